@@ -1,0 +1,61 @@
+#include "platform/Log.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <cstdio>
+
+namespace Log {
+
+QString redact(const QString& message)
+{
+    static const QRegularExpression bearer(
+        QStringLiteral("(Bearer)\\s+[^\\s\"',;]+"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression token(
+        QStringLiteral(
+            "((?:access_?token|password|vcode|tavro-key)[\"']?\\s*[:=]\\s*[\"']?)[^\\s\"'&,;}]+"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString out = message;
+    out.replace(bearer, QStringLiteral("\\1 <redacted>"));
+    out.replace(token, QStringLiteral("\\1<redacted>"));
+    return out;
+}
+
+namespace {
+void handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const char* level = "debug";
+    switch (type) {
+    case QtDebugMsg:
+        level = "debug";
+        break;
+    case QtInfoMsg:
+        level = "info";
+        break;
+    case QtWarningMsg:
+        level = "warning";
+        break;
+    case QtCriticalMsg:
+        level = "critical";
+        break;
+    case QtFatalMsg:
+        level = "fatal";
+        break;
+    }
+    QString line = redact(message);
+    line.replace(u'\n', u' ');
+    const QByteArray category = context.category && qstrcmp(context.category, "default") != 0
+        ? QByteArray(" [") + context.category + "]"
+        : QByteArray();
+    std::fprintf(stderr, "%s %s%s %s\n",
+        QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss.zzz")).toUtf8().constData(),
+        level, category.constData(), line.toUtf8().constData());
+    std::fflush(stderr);
+}
+} // namespace
+
+void install()
+{
+    qInstallMessageHandler(handler);
+}
+
+} // namespace Log

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+#include <functional>
+#include <vector>
+
+struct Notification {
+    QString name;
+    QVariant object;
+    QVariantMap userInfo;
+};
+
+// App-wide named notifications. Posting is synchronous on the main thread (a post
+// from another thread is queued to it); an observer is dropped when its QObject dies.
+class NotificationCenter : public QObject {
+    Q_OBJECT
+public:
+    using Handler = std::function<void(const Notification&)>;
+
+    static NotificationCenter& shared();
+
+    void addObserver(QObject* observer, const QString& name, Handler handler);
+    void removeObserver(QObject* observer);
+    void removeObserver(QObject* observer, const QString& name);
+    void post(const QString& name, const QVariant& object = {}, const QVariantMap& userInfo = {});
+    int observerCount(const QString& name) const;
+
+private:
+    struct Entry {
+        QPointer<QObject> observer;
+        QString name;
+        Handler handler;
+        quint64 id;
+    };
+    void deliver(const Notification& notification);
+    std::vector<Entry> entries;
+    quint64 nextId = 1;
+};

@@ -1,0 +1,34 @@
+# Sourced by ./run and ./test: installs the Debian packages the project needs, once.
+TAVRO_PACKAGES=(
+  cmake ninja-build ccache g++ pkg-config clang-format
+  qt6-base-dev qt6-websockets-dev qt6-positioning-dev qt6-multimedia-dev qt6-svg-dev
+  qt6-pdf-dev qt6-httpserver-dev qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools qtkeychain-qt6-dev libphonenumber-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-core libgl-dev
+  dbus dbus-x11 gnome-keyring libsecret-tools
+)
+
+tavro_install_missing() {
+  local missing=()
+  local wanted=("${TAVRO_PACKAGES[@]}" "$@")
+  # Node.js (for the SignalR conformance test) may come from outside Debian.
+  command -v node >/dev/null && command -v npm >/dev/null || wanted+=(nodejs npm)
+  for pkg in "${wanted[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get update -qq >/dev/null
+    $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  fi
+}
+
+tavro_build() {
+  local dir="$1"
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S "$TAVRO_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  fi
+  cmake --build "$dir" --parallel "$(nproc)"
+}

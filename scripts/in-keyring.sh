@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs a command with an unlocked gnome-keyring (Secret Service) in the current
+# D-Bus session. The keyring lives in a throwaway folder so no user keyring is touched;
+# its password is thrown away with it.
+set -euo pipefail
+keyring_home="$(mktemp -d /tmp/tavro-keyring-XXXXXX)"
+cleanup() {
+  [ -n "${GNOME_KEYRING_PID:-}" ] && kill "$GNOME_KEYRING_PID" 2>/dev/null || true
+  rm -rf "$keyring_home"
+}
+trap cleanup EXIT
+mkdir -p "$keyring_home/data" "$keyring_home/run"
+chmod 700 "$keyring_home/run"
+eval "$(printf 'throwaway-%s' "$RANDOM" | XDG_DATA_HOME="$keyring_home/data" XDG_RUNTIME_DIR="$keyring_home/run" \
+  gnome-keyring-daemon --daemonize --unlock --components=secrets 2>/dev/null)"
+export GNOME_KEYRING_CONTROL GNOME_KEYRING_PID
+"$@"

@@ -1,0 +1,89 @@
+#include "platform/HttpClient.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+// Echoes what arrived: method, raw URL, headers in order, body.
+class EchoServer {
+public:
+    EchoServer()
+    {
+        server.route(QStringLiteral("/echo"), [](const QHttpServerRequest& request) {
+            QJsonArray headers;
+            for (const auto& [k, v] : request.headers())
+                headers.append(
+                    QStringLiteral("%1: %2").arg(QString::fromLatin1(k), QString::fromLatin1(v)));
+            QJsonObject o { { QStringLiteral("url"),
+                                QString::fromLatin1(request.url().toEncoded()) },
+                { QStringLiteral("headers"), headers },
+                { QStringLiteral("body"), QString::fromUtf8(request.body()) } };
+            return QJsonDocument(o).toJson(QJsonDocument::Compact);
+        });
+        port = server.listen(QHostAddress::LocalHost, 0);
+    }
+    QByteArray url(const QByteArray& path) const
+    {
+        return "http://127.0.0.1:" + QByteArray::number(port) + path;
+    }
+    QHttpServer server;
+    quint16 port = 0;
+};
+} // namespace
+
+TEST(HttpClient, SendsUrlAndHeadersAsPrepared)
+{
+    EchoServer echo;
+    ASSERT_NE(echo.port, 0);
+    HttpClient client;
+    const HttpHeaders headers { { "Content-Type", "application/json" }, { "tavro-key", "abc" },
+        { "Authorization", "Bearer T" } };
+    const QNetworkRequest request
+        = HttpClient::prepare(echo.url("/echo?A=1&b=%2C%20x&c=a%3Ab"), headers, 5000);
+    std::optional<HttpResponse> response;
+    client.send(
+        request, "POST", R"({"k":1})", &client, [&](const HttpResponse& r) { response = r; });
+    ASSERT_TRUE(waitFor([&] { return response.has_value(); }));
+    EXPECT_EQ(response->status, 200);
+    const QJsonObject o = QJsonDocument::fromJson(response->body).object();
+    EXPECT_TRUE(o.value(QStringLiteral("url"))
+                    .toString()
+                    .endsWith(QStringLiteral("/echo?A=1&b=%2C%20x&c=a%3Ab")))
+        << o.value(QStringLiteral("url")).toString().toStdString();
+    QStringList names;
+    for (const QJsonValue& h : o.value(QStringLiteral("headers")).toArray())
+        names << h.toString().section(u':', 0, 0);
+    const int ct = names.indexOf(QStringLiteral("Content-Type"));
+    const int key = names.indexOf(QStringLiteral("tavro-key"));
+    const int auth = names.indexOf(QStringLiteral("Authorization"));
+    ASSERT_GE(ct, 0);
+    EXPECT_LT(ct, key);
+    EXPECT_LT(key, auth);
+    EXPECT_EQ(o.value(QStringLiteral("body")).toString(), QStringLiteral(R"({"k":1})"));
+}
+
+TEST(HttpClient, ContextGoneMeansNoCallbackAndUnreachableHasNoStatus)
+{
+    EchoServer echo;
+    HttpClient client;
+    bool called = false;
+    auto context = std::make_unique<QObject>();
+    client.send(HttpClient::prepare(echo.url("/echo"), {}, 5000), "GET", QByteArray(),
+        context.get(), [&](const HttpResponse&) { called = true; });
+    context.reset();
+    spin(200);
+    EXPECT_FALSE(called);
+
+    std::optional<HttpResponse> response;
+    client.send(HttpClient::prepare("http://127.0.0.1:1/nothing", {}, 2000), "GET", QByteArray(),
+        &client, [&](const HttpResponse& r) { response = r; });
+    ASSERT_TRUE(waitFor([&] { return response.has_value(); }));
+    EXPECT_FALSE(response->hasStatus());
+    EXPECT_NE(response->error, QNetworkReply::NoError);
+}

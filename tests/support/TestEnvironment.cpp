@@ -1,0 +1,81 @@
+#include "tests/support/TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+namespace {
+QString& homePath()
+{
+    static QString path;
+    return path;
+}
+} // namespace
+
+namespace TestEnvironment {
+
+void setHome(const QString& path)
+{
+    homePath() = path;
+}
+
+QString home()
+{
+    return homePath().isEmpty() ? QDir::tempPath() : homePath();
+}
+
+QString sourceDir()
+{
+    return QStringLiteral(TAVRO_SOURCE_DIR);
+}
+
+QString buildDir()
+{
+    return QStringLiteral(TAVRO_BUILD_DIR);
+}
+
+QString freshDir(const QString& name)
+{
+    const QString path = home() + QStringLiteral("/") + name + QStringLiteral("-")
+        + QUuid::createUuid().toString(QUuid::Id128).left(8);
+    QDir().mkpath(path);
+    return path;
+}
+
+QByteArray fixture(const QString& relativePath)
+{
+    const QString path = QDir::isAbsolutePath(relativePath)
+        ? relativePath
+        : sourceDir() + QStringLiteral("/tests/") + relativePath;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "missing fixture " << path.toStdString();
+        return {};
+    }
+    return file.readAll();
+}
+
+} // namespace TestEnvironment
+
+bool waitFor(const std::function<bool()>& pred, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!pred()) {
+        if (deadline.hasExpired())
+            return pred();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qSleep(1);
+    }
+    return true;
+}
+
+void spin(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}

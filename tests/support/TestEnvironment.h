@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+// Paths and helpers every test shares.
+namespace TestEnvironment {
+void setHome(const QString& path);
+QString home();
+// The source tree and the build tree.
+QString sourceDir();
+QString buildDir();
+// A fresh folder under the private HOME.
+QString freshDir(const QString& name);
+// Reads tests/<path> or an absolute path; fails the test when it is missing.
+QByteArray fixture(const QString& relativePath);
+} // namespace TestEnvironment
+
+// Spins the event loop until pred holds or timeoutMs passes; returns pred().
+bool waitFor(const std::function<bool()>& pred, int timeoutMs = 5000);
+// Spins the event loop for ms milliseconds.
+void spin(int ms);
