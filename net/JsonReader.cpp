@@ -1,0 +1,242 @@
+#include "net/JsonReader.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+bool absent(const QJsonValue& v)
+{
+    return v.isUndefined() || v.isNull();
+}
+
+bool integral(double d)
+{
+    return std::isfinite(d) && std::floor(d) == d;
+}
+} // namespace
+
+JsonReader JsonReader::of(const QJsonValue& value)
+{
+    JsonReader reader(value.toObject());
+    if (!value.isObject())
+        reader.fail(QStringLiteral("<root>"));
+    return reader;
+}
+
+bool JsonReader::has(const QString& key) const
+{
+    return !absent(source.value(key));
+}
+
+void JsonReader::fail(const QString& key)
+{
+    if (error.isEmpty())
+        error = key;
+}
+
+std::optional<int> JsonReader::integer(const QString& key)
+{
+    const QJsonValue v = source.value(key);
+    if (absent(v))
+        return std::nullopt;
+    const double d = v.toDouble();
+    if (!v.isDouble() || !integral(d) || d < std::numeric_limits<int>::min()
+        || d > std::numeric_limits<int>::max()) {
+        fail(key);
+        return std::nullopt;
+    }
+    return static_cast<int>(d);
+}
+
+std::optional<qint64> JsonReader::integer64(const QString& key)
+{
+    const QJsonValue v = source.value(key);
+    if (absent(v))
+        return std::nullopt;
+    const double d = v.toDouble();
+    if (!v.isDouble() || !integral(d) || std::fabs(d) > 9007199254740992.0) {
+        fail(key);
+        return std::nullopt;
+    }
+    return static_cast<qint64>(d);
+}
+
+std::optional<double> JsonReader::number(const QString& key)
+{
+    const QJsonValue v = source.value(key);
+    if (absent(v))
+        return std::nullopt;
+    if (!v.isDouble()) {
+        fail(key);
+        return std::nullopt;
+    }
+    return v.toDouble();
+}
+
+std::optional<QString> JsonReader::string(const QString& key)
+{
+    const QJsonValue v = source.value(key);
+    if (absent(v))
+        return std::nullopt;
+    if (!v.isString()) {
+        fail(key);
+        return std::nullopt;
+    }
+    return v.toString();
+}
+
+std::optional<bool> JsonReader::boolean(const QString& key)
+{
+    const QJsonValue v = source.value(key);
+    if (absent(v))
+        return std::nullopt;
+    if (!v.isBool()) {
+        fail(key);
+        return std::nullopt;
+    }
+    return v.toBool();
+}
+
+std::optional<QJsonObject> JsonReader::jsonObject(const QString& key)
+{
+    const QJsonValue v = source.value(key);
+    if (absent(v))
+        return std::nullopt;
+    if (!v.isObject()) {
+        fail(key);
+        return std::nullopt;
+    }
+    return v.toObject();
+}
+
+std::optional<QJsonArray> JsonReader::jsonArray(const QString& key)
+{
+    const QJsonValue v = source.value(key);
+    if (absent(v))
+        return std::nullopt;
+    if (!v.isArray()) {
+        fail(key);
+        return std::nullopt;
+    }
+    return v.toArray();
+}
+
+std::optional<QStringList> JsonReader::stringList(const QString& key)
+{
+    const std::optional<QJsonArray> array = jsonArray(key);
+    if (!array)
+        return std::nullopt;
+    QStringList out;
+    for (const QJsonValue& item : *array) {
+        if (!item.isString()) {
+            fail(key);
+            return std::nullopt;
+        }
+        out << item.toString();
+    }
+    return out;
+}
+
+std::optional<QList<int>> JsonReader::integerList(const QString& key)
+{
+    const std::optional<QJsonArray> array = jsonArray(key);
+    if (!array)
+        return std::nullopt;
+    QList<int> out;
+    for (const QJsonValue& item : *array) {
+        if (!item.isDouble() || !integral(item.toDouble())) {
+            fail(key);
+            return std::nullopt;
+        }
+        out << static_cast<int>(item.toDouble());
+    }
+    return out;
+}
+
+std::optional<QList<double>> JsonReader::numberList(const QString& key)
+{
+    const std::optional<QJsonArray> array = jsonArray(key);
+    if (!array)
+        return std::nullopt;
+    QList<double> out;
+    for (const QJsonValue& item : *array) {
+        if (!item.isDouble()) {
+            fail(key);
+            return std::nullopt;
+        }
+        out << item.toDouble();
+    }
+    return out;
+}
+
+JsonWriter& JsonWriter::put(const QString& key, int value)
+{
+    target.insert(key, value);
+    return *this;
+}
+
+JsonWriter& JsonWriter::put(const QString& key, qint64 value)
+{
+    target.insert(key, value);
+    return *this;
+}
+
+JsonWriter& JsonWriter::put(const QString& key, double value)
+{
+    target.insert(key, value);
+    return *this;
+}
+
+JsonWriter& JsonWriter::put(const QString& key, bool value)
+{
+    target.insert(key, value);
+    return *this;
+}
+
+JsonWriter& JsonWriter::put(const QString& key, const QString& value)
+{
+    target.insert(key, value);
+    return *this;
+}
+
+JsonWriter& JsonWriter::put(const QString& key, const QStringList& value)
+{
+    target.insert(key, QJsonArray::fromStringList(value));
+    return *this;
+}
+
+JsonWriter& JsonWriter::put(const QString& key, const QList<int>& value)
+{
+    QJsonArray array;
+    for (int v : value)
+        array.append(v);
+    target.insert(key, array);
+    return *this;
+}
+
+JsonWriter& JsonWriter::put(const QString& key, const QList<double>& value)
+{
+    QJsonArray array;
+    for (double v : value)
+        array.append(v);
+    target.insert(key, array);
+    return *this;
+}
+
+JsonWriter& JsonWriter::put(const QString& key, const QJsonValue& value)
+{
+    target.insert(key, value);
+    return *this;
+}
+
+JsonWriter& JsonWriter::put(const QString& key, const QJsonObject& value)
+{
+    target.insert(key, value);
+    return *this;
+}
+
+JsonWriter& JsonWriter::put(const QString& key, const QJsonArray& value)
+{
+    target.insert(key, value);
+    return *this;
+}

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <concepts>
+#include <optional>
+
+// A model decodes itself from JSON: fromJson gives nothing when the value is not a
+// record of its shape.
+template <typename T>
+concept JsonDecodable = requires(const QJsonValue& v)
+{
+    {
+        T::fromJson(v)
+        } -> std::same_as<std::optional<T>>;
+};
+
+// Strict reading of one JSON object, key by key. An absent or null key reads as an
+// empty optional; a present key of the wrong type marks the whole record as failed
+// (ok() turns false), so a model never takes a silent default.
+class JsonReader {
+public:
+    explicit JsonReader(const QJsonObject& object)
+        : source(object)
+    {
+    }
+    // Reading a value that is not an object fails at once.
+    static JsonReader of(const QJsonValue& value);
+
+    bool ok() const { return error.isEmpty(); }
+    const QString& firstError() const { return error; }
+    const QJsonObject& object() const { return source; }
+    bool has(const QString& key) const;
+
+    std::optional<int> integer(const QString& key);
+    std::optional<qint64> integer64(const QString& key);
+    std::optional<double> number(const QString& key);
+    std::optional<QString> string(const QString& key);
+    std::optional<bool> boolean(const QString& key);
+    std::optional<QJsonObject> jsonObject(const QString& key);
+    std::optional<QJsonArray> jsonArray(const QString& key);
+    std::optional<QStringList> stringList(const QString& key);
+    std::optional<QList<int>> integerList(const QString& key);
+    std::optional<QList<double>> numberList(const QString& key);
+
+    template <JsonDecodable T> std::optional<T> model(const QString& key)
+    {
+        const QJsonValue v = source.value(key);
+        if (v.isUndefined() || v.isNull())
+            return std::nullopt;
+        std::optional<T> decoded = T::fromJson(v);
+        if (!decoded)
+            fail(key);
+        return decoded;
+    }
+
+    template <JsonDecodable T> std::optional<QList<T>> list(const QString& key)
+    {
+        const QJsonValue v = source.value(key);
+        if (v.isUndefined() || v.isNull())
+            return std::nullopt;
+        if (!v.isArray()) {
+            fail(key);
+            return std::nullopt;
+        }
+        QList<T> out;
+        for (const QJsonValue& item : v.toArray()) {
+            std::optional<T> decoded = T::fromJson(item);
+            if (!decoded) {
+                fail(key);
+                return std::nullopt;
+            }
+            out.append(std::move(*decoded));
+        }
+        return out;
+    }
+
+    // Marks the record failed at key (for checks a model makes itself).
+    void fail(const QString& key);
+
+private:
+    QJsonObject source;
+    QString error;
+};
+
+// Writes optional fields back under their keys, leaving absent ones out.
+class JsonWriter {
+public:
+    template <typename T> JsonWriter& put(const QString& key, const std::optional<T>& value)
+    {
+        if (value)
+            put(key, *value);
+        return *this;
+    }
+    JsonWriter& put(const QString& key, int value);
+    JsonWriter& put(const QString& key, qint64 value);
+    JsonWriter& put(const QString& key, double value);
+    JsonWriter& put(const QString& key, bool value);
+    JsonWriter& put(const QString& key, const QString& value);
+    JsonWriter& put(const QString& key, const QStringList& value);
+    JsonWriter& put(const QString& key, const QList<int>& value);
+    JsonWriter& put(const QString& key, const QList<double>& value);
+    JsonWriter& put(const QString& key, const QJsonValue& value);
+    JsonWriter& put(const QString& key, const QJsonObject& value);
+    JsonWriter& put(const QString& key, const QJsonArray& value);
+    template <typename T>
+    requires requires(const T& t)
+    {
+        {
+            t.toJson()
+            } -> std::convertible_to<QJsonValue>;
+    }
+    JsonWriter& put(const QString& key, const T& value)
+    {
+        target.insert(key, QJsonValue(value.toJson()));
+        return *this;
+    }
+    template <typename T>
+    requires requires(const T& t)
+    {
+        {
+            t.toJson()
+            } -> std::convertible_to<QJsonValue>;
+    }
+    JsonWriter& put(const QString& key, const QList<T>& values)
+    {
+        QJsonArray array;
+        for (const T& v : values)
+            array.append(QJsonValue(v.toJson()));
+        target.insert(key, array);
+        return *this;
+    }
+    QJsonObject result() const { return target; }
+
+private:
+    QJsonObject target;
+};
+
+// Decodes a list of models from a JSON array; any bad element fails the list.
+template <JsonDecodable T> std::optional<QList<T>> decodeList(const QJsonValue& value)
+{
+    if (!value.isArray())
+        return std::nullopt;
+    QList<T> out;
+    for (const QJsonValue& item : value.toArray()) {
+        std::optional<T> decoded = T::fromJson(item);
+        if (!decoded)
+            return std::nullopt;
+        out.append(std::move(*decoded));
+    }
+    return out;
+}

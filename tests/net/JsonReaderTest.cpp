@@ -1,0 +1,76 @@
+#include "net/JsonReader.h"
+
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+namespace {
+struct Point {
+    std::optional<int> id;
+    std::optional<QString> name;
+    static std::optional<Point> fromJson(const QJsonValue& v)
+    {
+        JsonReader r = JsonReader::of(v);
+        Point p { r.integer(QStringLiteral("Id")), r.string(QStringLiteral("Name")) };
+        if (!r.ok())
+            return std::nullopt;
+        return p;
+    }
+    QJsonObject toJson() const
+    {
+        return JsonWriter()
+            .put(QStringLiteral("Id"), id)
+            .put(QStringLiteral("Name"), name)
+            .result();
+    }
+};
+
+QJsonObject parse(const char* text)
+{
+    return QJsonDocument::fromJson(text).object();
+}
+} // namespace
+
+TEST(JsonReader, AbsentOrNullIsEmptyWrongTypeFailsTheRecord)
+{
+    const struct {
+        const char* json;
+        bool ok;
+        std::optional<int> id;
+    } cases[] = {
+        { R"({"Id":5,"Name":"a"})", true, 5 },
+        { R"({"Name":"a"})", true, std::nullopt },
+        { R"({"Id":null})", true, std::nullopt },
+        { R"({"Id":5.0})", true, 5 },
+        { R"({"Id":5.5})", false, std::nullopt },
+        { R"({"Id":"5"})", false, std::nullopt },
+        { R"({"Id":5,"Name":7})", false, 5 },
+        { R"({"Id":1e12})", false, std::nullopt },
+    };
+    for (const auto& c : cases) {
+        const auto p = Point::fromJson(parse(c.json));
+        EXPECT_EQ(p.has_value(), c.ok) << c.json;
+        if (p) {
+            EXPECT_EQ(p->id, c.id) << c.json;
+        }
+    }
+    EXPECT_FALSE(Point::fromJson(QJsonValue(3)).has_value());
+}
+
+TEST(JsonReader, ListsFailOnAnyBadElementAndRoundTrip)
+{
+    JsonReader good(parse(R"({"L":[{"Id":1},{"Id":2,"Name":"b"}],"S":["x"],"N":[1,2.5]})"));
+    const auto list = good.list<Point>(QStringLiteral("L"));
+    ASSERT_TRUE(list.has_value());
+    EXPECT_EQ(list->size(), 2);
+    EXPECT_EQ(good.stringList(QStringLiteral("S")), QStringList { QStringLiteral("x") });
+    EXPECT_EQ(good.numberList(QStringLiteral("N")), (QList<double> { 1, 2.5 }));
+    EXPECT_TRUE(good.ok());
+
+    JsonReader bad(parse(R"({"L":[{"Id":1},{"Id":"2"}]})"));
+    EXPECT_FALSE(bad.list<Point>(QStringLiteral("L")).has_value());
+    EXPECT_FALSE(bad.ok());
+    EXPECT_EQ(bad.firstError(), QStringLiteral("L"));
+
+    const Point p { 3, std::nullopt };
+    EXPECT_EQ(p.toJson(), parse(R"({"Id":3})"));
+}
