@@ -1,7 +1,40 @@
+#include "devserver/DevServer.h"
+
+#include <QCommandLineParser>
 #include <QCoreApplication>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return 0;
+    QCoreApplication::setApplicationName(QStringLiteral("tavro-devserver"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Local stand-in for the Tavro marketplace server."));
+    parser.addHelpOption();
+    const QCommandLineOption portOption(QStringLiteral("port"),
+        QStringLiteral("Port on 127.0.0.1 (0 picks a free one)."), QStringLiteral("N"),
+        QStringLiteral("8787"));
+    const QCommandLineOption fixturesOption(QStringLiteral("fixtures"),
+        QStringLiteral("Folder of fixture files."), QStringLiteral("DIR"));
+    parser.addOption(portOption);
+    parser.addOption(fixturesOption);
+    parser.process(app);
+
+    bool ok = false;
+    const uint port = parser.value(portOption).toUInt(&ok);
+    if (!ok || port > 65535) {
+        std::fprintf(stderr, "tavro-devserver: --port needs a number from 0 to 65535\n");
+        return 2;
+    }
+    DevServer server;
+    server.setLogging(true);
+    if (!server.start(quint16(port), parser.value(fixturesOption))) {
+        std::fprintf(stderr, "tavro-devserver: cannot listen on 127.0.0.1:%u\n", port);
+        return 1;
+    }
+    std::fprintf(stderr, "tavro-devserver listening on %s (fixtures %s)\n",
+        qPrintable(server.origin()), qPrintable(server.fixturesDir()));
+    return app.exec();
 }

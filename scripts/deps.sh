@@ -32,3 +32,14 @@ tavro_build() {
   fi
   cmake --build "$dir" --parallel "$(nproc)"
 }
+
+# The official SignalR client for the hub conformance test, kept in the build folder.
+# Quiet and only when missing; the test skips itself when this could not be installed.
+tavro_install_node_packages() {
+  local dir="$1/node"
+  [ -f "$dir/node_modules/@microsoft/signalr/package.json" ] && return 0
+  command -v npm >/dev/null || return 0
+  mkdir -p "$dir"
+  npm install --prefix "$dir" --no-audit --no-fund --no-save --loglevel=error @microsoft/signalr@8 >/dev/null 2>&1 ||
+    echo "Could not install @microsoft/signalr; the SignalR conformance test will be skipped."
+}

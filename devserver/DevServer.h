@@ -1,0 +1,106 @@
+#pragma once
+
+#include "devserver/DevHub.h"
+#include "devserver/DevState.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonValue>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QQueue>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class DevApi;
+class DevHttpListener;
+class DevServices;
+class QWebSocket;
+
+// A scripted reply.
+struct DevReply {
+    int status = 200;
+    QByteArray body {}; // sent as application/json unless headers say otherwise
+    QList<QPair<QByteArray, QByteArray>> headers {};
+    int delayMs = 0; // answer after this delay
+    bool drop = false; // close the connection without answering
+};
+
+// One recorded request (REST, hub negotiate, services, dev).
+struct DevRequest {
+    QByteArray method; // "GET", "POST", ...
+    QString path; // decoded path, e.g. "/api/Users/Login"
+    QByteArray query; // exactly as it arrived, still percent-encoded, without '?'
+    QList<QPair<QByteArray, QByteArray>> headers; // in arrival order
+    QByteArray body;
+    bool loopback = true; // the peer address was a loopback address
+    QByteArray header(const QByteArray& name) const; // case-insensitive, empty if absent
+};
+Q_DECLARE_METATYPE(DevRequest)
+
+// The local stand-in for the marketplace: REST under "/api/", the "/tripHub" hub,
+// outside services under "/__services/" and dev control under "/__dev/", on 127.0.0.1.
+class DevServer : public QObject {
+    Q_OBJECT
+public:
+    explicit DevServer(QObject* parent = nullptr);
+    ~DevServer() override;
+
+    // 127.0.0.1 only; an empty fixturesDir uses the built-in fixtures.
+    bool start(quint16 port = 0, const QString& fixturesDir = {});
+    quint16 port() const;
+    QString origin() const; // "http://127.0.0.1:PORT"
+    QString fixturesDir() const;
+
+    // route = the path under /api/ exactly as the app sends it, e.g. "Users/Login"
+    void scriptNext(const QString& route, const DevReply& reply); // next request only (queued)
+    void scriptAlways(const QString& route, const DevReply& reply); // every request until reset
+    QList<DevRequest> requests() const; // everything, in order
+    QList<DevRequest> requestsTo(const QString& path) const; // by decoded path
+    void clearRequests();
+    void reset(); // scripts, requests, hub settings, state back to start
+    DevHub& hub();
+    DevState& state();
+
+    // Writes one line per request (method, path, status) to stderr; off by default.
+    void setLogging(bool enabled);
+    // Where log lines go instead of stderr (each line without its newline); also turns logging on.
+    void setLogSink(std::function<void(const QByteArray&)> sink);
+
+    // A reply from a fixture file, e.g. fixtureReply("Users/Login.not-verified", 400);
+    // a 500 naming the file when it is missing.
+    DevReply fixtureReply(const QString& name, int status = 200) const;
+    // Envelope replies: {"model": model, "metas": {...}} and {"model": null, "errors": {...}}.
+    static DevReply modelReply(const QJsonValue& model, int status = 200);
+    static DevReply errorReply(int status, int code, const QString& message = {});
+    // The outside-service stand-ins, including the push service.
+    DevServices& services();
+    // Handles a request as if it had arrived on the socket (also records it).
+    void dispatch(const DevRequest& request, const DevHub::Responder& respond);
+
+Q_SIGNALS:
+    void requestReceived(const DevRequest& request);
+
+private:
+    using Responder = DevHub::Responder;
+
+    void route(const DevRequest& request, const Responder& respond);
+    DevReply handleDev(const DevRequest& request);
+    int upgradeStatus(const DevRequest& request);
+    void acceptSocket(QWebSocket* socket);
+    void logLine(const DevRequest& request, int status) const;
+
+    DevHub hubInstance;
+    DevState stateInstance;
+    std::unique_ptr<DevApi> api;
+    std::unique_ptr<DevServices> servicesInstance;
+    std::unique_ptr<DevHttpListener> listener;
+    QString fixtures;
+    QHash<QString, QQueue<DevReply>> nextReplies;
+    QHash<QString, DevReply> alwaysReplies;
+    QList<DevRequest> recorded;
+    bool logging = false;
+    std::function<void(const QByteArray&)> logSink;
+};

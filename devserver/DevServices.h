@@ -1,0 +1,43 @@
+#pragma once
+
+#include "devserver/DevServer.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class DevApi;
+class QWebSocket;
+
+// Stand-ins for the outside services under "/__services/": directions, geocoding, places,
+// analytics "track", the payment gateway and a push service over a WebSocket.
+class DevServices : public QObject {
+    Q_OBJECT
+public:
+    explicit DevServices(const DevApi& fixtures, QObject* parent = nullptr);
+    ~DevServices() override;
+
+    // The reply to a request below "/__services/".
+    DevReply answer(const DevRequest& request) const;
+
+    // The push service: each socket gets a registration token, then the payloads.
+    bool isPushPath(const QString& path) const;
+    void acceptPushSocket(QWebSocket* socket);
+    int push(const QJsonObject& payload); // delivered to every push client; returns how many
+    QList<QString> pushTokens() const;
+
+Q_SIGNALS:
+    void pushClientRegistered(const QString& token);
+
+private:
+    struct PushClient {
+        QPointer<QWebSocket> socket;
+        QString token;
+    };
+
+    const DevApi& fixtures;
+    QList<PushClient> pushClients;
+    int pushCounter = 0;
+};

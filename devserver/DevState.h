@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// A user the demo knows: sign-in phone and password plus the profile the server returns.
+struct DevUser {
+    int id = 0;
+    QString phone; // as the app sends it in "phoneNumber"
+    QString password;
+    QJsonObject profile; // the user model without "Token"
+};
+
+// The light state behind the REST routes: users and the tokens issued to them.
+// Later routes add trips, reservations and wallet here.
+class DevState {
+public:
+    DevState();
+
+    // Back to the sample users and no tokens.
+    void reset();
+
+    void addUser(const DevUser& user);
+    std::optional<DevUser> user(int id) const;
+    std::optional<DevUser> userByPhone(const QString& phone) const;
+    // The user whose phone and password match, if any.
+    std::optional<DevUser> authenticate(const QString& phone, const QString& password) const;
+
+    // A fresh access token for the user; older ones stay valid.
+    QString issueToken(int userId);
+    // The user a bearer token belongs to.
+    std::optional<int> userForToken(const QString& token) const;
+    void revokeTokens(int userId);
+    // Push tokens the app registered, by user.
+    void addDeviceToken(int userId, const QString& token);
+    QList<QString> deviceTokens(int userId) const;
+
+    // Codes in trip-details links that sign their user in.
+    void addDeepLinkCode(qint64 tripId, qint64 code, int userId);
+    std::optional<int> deepLinkUser(qint64 tripId, qint64 code) const;
+
+    // The user model as the server returns it, with a "Token" list of one fresh entry
+    // when accessToken is given.
+    QJsonObject userJson(int userId, const QString& accessToken = {}) const;
+
+private:
+    QList<DevUser> users;
+    QHash<QString, int> tokens; // access token -> user id
+    QHash<int, QList<QString>> devices;
+    QHash<QPair<qint64, qint64>, int> deepLinks; // (trip id, code) -> user id
+    int tokenCounter = 0;
+};

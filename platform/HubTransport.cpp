@@ -1,0 +1,3 @@
+#include "platform/HubTransport.h"
+
+HubTransport::~HubTransport() = default;
