@@ -1,0 +1,70 @@
+#include "net/KeychainService.h"
+
+#include "platform/Dispatch.h"
+#include "platform/KeychainStore.h"
+
+#include <QStringDecoder>
+
+namespace {
+std::optional<QString> utf8(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+void replace(const KeychainItem& item)
+{
+    KeychainStore& store = KeychainStore::shared();
+    store.remove(item.service, item.account);
+    store.write(item);
+}
+} // namespace
+
+void KeychainService::save(const QString& key, const QString& value)
+{
+    replace(KeychainItem { tokenService, key, value.toUtf8(), {} });
+}
+
+std::optional<QString> KeychainService::load(const QString& key)
+{
+    const std::optional<KeychainItem> item = KeychainStore::shared().read(tokenService, key);
+    if (!item)
+        return std::nullopt;
+    return utf8(item->data);
+}
+
+void KeychainService::delete_(const QString& key)
+{
+    KeychainStore::shared().remove(tokenService, key);
+}
+
+void KeychainService::saveBiometricCredentials(const QString& userName, const QString& password)
+{
+    Dispatch::global([userName, password] {
+        replace(KeychainItem {
+            biometricService, biometricAccount, password.toUtf8(), userName.toUtf8() });
+    });
+}
+
+void KeychainService::loadBiometricCredentials(
+    const std::function<void(const BiometricResult&)>& completion)
+{
+    const std::optional<KeychainItem> item
+        = KeychainStore::shared().read(biometricService, biometricAccount);
+    if (!item) {
+        completion(KeychainError { QStringLiteral("KeychainErrorDomain"), itemNotFoundStatus,
+            QStringLiteral("The specified item could not be found in the keychain.") });
+        return;
+    }
+    const std::optional<QString> password = item->data.isNull() ? std::nullopt : utf8(item->data);
+    const std::optional<QString> userName
+        = item->generic.isNull() ? std::nullopt : utf8(item->generic);
+    if (!password || !userName) {
+        completion(KeychainError { QStringLiteral("KeychainErrorDomain"), 0, {} });
+        return;
+    }
+    completion(BiometricCredentials { *userName, *password });
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <variant>
+
+// A keychain failure: its domain, the store's status code (0 when an item was found
+// but its contents were unusable) and the store's message for that status.
+struct KeychainError {
+    QString domain = QStringLiteral("KeychainErrorDomain");
+    int code = 0;
+    QString localizedDescription;
+};
+
+struct BiometricCredentials {
+    QString userName;
+    QString password;
+};
+
+// The app's secure store, on KeychainStore::shared(): text values under a key in the
+// service "Device_Id" (the access token lives under "user_token"), and one
+// biometric-login item (service "BioAppService", account "BioAccount") holding the
+// password with the user name beside it. Stateless; nothing is cached, so every read
+// goes to the keychain.
+class KeychainService {
+public:
+    static inline const QString tokenService = QStringLiteral("Device_Id");
+    static inline const QString userTokenKey = QStringLiteral("user_token");
+    static inline const QString biometricService = QStringLiteral("BioAppService");
+    static inline const QString biometricAccount = QStringLiteral("BioAccount");
+    // Status reported when no item matches.
+    static constexpr int itemNotFoundStatus = -25300;
+
+    // Replaces whatever was stored under key.
+    static void save(const QString& key, const QString& value);
+    // Nothing when no item exists, the keychain cannot be read, or the bytes are not UTF-8.
+    static std::optional<QString> load(const QString& key);
+    // Named with a trailing underscore because delete is a C++ keyword.
+    static void delete_(const QString& key);
+
+    // Stores the credentials on a background thread and returns at once.
+    static void saveBiometricCredentials(const QString& userName, const QString& password);
+    using BiometricResult = std::variant<BiometricCredentials, KeychainError>;
+    // Calls completion once, before returning.
+    static void loadBiometricCredentials(
+        const std::function<void(const BiometricResult&)>& completion);
+};

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "net/AnyModel.h"
+#include "net/CustomAPIError.h"
+#include "net/GenericModelsCodable.h"
+#include "net/InvalidKeyStep.h"
+#include "net/NetHooks.h"
+#include "net/URLRequestBuilder.h"
+#include "platform/HttpClient.h"
+
+#include <QObject>
+#include <functional>
+
+// The common road of replies that carry a decoded model: send a route's request,
+// classify the reply by its status, decode the envelope, and call exactly one of
+// the callbacks on the main thread while the context object lives.
+namespace ReplyHandling {
+
+using Success = std::function<void(const AnyModel&)>;
+using Failure = std::function<void(const CustomAPIError&)>;
+
+// One JSON value of any kind (object, list, text, number, true/false, null), or
+// nothing when the bytes are empty or not exactly one JSON value.
+std::optional<QJsonValue> parseJson(const QByteArray& body);
+
+// Sends a built request (nothing: it could not be built) on the shared HTTP client;
+// completion runs on the main thread, with status 0 when no reply arrived.
+void send(
+    const std::optional<URLRequest>& request, QObject* context, HttpClient::Completion completion);
+// Same for a request whose body streams from device (the reply takes it over).
+void send(const URLRequest& request, QIODevice* body, QObject* context,
+    HttpClient::Completion completion);
+
+// The case for an error number from a failure reply's error block.
+CustomAPIError errorForCode(qint64 code);
+
+} // namespace ReplyHandling
+
+// The model of a reply body: the envelope's model when the envelope decodes; else
+// the whole body as a bare T, except when the body is an object whose "model" is
+// present but is no T (a bare decode would then fabricate a record); else nothing.
+// Never fails.
+template <Codable T> std::optional<T> decodeEnvelopeModel(const std::optional<QByteArray>& body)
+{
+    if (!body)
+        return std::nullopt;
+    const std::optional<QJsonValue> json = ReplyHandling::parseJson(*body);
+    if (!json)
+        return std::nullopt;
+    if (const auto envelope = GenericModelCodable<T>::fromJson(*json))
+        return envelope->model;
+    if (json->isObject()) {
+        const QJsonValue model = json->toObject().value(QStringLiteral("model"));
+        if (!model.isUndefined() && !model.isNull() && !ModelCodec<T>::decode(model))
+            return std::nullopt;
+    }
+    return ModelCodec<T>::decode(*json);
+}
+
+// The error number of a failure reply: "Code", else "result", else 0; nothing when
+// the body is missing or is not an envelope whose "model" is a list of T.
+template <Codable T> std::optional<qint64> failureErrorNumber(const QByteArray& body)
+{
+    if (body.isEmpty())
+        return std::nullopt;
+    const std::optional<QJsonValue> json = ReplyHandling::parseJson(body);
+    if (!json)
+        return std::nullopt;
+    const auto envelope = GenericModelsCodable<T>::fromJson(*json);
+    if (!envelope)
+        return std::nullopt;
+    return envelope->errors ? envelope->errors->errorNumber() : 0;
+}
+
+// Status 200 is always a success (the model may be absent); 401 ends the session;
+// any other status fails with the case of the reply's error number.
+template <Codable T>
+void handleEnvelopeResponse(const HttpResponse& reply, const ReplyHandling::Success& success,
+    const ReplyHandling::Failure& failure)
+{
+    if (!reply.hasStatus()) {
+        failure(CustomAPIError::NetworkError);
+        return;
+    }
+    if (reply.status == 200) {
+        InvalidKeyStep::reset();
+        success(AnyModel::of<T>(decodeEnvelopeModel<T>(reply.body)));
+        return;
+    }
+    if (reply.status == 401) {
+        NetHooks::runSessionTimeout();
+        failure(CustomAPIError::unauthorized);
+        return;
+    }
+    const std::optional<qint64> number = failureErrorNumber<T>(reply.body);
+    const CustomAPIError error = number ? ReplyHandling::errorForCode(*number)
+                                        : CustomAPIError(CustomAPIError::internalServerError);
+    if (error == CustomAPIError::invalid_tavro_ApiKey)
+        InvalidKeyStep::run();
+    failure(error);
+}
+
+// Sends the route's request and delivers its reply decoded as T. May be called from
+// any thread; the callbacks run on the main thread, and not at all once context is
+// gone. There is no retry and no cancelling beyond the context.
+template <Codable T>
+void requestModel(const URLRequestBuilder& route, QObject* context, ReplyHandling::Success success,
+    ReplyHandling::Failure failure)
+{
+    ReplyHandling::send(route.makeRequest(), context,
+        [success = std::move(success), failure = std::move(failure)](
+            const HttpResponse& reply) { handleEnvelopeResponse<T>(reply, success, failure); });
+}

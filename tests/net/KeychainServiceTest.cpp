@@ -1,0 +1,74 @@
+#include "net/KeychainService.h"
+#include "tests/net/NetTestSupport.h"
+#include "tests/support/TestEnvironment.h"
+
+class KeychainServiceTest : public NetTest { };
+
+TEST_F(KeychainServiceTest, TokenItemRoundTrip)
+{
+    EXPECT_FALSE(KeychainService::load(QStringLiteral("user_token")));
+    KeychainService::save(QStringLiteral("user_token"), QStringLiteral("first"));
+    KeychainService::save(QStringLiteral("user_token"), QStringLiteral("توكن second"));
+    EXPECT_EQ(KeychainService::load(QStringLiteral("user_token")), QStringLiteral("توكن second"));
+    EXPECT_EQ(keychain->count(), 1);
+    const std::optional<KeychainItem> item
+        = keychain->read(QStringLiteral("Device_Id"), QStringLiteral("user_token"));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->data, QStringLiteral("توكن second").toUtf8());
+
+    KeychainService::delete_(QStringLiteral("user_token"));
+    EXPECT_FALSE(KeychainService::load(QStringLiteral("user_token")));
+    KeychainService::delete_(QStringLiteral("never_saved"));
+
+    keychain->write({ QStringLiteral("Device_Id"), QStringLiteral("bad"), "\xc3\x28", {} });
+    EXPECT_FALSE(KeychainService::load(QStringLiteral("bad")));
+    // An empty stored value is still a value.
+    KeychainService::save(QStringLiteral("empty"), QString());
+    EXPECT_EQ(KeychainService::load(QStringLiteral("empty")), QString());
+}
+
+TEST_F(KeychainServiceTest, LockedKeychainReadsAsNothing)
+{
+    KeychainService::save(QStringLiteral("user_token"), QStringLiteral("t"));
+    keychain->failing = true;
+    EXPECT_FALSE(KeychainService::load(QStringLiteral("user_token")));
+}
+
+TEST_F(KeychainServiceTest, BiometricItemRoundTripAndErrors)
+{
+    auto load = [] {
+        std::optional<KeychainService::BiometricResult> result;
+        KeychainService::loadBiometricCredentials(
+            [&](const KeychainService::BiometricResult& r) { result = r; });
+        return result;
+    };
+    const auto missing = load();
+    ASSERT_TRUE(missing);
+    ASSERT_TRUE(std::holds_alternative<KeychainError>(*missing));
+    EXPECT_EQ(std::get<KeychainError>(*missing).domain, QStringLiteral("KeychainErrorDomain"));
+    EXPECT_EQ(std::get<KeychainError>(*missing).code, KeychainService::itemNotFoundStatus);
+
+    KeychainService::saveBiometricCredentials(QStringLiteral("0501"), QStringLiteral("old"));
+    KeychainService::saveBiometricCredentials(QStringLiteral("0502"), QStringLiteral("p@ss"));
+    ASSERT_TRUE(waitFor([&] {
+        const auto r = load();
+        return r && std::holds_alternative<BiometricCredentials>(*r)
+            && std::get<BiometricCredentials>(*r).userName == QStringLiteral("0502");
+    }));
+    const auto credentials = std::get<BiometricCredentials>(*load());
+    EXPECT_EQ(credentials.password, QStringLiteral("p@ss"));
+    const auto item = keychain->read(QStringLiteral("BioAppService"), QStringLiteral("BioAccount"));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->generic, QByteArray("0502"));
+    EXPECT_EQ(item->data, QByteArray("p@ss"));
+
+    // Logging out removes only the token; the biometric item stays.
+    KeychainService::delete_(QStringLiteral("user_token"));
+    EXPECT_TRUE(std::holds_alternative<BiometricCredentials>(*load()));
+
+    // Found but unusable: the error carries code 0.
+    keychain->write({ QStringLiteral("BioAppService"), QStringLiteral("BioAccount"), "pw", {} });
+    const auto unusable = load();
+    ASSERT_TRUE(std::holds_alternative<KeychainError>(*unusable));
+    EXPECT_EQ(std::get<KeychainError>(*unusable).code, 0);
+}

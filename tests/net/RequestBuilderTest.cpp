@@ -1,0 +1,132 @@
+#include "net/APIConstants.h"
+#include "net/AuthenticationRoutes.h"
+#include "net/ChatRoutes.h"
+#include "net/MetaDataRoutes.h"
+#include "net/TripRoutes.h"
+#include "net/UserRoutes.h"
+#include "platform/AppConfig.h"
+#include "tests/net/NetTestSupport.h"
+
+#include <QNetworkRequest>
+
+namespace {
+QList<QByteArray> names(const QNetworkRequest& request)
+{
+    return request.rawHeaderList();
+}
+
+// A POST route without headers of its own.
+class BareRoute : public URLRequestBuilder {
+public:
+    explicit BareRoute(Parameters params)
+        : params(std::move(params))
+    {
+    }
+    QString path() const override { return QStringLiteral("x"); }
+    HTTPMethod method() const override { return HTTPMethod::POST; }
+    std::optional<Parameters> parameters() const override { return params; }
+    HeaderList headers() const override { return {}; }
+    Parameters params;
+};
+} // namespace
+
+class RequestBuilder : public NetTest { };
+
+TEST_F(RequestBuilder, QtRequestKeepsUrlHeadersTimeoutAndCache)
+{
+    setOrigin(QStringLiteral("http://127.0.0.1:8080/"));
+    setToken(QStringLiteral("abc.def"));
+    log->requestKey = QStringLiteral("0123456789abcdef0123456789abcdef");
+
+    const QNetworkRequest get
+        = TripRoutes::updateTripStatus(5, 3, 24.5, 46.0).makeRequest()->networkRequest();
+    EXPECT_EQ(get.url().toEncoded(),
+        QByteArray("http://127.0.0.1:8080/api/"
+                   "updateTripStatus?latitude=24.5&longitude=46.0&statusId=3&tripId=5"));
+    EXPECT_EQ(names(get), (QList<QByteArray> { "tavro-key", "Authorization", "Content-Type" }));
+    EXPECT_EQ(get.rawHeader("Authorization"), QByteArray("Bearer abc.def"));
+    EXPECT_EQ(get.rawHeader("tavro-key"), QByteArray("0123456789abcdef0123456789abcdef"));
+    EXPECT_EQ(get.transferTimeout(), 20000);
+    EXPECT_EQ(get.attribute(QNetworkRequest::CacheLoadControlAttribute).toInt(),
+        int(QNetworkRequest::AlwaysNetwork));
+
+    const QNetworkRequest post
+        = UserRoutes::contactUs({ { QStringLiteral("Msg"), QStringLiteral("hi") } })
+              .makeRequest()
+              ->networkRequest();
+    EXPECT_EQ(post.url().toEncoded(), QByteArray("http://127.0.0.1:8080/api/ContactUs"));
+    EXPECT_EQ(names(post), (QList<QByteArray> { "Content-Type", "tavro-key", "Authorization" }));
+    EXPECT_EQ(post.transferTimeout(), 60000);
+    EXPECT_EQ(post.attribute(QNetworkRequest::CacheLoadControlAttribute).toInt(),
+        int(QNetworkRequest::PreferNetwork));
+}
+
+TEST_F(RequestBuilder, HeaderValuesBeforeLoginAndBeforeTheFirstKey)
+{
+    setToken(std::nullopt);
+    log->requestKey.clear();
+    const QNetworkRequest request = UserRoutes::GetUserProfile().makeRequest()->networkRequest();
+    ASSERT_TRUE(request.hasRawHeader("Authorization"));
+    EXPECT_EQ(request.rawHeader("Authorization"), QByteArray("Bearer "));
+    ASSERT_TRUE(request.hasRawHeader("tavro-key"));
+    EXPECT_TRUE(request.rawHeader("tavro-key").isEmpty());
+
+    // A token that is not UTF-8 counts as none.
+    keychain->write({ QStringLiteral("Device_Id"), QStringLiteral("user_token"), "\xff\xfe", {} });
+    EXPECT_EQ(UserRoutes::GetUserProfile().makeRequest()->headers.value("Authorization"),
+        QByteArray("Bearer "));
+
+    // A request built after login carries the new token and key.
+    setToken(QStringLiteral("T2"));
+    log->requestKey = QStringLiteral("ffffffffffffffffffffffffffffffff");
+    const URLRequest after = *UserRoutes::GetUserProfile().makeRequest();
+    EXPECT_EQ(after.headers.value("Authorization"), QByteArray("Bearer T2"));
+    EXPECT_EQ(after.headers.value("tavro-key"), QByteArray("ffffffffffffffffffffffffffffffff"));
+}
+
+TEST_F(RequestBuilder, SignInMetadataAndChatLeaveOutTheirHeaders)
+{
+    setToken(QStringLiteral("T"));
+    EXPECT_FALSE(MetaDataRoutes::metaData().makeRequest()->headers.contains("Authorization"));
+    EXPECT_FALSE(
+        AuthenticationRoutes::Login("1", "2").makeRequest()->headers.contains("Authorization"));
+    EXPECT_FALSE(ChatRoutes::sendMessage({}).makeRequest()->headers.contains("tavro-key"));
+}
+
+TEST_F(RequestBuilder, PostBodiesAndEncodingFailure)
+{
+    EXPECT_EQ(*UserRoutes::contactUs({}).makeRequest()->body, QByteArray("{}"));
+    EXPECT_FALSE(UserRoutes::uploadIdentityImage().makeRequest()->body);
+    // GET parameters never reach a body, POST parameters never the URL.
+    const URLRequest post = *TripRoutes::addRequestTaxInvoiceForPassenger(5).makeRequest();
+    EXPECT_FALSE(post.url.contains('?'));
+    EXPECT_EQ(*post.body, QByteArray(R"({"TripId":5})"));
+    EXPECT_FALSE(BareRoute({ { QStringLiteral("d"), QVariant(QDate(2024, 1, 1)) } }).makeRequest());
+    // With no Content-Type of its own a POST gets the JSON type.
+    EXPECT_EQ(
+        BareRoute({}).makeRequest()->headers.value("Content-Type"), QByteArray("application/json"));
+}
+
+TEST_F(RequestBuilder, BaseAddressesComeFromTheConfiguredOrigin)
+{
+    NetHooks::install({});
+    AppConfig config;
+    config.set(AppConfig::apiOrigin, QStringLiteral("https://tavro.test"));
+    const AppConfig previous = AppConfig::current();
+    AppConfig::setCurrent(config);
+    EXPECT_EQ(APIConstants::apiBaseURL(), QStringLiteral("https://tavro.test/api"));
+    EXPECT_EQ(
+        APIConstants::metaDataURL(), QStringLiteral("https://tavro.test/api/MetaData/GetAll"));
+    EXPECT_EQ(MetaDataRoutes::metaData().makeRequest()->url,
+        QByteArray("https://tavro.test/api/MetaData/GetAll"));
+    AppConfig::setCurrent(previous);
+}
+
+TEST(HeaderList, ReplacesInPlaceAppendsAndRemoves)
+{
+    HeaderList list { { "A", "1" }, { "B", "2" } };
+    list.set("a", QByteArray("3"));
+    list.set("C", QByteArray("4"));
+    list.set("b", std::nullopt);
+    EXPECT_EQ(list.entries(), (HttpHeaders { { "A", "3" }, { "C", "4" } }));
+}
