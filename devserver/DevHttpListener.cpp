@@ -160,14 +160,18 @@ void DevHttpListener::readFrom(QTcpSocket* socket)
     auto it = connections.find(socket);
     if (it == connections.end() || it->busy)
         return;
+    // A large body arrives in many pieces: parse again only once all of it is here.
+    if (it->awaiting > socket->bytesAvailable())
+        return;
     const QByteArray data = socket->peek(socket->bytesAvailable());
     if (data.isEmpty())
         return;
     DevRequest request;
     bool keepAlive = true;
-    const qint64 length = parse(data, request, keepAlive);
+    const qint64 length = parse(data, request, keepAlive, &it->awaiting);
     if (length == 0)
         return;
+    it->awaiting = 0;
     if (length < 0) {
         failAndClose(socket, data.size() > maxHeadBytes ? 431 : 400);
         return;
@@ -192,7 +196,8 @@ void DevHttpListener::readFrom(QTcpSocket* socket)
         respond(DevReply { .status = 404 });
 }
 
-qint64 DevHttpListener::parse(const QByteArray& data, DevRequest& request, bool& keepAlive) const
+qint64 DevHttpListener::parse(
+    const QByteArray& data, DevRequest& request, bool& keepAlive, qint64* awaiting) const
 {
     const qsizetype headEnd = data.indexOf("\r\n\r\n");
     if (headEnd < 0)
@@ -232,8 +237,11 @@ qint64 DevHttpListener::parse(const QByteArray& data, DevRequest& request, bool&
     const qint64 length = lengthText.toLongLong(&ok);
     if (!ok || length < 0 || length > maxBodyBytes)
         return -1;
-    if (data.size() < bodyStart + length)
+    if (data.size() < bodyStart + length) {
+        if (awaiting)
+            *awaiting = bodyStart + length;
         return 0;
+    }
     request.body = data.mid(bodyStart, length);
     return bodyStart + length;
 }

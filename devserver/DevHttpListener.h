@@ -43,13 +43,15 @@ private:
         bool busy = false; // a request is waiting for its reply
         bool closeAfterReply = false;
         quint64 generation = 0; // replies of earlier requests cannot answer later ones
+        qint64 awaiting = 0; // bytes the request being received spans, once its head is known
     };
 
     void accept();
     void readFrom(QTcpSocket* socket);
     // Parses one request from the front of the socket's buffer without consuming it.
     // Returns the bytes it spans, 0 when incomplete, -1 on a malformed request.
-    qint64 parse(const QByteArray& data, DevRequest& request, bool& keepAlive) const;
+    qint64 parse(const QByteArray& data, DevRequest& request, bool& keepAlive,
+        qint64* awaiting = nullptr) const;
     void upgrade(QTcpSocket* socket, const DevRequest& request);
     void answer(QTcpSocket* socket, quint64 generation, const DevReply& reply);
     void failAndClose(QTcpSocket* socket, int status);

@@ -79,7 +79,8 @@ QNetworkReply* HttpClient::track(QNetworkReply* reply, QObject* context, Complet
         HttpResponse response;
         response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         response.headers = reply->rawHeaderPairs();
-        response.body = reply->readAll();
+        if (reply->isOpen())
+            response.body = reply->readAll();
         response.error = reply->error();
         response.errorString = reply->errorString();
         response.fromCache = reply->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool();
