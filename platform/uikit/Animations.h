@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QAbstractAnimation>
+#include <QPointer>
+#include <functional>
+
+// Every animation of the kit goes through here, so that one switch makes them all
+// instant (tests): the end state is applied at once and the completion runs
+// synchronously, in the same order as it would after a real animation.
+class Animations {
+public:
+    static constexpr int slideMs = 300; // pushes, pops, modal slides, bottom panels
+    static constexpr int rootMs = 500; // window root transitions
+    static constexpr int fadeMs = 200; // alerts
+
+    static bool instant();
+    static void setInstant(bool on);
+
+    // Runs the animation (taking ownership) and calls done when it ends. While
+    // instant, the animation jumps to its end and done runs before this returns.
+    static QAbstractAnimation* run(QAbstractAnimation* animation, std::function<void()> done);
+    // Jumps a running animation to its end, which runs its completion now.
+    static void finish(QAbstractAnimation* animation);
+
+private:
+    static bool& flag();
+};

@@ -1,0 +1,223 @@
+#include "platform/uikit/Application.h"
+
+#include "platform/uikit/Window.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <memory>
+
+namespace {
+// A link is short; anything longer from a peer is dropped.
+constexpr qint64 maxMessageBytes = 64 * 1024;
+
+QUrl linkFrom(const QString& text)
+{
+    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().size() < 2)
+        return {};
+    return url;
+}
+} // namespace
+
+Application& Application::shared()
+{
+    static Application* instance = new Application;
+    return *instance;
+}
+
+Application::Application()
+{
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(gui, &QGuiApplication::applicationStateChanged, this, &Application::focusChanged);
+        connect(gui, &QCoreApplication::aboutToQuit, this, [this]() {
+            if (terminated)
+                return;
+            terminated = true;
+            Q_EMIT willTerminate();
+        });
+    }
+}
+
+QList<QUrl> Application::urlsFromArguments(const QStringList& arguments)
+{
+    QList<QUrl> urls;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument.startsWith(QLatin1Char('-')))
+            continue;
+        const QUrl url = linkFrom(argument);
+        if (url.isValid())
+            urls.append(url);
+    }
+    return urls;
+}
+
+LaunchOptions Application::launchOptionsFromArguments(const QStringList& arguments)
+{
+    LaunchOptions options;
+    const QList<QUrl> urls = urlsFromArguments(arguments);
+    if (!urls.isEmpty())
+        options.url = urls.first();
+    return options;
+}
+
+void Application::finishLaunching(const LaunchOptions& options)
+{
+    if (launched)
+        return;
+    launched = true;
+    Q_EMIT didFinishLaunching(options);
+    setState(State::Active);
+}
+
+void Application::open(const QUrl& url)
+{
+    if (url.isValid())
+        Q_EMIT openUrl(url);
+}
+
+void Application::setState(State state)
+{
+    while (current != state) {
+        if (current == State::Active) {
+            current = State::Inactive;
+            Q_EMIT willResignActive();
+        } else if (current == State::Inactive) {
+            if (state == State::Active) {
+                current = State::Active;
+                Q_EMIT didBecomeActive();
+            } else {
+                current = State::Background;
+                Q_EMIT didEnterBackground();
+            }
+        } else {
+            current = State::Inactive;
+            Q_EMIT willEnterForeground();
+        }
+    }
+}
+
+void Application::windowVisibilityChanged(Window*, bool)
+{
+    if (!launched)
+        return;
+    bool anyShown = false;
+    for (Window* window : Window::windows()) {
+        if (window->isVisible() && !(window->windowState() & Qt::WindowMinimized))
+            anyShown = true;
+    }
+    if (!anyShown)
+        setState(State::Background);
+    else if (current == State::Background)
+        setState(State::Active);
+}
+
+void Application::focusChanged(Qt::ApplicationState state)
+{
+    if (!launched)
+        return;
+    if (state == Qt::ApplicationActive && current == State::Inactive)
+        setState(State::Active);
+    else if (state == Qt::ApplicationInactive && current == State::Active)
+        setState(State::Inactive);
+    else if ((state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended))
+        setState(State::Background);
+}
+
+QString Application::defaultInstanceName()
+{
+    // The runtime folder is private to the user, so no one else can listen there
+    // and receive our links.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    return folder + QStringLiteral("/tavro-instance");
+}
+
+bool Application::claimSingleInstance(const QList<QUrl>& urls, const QString& name)
+{
+    {
+        QLocalSocket socket;
+        socket.connectToServer(name);
+        if (socket.waitForConnected(500)) {
+            QByteArray message;
+            for (const QUrl& url : urls)
+                message += url.toString(QUrl::FullyEncoded).toUtf8() + '\n';
+            socket.write(message);
+            socket.flush();
+            socket.waitForBytesWritten(1000);
+            socket.disconnectFromServer();
+            if (socket.state() != QLocalSocket::UnconnectedState)
+                socket.waitForDisconnected(1000);
+            return false;
+        }
+    }
+    releaseSingleInstance();
+    server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(name)) {
+        // A socket left behind by a crashed instance.
+        QLocalServer::removeServer(name);
+        if (!server->listen(name))
+            qWarning("Application: cannot listen for other instances: %s",
+                qPrintable(server->errorString()));
+    }
+    connect(server, &QLocalServer::newConnection, this, &Application::acceptConnections);
+    return true;
+}
+
+void Application::releaseSingleInstance()
+{
+    if (server) {
+        server->close();
+        delete server.data();
+    }
+}
+
+void Application::acceptConnections()
+{
+    while (server && server->hasPendingConnections()) {
+        QLocalSocket* socket = server->nextPendingConnection();
+        struct Message {
+            QByteArray data;
+            bool dropped = false;
+        };
+        auto message = std::make_shared<Message>();
+        connect(socket, &QLocalSocket::readyRead, this, [socket, message]() {
+            message->data.append(socket->readAll());
+            if (message->data.size() > maxMessageBytes) {
+                message->dropped = true;
+                message->data.clear();
+                socket->abort();
+            }
+        });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket, message]() {
+            if (!message->dropped)
+                message->data.append(socket->readAll());
+            socket->deleteLater();
+            if (message->dropped || message->data.size() > maxMessageBytes)
+                return;
+            bool any = false;
+            for (const QByteArray& line : message->data.split('\n')) {
+                const QUrl url = linkFrom(QString::fromUtf8(line));
+                if (url.isValid()) {
+                    any = true;
+                    open(url);
+                }
+            }
+            if (!any) {
+                // Started again without a link: bring the app forward, as tapping its icon.
+                if (Window* window = Window::keyWindow()) {
+                    if (window->windowState() & Qt::WindowMinimized)
+                        window->showNormal();
+                    window->raise();
+                    window->activateWindow();
+                }
+            }
+        });
+    }
+}

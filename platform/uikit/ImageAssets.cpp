@@ -1,0 +1,80 @@
+#include "platform/uikit/ImageAssets.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+
+static void ensureImageResources()
+{
+    // The images live in a static library; their resource must be registered by hand.
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(images);
+        return true;
+    }();
+    (void)registered;
+}
+
+QString ImageAssets::path(const QString& name)
+{
+    ensureImageResources();
+    if (name.isEmpty() || name.contains(QLatin1Char('/')))
+        return {};
+    for (const char* ext : { ".svg", ".png" }) {
+        const QString candidate = QStringLiteral(":/images/") + name + QLatin1String(ext);
+        if (QFile::exists(candidate))
+            return candidate;
+    }
+    return {};
+}
+
+bool ImageAssets::exists(const QString& name)
+{
+    return !path(name).isEmpty();
+}
+
+QIcon ImageAssets::icon(const QString& name)
+{
+    const QString file = path(name);
+    return file.isEmpty() ? QIcon() : QIcon(file);
+}
+
+QImage ImageAssets::image(const QString& name, const QSize& size)
+{
+    const QString file = path(name);
+    if (file.isEmpty())
+        return {};
+    if (file.endsWith(QLatin1String(".svg"))) {
+        QSvgRenderer renderer(file);
+        if (!renderer.isValid())
+            return {};
+        const QSize target = size.isEmpty() ? renderer.defaultSize() : size;
+        QImage result(target, QImage::Format_ARGB32_Premultiplied);
+        result.fill(Qt::transparent);
+        QPainter painter(&result);
+        renderer.render(&painter);
+        return result;
+    }
+    QImage result(file);
+    return size.isEmpty() || result.isNull()
+        ? result
+        : result.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QPixmap ImageAssets::pixmap(const QString& name, const QSize& size)
+{
+    return QPixmap::fromImage(image(name, size));
+}
+
+QPixmap ImageAssets::tinted(const QPixmap& pixmap, const QColor& colour)
+{
+    if (pixmap.isNull() || !colour.isValid())
+        return pixmap;
+    QPixmap result(pixmap.size());
+    result.setDevicePixelRatio(pixmap.devicePixelRatio());
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.drawPixmap(0, 0, pixmap);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(result.rect(), colour);
+    return result;
+}
