@@ -1,6 +1,7 @@
 #include "net/KeychainService.h"
 
-#include "platform/Dispatch.h"
+#include <QThreadPool>
+
 #include "platform/KeychainStore.h"
 
 #include <QStringDecoder>
@@ -41,9 +42,23 @@ void KeychainService::delete_(const QString& key)
     KeychainStore::shared().remove(tokenService, key);
 }
 
+namespace {
+// Keychain writes leave the caller's thread but keep their order: a later save must
+// never be overtaken by an earlier one.
+QThreadPool& keychainQueue()
+{
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        return p;
+    }();
+    return *pool;
+}
+} // namespace
+
 void KeychainService::saveBiometricCredentials(const QString& userName, const QString& password)
 {
-    Dispatch::global([userName, password] {
+    keychainQueue().start([userName, password] {
         replace(KeychainItem {
             biometricService, biometricAccount, password.toUtf8(), userName.toUtf8() });
     });

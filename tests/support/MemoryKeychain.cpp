@@ -9,6 +9,7 @@ QString keyOf(const QString& service, const QString& account)
 
 bool MemoryKeychain::write(const KeychainItem& item)
 {
+    QMutexLocker lock(&mutex);
     if (failing)
         return false;
     items.insert(keyOf(item.service, item.account), item);
@@ -17,6 +18,7 @@ bool MemoryKeychain::write(const KeychainItem& item)
 
 std::optional<KeychainItem> MemoryKeychain::read(const QString& service, const QString& account)
 {
+    QMutexLocker lock(&mutex);
     if (failing)
         return std::nullopt;
     const auto it = items.constFind(keyOf(service, account));
@@ -27,6 +29,7 @@ std::optional<KeychainItem> MemoryKeychain::read(const QString& service, const Q
 
 bool MemoryKeychain::remove(const QString& service, const QString& account)
 {
+    QMutexLocker lock(&mutex);
     if (failing)
         return false;
     items.remove(keyOf(service, account));
