@@ -1,0 +1,69 @@
+#pragma once
+
+#include "net/DataReply.h"
+#include "platform/HttpClient.h"
+
+#include <QJsonValue>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+class QNetworkReply;
+
+// The second, simpler way to the network for raw JSON calls (the map utilities):
+// its own session with a short time-out, and a reply handler that keeps copies of
+// "GetAll" replies for use without a network.
+class ServiceLayer : public QObject {
+    Q_OBJECT
+public:
+    struct SessionConfiguration {
+        int timeoutSeconds = 10;
+        qint64 memoryCapacity = 52428800; // 50 MiB
+        qint64 diskCapacity = 104857600; // 100 MiB
+        QString diskPath = QStringLiteral("myCachePath");
+        // The cache is kept, but no request ever reads it.
+        QNetworkRequest::CacheLoadControl cachePolicy = QNetworkRequest::AlwaysNetwork;
+    };
+
+    // json: the parsed body (the JSON null value when it does not parse), absent only
+    // offline without a stored copy; message: absent on success.
+    using Completion = std::function<void(const std::optional<QJsonValue>& json,
+        const std::optional<QString>& message, int statusCode)>;
+    using ReplyHandler = std::function<void(const DataReply& reply)>;
+
+    static inline const QString serverErrorMessage
+        = QStringLiteral("Internal server error, please try again later");
+    static inline const QString offlineMessageKey
+        = QStringLiteral("Check your internet connection, please try again later.");
+
+    static ServiceLayer& shared();
+    explicit ServiceLayer(QObject* parent = nullptr);
+
+    // Built on first use by makeSession, then kept for the run.
+    HttpClient& session();
+    static const SessionConfiguration& configuration();
+    // A client with the configuration above: its own manager and a disk cache at
+    // diskPath in the app's cache folder.
+    static HttpClient* makeSession(QObject* parent);
+
+    // Sends through the session with its time-out and cache policy; reply is called
+    // on the main thread while context lives. encodedUrl is used byte for byte.
+    QNetworkReply* send(const QByteArray& method, const QByteArray& encodedUrl,
+        const HttpHeaders& headers, const QByteArray& body, QObject* context, ReplyHandler reply);
+    // send followed by handleResponse.
+    QNetworkReply* requestJSON(const QByteArray& method, const QByteArray& encodedUrl,
+        const HttpHeaders& headers, const QByteArray& body, QObject* context,
+        Completion completion);
+
+    // The raw reply handler: 401 ends the session and never calls completion;
+    // otherwise completion runs at most once, synchronously.
+    static void handleResponse(
+        const DataReply& reply, const QUrl& url, const Completion& completion);
+    // The URL's last path component is exactly "GetAll" (the query does not count).
+    static bool isGetAll(const QUrl& url);
+
+private:
+    HttpClient* sessionClient = nullptr;
+};

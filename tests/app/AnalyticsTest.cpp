@@ -1,0 +1,169 @@
+#include "app/AnalyticsManager.h"
+#include "auth/AppUser.h"
+#include "devserver/DevServer.h"
+#include "platform/AppConfig.h"
+#include "platform/KeychainStore.h"
+#include "platform/ProductAnalytics.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/MemoryKeychain.h"
+#include "tests/support/TestDefaults.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPoint>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString trackPath = QStringLiteral("/__services/analytics/track");
+
+struct AnalyticsTest : ::testing::Test {
+    TestDefaults defaults;
+    ManualClock clock;
+    DevServer server;
+    AppConfig saved = AppConfig::current();
+
+    void SetUp() override
+    {
+        clock.installAsShared();
+        KeychainStore::setShared(std::make_shared<MemoryKeychain>());
+        AppUser::shared().reload();
+        ASSERT_TRUE(server.start());
+    }
+    void TearDown() override
+    {
+        ProductAnalytics::mainInstance().reset();
+        AppConfig::setCurrent(saved);
+        AppUser::shared().reload();
+        KeychainStore::setShared(nullptr);
+    }
+    void configure(const QString& token)
+    {
+        AppConfig config;
+        config.set(AppConfig::analyticsToken, token);
+        config.set(AppConfig::analyticsUrl, server.origin() + trackPath);
+        AppConfig::setCurrent(config);
+        AnalyticsManager::start();
+    }
+    // The events of every batch posted so far.
+    QJsonArray posted()
+    {
+        QJsonArray all;
+        for (const DevRequest& r : server.requestsTo(trackPath))
+            for (const QJsonValue& e : QJsonDocument::fromJson(r.body).array())
+                all.append(e);
+        return all;
+    }
+};
+
+} // namespace
+
+TEST_F(AnalyticsTest, MergeLetsTheSecondMapWin)
+{
+    const QVariantMap merged = AnalyticsManager::mergeProperties(
+        QVariantMap { { QStringLiteral("Id"), 5 }, { QStringLiteral("A"), 1 } },
+        QVariantMap { { QStringLiteral("Id"), 9 } });
+    EXPECT_EQ(merged.value(QStringLiteral("Id")).toInt(), 9);
+    EXPECT_EQ(merged.value(QStringLiteral("A")).toInt(), 1);
+    EXPECT_EQ(AnalyticsManager::mergeProperties(std::nullopt, std::nullopt), QVariantMap());
+    EXPECT_EQ(
+        AnalyticsManager::mergeProperties(QVariantMap { { QStringLiteral("A"), 1 } }, std::nullopt)
+            .size(),
+        1);
+}
+
+TEST_F(AnalyticsTest, FilterKeepsAcceptedKindsAndDropsTheRest)
+{
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000, QTimeZone::utc());
+    const QVariantMap in {
+        { QStringLiteral("A"), 1 },
+        { QStringLiteral("B"), QVariant() }, // an absent optional
+        { QStringLiteral("Text"), QStringLiteral("x") },
+        { QStringLiteral("Float"), 1.5f },
+        { QStringLiteral("Flag"), true },
+        { QStringLiteral("When"), when },
+        { QStringLiteral("List"), QStringList { QStringLiteral("a"), QStringLiteral("b") } },
+        { QStringLiteral("Map"), QVariantMap { { QStringLiteral("k"), 2.5 } } },
+        { QStringLiteral("Record"), QPoint(1, 2) },
+        { QStringLiteral("BadList"), QVariantList { 1, QPoint() } },
+    };
+    const QVariantMap out = AnalyticsManager::eventProperties(in);
+    EXPECT_EQ(out.keys(),
+        QStringList({ QStringLiteral("A"), QStringLiteral("Flag"), QStringLiteral("Float"),
+            QStringLiteral("List"), QStringLiteral("Map"), QStringLiteral("Text"),
+            QStringLiteral("When") }));
+    EXPECT_EQ(out.value(QStringLiteral("When")).metaType().id(), QMetaType::QDateTime);
+    EXPECT_EQ(out.value(QStringLiteral("List")).toList().size(), 2);
+    EXPECT_TRUE(AnalyticsManager::eventProperties(std::nullopt).isEmpty());
+}
+
+TEST_F(AnalyticsTest, EventsWithUserPropertiesReachTheEndpointOnTheMinute)
+{
+    configure(QStringLiteral("0123456789abcdef0123456789abcdef"));
+    UserModel user;
+    user.id = 9;
+    user.name = QStringLiteral("Noura");
+    AppUser::shared().setUserData(user);
+
+    AnalyticsManager::trackWithUser(AnalyticsEvent::rideSearchInitiated,
+        { { QStringLiteral("Id"), 5 }, { QStringLiteral("FromCaption"), QStringLiteral("Riyadh") },
+            { QStringLiteral("ToCaption"), QVariant() } });
+    AnalyticsManager::trackWithUser(AnalyticsEvent::promoCodeApplied,
+        { { QStringLiteral("Name"), QStringLiteral("coupon wins") } }, true);
+    spin(50);
+    EXPECT_TRUE(posted().isEmpty()); // nothing before the flush interval
+
+    clock.advance(60'000);
+    ASSERT_TRUE(waitFor([&] { return posted().size() >= 3; }));
+    const QJsonArray events = posted();
+    EXPECT_EQ(events[0].toObject().value(QStringLiteral("event")).toString(),
+        QStringLiteral("$ae_first_open"));
+    const QJsonObject search = events[1].toObject();
+    EXPECT_EQ(
+        search.value(QStringLiteral("event")).toString(), QStringLiteral("Ride_Search_Initiated"));
+    const QJsonObject props = search.value(QStringLiteral("properties")).toObject();
+    EXPECT_EQ(props.value(QStringLiteral("Id")).toInt(), 9); // the user's wins
+    EXPECT_EQ(props.value(QStringLiteral("FromCaption")).toString(), QStringLiteral("Riyadh"));
+    EXPECT_FALSE(props.contains(QStringLiteral("ToCaption")));
+    EXPECT_EQ(props.value(QStringLiteral("Email")).toString(), QString());
+    EXPECT_EQ(props.value(QStringLiteral("token")).toString(),
+        QStringLiteral("0123456789abcdef0123456789abcdef"));
+    const QJsonObject promo = events[2].toObject().value(QStringLiteral("properties")).toObject();
+    EXPECT_EQ(promo.value(QStringLiteral("Name")).toString(), QStringLiteral("coupon wins"));
+}
+
+TEST_F(AnalyticsTest, NoTokenSendsNothing)
+{
+    configure(QString());
+    AnalyticsManager::track(AnalyticsEvent::userLoggedIn);
+    EXPECT_TRUE(ProductAnalytics::mainInstance().queuedEvents().isEmpty());
+    clock.advance(120'000);
+    spin(50);
+    EXPECT_TRUE(server.requestsTo(trackPath).isEmpty());
+}
+
+TEST_F(AnalyticsTest, AFailedUploadIsRetriedAtTheNextFlush)
+{
+    configure(QStringLiteral("0123456789abcdef0123456789abcdef"));
+    // Point at a port that nobody listens on, then back at the server.
+    AppConfig config = AppConfig::current();
+    config.set(
+        AppConfig::analyticsUrl, QStringLiteral("http://127.0.0.1:1/__services/analytics/track"));
+    AppConfig::setCurrent(config);
+    ProductAnalytics::mainInstance().initialize(
+        QStringLiteral("0123456789abcdef0123456789abcdef"), false, 60);
+    AnalyticsManager::track(AnalyticsEvent::userLoggedOut);
+    clock.advance(60'000);
+    ASSERT_TRUE(waitFor([] { return !ProductAnalytics::mainInstance().queuedEvents().isEmpty(); }));
+    configure(QStringLiteral("0123456789abcdef0123456789abcdef"));
+    clock.advance(60'000);
+    ASSERT_TRUE(waitFor([&] { return !posted().isEmpty(); }));
+    bool found = false;
+    for (const QJsonValue& e : posted())
+        found |= e.toObject().value(QStringLiteral("event")).toString()
+            == QStringLiteral("User_LoggedOut");
+    EXPECT_TRUE(found);
+}

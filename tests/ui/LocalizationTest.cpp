@@ -1,0 +1,87 @@
+#include "ui/Localization.h"
+#include "platform/uikit/ViewTag.h"
+#include "tests/support/TestDefaults.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+struct LocalizationTest : ::testing::Test {
+    TestDefaults defaults;
+    void use(const QStringList& languages)
+    {
+        defaults->set(L102Language::defaultsKey, QJsonArray::fromStringList(languages));
+    }
+    void TearDown() override { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+};
+} // namespace
+
+TEST_F(LocalizationTest, LooksUpTheTableOfTheFirstLanguage)
+{
+    use({ QStringLiteral("en") });
+    EXPECT_EQ(L(QStringLiteral("Error")), QStringLiteral("Error"));
+    EXPECT_EQ(L(QStringLiteral("Invalid verfication code.")),
+        QStringLiteral("Invalid verification code."));
+
+    use({ QStringLiteral("ar-SA"), QStringLiteral("en") }); // a region falls back to "ar"
+    EXPECT_EQ(L102Language::currentAppleLanguage(), QStringLiteral("ar"));
+    EXPECT_EQ(L102Language::currentAppleLanguageFull(), QStringLiteral("ar-SA"));
+    EXPECT_EQ(L(QStringLiteral("Error")), QString::fromUtf8("خطأ"));
+    // Both near-duplicate spellings have an entry.
+    EXPECT_NE(L(QStringLiteral("Internal server error,please try again later")),
+        QStringLiteral("Internal server error,please try again later"));
+    EXPECT_NE(L(QStringLiteral("Internal server error, please try again later")),
+        QStringLiteral("Internal server error, please try again later"));
+
+    use({ QStringLiteral("fr") }); // no French table: the base (English) one
+    EXPECT_EQ(L(QStringLiteral("ok")), QStringLiteral("OK"));
+    EXPECT_EQ(L(QStringLiteral("not a key at all")), QStringLiteral("not a key at all"));
+}
+
+TEST_F(LocalizationTest, SetAppleLanguageKeepsTheOldLanguageSecond)
+{
+    use({ QStringLiteral("ar") });
+    L102Language::setAppleLanguage(QStringLiteral("en"));
+    EXPECT_EQ(defaults->stringList(L102Language::defaultsKey),
+        QStringList({ QStringLiteral("en"), QStringLiteral("ar") }));
+}
+
+TEST_F(LocalizationTest, LabelsAndFieldsAlignByTagAfterLayout)
+{
+    use({ QStringLiteral("ar") });
+    L102Localizer::installLanguageSwitch();
+    ASSERT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+
+    QWidget host;
+    auto* natural = new QLabel(QStringLiteral("a"), &host);
+    auto* tagged = new QLabel(QStringLiteral("b"), &host);
+    setViewTag(tagged, 5);
+    auto* centred = new QLabel(QStringLiteral("c"), &host);
+    centred->setAlignment(Qt::AlignCenter);
+    auto* field = new QLineEdit(&host);
+    auto* phone = new QLineEdit(&host);
+    setViewTag(phone, 100);
+    host.show();
+    QApplication::processEvents();
+
+    const Qt::Alignment right = Qt::AlignAbsolute | Qt::AlignRight;
+    const Qt::Alignment left = Qt::AlignAbsolute | Qt::AlignLeft;
+    EXPECT_EQ(natural->alignment() & Qt::AlignHorizontal_Mask, right);
+    EXPECT_EQ(tagged->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeading);
+    EXPECT_EQ(centred->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(field->alignment() & Qt::AlignHorizontal_Mask, right);
+    EXPECT_EQ(phone->alignment() & Qt::AlignHorizontal_Mask, left);
+
+    // Back to English: the surviving views turn at their next layout.
+    use({ QStringLiteral("en") });
+    L102Localizer::applyLayoutDirection();
+    host.resize(host.width() + 10, host.height());
+    QApplication::processEvents();
+    EXPECT_EQ(natural->alignment() & Qt::AlignHorizontal_Mask, left);
+    EXPECT_EQ(field->alignment() & Qt::AlignHorizontal_Mask, left);
+    EXPECT_EQ(phone->alignment() & Qt::AlignHorizontal_Mask, left);
+    EXPECT_EQ(tagged->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeading);
+}

@@ -1,0 +1,63 @@
+#include "ui/ListBackground.h"
+
+#include <QAbstractItemView>
+#include <QEvent>
+
+namespace {
+const char* const objectNameOfSlot = "tavroListBackground";
+}
+
+ListBackground::ListBackground(QAbstractItemView* list)
+    : QObject(list)
+    , list(list)
+{
+    setObjectName(QLatin1String(objectNameOfSlot));
+    list->viewport()->installEventFilter(this);
+}
+
+ListBackground* ListBackground::of(QAbstractItemView* list, bool create)
+{
+    if (!list)
+        return nullptr;
+    auto* slot = list->findChild<ListBackground*>(
+        QLatin1String(objectNameOfSlot), Qt::FindDirectChildrenOnly);
+    if (!slot && create)
+        slot = new ListBackground(list);
+    return slot;
+}
+
+QWidget* ListBackground::backgroundView(QAbstractItemView* list)
+{
+    ListBackground* slot = of(list, false);
+    return slot ? slot->current.data() : nullptr;
+}
+
+void ListBackground::setBackgroundView(QAbstractItemView* list, QWidget* view)
+{
+    ListBackground* slot = of(list, view != nullptr);
+    if (!slot || slot->current == view)
+        return;
+    if (slot->current)
+        delete slot->current.data();
+    slot->current = view;
+    if (!view)
+        return;
+    view->setParent(list->viewport());
+    view->setAttribute(Qt::WA_TransparentForMouseEvents);
+    slot->fit();
+    view->lower();
+    view->show();
+}
+
+void ListBackground::fit()
+{
+    if (current)
+        current->setGeometry(list->viewport()->rect());
+}
+
+bool ListBackground::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == list->viewport() && event->type() == QEvent::Resize)
+        fit();
+    return QObject::eventFilter(watched, event);
+}

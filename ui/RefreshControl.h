@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+
+class QAbstractItemView;
+
+// The pull-to-refresh state of a list. A screen attaches one to its list and starts
+// its reload on valueChanged; the list's reload operations end it.
+class RefreshControl : public QObject {
+    Q_OBJECT
+public:
+    // Attaches a control to list (the list owns it); the one already attached when
+    // there is one.
+    static RefreshControl* attach(QAbstractItemView* list);
+    // The list's control; nullptr when it has none.
+    static RefreshControl* of(QAbstractItemView* list);
+
+    bool isRefreshing() const { return refreshing; }
+    void beginRefreshing();
+    void endRefreshing();
+    // What a pull does: begins refreshing and asks the screen to reload.
+    void pull();
+
+Q_SIGNALS:
+    void valueChanged();
+    void refreshingChanged(bool refreshing);
+
+private:
+    explicit RefreshControl(QAbstractItemView* list);
+    bool refreshing = false;
+};
