@@ -1,55 +1,46 @@
+#include "app/AppDelegate.h"
+#include "app/SplashViewController.h"
 #include "platform/AppConfig.h"
 #include "platform/Log.h"
 #include "platform/uikit/Application.h"
-#include "platform/uikit/ImageAssets.h"
-#include "platform/uikit/NavigationController.h"
-#include "platform/uikit/TabBarController.h"
-#include "platform/uikit/ViewController.h"
-#include "platform/uikit/Window.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QVBoxLayout>
-
-namespace {
-// Stands in for the home screens until the app shell builds its roots.
-ViewController* placeholderTab(const QString& title, const QString& image)
-{
-    auto* screen = new ViewController;
-    screen->setTitle(title);
-    auto* layout = new QVBoxLayout(screen->view());
-    auto* label = new QLabel(title);
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
-    auto* nav = new NavigationController(screen);
-    nav->setTabBarItem({ title, ImageAssets::icon(image),
-        ImageAssets::icon(image + QStringLiteral("_selected")) });
-    return nav;
-}
-} // namespace
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tavro"));
     QApplication::setApplicationName(QStringLiteral("Tavro"));
     Log::install();
-    AppConfig::setCurrent(AppConfig::fromArguments(QApplication::arguments()));
+    const QStringList arguments = QApplication::arguments();
+    AppConfig::setCurrent(AppConfig::fromArguments(arguments));
 
     Application& application = Application::shared();
-    const QStringList arguments = QApplication::arguments();
     if (!application.claimSingleInstance(Application::urlsFromArguments(arguments)))
         return 0; // the running instance took the link
 
-    Window window;
-    auto* tabs = new TabBarController;
-    tabs->setViewControllers({ placeholderTab(QStringLiteral("Home"), QStringLiteral("home")),
-        placeholderTab(QStringLiteral("Trips"), QStringLiteral("trips")),
-        placeholderTab(QStringLiteral("Requests"), QStringLiteral("requests")),
-        placeholderTab(QStringLiteral("Profile"), QStringLiteral("profile")),
-        placeholderTab(QStringLiteral("More"), QStringLiteral("more")) });
-    window.setRootViewController(tabs);
+    // One line when the splash is first on screen, so start-up can be timed from
+    // outside; --exit-after-first-frame ends the run right there.
+    const bool exitAfterFirstFrame = arguments.contains(QStringLiteral("--exit-after-first-frame"));
+    SplashViewController::setFirstFrameHandler([&sinceStart, exitAfterFirstFrame] {
+        std::printf("tavro: first frame painted after %lld ms\n",
+            static_cast<long long>(sinceStart.elapsed()));
+        std::fflush(stdout);
+        if (exitAfterFirstFrame)
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    });
+
+    AppDelegate delegate;
+    AppDelegate::wireShell();
+    delegate.attach(application);
+    delegate.ensureWindow(); // the window exists before launch, as a storyboard's would
     application.finishLaunching(Application::launchOptionsFromArguments(arguments));
-    window.makeKeyAndVisible();
-    return app.exec();
+    const int status = app.exec();
+    application.releaseSingleInstance();
+    return status;
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+#include <optional>
+
+// A kind of car photo.
+struct CarPhotoTypeModel {
+    std::optional<QString> name;
+    std::optional<qint64> id;
+
+    static std::optional<CarPhotoTypeModel> fromJson(const QJsonValue& value);
+    QJsonObject toJson() const;
+};

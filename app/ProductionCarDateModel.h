@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+#include <optional>
+
+// A production year offered in the car form.
+struct ProductionCarDateModel {
+    std::optional<QString> date;
+    std::optional<qint64> id;
+
+    static std::optional<ProductionCarDateModel> fromJson(const QJsonValue& value);
+    QJsonObject toJson() const;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+#include <optional>
+
+// One step of the rating scale: the star count it stands for and the id sent with a rating.
+struct RateFactors {
+    std::optional<QString> nameLT;
+    std::optional<QString> name;
+    std::optional<qint64> value;
+    std::optional<qint64> id;
+
+    static std::optional<RateFactors> fromJson(const QJsonValue& value);
+    QJsonObject toJson() const;
+};

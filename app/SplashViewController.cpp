@@ -1,0 +1,287 @@
+#include "app/SplashViewController.h"
+
+#include "app/AppConstants.h"
+#include "app/AppDelegate.h"
+#include "app/Coordinator.h"
+#include "app/ForceUpdateVC.h"
+#include "app/Helper.h"
+#include "app/MetaDataModel.h"
+#include "auth/AppUser.h"
+#include "net/MetaDataRoutes.h"
+#include "net/ReplyHandling.h"
+#include "net/UserRoutes.h"
+#include "platform/Dispatch.h"
+#include "platform/UserDefaults.h"
+#include "platform/uikit/AlertController.h"
+#include "platform/uikit/Animations.h"
+#include "platform/uikit/ImageAssets.h"
+#include "profile/TutorialsVC.h"
+#include "ui/ActivityLoader.h"
+#include "ui/AppColors.h"
+#include "ui/Localization.h"
+#include "ui/Toast.h"
+
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QTimer>
+#include <cstdlib>
+
+namespace {
+constexpr int startDelayMs = 2000;
+constexpr int driveMs = 2000;
+constexpr int lineHeight = 4;
+constexpr int lineBottomMargin = 180;
+
+std::function<void()>& quitHandler()
+{
+    static std::function<void()> handler = [] { std::exit(0); };
+    return handler;
+}
+
+std::function<void()>& firstFrameHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
+bool& firstFramePainted()
+{
+    static bool painted = false;
+    return painted;
+}
+} // namespace
+
+SplashViewController::SplashViewController()
+    : carImage(ImageAssets::pixmap(QStringLiteral("car")))
+{
+}
+
+SplashViewController::~SplashViewController()
+{
+    startTimer.cancel();
+}
+
+void SplashViewController::setQuitHandler(std::function<void()> quit)
+{
+    quitHandler() = quit ? std::move(quit) : [] { std::exit(0); };
+}
+
+void SplashViewController::setFirstFrameHandler(std::function<void()> handler)
+{
+    firstFrameHandler() = std::move(handler);
+}
+
+void SplashViewController::viewDidLoad()
+{
+    QWidget* root = view();
+    root->setAutoFillBackground(true);
+    QPalette palette = root->palette();
+    palette.setColor(QPalette::Window, AppColors::background());
+    root->setPalette(palette);
+
+    line = new QWidget(root);
+    line->setObjectName(QStringLiteral("lineView"));
+    line->setAutoFillBackground(true);
+    QPalette linePalette = line->palette();
+    linePalette.setColor(QPalette::Window, AppColors::main());
+    line->setPalette(linePalette);
+
+    car = new QLabel(root);
+    car->setObjectName(QStringLiteral("carImageView"));
+    car->setPixmap(carImage);
+    placeCar();
+
+    // The metadata fetch starts 2 seconds after loading, whatever the animation does.
+    startTimer
+        = Clock::shared().schedule(startDelayMs, this, [this] { dismissSplashController(); });
+}
+
+void SplashViewController::placeCar()
+{
+    if (!line || !car)
+        return;
+    QWidget* root = view();
+    line->setGeometry(0, root->height() - lineBottomMargin, root->width(), lineHeight);
+    const QSize size = carImage.isNull() ? QSize(0, 0) : carImage.deviceIndependentSize().toSize();
+    car->setGeometry(-size.width(), line->y() - size.height(), size.width(), size.height());
+}
+
+void SplashViewController::viewDidLayoutSubviews()
+{
+    if (drive && drive->state() == QAbstractAnimation::Running)
+        return;
+    placeCar();
+}
+
+void SplashViewController::viewWillAppear(bool animated)
+{
+    ViewController::viewWillAppear(animated);
+    if (animationTimer)
+        animationTimer->stop();
+    animationTimer = new QTimer(this);
+    animationTimer->setInterval(driveMs);
+    connect(animationTimer, &QTimer::timeout, this, [this] {
+        // Visual only; tests switch animations off.
+        if (Animations::instant() || !car)
+            return;
+        if (!drive) {
+            drive = new QPropertyAnimation(car, "pos", this);
+            drive->setDuration(driveMs);
+            drive->setLoopCount(-1);
+        }
+        drive->stop();
+        placeCar();
+        drive->setStartValue(car->pos());
+        drive->setEndValue(QPoint(view()->width(), car->y()));
+        drive->start();
+    });
+    animationTimer->start();
+}
+
+void SplashViewController::viewWillDisappear(bool animated)
+{
+    ViewController::viewWillDisappear(animated);
+    dismissLoader();
+}
+
+void SplashViewController::dismissLoader()
+{
+    if (animationTimer)
+        animationTimer->stop();
+    if (drive)
+        drive->stop();
+}
+
+void SplashViewController::paintEvent(QPaintEvent* event)
+{
+    ViewController::paintEvent(event);
+    if (firstFramePainted())
+        return;
+    firstFramePainted() = true;
+    if (firstFrameHandler())
+        firstFrameHandler()();
+}
+
+void SplashViewController::dismissSplashController()
+{
+    fetchMetaData();
+}
+
+void SplashViewController::fetchMetaData()
+{
+    QPointer<SplashViewController> self(this);
+    requestModel<MetaDataModel>(
+        MetaDataRoutes::metaData(), this,
+        [self](const AnyModel& reply) {
+            if (!self)
+                return;
+            const std::optional<MetaDataModel> meta = reply.as<MetaDataModel>();
+            if (!meta) {
+                // A success without a usable record is a failure too: offer a retry
+                // instead of leaving the car driving forever.
+                self->showMetaDataFailure(CustomAPIError::internalServerError);
+                return;
+            }
+            AppConstants::shared().appMetaData = *meta;
+            self->checkForceUpdate();
+        },
+        [self](const CustomAPIError& error) {
+            if (self)
+                self->showMetaDataFailure(error);
+        });
+}
+
+void SplashViewController::showMetaDataFailure(const CustomAPIError& error)
+{
+    auto* alert = new AlertController(L(QStringLiteral("Warning")), error.message());
+    QPointer<SplashViewController> self(this);
+    alert->addAction(AlertAction(L(QStringLiteral("Retry")), AlertAction::Style::Default, [self] {
+        if (self)
+            self->fetchMetaData();
+    }));
+    alert->addAction(AlertAction(
+        L(QStringLiteral("Cancel")), AlertAction::Style::Destructive, [] { quitHandler()(); }));
+    present(alert, true);
+}
+
+void SplashViewController::checkForceUpdate()
+{
+    const auto& meta = AppConstants::shared().appMetaData;
+    const bool forced = meta && meta->applicationVersion
+        && meta->applicationVersion->forceUpdateIos.value_or(false);
+    if (forced) {
+        const QString server
+            = meta->applicationVersion->versionNumberIos.value_or(QStringLiteral("1.0"));
+        if (VersionChecker::compare(server, versionChecker.currentAppVersion())
+            == VersionChecker::ComparisonResult::descending) {
+            auto* update = new ForceUpdateVC;
+            update->setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
+            present(update, true);
+            Q_EMIT forceUpdatePresented();
+            return;
+        }
+    }
+    checkOnboarding();
+}
+
+void SplashViewController::checkOnboarding()
+{
+    if (UserDefaults::standard().boolean(QStringLiteral("sliderKey"))) {
+        checkLoginState();
+        return;
+    }
+    if (Coordinator::appDelegate()) {
+        Coordinator::setRoot(new TutorialsVC, Coordinator::TransitionType::fade,
+            Coordinator::TransitionSubtype::fromTop);
+    }
+}
+
+void SplashViewController::checkLoginState()
+{
+    QPointer<SplashViewController> self(this);
+    auto onUser = [self](const AnyModel& reply) {
+        if (self)
+            self->handleProfileResult(reply.as<UserModel>(), std::nullopt);
+    };
+    auto onError = [self](const CustomAPIError& error) {
+        if (self)
+            self->handleProfileResult(std::nullopt, error);
+    };
+    if (AppUser::shared().isLogin()) {
+        requestModel<UserModel>(UserRoutes::GetUserProfile(), this, onUser, onError);
+        return;
+    }
+    const std::optional<DeepLinkingType>& link = LaunchState::pendingDeepLink;
+    const auto* details = link ? std::get_if<TripDetailsLink>(&*link) : nullptr;
+    if (!details) {
+        // A kept create-trip link has no code to send: the user signs in by hand.
+        Coordinator::setLoginRoot();
+        return;
+    }
+    const Parameters params {
+        { QStringLiteral("RequestId"), details->tripId },
+        { QStringLiteral("DeeplinkCode"), details->deepLinkCode },
+    };
+    requestModel<UserModel>(UserRoutes::VerifyDeeplinkCode(params), this, onUser, onError);
+}
+
+void SplashViewController::handleProfileResult(
+    const std::optional<UserModel>& user, const std::optional<CustomAPIError>& error)
+{
+    hideActivityLoader();
+    if (error) {
+        const QString message = error->message();
+        Dispatch::main(
+            [message] { showToast(ToastTheme::error, L(QStringLiteral("Error")), message); });
+        Coordinator::setLoginRoot();
+        return;
+    }
+    if (user && user->enabled.value_or(false)) {
+        AppUser::shared().setUserData(user);
+        Helper::registerDeviceToken();
+        hideActivityLoader();
+        Coordinator::setHomeRoot();
+        return;
+    }
+    Coordinator::setLoginRoot();
+}

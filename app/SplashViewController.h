@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/VersionChecker.h"
+#include "auth/UserModel.h"
+#include "net/CustomAPIError.h"
+#include "platform/Clock.h"
+#include "platform/uikit/ViewController.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <functional>
+#include <optional>
+
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QTimer>
+
+// The first root of every launch. While a car drives across it, it fetches the server
+// metadata, enforces a forced update, shows the tutorials once, and then installs the
+// first real root: the home tab bar after a profile refresh, a sign-in through a kept
+// link code, or the login screen.
+class SplashViewController : public ViewController {
+    Q_OBJECT
+public:
+    SplashViewController();
+    ~SplashViewController() override;
+
+    QLabel* carImageView() const { return car; }
+    QWidget* lineView() const { return line; }
+
+    void dismissSplashController();
+    void fetchMetaData();
+    void checkForceUpdate();
+    void checkOnboarding();
+    void checkLoginState();
+    void handleProfileResult(
+        const std::optional<UserModel>& user, const std::optional<CustomAPIError>& error);
+
+    // How "Cancel" on the failure alert ends the program; the default exits with 0.
+    static void setQuitHandler(std::function<void()> quit);
+    // Called once per process, when the first splash frame has been painted.
+    static void setFirstFrameHandler(std::function<void()> handler);
+
+Q_SIGNALS:
+    void forceUpdatePresented();
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void dismissLoader();
+    void placeCar();
+    void showMetaDataFailure(const CustomAPIError& error);
+
+    QPointer<QLabel> car;
+    QPointer<QWidget> line;
+    QPointer<QTimer> animationTimer;
+    QPointer<QPropertyAnimation> drive;
+    QPixmap carImage;
+    VersionChecker versionChecker;
+    Clock::Handle startTimer;
+};

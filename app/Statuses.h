@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+#include <optional>
+
+// A status name in both languages with its colour (hex text).
+struct Statuses {
+    std::optional<QString> nameLT;
+    std::optional<QString> nameEN;
+    std::optional<qint64> id;
+    std::optional<QString> color;
+
+    static std::optional<Statuses> fromJson(const QJsonValue& value);
+    QJsonObject toJson() const;
+};

@@ -1,0 +1,10 @@
+#include "carpool/requestCarpoolingOrPrebookingTripVC.h"
+
+#include "ui/AppColors.h"
+#include "ui/Localization.h"
+
+requestCarpoolingOrPrebookingTripVC::requestCarpoolingOrPrebookingTripVC(
+    const QString& titleKey, const QColor& statusColor)
+    : PendingScreen(L(titleKey), statusColor)
+{
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// The stateless chat repository.
+class ChatRepositoryImpl {
+public:
+    ChatRepositoryImpl() = default;
+};

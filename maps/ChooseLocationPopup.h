@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/PendingScreen.h"
+#include "maps/ChooseLocationPopupDelegate.h"
+#include "maps/LocationType.h"
+
+// The pick-up or drop-off chooser popup.
+class ChooseLocationPopup : public PendingScreen {
+    Q_OBJECT
+public:
+    explicit ChooseLocationPopup(LocationType type);
+
+    LocationType locationType() const { return kind; }
+    QPointer<QObject> delegate;
+    ChooseLocationPopupDelegate* locationDelegate() const
+    {
+        return dynamic_cast<ChooseLocationPopupDelegate*>(delegate.data());
+    }
+
+private:
+    LocationType kind;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/PendingScreen.h"
+
+#include "prebook/OfferTripCodableModel.h"
+#include "prebook/OfferTripPopupVCDelegate.h"
+#include <QList>
+
+// The captain's incoming instant-offer popup.
+class OfferTripPopupVC : public PendingScreen {
+    Q_OBJECT
+public:
+    explicit OfferTripPopupVC(const QList<OfferTripCodableModel>& offers);
+
+    const QList<OfferTripCodableModel>& offers() const { return current; }
+    void update(const QList<OfferTripCodableModel>& offers);
+    QPointer<QObject> delegate;
+    OfferTripPopupVCDelegate* offerDelegate() const
+    {
+        return dynamic_cast<OfferTripPopupVCDelegate*>(delegate.data());
+    }
+
+private:
+    QList<OfferTripCodableModel> current;
+};

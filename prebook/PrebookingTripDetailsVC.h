@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/PendingScreen.h"
+
+// Prebooked trip details with offers.
+class PrebookingTripDetailsVC : public PendingScreen {
+    Q_OBJECT
+public:
+    explicit PrebookingTripDetailsVC(qint64 tripId);
+
+    qint64 tripId() const { return id; }
+
+private:
+    qint64 id;
+};

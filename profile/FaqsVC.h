@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/PendingScreen.h"
+
+// Questions and answers.
+class FaqsVC : public PendingScreen {
+    Q_OBJECT
+public:
+    FaqsVC(const QString& titleKey, const QColor& statusColor);
+};

@@ -1,0 +1,23 @@
+#include "profile/TermsViewController.h"
+
+#include "ui/AppColors.h"
+#include "ui/Localization.h"
+
+TermsViewController::TermsViewController(TermsType type, const QColor& statusColor)
+    : PendingScreen(L(titleKeyFor(type)), statusColor)
+    , kind(type)
+{
+}
+
+QString TermsViewController::titleKeyFor(TermsType type)
+{
+    switch (type) {
+    case TermsType::terms:
+        return QStringLiteral("terms_and_conditions");
+    case TermsType::about:
+        return QStringLiteral("about_app");
+    case TermsType::tour_guide:
+        return QStringLiteral("tour_guide_terms");
+    }
+    return QString();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/PendingScreen.h"
+#include "profile/TermsType.h"
+
+// The text screen of the terms, the about texts or the tour-guide terms.
+class TermsViewController : public PendingScreen {
+    Q_OBJECT
+public:
+    TermsViewController(TermsType type, const QColor& statusColor);
+
+    TermsType type() const { return kind; }
+
+private:
+    static QString titleKeyFor(TermsType type);
+    TermsType kind;
+};

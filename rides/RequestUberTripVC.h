@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/PendingScreen.h"
+
+#include "app/PrivateTripModel.h"
+#include "maps/ChooseLocationPopupDelegate.h"
+#include <optional>
+
+// The instant-ride request screen, optionally prefilled from a link.
+class RequestUberTripVC : public PendingScreen, public ChooseLocationPopupDelegate {
+    Q_OBJECT
+public:
+    explicit RequestUberTripVC(std::optional<PrivateTripModel> prefilled = std::nullopt);
+
+    const std::optional<PrivateTripModel>& prefilledTrip() const { return prefilledModel; }
+    void didChooseLocation() override { }
+
+private:
+    std::optional<PrivateTripModel> prefilledModel;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/PendingScreen.h"
+#include "trips/RateDriverPopupVCRateDelegate.h"
+#include "trips/TripDetailsCodableModel.h"
+
+// The live ride map for the captain or the passenger.
+class UberMapVC : public PendingScreen, public RateDriverPopupVCRateDelegate {
+    Q_OBJECT
+public:
+    UberMapVC(const TripDetailsCodableModel& trip, bool isDriver);
+
+    const TripDetailsCodableModel& trip() const { return tripRecord; }
+    bool isDriver() const { return driver; }
+    void ratingSent() override { }
+
+private:
+    TripDetailsCodableModel tripRecord;
+    bool driver;
+};

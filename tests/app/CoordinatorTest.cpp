@@ -1,0 +1,282 @@
+#include "AppDelegateFixture.h"
+
+#include "app/Coordinator.h"
+#include "auth/LoginVC.h"
+#include "carpool/ChooseTripTypeVC.h"
+#include "carpool/PassengerReservationsVC.h"
+#include "home/PassengerHomeVC.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "platform/uikit/ImageAssets.h"
+#include "platform/uikit/NavigationController.h"
+#include "platform/uikit/TabBarController.h"
+#include "prebook/OfferTripPopupVC.h"
+#include "prebook/PassengerOffersVC.h"
+#include "prebook/PrebookingTripDetailsVC.h"
+#include "profile/MoreVC.h"
+#include "profile/NotificationsVC.h"
+#include "profile/ProfileTabVC.h"
+#include "rides/DriverHomeVC.h"
+#include "rides/DriverRequestsVC.h"
+#include "rides/TripManager.h"
+#include "rides/UberMapVC.h"
+#include "trips/CancelTripPopupVC.h"
+#include "trips/DriverTripsVC.h"
+#include "trips/ReasonsPopupVC.h"
+#include "trips/TripDetailsVC.h"
+#include "ui/AppColors.h"
+#include "ui/DonePopupVC.h"
+#include "ui/Localization.h"
+#include "ui/PdfVC.h"
+
+#include <QJsonDocument>
+
+namespace {
+struct CoordinatorTest : AppDelegateFixture {
+    void SetUp() override
+    {
+        AppDelegateFixture::SetUp();
+        delegate->ensureWindow()->makeKeyAndVisible();
+        TripManager::shared().clearCalls();
+    }
+    NavigationController* homeNavigation() const
+    {
+        auto* tabs = qobject_cast<TabBarController*>(root());
+        return tabs ? qobject_cast<NavigationController*>(tabs->selectedViewController()) : nullptr;
+    }
+    std::optional<int> storedType() const
+    {
+        if (!defaults->contains(QStringLiteral("UserTypeID")))
+            return std::nullopt;
+        return defaults->integer(QStringLiteral("UserTypeID"));
+    }
+};
+
+template <typename T> T* screenAt(TabBarController* tabs, int index)
+{
+    auto* nav = qobject_cast<NavigationController*>(tabs->viewControllers().value(index));
+    return nav ? qobject_cast<T*>(nav->viewControllers().value(0)) : nullptr;
+}
+} // namespace
+
+TEST_F(CoordinatorTest, BothTabBarsFollowTheirTables)
+{
+    struct Tab {
+        const char* titleKey;
+        const char* image;
+    };
+    const Tab captain[] = { { "home_tab", "home" }, { "trips_tab", "trips" },
+        { "requests_tab", "requests" }, { "profile_tab", "profile" }, { "more_tab", "more" } };
+    const Tab passenger[] = { { "home_tab", "home" }, { "offers_tab", "offers" },
+        { "reservations_tab", "reservations" }, { "profile_tab", "profile" },
+        { "more_tab", "more" } };
+
+    std::unique_ptr<TabBarController> c(Coordinator::makeCaptainTabBar());
+    std::unique_ptr<TabBarController> p(Coordinator::makePassengerTabBar());
+    for (auto [tabs, table] :
+        { std::pair { c.get(), captain }, std::pair { p.get(), passenger } }) {
+        ASSERT_EQ(tabs->viewControllers().size(), 5);
+        for (int i = 0; i < 5; ++i) {
+            const TabBarItem item = tabs->viewControllers()[i]->tabBarItem();
+            EXPECT_EQ(item.title, L(QString::fromLatin1(table[i].titleKey)));
+            EXPECT_EQ(
+                item.image.isNull(), !ImageAssets::exists(QString::fromLatin1(table[i].image)));
+        }
+    }
+    EXPECT_TRUE(screenAt<DriverHomeVC>(c.get(), 0));
+    EXPECT_EQ(screenAt<DriverHomeVC>(c.get(), 0)->statusColor(), AppColors::background());
+    EXPECT_TRUE(screenAt<DriverTripsVC>(c.get(), 1));
+    EXPECT_EQ(screenAt<DriverTripsVC>(c.get(), 1)->title(), L(QStringLiteral("trips_tab")));
+    EXPECT_EQ(screenAt<DriverTripsVC>(c.get(), 1)->statusColor(), AppColors::main());
+    EXPECT_TRUE(screenAt<DriverRequestsVC>(c.get(), 2));
+    EXPECT_TRUE(screenAt<ProfileTabVC>(c.get(), 3));
+    EXPECT_TRUE(screenAt<MoreVC>(c.get(), 4));
+    EXPECT_TRUE(screenAt<PassengerHomeVC>(p.get(), 0));
+    EXPECT_TRUE(screenAt<PassengerOffersVC>(p.get(), 1));
+    EXPECT_EQ(screenAt<PassengerOffersVC>(p.get(), 1)->title(), L(QStringLiteral("offers_tab")));
+    EXPECT_TRUE(screenAt<PassengerReservationsVC>(p.get(), 2));
+    EXPECT_TRUE(screenAt<ProfileTabVC>(p.get(), 3));
+    EXPECT_TRUE(screenAt<MoreVC>(p.get(), 4));
+}
+
+TEST_F(CoordinatorTest, HomeRootAndModeSwitchFollowTheStoredType)
+{
+    Coordinator::setHomeRoot(); // none: passenger is stored first
+    EXPECT_EQ(storedType(), 2);
+    EXPECT_TRUE(qobject_cast<PassengerHomeVC*>(homeNavigation()->viewControllers().first()));
+    Coordinator::switchUserMode();
+    EXPECT_EQ(storedType(), 1);
+    EXPECT_TRUE(qobject_cast<DriverHomeVC*>(homeNavigation()->viewControllers().first()));
+    Coordinator::switchUserMode();
+    EXPECT_EQ(storedType(), 2);
+    defaults->remove(QStringLiteral("UserTypeID"));
+    Coordinator::switchUserMode(); // from none
+    EXPECT_EQ(storedType(), 2);
+
+    Coordinator::setLoginRoot();
+    auto* nav = qobject_cast<NavigationController*>(root());
+    ASSERT_TRUE(nav);
+    EXPECT_TRUE(qobject_cast<LoginVC*>(nav->topViewController()));
+}
+
+// Every row of the routing table: which screen is pushed, which mode is stored, and
+// that a code needing a trip id does nothing at all without one.
+TEST_F(CoordinatorTest, NotificationRoutingTable)
+{
+    const struct {
+        qint64 code;
+        bool needsTrip;
+        std::optional<int> mode; // stored afterwards, starting from passenger
+        const char* pushed; // class name, or nullptr
+    } rows[] = {
+        { 1, false, 2, "NotificationsVC" },
+        { 2, false, 2, nullptr },
+        { 3, false, 2, nullptr },
+        { 4, true, 2, "PrebookingTripDetailsVC" },
+        { 5, true, 2, "TripDetailsVC" },
+        { 6, true, 1, "TripDetailsVC" },
+        { 7, true, 2, "TripDetailsVC" },
+        { 8, true, 2, "TripDetailsVC" },
+        { 9, true, 1, "PrebookingTripDetailsVC" },
+        { 0, false, 2, nullptr },
+        { 10, false, 2, nullptr },
+    };
+    for (const auto& row : rows) {
+        for (const bool withTrip : { true, false }) {
+            SCOPED_TRACE(QStringLiteral("code %1 %2").arg(row.code).arg(withTrip).toStdString());
+            defaults->set(QStringLiteral("UserTypeID"), 2);
+            Coordinator::passengerTabBar();
+            NavigationController* nav = homeNavigation();
+            ASSERT_TRUE(nav);
+            ViewController* before = nav->topViewController();
+            Coordinator::routeNotification(
+                withTrip ? std::optional<qint64>(88) : std::nullopt, row.code, nav);
+            const bool acts = withTrip || !row.needsTrip;
+            EXPECT_EQ(storedType(), acts ? row.mode : std::optional<int>(2));
+            ViewController* top = nav->topViewController();
+            if (row.pushed && acts) {
+                ASSERT_NE(top, before);
+                EXPECT_STREQ(top->metaObject()->className(), row.pushed);
+                EXPECT_TRUE(top->hidesBottomBarWhenPushed());
+                if (auto* details = qobject_cast<TripDetailsVC*>(top)) {
+                    EXPECT_EQ(details->tripId(), 88);
+                }
+                if (auto* details = qobject_cast<PrebookingTripDetailsVC*>(top)) {
+                    EXPECT_EQ(details->tripId(), 88);
+                }
+            } else {
+                EXPECT_EQ(top, before);
+            }
+            // The tab bar is not rebuilt by a mode change.
+            EXPECT_TRUE(qobject_cast<PassengerHomeVC*>(nav->viewControllers().first()));
+        }
+    }
+    // Codes 2 and 3 ask for one fix each time, with or without a trip id.
+    const QStringList calls = TripManager::shared().calls();
+    EXPECT_EQ(calls.count(QStringLiteral("requestSingleLocation")), 4);
+    TripManager::shared().deliverLocation(QGeoCoordinate(24.7, 46.6));
+    spin(20);
+    EXPECT_EQ(
+        TripManager::shared().calls().filter(QStringLiteral("postCurrentLocation")).size(), 2);
+    EXPECT_EQ(
+        TripManager::shared().calls().filter(QStringLiteral("getNearbyOfferTrips")).size(), 2);
+}
+
+TEST_F(CoordinatorTest, OpenUberMapLeavesTheRootAndTheMap)
+{
+    Coordinator::passengerTabBar();
+    NavigationController* nav = homeNavigation();
+    ViewController* home = nav->viewControllers().first();
+    nav->pushViewController(new TripDetailsVC(1), false);
+    nav->pushViewController(new TripDetailsVC(2), false);
+    TripDetailsCodableModel trip;
+    trip.id = 9;
+    Coordinator::openUberMap(trip, true, nav);
+    ASSERT_EQ(nav->viewControllers().size(), 2);
+    EXPECT_EQ(nav->viewControllers()[0], home);
+    auto* map = qobject_cast<UberMapVC*>(nav->viewControllers()[1]);
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->trip().id, 9);
+    EXPECT_TRUE(map->isDriver());
+    EXPECT_TRUE(map->hidesBottomBarWhenPushed());
+    Coordinator::openUberMap(trip, false, nullptr); // nothing, no crash
+}
+
+TEST_F(CoordinatorTest, OfferPopupOnlyForCaptainsAndReplacedWhenOpen)
+{
+    Coordinator::passengerTabBar();
+    ViewController* home = homeNavigation()->topViewController();
+    OfferTripCodableModel offer;
+    offer.id = 5;
+    Coordinator::showOfferTripPopup({ offer }, home);
+    EXPECT_FALSE(home->presentedViewController());
+
+    defaults->set(QStringLiteral("UserTypeID"), 1);
+    Coordinator::showOfferTripPopup({ offer }, home);
+    auto* popup = qobject_cast<OfferTripPopupVC*>(home->presentedViewController());
+    ASSERT_TRUE(popup);
+    OfferTripCodableModel second;
+    second.id = 6;
+    Coordinator::showOfferTripPopup({ offer, second }, popup);
+    EXPECT_EQ(popup->offers().size(), 2);
+    EXPECT_FALSE(popup->presentedViewController());
+    Coordinator::showOfferTripPopup({ offer }, nullptr);
+}
+
+TEST_F(CoordinatorTest, PopupsGetADelegateOnlyFromTheirListedPresenters)
+{
+    Coordinator::passengerTabBar();
+    NavigationController* nav = homeNavigation();
+    ViewController* home = nav->topViewController();
+    Coordinator::showDonePopup(DoneTypes::promo_code_success, home);
+    auto* done = qobject_cast<DonePopupVC*>(home->presentedViewController());
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->type, DoneTypes::promo_code_success);
+    EXPECT_FALSE(done->delegate);
+    EXPECT_EQ(
+        done->modalPresentationStyle(), ViewController::ModalPresentationStyle::OverFullScreen);
+    done->dismiss(false);
+    spin(10);
+
+    auto* chooser = new ChooseTripTypeVC;
+    nav->pushViewController(chooser, false);
+    Coordinator::showDonePopup(DoneTypes::trip_alert_created, chooser);
+    done = qobject_cast<DonePopupVC*>(chooser->presentedViewController());
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->doneDelegate(), static_cast<DonePopupVCDelegate*>(chooser));
+
+    auto* cancel = new CancelTripPopupVC;
+    nav->pushViewController(cancel, false);
+    Coordinator::showReasonsPopup(cancel);
+    auto* reasons = qobject_cast<ReasonsPopupVC*>(cancel->presentedViewController());
+    ASSERT_TRUE(reasons);
+    EXPECT_EQ(reasons->reasonsDelegate(), static_cast<ReasonsPopupVCDelegate*>(cancel));
+    Coordinator::showReasonsPopup(nullptr);
+}
+
+TEST_F(CoordinatorTest, ObligationsAndParcelsReadTheStoredMetadata)
+{
+    Coordinator::passengerTabBar();
+    NavigationController* nav = homeNavigation();
+    const struct {
+        const char* meta;
+        bool opens;
+    } cases[] = {
+        { "{}", false },
+        { R"({"ApplicationSettings":[]})", false },
+        { R"({"ApplicationSettings":[{"Id":1}]})", false },
+        { R"({"ApplicationSettings":[{"ObligationsURL":"not a url"}]})", false },
+        { R"({"ApplicationSettings":[{"ObligationsURL":"https://tavro.example/o.pdf"}]})", true },
+    };
+    for (const auto& c : cases) {
+        AppConstants::shared().appMetaData
+            = MetaDataModel::fromJson(QJsonDocument::fromJson(c.meta).object());
+        const int before = int(nav->viewControllers().size());
+        Coordinator::routeMoreItem(MoreItemType::obligations, nav);
+        EXPECT_EQ(int(nav->viewControllers().size()), before + (c.opens ? 1 : 0)) << c.meta;
+    }
+    auto* pdf = qobject_cast<PdfVC*>(nav->topViewController());
+    ASSERT_TRUE(pdf);
+    EXPECT_EQ(pdf->url(), QUrl(QStringLiteral("https://tavro.example/o.pdf")));
+    EXPECT_EQ(pdf->title(), L(QStringLiteral("obligations")));
+}

@@ -1,0 +1,138 @@
+#include "app/MetaDataModel.h"
+
+#include "../support/TestEnvironment.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+namespace {
+QJsonObject fixtureModel()
+{
+    const QByteArray bytes = TestEnvironment::fixture(
+        TestEnvironment::sourceDir() + QStringLiteral("/devserver/fixtures/MetaData/GetAll.json"));
+    return QJsonDocument::fromJson(bytes).object().value(QStringLiteral("model")).toObject();
+}
+
+QJsonObject parse(const char* text)
+{
+    return QJsonDocument::fromJson(text).object();
+}
+} // namespace
+
+TEST(MetaDataModel, DecodesTheServersFullFixture)
+{
+    const auto meta = MetaDataModel::fromJson(fixtureModel());
+    ASSERT_TRUE(meta);
+    ASSERT_TRUE(meta->cities && meta->cities->size() >= 10);
+    EXPECT_EQ(meta->cities->first().name, QStringLiteral("Riyadh"));
+    EXPECT_EQ(meta->cities->first().countryId, 1);
+    ASSERT_TRUE(meta->systemSettings);
+    const SystemSettings& ruh = meta->systemSettings->first();
+    EXPECT_EQ(ruh.isZoone, false);
+    EXPECT_TRUE(ruh.vextaRadiusInMeters && ruh.vextaLatitude && ruh.vextaLongitude);
+    EXPECT_TRUE(ruh.captainBounce); // read from "CaptainPounce"
+    ASSERT_TRUE(meta->applicationVersion);
+    EXPECT_EQ(meta->applicationVersion->versionNumberIos, QStringLiteral("1.0"));
+    EXPECT_EQ(meta->applicationVersion->forceUpdateIos, false);
+    ASSERT_TRUE(meta->paymentWays && !meta->paymentWays->isEmpty());
+    EXPECT_TRUE(meta->paymentWays->first().enabled);
+    ASSERT_TRUE(meta->settings && !meta->settings->isEmpty());
+    EXPECT_TRUE(meta->settings->first().vATPercentage);
+    ASSERT_TRUE(meta->countries);
+    EXPECT_FLOAT_EQ(*meta->countries->first().id, 1.0f);
+    EXPECT_TRUE(meta->cancelationReasons && meta->rateFactors && meta->tripTypes
+        && meta->withdrawalTypes && meta->seatCounts && meta->referralSettings
+        && meta->carPhotoTypes && meta->productionCarDates && meta->statuses
+        && meta->discountPrograms && meta->prebookingTripStatus);
+    EXPECT_TRUE(meta->minCount && meta->minDistanceBetweenTwoPoints && meta->whatsappNumber
+        && meta->shouldHideTours);
+    ASSERT_TRUE(meta->currentApplicationSettings());
+    EXPECT_EQ(meta->currentApplicationSettings()->offerTRipSearchTimeInMinutes, 3);
+}
+
+TEST(MetaDataModel, EncodesBackToTheSameKeys)
+{
+    const QJsonObject source = fixtureModel();
+    const auto meta = MetaDataModel::fromJson(source);
+    ASSERT_TRUE(meta);
+    const QJsonObject encoded = meta->toJson();
+    EXPECT_EQ(encoded, source);
+    EXPECT_EQ(MetaDataModel::fromJson(encoded)->toJson(), encoded);
+}
+
+// A present value of the wrong JSON type anywhere in the record fails all of it; absent
+// and null members are not failures.
+TEST(MetaDataModel, WrongTypesFailTheWholeRecordAbsentAndNullDoNot)
+{
+    const struct {
+        const char* json;
+        bool ok;
+    } cases[] = {
+        { R"({})", true },
+        { R"({"MinCount":null,"ApplicationVersion":null,"cities":null})", true },
+        { R"({"MinCount":"3"})", false },
+        { R"({"MinCount":2.5})", false },
+        { R"({"cities":{"Id":1}})", false },
+        { R"({"cities":[{"Id":"1"}]})", false },
+        { R"({"cities":[{"Id":1},7]})", false },
+        { R"({"ApplicationVersion":{"VersionNumberIos":1.2}})", false },
+        { R"({"ApplicationVersion":{"ForceUpdateIos":1}})", false },
+        { R"({"ApplicationVersion":[]})", false },
+        { R"({"countries":[{"Id":3.5,"KMPrice":2}]})", true },
+        { R"({"countries":[{"KMPrice":2.5}]})", false },
+        { R"({"systemSettings":[{"CaptainPounce":"5"}]})", false },
+        { R"({"ApplicationSettings":[{"PrebookingMinutesDelay":"10"}]})", false },
+        { R"({"paymentWays":[{"IsEnabled":"true"}]})", false },
+        { R"({"ShouldHideTours":0})", false },
+        { R"({"WhatsappNumber":966})", false },
+        { R"({"MinDistanceBetweenTwoPoints":"500"})", false },
+        { R"({"rateFactors":[{"Value":4.5}]})", false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MetaDataModel::fromJson(parse(c.json)).has_value(), c.ok) << c.json;
+    EXPECT_FALSE(MetaDataModel::fromJson(QJsonValue(QJsonArray())));
+    EXPECT_FALSE(MetaDataModel::fromJson(QJsonValue(QStringLiteral("x"))));
+}
+
+TEST(MetaDataModel, KeysAreMatchedExactly)
+{
+    const auto meta = MetaDataModel::fromJson(parse(
+        R"({"Cities":[{"Id":1}],"statuses":[{"NameEN":"x","Name":"Pending"}],
+            "cancelationReasons":[{"NameEN":"Late","NameLT":"x"}]})"));
+    ASSERT_TRUE(meta);
+    EXPECT_FALSE(meta->cities);
+    EXPECT_EQ(meta->statuses->first().nameEN, QStringLiteral("Pending"));
+    EXPECT_FALSE(meta->cancelationReasons->first().nameEN);
+    EXPECT_EQ(meta->cancelationReasons->first().nameLT, QStringLiteral("x"));
+}
+
+TEST(MetaDataModel, CitiesIgnoreTheirCheckMarkOnDecodingButCompareIt)
+{
+    auto a = CityModel::fromJson(parse(R"({"Id":4,"Name":"Madinah","isChecked":true})"));
+    ASSERT_TRUE(a);
+    EXPECT_FALSE(a->isChecked);
+    EXPECT_FALSE(a->toJson().contains(QStringLiteral("isChecked")));
+    CityModel b = *a;
+    EXPECT_EQ(*a, b);
+    EXPECT_EQ(qHash(*a), qHash(b));
+    b.isChecked = true;
+    EXPECT_NE(*a, b);
+    CityModel c = *a;
+    c.countryId = 0; // absent and zero are different
+    EXPECT_NE(*a, c);
+}
+
+TEST(ApplicationVersionModel, ParcelMessageFollowsTheLayoutWithoutFallback)
+{
+    const auto both = ApplicationVersionModel::fromJson(
+        parse(R"({"PostDeliveryMessageLT":"عربي","PostDeliveryMessage":"English"})"));
+    const auto englishOnly
+        = ApplicationVersionModel::fromJson(parse(R"({"PostDeliveryMessage":"English"})"));
+    ASSERT_TRUE(both && englishOnly);
+    EXPECT_EQ(both->localizedPostDeliveryMessage(Qt::RightToLeft), QStringLiteral("عربي"));
+    EXPECT_EQ(both->localizedPostDeliveryMessage(Qt::LeftToRight), QStringLiteral("English"));
+    EXPECT_EQ(englishOnly->localizedPostDeliveryMessage(Qt::RightToLeft), QString());
+    EXPECT_EQ(
+        englishOnly->localizedPostDeliveryMessage(Qt::LeftToRight), QStringLiteral("English"));
+}

@@ -1,0 +1,284 @@
+#include "AppDelegateFixture.h"
+
+#include "app/ForceUpdateVC.h"
+#include "app/SplashViewController.h"
+#include "auth/LoginVC.h"
+#include "home/PassengerHomeVC.h"
+#include "platform/UserDefaults.h"
+#include "platform/uikit/AlertController.h"
+#include "platform/uikit/NavigationController.h"
+#include "platform/uikit/TabBarController.h"
+#include "profile/TutorialsVC.h"
+#include "rides/DriverHomeVC.h"
+#include "tests/support/Screenshot.h"
+
+#include <QJsonDocument>
+#include <QUrlQuery>
+
+namespace {
+struct SplashTest : AppDelegateFixture {
+    int quits = 0;
+    void SetUp() override
+    {
+        AppDelegateFixture::SetUp();
+        SplashViewController::setQuitHandler([this] { ++quits; });
+        defaults->set(QStringLiteral("sliderKey"), true);
+    }
+    void TearDown() override
+    {
+        SplashViewController::setQuitHandler({});
+        AppDelegateFixture::TearDown();
+    }
+    SplashViewController* splash() const { return qobject_cast<SplashViewController*>(root()); }
+    AlertController* alert() const
+    {
+        return splash() ? qobject_cast<AlertController*>(splash()->presentedViewController())
+                        : nullptr;
+    }
+    int metadataRequests() const
+    {
+        return int(server.requestsTo(QStringLiteral("/api/MetaData/GetAll")).size());
+    }
+    QByteArray metaWith(const QJsonObject& version) const
+    {
+        QJsonObject model { { "ApplicationVersion", version } };
+        return QJsonDocument(QJsonObject { { "model", model } }).toJson();
+    }
+    template <typename T> T* rootTab() const
+    {
+        auto* tabs = qobject_cast<TabBarController*>(root());
+        if (!tabs || tabs->viewControllers().isEmpty())
+            return nullptr;
+        auto* nav = qobject_cast<NavigationController*>(tabs->viewControllers().first());
+        return nav ? qobject_cast<T*>(nav->viewControllers().value(0)) : nullptr;
+    }
+};
+} // namespace
+
+TEST_F(SplashTest, FetchesTheMetadataTwoSecondsAfterLoadingWithoutAuthorization)
+{
+    storeSession(1, UserType::passenger);
+    ASSERT_TRUE(launch());
+    clock.advance(1999);
+    spin(30);
+    EXPECT_EQ(metadataRequests(), 0);
+    clock.advance(1);
+    ASSERT_TRUE(waitFor([&] { return metadataRequests() == 1; }));
+    const DevRequest request = server.requestsTo(QStringLiteral("/api/MetaData/GetAll")).first();
+    EXPECT_EQ(request.method, "GET");
+    EXPECT_TRUE(request.header("Authorization").isEmpty());
+    EXPECT_FALSE(request.header("tavro-key").isNull());
+    ASSERT_TRUE(waitFor([] { return AppConstants::shared().appMetaData.has_value(); }));
+    EXPECT_TRUE(AppConstants::shared().appMetaData->cities);
+}
+
+// A failed request and a success without a usable record both offer Retry and Cancel;
+// each Retry sends one request, and the store stays as it was.
+TEST_F(SplashTest, FailuresOfferRetryAndCancel)
+{
+    const struct {
+        const char* name;
+        DevReply reply;
+    } cases[] = {
+        { "server error", DevReply { .status = 500, .body = "{}" } },
+        { "dropped", DevReply { .drop = true } },
+        { "empty success", DevReply { .status = 200, .body = "" } },
+        { "undecodable success",
+            DevReply { .status = 200, .body = R"({"model":{"MinCount":"x"}})" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.reset();
+        AppConstants::shared().reset();
+        server.scriptAlways(QStringLiteral("MetaData/GetAll"), c.reply);
+        delegate = std::make_unique<AppDelegate>();
+        ASSERT_TRUE(launch());
+        passStartDelay();
+        ASSERT_TRUE(waitFor([&] { return alert() != nullptr; }));
+        EXPECT_EQ(alert()->title(), L(QStringLiteral("Warning")));
+        ASSERT_EQ(alert()->actions().size(), 2);
+        EXPECT_EQ(alert()->actions()[0].title(), L(QStringLiteral("Retry")));
+        EXPECT_EQ(alert()->actions()[0].style(), AlertAction::Style::Default);
+        EXPECT_EQ(alert()->actions()[1].title(), L(QStringLiteral("Cancel")));
+        EXPECT_EQ(alert()->actions()[1].style(), AlertAction::Style::Destructive);
+        EXPECT_FALSE(AppConstants::shared().appMetaData);
+
+        for (int tap = 1; tap <= 2; ++tap) {
+            const int before = metadataRequests();
+            QPointer<AlertController> shown = alert();
+            shown->triggerAction(0);
+            ASSERT_TRUE(waitFor([&] { return alert() && alert() != shown; }));
+            // One new request per tap (the HTTP stack may resend a dropped GET once).
+            EXPECT_GT(metadataRequests(), before);
+            EXPECT_LE(metadataRequests(), before + (c.reply.drop ? 2 : 1));
+        }
+        const int before = quits;
+        alert()->triggerAction(1);
+        ASSERT_TRUE(waitFor([&] { return quits == before + 1; }));
+        EXPECT_FALSE(AppConstants::shared().appMetaData);
+    }
+}
+
+TEST_F(SplashTest, ANewerForcedVersionShowsTheUpdateScreenAndNothingFollows)
+{
+    storeSession(1, UserType::passenger);
+    server.scriptAlways(QStringLiteral("MetaData/GetAll"),
+        DevReply {
+            .body = metaWith({ { "ForceUpdateIos", true }, { "VersionNumberIos", "1.10" } }) });
+    ASSERT_TRUE(launch());
+    passStartDelay();
+    ASSERT_TRUE(waitFor([&] { return splash() && splash()->presentedViewController(); }));
+    auto* update = qobject_cast<ForceUpdateVC*>(splash()->presentedViewController());
+    ASSERT_TRUE(update);
+    EXPECT_EQ(update->updateButton()->text(), L(QStringLiteral("update")));
+    EXPECT_EQ(update->updateHintLabel()->text(), L(QStringLiteral("update_hint_sentence")));
+    server.clearRequests();
+    spin(200);
+    clock.advance(10000);
+    spin(50);
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/Users/GetUserProfile")).isEmpty());
+    EXPECT_TRUE(splash());
+    saveScreenshot(delegate->window, QStringLiteral("force-update"));
+}
+
+TEST_F(SplashTest, UpdateIsForcedOnlyForANewerVersionWithTheFlag)
+{
+    const struct {
+        QJsonObject version;
+        bool forced;
+    } cases[] = {
+        { { { "ForceUpdateIos", true }, { "VersionNumberIos", "1.0.1" } }, true },
+        { { { "ForceUpdateIos", true }, { "VersionNumberIos", "1.0" } }, false },
+        { { { "ForceUpdateIos", true }, { "VersionNumberIos", "0.9" } }, false },
+        { { { "ForceUpdateIos", true } }, false }, // "1.0" against the app's 1.0
+        { { { "ForceUpdateIos", false }, { "VersionNumberIos", "9.0" } }, false },
+        { { { "VersionNumberIos", "9.0" } }, false },
+        { { { "ForceUpdateIos", true }, { "VersionNumberIos", "2.0b" } }, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QJsonDocument(c.version).toJson(QJsonDocument::Compact).constData());
+        server.reset();
+        server.scriptAlways(
+            QStringLiteral("MetaData/GetAll"), DevReply { .body = metaWith(c.version) });
+        delegate = std::make_unique<AppDelegate>();
+        ASSERT_TRUE(launch());
+        passStartDelay();
+        ASSERT_TRUE(waitFor([&] {
+            return (splash() && qobject_cast<ForceUpdateVC*>(splash()->presentedViewController()))
+                || qobject_cast<NavigationController*>(root());
+        }));
+        EXPECT_EQ(splash() != nullptr, c.forced);
+    }
+}
+
+TEST_F(SplashTest, TutorialsShowOnceThenTheLoginRoot)
+{
+    defaults->remove(QStringLiteral("sliderKey"));
+    ASSERT_TRUE(launch());
+    passStartDelay();
+    ASSERT_TRUE(waitFor([&] { return qobject_cast<TutorialsVC*>(root()) != nullptr; }));
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/Users/GetUserProfile")).isEmpty());
+    qobject_cast<TutorialsVC*>(root())->skip();
+    EXPECT_TRUE(defaults->boolean(QStringLiteral("sliderKey")));
+    ASSERT_TRUE(qobject_cast<NavigationController*>(root()));
+
+    delegate = std::make_unique<AppDelegate>();
+    ASSERT_TRUE(launch());
+    passStartDelay();
+    ASSERT_TRUE(waitFor([&] {
+        auto* nav = qobject_cast<NavigationController*>(root());
+        return nav && qobject_cast<LoginVC*>(nav->topViewController());
+    }));
+    saveScreenshot(delegate->window, QStringLiteral("login-root"));
+}
+
+TEST_F(SplashTest, AStoredSessionRefreshesTheProfileRegistersThePushTokenAndOpensItsTabs)
+{
+    const struct {
+        UserType type;
+        bool captain;
+        const char* screenshot;
+    } cases[] = {
+        { UserType::captain, true, "captain-tabs" },
+        { UserType::passenger, false, "passenger-tabs" },
+    };
+    for (const auto& c : cases) {
+        server.reset();
+        storeSession(1, c.type);
+        delegate = std::make_unique<AppDelegate>();
+        ASSERT_TRUE(launch());
+        ASSERT_TRUE(waitFor([&] { return defaults->contains(QStringLiteral("AppDeviceToken")); }));
+        passStartDelay();
+        ASSERT_TRUE(waitFor([&] { return qobject_cast<TabBarController*>(root()) != nullptr; }));
+        const auto profile = server.requestsTo(QStringLiteral("/api/Users/GetUserProfile"));
+        ASSERT_EQ(profile.size(), 1);
+        EXPECT_TRUE(profile.first().header("Authorization").startsWith("Bearer "));
+        EXPECT_EQ(rootTab<DriverHomeVC>() != nullptr, c.captain);
+        EXPECT_EQ(rootTab<PassengerHomeVC>() != nullptr, !c.captain);
+        ASSERT_TRUE(waitFor(
+            [&] { return !server.requestsTo(QStringLiteral("/api/users/AddToken")).isEmpty(); }));
+        const QJsonObject body = QJsonDocument::fromJson(
+            server.requestsTo(QStringLiteral("/api/users/AddToken")).first().body)
+                                     .object();
+        EXPECT_EQ(body.value("OS").toString(), QStringLiteral("ios"));
+        EXPECT_EQ(
+            body.value("Token").toString(), defaults->string(QStringLiteral("AppDeviceToken")));
+        spin(50);
+        saveScreenshot(delegate->window, QString::fromLatin1(c.screenshot));
+    }
+}
+
+TEST_F(SplashTest, AProfileThatIsNotEnabledOrFailsLeadsToLogin)
+{
+    const struct {
+        const char* name;
+        DevReply reply;
+    } cases[] = {
+        { "disabled", DevReply { .body = R"({"model":{"Id":1,"Enabled":false,"Name":"Sara"}})" } },
+        { "no Enabled", DevReply { .body = R"({"model":{"Id":1,"Name":"Sara"}})" } },
+        { "no model", DevReply { .body = R"({"model":null})" } },
+        { "server error", DevReply { .status = 500, .body = "{}" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.reset();
+        storeSession(1, UserType::passenger);
+        server.scriptAlways(QStringLiteral("Users/GetUserProfile"), c.reply);
+        delegate = std::make_unique<AppDelegate>();
+        ASSERT_TRUE(launch());
+        passStartDelay();
+        ASSERT_TRUE(waitFor([&] {
+            auto* nav = qobject_cast<NavigationController*>(root());
+            return nav && qobject_cast<LoginVC*>(nav->topViewController());
+        }));
+        // A failed refresh keeps the stored login.
+        EXPECT_TRUE(AppUser::shared().isLogin());
+        EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/users/AddToken")).isEmpty());
+    }
+}
+
+TEST_F(SplashTest, AKeptLinkSignsALoggedOutUserInOnlyWithACode)
+{
+    LaunchState::pendingDeepLink = CreateTripLink {};
+    ASSERT_TRUE(launch());
+    passStartDelay();
+    ASSERT_TRUE(waitFor([&] { return qobject_cast<NavigationController*>(root()) != nullptr; }));
+    spin(50);
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/VerifyDeeplinkCode")).isEmpty());
+
+    server.reset();
+    server.state().addDeepLinkCode(555, 9876, 1);
+    LaunchState::pendingDeepLink = TripDetailsLink { 555, 9876 };
+    defaults->set(QStringLiteral("UserTypeID"), 2);
+    delegate = std::make_unique<AppDelegate>();
+    ASSERT_TRUE(launch());
+    passStartDelay();
+    ASSERT_TRUE(waitFor([&] { return qobject_cast<TabBarController*>(root()) != nullptr; }));
+    const auto verify = server.requestsTo(QStringLiteral("/api/VerifyDeeplinkCode"));
+    ASSERT_EQ(verify.size(), 1);
+    const QUrlQuery query(QString::fromLatin1(verify.first().query));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("RequestId")), QStringLiteral("555"));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("DeeplinkCode")), QStringLiteral("9876"));
+    EXPECT_TRUE(AppUser::shared().isLogin());
+    EXPECT_TRUE(LaunchState::pendingDeepLink); // never cleared
+}

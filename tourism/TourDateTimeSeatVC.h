@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/PendingScreen.h"
+#include "tourism/TourDateTimeSeatPresenter.h"
+#include "ui/DonePopupVCDelegate.h"
+#include "wallet/ChooseTripPaymentVCDelegate.h"
+
+// The tour booking step for date, time, seats and payment.
+class TourDateTimeSeatVC : public PendingScreen,
+                           public DonePopupVCDelegate,
+                           public ChooseTripPaymentVCDelegate {
+    Q_OBJECT
+public:
+    TourDateTimeSeatVC(TourDateTimeSeatPresenter* presenter, const QColor& statusColor);
+
+    TourDateTimeSeatPresenter* presenter() const { return seatPresenter; }
+    void donePopupButtonPressed() override { }
+    void didChoosePayment() override { }
+
+private:
+    TourDateTimeSeatPresenter* seatPresenter;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/PendingScreen.h"
+#include "tourism/TourGuideDetailsPresenter.h"
+
+// A tour guide's details.
+class TourGuideDetailsVC : public PendingScreen {
+    Q_OBJECT
+public:
+    TourGuideDetailsVC(TourGuideDetailsPresenter* presenter, const QString& titleKey);
+
+    TourGuideDetailsPresenter* presenter() const { return guidePresenter; }
+
+private:
+    TourGuideDetailsPresenter* guidePresenter;
+};

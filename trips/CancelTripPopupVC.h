@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/PendingScreen.h"
+#include "trips/CancelTripPopupVCDelegate.h"
+#include "trips/ReasonsPopupVCDelegate.h"
+
+// The cancel confirmation popup.
+class CancelTripPopupVC : public PendingScreen, public ReasonsPopupVCDelegate {
+    Q_OBJECT
+public:
+    CancelTripPopupVC();
+    void didChooseReason() override { }
+    QPointer<QObject> delegate;
+    CancelTripPopupVCDelegate* cancelDelegate() const
+    {
+        return dynamic_cast<CancelTripPopupVCDelegate*>(delegate.data());
+    }
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/PendingScreen.h"
+#include "trips/PersonModel.h"
+#include "trips/RateDriverPopupVCRateDelegate.h"
+
+// The star-rating popup for a captain or a passenger.
+class RateDriverPopupVC : public PendingScreen {
+    Q_OBJECT
+public:
+    explicit RateDriverPopupVC(const PersonModel& person);
+
+    const PersonModel& person() const { return rated; }
+    QPointer<QObject> delegate;
+    RateDriverPopupVCRateDelegate* rateDelegate() const
+    {
+        return dynamic_cast<RateDriverPopupVCRateDelegate*>(delegate.data());
+    }
+
+private:
+    PersonModel rated;
+};

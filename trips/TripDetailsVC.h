@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/PendingScreen.h"
+#include "trips/RateDriverPopupVCRateDelegate.h"
+#include "wallet/ChooseTripPaymentVCDelegate.h"
+
+// A trip's details with its actions.
+class TripDetailsVC : public PendingScreen,
+                      public RateDriverPopupVCRateDelegate,
+                      public ChooseTripPaymentVCDelegate {
+    Q_OBJECT
+public:
+    explicit TripDetailsVC(qint64 tripId);
+
+    qint64 tripId() const { return id; }
+    void ratingSent() override { }
+    void didChoosePayment() override { }
+
+private:
+    qint64 id;
+};

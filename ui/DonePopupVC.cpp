@@ -1,0 +1,3 @@
+#include "ui/DonePopupVC.h"
+
+DonePopupVC::DonePopupVC() = default;

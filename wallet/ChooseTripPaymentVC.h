@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/PendingScreen.h"
+#include "wallet/ChooseTripPaymentVCDelegate.h"
+#include "wallet/TourPaymentPromoPresenter.h"
+
+// The trip payment choice (cash or wallet, coupon).
+class ChooseTripPaymentVC : public PendingScreen {
+    Q_OBJECT
+public:
+    ChooseTripPaymentVC(
+        const QColor& statusColor, const QString& titleKey, TourPaymentPromoPresenter* presenter);
+
+    TourPaymentPromoPresenter* presenter() const { return paymentPresenter; }
+    QPointer<QObject> delegate;
+    ChooseTripPaymentVCDelegate* paymentDelegate() const
+    {
+        return dynamic_cast<ChooseTripPaymentVCDelegate*>(delegate.data());
+    }
+
+private:
+    TourPaymentPromoPresenter* paymentPresenter;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// How a trip is paid.
+enum class TripPaymentTypes { cash, wallet };
