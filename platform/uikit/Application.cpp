@@ -47,6 +47,11 @@ QList<QUrl> Application::urlsFromArguments(const QStringList& arguments)
     QList<QUrl> urls;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
+        // The configuration file's name is a value, not a link, whatever it looks like.
+        if (argument == QLatin1String("--config")) {
+            ++i;
+            continue;
+        }
         if (argument.startsWith(QLatin1Char('-')))
             continue;
         const QUrl url = linkFrom(argument);

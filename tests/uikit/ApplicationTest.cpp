@@ -91,6 +91,7 @@ TEST_F(ApplicationTest, linksAreReadFromTheCommandLine)
         { { "tavro", "--config", "/etc/tavro.ini", "TAVROCAR://host/createTrip" },
             { QUrl("TAVROCAR://host/createTrip") } },
         { { "tavro", "not a url", "relative/path", "-x" }, {} },
+        { { "tavro", "--config", "file:///etc/tavro.ini" }, {} },
         { { "tavrocar://skipped-program-name" }, {} },
     };
     for (const auto& c : cases)
