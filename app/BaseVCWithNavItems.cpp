@@ -1,0 +1,24 @@
+#include "app/BaseVCWithNavItems.h"
+
+#include "app/Coordinator.h"
+#include "platform/uikit/BarButtonItem.h"
+#include "platform/uikit/NavigationItem.h"
+
+BaseVCWithNavItems::BaseVCWithNavItems(const QColor& statusColor, QWidget* parent)
+    : BaseVC(statusColor, parent)
+{
+}
+
+void BaseVCWithNavItems::viewDidLoad()
+{
+    BaseVC::viewDidLoad();
+    BarButtonItem* item = BarButtonItem::withImage(
+        QStringLiteral("notifications"), this, [this] { openTextNotifications(); });
+    notificationBarButton = item;
+    navigationItem()->setRightBarButtonItems({ item });
+}
+
+void BaseVCWithNavItems::openTextNotifications()
+{
+    Coordinator::openNotifications(navigationController());
+}

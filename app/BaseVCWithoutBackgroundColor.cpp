@@ -1,0 +1,97 @@
+#include "app/BaseVCWithoutBackgroundColor.h"
+
+#include "app/AppDelegate.h"
+#include "app/AppNotificationNames.h"
+#include "app/UpdateTripForHub.h"
+#include "auth/AppUser.h"
+#include "platform/NotificationCenter.h"
+#include "platform/uikit/ImageAssets.h"
+#include "platform/uikit/NavigationBar.h"
+#include "platform/uikit/NavigationController.h"
+#include "platform/uikit/Window.h"
+#include "rides/UberMapVC.h"
+#include "ui/ActivityLoader.h"
+#include "ui/AppFont.h"
+
+namespace {
+BaseVCWithoutBackgroundColor::TripUpdateForwarder& forwarderStore()
+{
+    static BaseVCWithoutBackgroundColor::TripUpdateForwarder forwarder;
+    return forwarder;
+}
+} // namespace
+
+BaseVCWithoutBackgroundColor::BaseVCWithoutBackgroundColor(
+    const QColor& statusColor, QWidget* parent)
+    : ViewController(parent)
+    , colour(statusColor)
+{
+}
+
+void BaseVCWithoutBackgroundColor::setTripUpdateForwarder(TripUpdateForwarder forwarder)
+{
+    forwarderStore() = std::move(forwarder);
+}
+
+void BaseVCWithoutBackgroundColor::viewWillAppear(bool animated)
+{
+    ViewController::viewWillAppear(animated);
+    // A child inside a base-screen container leaves the container's colour alone.
+    if (!qobject_cast<BaseVCWithoutBackgroundColor*>(parentViewController()))
+        AppDelegate::setStatusBarBackgroundColor(colour);
+    if (AppUser::shared().isLogin()) {
+        // One registration per screen, however often it appears.
+        NotificationCenter& centre = NotificationCenter::shared();
+        centre.removeObserver(this, AppNotificationNames::updateTripStatus);
+        centre.addObserver(this, AppNotificationNames::updateTripStatus,
+            [this](const Notification& notification) { didReceieveTripUpdate(notification); });
+    }
+}
+
+void BaseVCWithoutBackgroundColor::viewWillDisappear(bool animated)
+{
+    ViewController::viewWillDisappear(animated);
+    if (AppUser::shared().isLogin())
+        NotificationCenter::shared().removeObserver(this, AppNotificationNames::updateTripStatus);
+    hideActivityLoader();
+}
+
+void BaseVCWithoutBackgroundColor::didReceieveTripUpdate(const Notification& notification)
+{
+    if (!AppUser::shared().isLogin() || !notification.object.canConvert<UpdateTripForHub>())
+        return;
+    Window* window = Window::keyWindow();
+    ViewController* root = window ? window->rootViewController() : nullptr;
+    ViewController* top = root ? root->topMostViewController() : nullptr;
+    auto* map = qobject_cast<UberMapVC*>(top);
+    if (!map)
+        return;
+    if (const TripUpdateForwarder& forward = forwarderStore())
+        forward(*map, notification.object.value<UpdateTripForHub>());
+}
+
+void BaseVCWithoutBackgroundColor::setNavigationBarColor(const QColor& colour)
+{
+    NavigationController* navigation = navigationController();
+    if (!navigation)
+        return;
+    NavigationBar* bar = navigation->navigationBar();
+    bar->setBackIndicatorImage(ImageAssets::icon(QStringLiteral("back")));
+    // The bar's tint is its background here; the items keep their tint.
+    bar->setBackgroundColor(colour);
+    bar->setTitleColor(Qt::black);
+    bar->setTitleFont(AppFont::font(AppFont::Weight::regular, 25));
+}
+
+void BaseVCWithoutBackgroundColor::resetNavigationBarAppearance()
+{
+    NavigationController* navigation = navigationController();
+    if (!navigation)
+        return;
+    const NavigationBarAppearance& standard = NavigationBar::standardAppearance();
+    NavigationBar* bar = navigation->navigationBar();
+    bar->setBackIndicatorImage(standard.backIndicatorImage);
+    bar->setBackgroundColor(standard.backgroundColor);
+    bar->setTitleColor(standard.titleColor);
+    bar->setTitleFont(standard.titleFont);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/uikit/ViewController.h"
+
+#include <QColor>
+#include <functional>
+
+class UberMapVC;
+struct Notification;
+struct UpdateTripForHub;
+
+// The base of every screen: paints its status colour behind the status bar when it
+// appears, and while it is shown to a logged-in user takes live trip updates of the
+// realtime hub to the live ride map when that map is on top.
+class BaseVCWithoutBackgroundColor : public ViewController {
+    Q_OBJECT
+public:
+    explicit BaseVCWithoutBackgroundColor(const QColor& statusColor, QWidget* parent = nullptr);
+
+    QColor statusColor() const { return colour; }
+    void setStatusColor(const QColor& statusColor) { colour = statusColor; }
+
+    // Gives the navigation bar, if any, the colour, the "back" indicator and black
+    // titles in the regular weight at 25 points.
+    virtual void setNavigationBarColor(const QColor& colour);
+    // Puts back the app-wide navigation-bar look that setNavigationBarColor changed.
+    virtual void resetNavigationBarAppearance();
+
+    // How an update reaches the ride map's presenter; installed by the ride map's
+    // owner. Empty: updates are not forwarded.
+    using TripUpdateForwarder = std::function<void(UberMapVC& map, const UpdateTripForHub& update)>;
+    static void setTripUpdateForwarder(TripUpdateForwarder forwarder);
+
+protected:
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    virtual void didReceieveTripUpdate(const Notification& notification);
+
+private:
+    QColor colour;
+};

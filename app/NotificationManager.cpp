@@ -1,0 +1,36 @@
+#include "app/NotificationManager.h"
+
+#include "app/Coordinator.h"
+#include "app/Helper.h"
+#include "platform/uikit/NavigationController.h"
+#include "platform/uikit/Window.h"
+
+NotificationManager::NotificationManager(const QVariantMap& userInfo)
+{
+    Window* window = Window::keyWindow();
+    ViewController* root = window ? window->rootViewController() : nullptr;
+    ViewController* top = root ? root->topMostViewController() : nullptr;
+    navigationController = top ? top->navigationController() : nullptr;
+    notification = userInfo;
+    parsePayload();
+}
+
+void NotificationManager::parsePayload()
+{
+    if (!notification)
+        return;
+    if (notification->contains(QStringLiteral("TripId")))
+        tripId = Helper::integerValue(notification->value(QStringLiteral("TripId")));
+    if (notification->contains(QStringLiteral("NotificationType")))
+        notificationTypeId
+            = Helper::integerValue(notification->value(QStringLiteral("NotificationType")));
+}
+
+void NotificationManager::route() const
+{
+    NavigationController* navigation = navigationController;
+    if (!navigation)
+        return;
+    navigation->setNavigationBarHidden(false, true);
+    Coordinator::routeNotification(tripId, notificationTypeId.value_or(0), navigation);
+}

@@ -1,0 +1,32 @@
+#include "app/NotificationRouting.h"
+
+#include "app/AppDelegate.h"
+#include "app/Coordinator.h"
+#include "app/NotificationType.h"
+#include "app/UserNotificationsModel.h"
+
+void NotificationRouting::routeLaunchPush(NavigationController* navigationController)
+{
+    if (!LaunchState::launchedFromPush)
+        return;
+    LaunchState::launchedFromPush = false;
+    const LaunchPushResult& push = LaunchState::launchPushTrip;
+    if (!push.notificationType)
+        return;
+    std::optional<qint64> tripId;
+    if (push.trip) {
+        const QJsonValue id = push.trip->value(QStringLiteral("Id"));
+        if (id.isDouble())
+            tripId = id.toInteger();
+    }
+    Coordinator::routeNotification(tripId, *push.notificationType, navigationController);
+}
+
+void NotificationRouting::routeListRow(
+    const UserNotificationsModel& row, NavigationController* navigationController)
+{
+    if (!row.notificationType
+        || notificationType(*row.notificationType) == NotificationType::general)
+        return;
+    Coordinator::routeNotification(row.tripId, *row.notificationType, navigationController);
+}
