@@ -42,6 +42,8 @@ function(tavro_test name)
   endif()
   add_executable(${name} ${files})
   target_link_libraries(${name} PRIVATE tavro_testsupport ${ARG_LINK})
+  # Names in crash backtraces.
+  target_link_options(${name} PRIVATE -rdynamic)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

@@ -4,12 +4,32 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <csignal>
+#include <execinfo.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "tests/support/TestEnvironment.h"
 
+namespace {
+// A crash in a test program prints where it happened, so a rare one under a loaded
+// parallel run can be traced from the log alone.
+void printBacktrace(int signal)
+{
+    void* frames[64];
+    const int count = backtrace(frames, 64);
+    const char header[] = "\n*** crashed, backtrace:\n";
+    [[maybe_unused]] auto written = write(STDERR_FILENO, header, sizeof header - 1);
+    backtrace_symbols_fd(frames, count, STDERR_FILENO);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+} // namespace
+
 int main(int argc, char** argv)
 {
+    std::signal(SIGSEGV, printBacktrace);
+    std::signal(SIGABRT, printBacktrace);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/tavro-test-XXXXXX"));
