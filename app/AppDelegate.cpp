@@ -5,6 +5,8 @@
 #include "app/Coordinator.h"
 #include "app/EnvironmentManager.h"
 #include "app/LanguageManager.h"
+#include "app/MyUtils.h"
+#include "app/ThemeManager.h"
 #include "auth/AppUser.h"
 #include "auth/LoginVC.h"
 #include "platform/AppConfig.h"
@@ -141,8 +143,9 @@ bool AppDelegate::didFinishLaunching(const LaunchOptions& options)
         { QStringLiteral("remoteNotification"), options.remoteNotification } });
     AppEvents::shared().setAutoLogAppEventsEnabled(true);
 
-    // The theme (applied by its owner when it lands) is followed by the bar settings
-    // below, which win where both set the same thing.
+    // The bar settings of applyAppearance below win where both set the same thing.
+    ThemeManager::applyTheme();
+
     TrackingPermission::shared().requestAuthorization(
         [](TrackingPermission::Status status) { applyTrackingAnswer(int(status)); });
 
@@ -153,6 +156,7 @@ bool AppDelegate::didFinishLaunching(const LaunchOptions& options)
 
     L102Localizer::installLanguageSwitch();
     PlatformCalls::record(QStringLiteral("Localizer.installLanguageSwitch"));
+    MyUtils::configureKeyboardManager();
 
     if (const auto key = AppConfig::current().value(AppConfig::googleMapsKey)) {
         MapsSdkKeys::provideMapsKey(*key);

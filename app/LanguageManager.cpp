@@ -1,5 +1,6 @@
 #include "app/LanguageManager.h"
 
+#include "app/MyUtils.h"
 #include "ui/Localization.h"
 
 #include <QGuiApplication>
@@ -21,6 +22,8 @@ bool LanguageManager::changeLanguage(const QString& code)
         return false;
     L102Language::setAppleLanguage(code);
     L102Localizer::applyLayoutDirection();
+    // The toolbar's done title follows the new language.
+    MyUtils::configureKeyboardManager();
     if (rebuilder())
         rebuilder()();
     return true;

@@ -26,7 +26,13 @@ void KeyboardManager::setToolbarEnabled(bool on)
     PlatformCalls::record(QStringLiteral("KeyboardManager.toolbar=%1").arg(on));
 }
 
+void KeyboardManager::setPlaceholderFont(const QString& name, qreal size)
+{
+    placeholderFontFamily = name;
+    placeholderSize = size;
+}
+
 void KeyboardManager::reset()
 {
-    enabled = resignOutside = toolbar = false;
+    *this = KeyboardManager();
 }

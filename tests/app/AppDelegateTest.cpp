@@ -6,10 +6,12 @@
 #include "platform/Badge.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
+#include "platform/uikit/NavigationBar.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/TabBarController.h"
 #include "tests/support/Screenshot.h"
 #include "trips/TripDetailsVC.h"
+#include "ui/AppColors.h"
 
 #include <QJsonObject>
 
@@ -32,11 +34,13 @@ TEST_F(AppDelegateFixture, LaunchRunsItsStepsInOrderAndInstallsTheSplash)
         QStringLiteral("PushMessaging.loggerLevel=0"),
         QStringLiteral("AppEvents.activate"),
         QStringLiteral("AppEvents.autoLogAppEvents=1"),
+        QStringLiteral("ThemeManager.applyTheme"),
         QStringLiteral("TrackingPermission.request"),
         QStringLiteral("KeyboardManager.enabled=1"),
         QStringLiteral("KeyboardManager.resignOnTouchOutside=1"),
         QStringLiteral("KeyboardManager.toolbar=1"),
         QStringLiteral("Localizer.installLanguageSwitch"),
+        QStringLiteral("MyUtils.configureKeyboardManager"),
         QStringLiteral("MapsSdk.provideKey"),
         QStringLiteral("PlacesSdk.provideKey"),
         QStringLiteral("Appearance.bars"),
@@ -55,6 +59,10 @@ TEST_F(AppDelegateFixture, LaunchRunsItsStepsInOrderAndInstallsTheSplash)
     EXPECT_TRUE(qobject_cast<SplashViewController*>(root()));
     EXPECT_TRUE(delegate->window->isKeyWindow());
     EXPECT_EQ(MapsSdkKeys::mapsKey(), QStringLiteral("maps-test-key"));
+    // The theme's bar colour stays; the later bar settings win for the title colour.
+    EXPECT_EQ(NavigationBar::standardAppearance().backgroundColor, AppColors::main());
+    EXPECT_EQ(NavigationBar::standardAppearance().tintColor, QColor(Qt::white));
+    EXPECT_EQ(KeyboardManager::shared().doneButtonTitle(), L(QStringLiteral("done")));
 
     // The answers come later: tracking denied switches app events off again, the push
     // grant registers for remote pushes, whose token arrives over the push connection.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QPushButton>
+
+// The app's push button. Each new button takes the shared appearance as it stands
+// when the button is made; later changes of the appearance leave existing buttons alone.
+class TavroButton : public QPushButton {
+    Q_OBJECT
+public:
+    // An invalid colour leaves that part to the style.
+    struct Appearance {
+        QColor backgroundColor;
+        QColor titleColor; // normal state
+    };
+    static Appearance& appearance();
+
+    explicit TavroButton(QWidget* parent = nullptr);
+    explicit TavroButton(const QString& text, QWidget* parent = nullptr);
+
+    QColor backgroundColor() const { return background; }
+    void setBackgroundColor(const QColor& colour);
+    QColor titleColor() const { return title; }
+    void setTitleColor(const QColor& colour);
+
+private:
+    void applyColours();
+
+    QColor background;
+    QColor title;
+};
