@@ -3,9 +3,11 @@
 #include "app/AnalyticsManager.h"
 #include "app/AppNotificationNames.h"
 #include "app/Coordinator.h"
+#include "app/DeepLinkingHandler.h"
 #include "app/EnvironmentManager.h"
 #include "app/LanguageManager.h"
 #include "app/MyUtils.h"
+#include "app/SocketManager.h"
 #include "app/ThemeManager.h"
 #include "auth/AppUser.h"
 #include "auth/LoginVC.h"
@@ -21,7 +23,6 @@
 #include "platform/UserDefaults.h"
 #include "platform/uikit/ImageAssets.h"
 #include "platform/uikit/NavigationBar.h"
-#include "platform/uikit/NavigationController.h"
 #include "platform/uikit/TabBar.h"
 #include "platform/uikit/ViewTag.h"
 #include "platform/uikit/Window.h"
@@ -109,6 +110,14 @@ void AppDelegate::wireShell()
         return qobject_cast<const LoginVC*>(screen) != nullptr;
     });
     LanguageManager::setHomeRootRebuilder([] { Coordinator::setHomeRoot(); });
+    Collaborators shell;
+    shell.hubStart = [] { SocketManager::shared().start(); };
+    shell.hubStop = [] { SocketManager::shared().stop(); };
+    shell.hubReset = [] { SocketManager::shared().reset(); };
+    shell.parseDeepLink = [](const QUrl& url) { return DeepLinkingHandler::parse(url); };
+    shell.handleDeepLink
+        = [](const DeepLinkingType& link) { DeepLinkingHandler::shared().handle(link); };
+    setCollaborators(std::move(shell));
     AppUser::LogoutSteps steps;
     steps.stopTripLoop = [] { TripManager::shared().stopAll(); };
     steps.resetHub = [] {
@@ -272,22 +281,6 @@ void AppDelegate::messagingDidReceiveRegistrationToken(const std::optional<QStri
     UserDefaults::standard().set(QStringLiteral("AppDeviceToken"), *token);
 }
 
-CurrentNotification AppDelegate::parse(const PushNotification& notification) const
-{
-    CurrentNotification current;
-    current.notification = notification.userInfo;
-    current.tripId = Helper::integerValue(notification.userInfo.value(QStringLiteral("TripId")));
-    current.notificationTypeId
-        = Helper::integerValue(notification.userInfo.value(QStringLiteral("NotificationType")));
-    if (Window* key = Window::keyWindow()) {
-        if (ViewController* root = key->rootViewController()) {
-            if (ViewController* top = root->topMostViewController())
-                current.navigationController = top->navigationController();
-        }
-    }
-    return current;
-}
-
 void AppDelegate::willPresent(
     const PushNotification& notification, std::function<void(PresentationOptions)> completion)
 {
@@ -303,7 +296,7 @@ void AppDelegate::willPresent(
         AnalyticsManager::track(AnalyticsEvent::pushNotificationClicked,
             AnalyticsManager::userProperties().value_or(QVariantMap {}));
     } else if (notification.isRemote) {
-        notificationShared = parse(notification);
+        notificationShared.emplace(notification.userInfo);
     }
     completion(PresentationOptions { true, true, true });
 }
@@ -315,16 +308,12 @@ void AppDelegate::didReceive(const PushNotification& notification, std::function
         return;
     }
     refreshBadge();
-    notificationShared = parse(notification);
+    notificationShared.emplace(notification.userInfo);
     QVariantMap own;
     if (notificationShared->notificationTypeId)
         own.insert(QStringLiteral("NotificationTypeId"), *notificationShared->notificationTypeId);
     AnalyticsManager::trackWithUser(AnalyticsEvent::pushNotificationClicked, own, true);
-    if (NavigationController* navigation = notificationShared->navigationController) {
-        navigation->setNavigationBarHidden(false, true);
-        Coordinator::routeNotification(notificationShared->tripId,
-            notificationShared->notificationTypeId.value_or(0), navigation);
-    }
+    notificationShared->route();
     completion();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/DeepLinkingType.h"
 #include "app/Helper.h"
+#include "app/NotificationManager.h"
 #include "platform/BackgroundTasks.h"
 #include "platform/PushMessaging.h"
 #include "platform/UserNotificationCenter.h"
@@ -16,7 +17,6 @@
 #include <functional>
 #include <optional>
 
-class NavigationController;
 class Window;
 
 // Process-wide launch state, in memory only.
@@ -28,14 +28,6 @@ inline bool launchedFromPush = false;
 // What the launch push said; routed once by the first home screen.
 inline LaunchPushResult launchPushTrip;
 } // namespace LaunchState
-
-// The push the app last presented in the foreground or had tapped.
-struct CurrentNotification {
-    QPointer<NavigationController> navigationController;
-    QVariantMap notification;
-    std::optional<qint64> notificationTypeId;
-    std::optional<qint64> tripId;
-};
 
 // The application delegate: starts every app-wide facility in a fixed order, keeps
 // what a launch link or push says, installs the splash screen, and answers the
@@ -55,7 +47,8 @@ public:
     QPointer<Window> window;
     Window* ensureWindow();
 
-    std::optional<CurrentNotification> notificationShared;
+    // The push last presented in the foreground or tapped.
+    std::optional<NotificationManager> notificationShared;
     std::optional<BackgroundTasks::Identifier> backgroundUpdateTask;
     QPointer<QTimer> backgroundTaskTimer;
 
@@ -75,7 +68,8 @@ public:
 
     // Connects the shell's parts that meet through hooks: the request road's session
     // end and key, the login root for a session end, the home root for a language
-    // change, the trip loop for logout. Once, before launch.
+    // change, the trip loop and the hub for logout, the hub for the lifecycle and the
+    // link handling. Once, before launch.
     static void wireShell();
 
     // Connects the application's lifecycle signals to this delegate.
@@ -115,6 +109,5 @@ private:
     void refreshBadge();
     void endBackgroundTask();
     static void applyTrackingAnswer(int status);
-    CurrentNotification parse(const PushNotification& notification) const;
     void applyAppearance();
 };

@@ -64,7 +64,9 @@ void BaseVCWithoutBackgroundColor::didReceieveTripUpdate(const Notification& not
     ViewController* root = window ? window->rootViewController() : nullptr;
     ViewController* top = root ? root->topMostViewController() : nullptr;
     auto* map = qobject_cast<UberMapVC*>(top);
-    if (!map)
+    // Every shown base screen hears the update, the map among them when it is on
+    // top: only the map passes it on, so one update reaches it once.
+    if (!map || map != this)
         return;
     if (const TripUpdateForwarder& forward = forwarderStore())
         forward(*map, notification.object.value<UpdateTripForHub>());

@@ -13,11 +13,8 @@ ServiceUnavailablePopupVC::ServiceUnavailablePopupVC()
 
 void ServiceUnavailablePopupVC::viewDidLoad()
 {
+    BasePopupWithoutDismissVC::viewDidLoad();
     QWidget* root = view();
-    root->setAutoFillBackground(true);
-    QPalette palette = root->palette();
-    palette.setColor(QPalette::Window, QColor(0, 0, 0, 77));
-    root->setPalette(palette);
 
     auto* card = new QWidget(root);
     card->setAutoFillBackground(true);

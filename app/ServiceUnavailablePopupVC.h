@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/uikit/ViewController.h"
+#include "app/BasePopupWithoutDismissVC.h"
 
 #include <QPointer>
 
@@ -9,7 +9,7 @@
 
 // A message popup saying that the service is not working now. Nothing in the start
 // flow shows it; its back button closes it.
-class ServiceUnavailablePopupVC : public ViewController {
+class ServiceUnavailablePopupVC : public BasePopupWithoutDismissVC {
     Q_OBJECT
 public:
     ServiceUnavailablePopupVC();

@@ -52,7 +52,8 @@ bool& firstFramePainted()
 } // namespace
 
 SplashViewController::SplashViewController()
-    : carImage(ImageAssets::pixmap(QStringLiteral("car")))
+    : BaseVC(AppColors::background())
+    , carImage(ImageAssets::pixmap(QStringLiteral("car")))
 {
 }
 
@@ -73,11 +74,8 @@ void SplashViewController::setFirstFrameHandler(std::function<void()> handler)
 
 void SplashViewController::viewDidLoad()
 {
+    BaseVC::viewDidLoad();
     QWidget* root = view();
-    root->setAutoFillBackground(true);
-    QPalette palette = root->palette();
-    palette.setColor(QPalette::Window, AppColors::background());
-    root->setPalette(palette);
 
     line = new QWidget(root);
     line->setObjectName(QStringLiteral("lineView"));
@@ -115,7 +113,7 @@ void SplashViewController::viewDidLayoutSubviews()
 
 void SplashViewController::viewWillAppear(bool animated)
 {
-    ViewController::viewWillAppear(animated);
+    BaseVC::viewWillAppear(animated);
     if (animationTimer)
         animationTimer->stop();
     animationTimer = new QTimer(this);
@@ -140,7 +138,7 @@ void SplashViewController::viewWillAppear(bool animated)
 
 void SplashViewController::viewWillDisappear(bool animated)
 {
-    ViewController::viewWillDisappear(animated);
+    BaseVC::viewWillDisappear(animated);
     dismissLoader();
 }
 
@@ -154,7 +152,7 @@ void SplashViewController::dismissLoader()
 
 void SplashViewController::paintEvent(QPaintEvent* event)
 {
-    ViewController::paintEvent(event);
+    BaseVC::paintEvent(event);
     if (firstFramePainted())
         return;
     firstFramePainted() = true;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/BaseVC.h"
 #include "app/VersionChecker.h"
 #include "auth/UserModel.h"
 #include "net/CustomAPIError.h"
 #include "platform/Clock.h"
-#include "platform/uikit/ViewController.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -19,7 +19,7 @@
 // metadata, enforces a forced update, shows the tutorials once, and then installs the
 // first real root: the home tab bar after a profile refresh, a sign-in through a kept
 // link code, or the login screen.
-class SplashViewController : public ViewController {
+class SplashViewController : public BaseVC {
     Q_OBJECT
 public:
     SplashViewController();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/BaseVC.h"
 
 // The login screen (phone number, password, biometric login, sign-up and reset links).
-class LoginVC : public PendingScreen {
+class LoginVC : public BaseVC {
     Q_OBJECT
 public:
     explicit LoginVC(const QColor& statusColor);

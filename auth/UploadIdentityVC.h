@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/ViewControllerWithTitle.h"
 
 // The identity-document upload screen.
-class UploadIdentityVC : public PendingScreen {
+class UploadIdentityVC : public ViewControllerWithTitle {
     Q_OBJECT
 public:
     UploadIdentityVC(const QString& titleKey, const QColor& statusColor);

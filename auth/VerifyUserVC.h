@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/ViewControllerWithTitle.h"
 
 // The account verification list (e-mail, phone, identity).
-class VerifyUserVC : public PendingScreen {
+class VerifyUserVC : public ViewControllerWithTitle {
     Q_OBJECT
 public:
     VerifyUserVC(const QString& titleKey, const QColor& statusColor);

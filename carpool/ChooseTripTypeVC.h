@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/BasePopupVC.h"
 #include "ui/DonePopupVCDelegate.h"
 
 // The choice between carpool, prebooking and trip alert.
-class ChooseTripTypeVC : public PendingScreen, public DonePopupVCDelegate {
+class ChooseTripTypeVC : public BasePopupVC, public DonePopupVCDelegate {
     Q_OBJECT
 public:
     ChooseTripTypeVC();

@@ -1,9 +1,8 @@
 #include "carpool/CreatCarpoolingTripVC.h"
 
 #include "ui/AppColors.h"
-#include "ui/Localization.h"
 
 CreatCarpoolingTripVC::CreatCarpoolingTripVC()
-    : PendingScreen(L(QStringLiteral("create_trip")), AppColors::background())
+    : ViewControllerWithTitle(QStringLiteral("create_trip"), AppColors::background())
 {
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/ViewControllerWithTitle.h"
 #include "maps/ChooseLocationPopupDelegate.h"
 
 // The captain's carpool trip form.
-class CreatCarpoolingTripVC : public PendingScreen, public ChooseLocationPopupDelegate {
+class CreatCarpoolingTripVC : public ViewControllerWithTitle, public ChooseLocationPopupDelegate {
     Q_OBJECT
 public:
     CreatCarpoolingTripVC();

@@ -1,9 +1,10 @@
 #include "carpool/PassengerReservationsVC.h"
 
-#include "ui/AppColors.h"
 #include "ui/Localization.h"
 
 PassengerReservationsVC::PassengerReservationsVC(const QString& titleKey, const QColor& statusColor)
-    : PendingScreen(L(titleKey), statusColor)
+    : ViewControllerWithTitle(titleKey, statusColor)
 {
+    // A tab root is titled before its first selection loads it.
+    setTitle(L(titleKey));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/ViewControllerWithTitle.h"
 
 // The root of the passenger reservations tab.
-class PassengerReservationsVC : public PendingScreen {
+class PassengerReservationsVC : public ViewControllerWithTitle {
     Q_OBJECT
 public:
     PassengerReservationsVC(const QString& titleKey, const QColor& statusColor);

@@ -1,9 +1,8 @@
 #include "carpool/ReviewTripDetailsVC.h"
 
 #include "ui/AppColors.h"
-#include "ui/Localization.h"
 
 ReviewTripDetailsVC::ReviewTripDetailsVC()
-    : PendingScreen(QString(), AppColors::background())
+    : ViewControllerWithTitle(QString(), AppColors::background())
 {
 }

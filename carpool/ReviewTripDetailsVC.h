@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/ViewControllerWithTitle.h"
 #include "ui/DonePopupVCDelegate.h"
 
 // The captain's carpool trip review.
-class ReviewTripDetailsVC : public PendingScreen, public DonePopupVCDelegate {
+class ReviewTripDetailsVC : public ViewControllerWithTitle, public DonePopupVCDelegate {
     Q_OBJECT
 public:
     ReviewTripDetailsVC();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/ViewControllerWithTitle.h"
 #include "maps/ChooseLocationPopupDelegate.h"
 
 // The passenger's route-request map for carpool search, prebooking and trip alerts.
-class requestCarpoolingOrPrebookingTripVC : public PendingScreen,
+class requestCarpoolingOrPrebookingTripVC : public ViewControllerWithTitle,
                                             public ChooseLocationPopupDelegate {
     Q_OBJECT
 public:

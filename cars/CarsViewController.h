@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/ViewControllerWithTitle.h"
 
 // The captain's car list.
-class CarsViewController : public PendingScreen {
+class CarsViewController : public ViewControllerWithTitle {
     Q_OBJECT
 public:
     CarsViewController(const QString& titleKey, const QColor& statusColor);

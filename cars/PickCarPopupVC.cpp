@@ -1,9 +1,6 @@
 #include "cars/PickCarPopupVC.h"
 
-#include "ui/AppColors.h"
-#include "ui/Localization.h"
-
 PickCarPopupVC::PickCarPopupVC()
-    : PendingScreen(QString(), AppColors::background())
+    : BasePopupWithoutDismissVC()
 {
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/BasePopupWithoutDismissVC.h"
 #include "wallet/ChooseTripPaymentVCDelegate.h"
 
 // The car-category fare picker popup of a ride request.
-class PickCarPopupVC : public PendingScreen, public ChooseTripPaymentVCDelegate {
+class PickCarPopupVC : public BasePopupWithoutDismissVC, public ChooseTripPaymentVCDelegate {
     Q_OBJECT
 public:
     PickCarPopupVC();

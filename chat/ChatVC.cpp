@@ -4,7 +4,8 @@
 #include "ui/Localization.h"
 
 ChatVC::ChatVC(ChatPresenter* presenter)
-    : PendingScreen(L(QStringLiteral("chat")), AppColors::background())
+    : BaseVC(AppColors::background())
     , chatPresenter(presenter)
 {
+    setTitle(L(QStringLiteral("chat")));
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/BaseVC.h"
 #include "chat/ChatPresenter.h"
 
 // The trip chat screen bound to its presenter.
-class ChatVC : public PendingScreen {
+class ChatVC : public BaseVC {
     Q_OBJECT
 public:
     explicit ChatVC(ChatPresenter* presenter);

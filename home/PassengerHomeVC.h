@@ -1,10 +1,14 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/BaseVCWithNavItems.h"
 
 // The passenger home tab.
-class PassengerHomeVC : public PendingScreen {
+class PassengerHomeVC : public BaseVCWithNavItems {
     Q_OBJECT
 public:
     explicit PassengerHomeVC(const QColor& statusColor);
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 };

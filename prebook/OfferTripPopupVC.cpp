@@ -1,10 +1,7 @@
 #include "prebook/OfferTripPopupVC.h"
 
-#include "ui/AppColors.h"
-#include "ui/Localization.h"
-
 OfferTripPopupVC::OfferTripPopupVC(const QList<OfferTripCodableModel>& offers)
-    : PendingScreen(QString(), AppColors::background())
+    : BasePopupWithoutDismissVC()
     , current(offers)
 {
 }

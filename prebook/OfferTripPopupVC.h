@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/BasePopupWithoutDismissVC.h"
 
 #include "prebook/OfferTripCodableModel.h"
 #include "prebook/OfferTripPopupVCDelegate.h"
 #include <QList>
 
 // The captain's incoming instant-offer popup.
-class OfferTripPopupVC : public PendingScreen {
+class OfferTripPopupVC : public BasePopupWithoutDismissVC {
     Q_OBJECT
 public:
     explicit OfferTripPopupVC(const QList<OfferTripCodableModel>& offers);

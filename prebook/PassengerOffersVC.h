@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/ViewControllerWithTitle.h"
 
 // The root of the passenger offers tab.
-class PassengerOffersVC : public PendingScreen {
+class PassengerOffersVC : public ViewControllerWithTitle {
     Q_OBJECT
 public:
     PassengerOffersVC(const QString& titleKey, const QColor& statusColor);

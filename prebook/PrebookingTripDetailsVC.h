@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/ViewControllerWithTitle.h"
 
 // Prebooked trip details with offers.
-class PrebookingTripDetailsVC : public PendingScreen {
+class PrebookingTripDetailsVC : public ViewControllerWithTitle {
     Q_OBJECT
 public:
     explicit PrebookingTripDetailsVC(qint64 tripId);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/ViewControllerWithTitle.h"
 
 // The contact form.
-class ContactusVC : public PendingScreen {
+class ContactusVC : public ViewControllerWithTitle {
     Q_OBJECT
 public:
     ContactusVC(const QString& titleKey, const QColor& statusColor);

@@ -1,9 +1,6 @@
 #include "profile/EditProfileVC.h"
 
-#include "ui/AppColors.h"
-#include "ui/Localization.h"
-
 EditProfileVC::EditProfileVC(const QString& titleKey, const QColor& statusColor)
-    : PendingScreen(L(titleKey), statusColor)
+    : ViewControllerWithTitle(titleKey, statusColor)
 {
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/ViewControllerWithTitle.h"
 
 // Profile editing.
-class EditProfileVC : public PendingScreen {
+class EditProfileVC : public ViewControllerWithTitle {
     Q_OBJECT
 public:
     EditProfileVC(const QString& titleKey, const QColor& statusColor);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/ViewControllerWithTitle.h"
 
 // Questions and answers.
-class FaqsVC : public PendingScreen {
+class FaqsVC : public ViewControllerWithTitle {
     Q_OBJECT
 public:
     FaqsVC(const QString& titleKey, const QColor& statusColor);

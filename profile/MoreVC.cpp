@@ -1,9 +1,10 @@
 #include "profile/MoreVC.h"
 
-#include "ui/AppColors.h"
 #include "ui/Localization.h"
 
 MoreVC::MoreVC(const QString& title, const QColor& statusColor)
-    : PendingScreen(title, statusColor)
+    : ViewControllerWithTitle(title, statusColor)
 {
+    // A tab root is titled before its first selection loads it.
+    setTitle(L(title));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/ViewControllerWithTitle.h"
 
 // The More tab (rows of MoreItemType).
-class MoreVC : public PendingScreen {
+class MoreVC : public ViewControllerWithTitle {
     Q_OBJECT
 public:
     MoreVC(const QString& title, const QColor& statusColor);

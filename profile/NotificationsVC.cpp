@@ -1,9 +1,16 @@
 #include "profile/NotificationsVC.h"
 
-#include "ui/AppColors.h"
+#include "app/NotificationRouting.h"
+#include "app/UserNotificationsModel.h"
 #include "ui/Localization.h"
 
 NotificationsVC::NotificationsVC(const QColor& statusColor)
-    : PendingScreen(L(QStringLiteral("notifications")), statusColor)
+    : BaseVC(statusColor)
 {
+    setTitle(L(QStringLiteral("notifications")));
+}
+
+void NotificationsVC::didSelectNotification(const UserNotificationsModel& row)
+{
+    NotificationRouting::routeListRow(row, navigationController());
 }

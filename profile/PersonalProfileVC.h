@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/ViewControllerWithTitle.h"
 
 // The personal profile (rows of PersonalProfileItemType).
-class PersonalProfileVC : public PendingScreen {
+class PersonalProfileVC : public ViewControllerWithTitle {
     Q_OBJECT
 public:
     PersonalProfileVC(const QString& titleKey, const QColor& statusColor);

@@ -1,12 +1,12 @@
 #include "profile/TermsViewController.h"
 
-#include "ui/AppColors.h"
 #include "ui/Localization.h"
 
 TermsViewController::TermsViewController(TermsType type, const QColor& statusColor)
-    : PendingScreen(L(titleKeyFor(type)), statusColor)
+    : BaseVC(statusColor)
     , kind(type)
 {
+    setTitle(L(titleKeyFor(type)));
 }
 
 QString TermsViewController::titleKeyFor(TermsType type)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/BaseVC.h"
 #include "profile/TermsType.h"
 
 // The text screen of the terms, the about texts or the tour-guide terms.
-class TermsViewController : public PendingScreen {
+class TermsViewController : public BaseVC {
     Q_OBJECT
 public:
     TermsViewController(TermsType type, const QColor& statusColor);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/ViewControllerWithTitle.h"
 
 // Travel preferences.
-class UserPreferencesVC : public PendingScreen {
+class UserPreferencesVC : public ViewControllerWithTitle {
     Q_OBJECT
 public:
     UserPreferencesVC(const QString& titleKey, const QColor& statusColor);

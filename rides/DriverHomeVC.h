@@ -1,10 +1,14 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/BaseVCWithNavItems.h"
 
 // The captain home map screen.
-class DriverHomeVC : public PendingScreen {
+class DriverHomeVC : public BaseVCWithNavItems {
     Q_OBJECT
 public:
     explicit DriverHomeVC(const QColor& statusColor);
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/ViewControllerWithTitle.h"
 
 // The captain requests tab.
-class DriverRequestsVC : public PendingScreen {
+class DriverRequestsVC : public ViewControllerWithTitle {
     Q_OBJECT
 public:
     DriverRequestsVC(const QString& title, const QColor& statusColor);

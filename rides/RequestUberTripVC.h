@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/ViewControllerWithTitle.h"
 
 #include "app/PrivateTripModel.h"
 #include "maps/ChooseLocationPopupDelegate.h"
 #include <optional>
 
 // The instant-ride request screen, optionally prefilled from a link.
-class RequestUberTripVC : public PendingScreen, public ChooseLocationPopupDelegate {
+class RequestUberTripVC : public ViewControllerWithTitle, public ChooseLocationPopupDelegate {
     Q_OBJECT
 public:
     explicit RequestUberTripVC(std::optional<PrivateTripModel> prefilled = std::nullopt);

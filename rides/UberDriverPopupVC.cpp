@@ -1,9 +1,8 @@
 #include "rides/UberDriverPopupVC.h"
 
 #include "ui/AppColors.h"
-#include "ui/Localization.h"
 
 UberDriverPopupVC::UberDriverPopupVC()
-    : PendingScreen(QString(), AppColors::background())
+    : BaseVC(AppColors::background())
 {
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/BaseVC.h"
 #include "trips/CancelTripPopupVCDelegate.h"
 
 // The passenger's captain card on the live ride map.
-class UberDriverPopupVC : public PendingScreen, public CancelTripPopupVCDelegate {
+class UberDriverPopupVC : public BaseVC, public CancelTripPopupVCDelegate {
     Q_OBJECT
 public:
     UberDriverPopupVC();

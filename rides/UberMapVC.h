@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/ViewControllerWithTitle.h"
 #include "trips/RateDriverPopupVCRateDelegate.h"
 #include "trips/TripDetailsCodableModel.h"
 
 // The live ride map for the captain or the passenger.
-class UberMapVC : public PendingScreen, public RateDriverPopupVCRateDelegate {
+class UberMapVC : public ViewControllerWithTitle, public RateDriverPopupVCRateDelegate {
     Q_OBJECT
 public:
     UberMapVC(const TripDetailsCodableModel& trip, bool isDriver);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/ViewControllerWithTitle.h"
 #include "ui/DonePopupVCDelegate.h"
 
 // The tour-guide application form.
-class AddEditTourGuideVC : public PendingScreen, public DonePopupVCDelegate {
+class AddEditTourGuideVC : public ViewControllerWithTitle, public DonePopupVCDelegate {
     Q_OBJECT
 public:
     AddEditTourGuideVC(const QString& titleKey, const QColor& statusColor);

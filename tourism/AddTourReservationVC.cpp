@@ -4,6 +4,7 @@
 #include "ui/Localization.h"
 
 AddTourReservationVC::AddTourReservationVC()
-    : PendingScreen(L(QStringLiteral("tourism")), AppColors::background())
+    : BaseVC(AppColors::background())
 {
+    setTitle(L(QStringLiteral("tourism")));
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/BaseVC.h"
 #include "maps/ChooseLocationPopupDelegate.h"
 
 // The tour pickup step.
-class AddTourReservationVC : public PendingScreen, public ChooseLocationPopupDelegate {
+class AddTourReservationVC : public BaseVC, public ChooseLocationPopupDelegate {
     Q_OBJECT
 public:
     AddTourReservationVC();

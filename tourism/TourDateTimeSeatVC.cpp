@@ -1,11 +1,8 @@
 #include "tourism/TourDateTimeSeatVC.h"
 
-#include "ui/AppColors.h"
-#include "ui/Localization.h"
-
 TourDateTimeSeatVC::TourDateTimeSeatVC(
     TourDateTimeSeatPresenter* presenter, const QColor& statusColor)
-    : PendingScreen(L(QStringLiteral("tourism")), statusColor)
+    : BaseVC(statusColor)
     , seatPresenter(presenter)
 {
 }

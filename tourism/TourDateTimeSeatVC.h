@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/BaseVC.h"
 #include "tourism/TourDateTimeSeatPresenter.h"
 #include "ui/DonePopupVCDelegate.h"
 #include "wallet/ChooseTripPaymentVCDelegate.h"
 
 // The tour booking step for date, time, seats and payment.
-class TourDateTimeSeatVC : public PendingScreen,
+class TourDateTimeSeatVC : public BaseVC,
                            public DonePopupVCDelegate,
                            public ChooseTripPaymentVCDelegate {
     Q_OBJECT

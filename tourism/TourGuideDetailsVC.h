@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/ViewControllerWithTitle.h"
 #include "tourism/TourGuideDetailsPresenter.h"
 
 // A tour guide's details.
-class TourGuideDetailsVC : public PendingScreen {
+class TourGuideDetailsVC : public ViewControllerWithTitle {
     Q_OBJECT
 public:
     TourGuideDetailsVC(TourGuideDetailsPresenter* presenter, const QString& titleKey);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/ViewControllerWithTitle.h"
 
 // The grid of tourism areas.
-class TourismAreasVC : public PendingScreen {
+class TourismAreasVC : public ViewControllerWithTitle {
     Q_OBJECT
 public:
     TourismAreasVC(const QString& titleKey, const QColor& statusColor);

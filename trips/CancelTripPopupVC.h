@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/BasePopupWithoutDismissVC.h"
 #include "trips/CancelTripPopupVCDelegate.h"
 #include "trips/ReasonsPopupVCDelegate.h"
 
 // The cancel confirmation popup.
-class CancelTripPopupVC : public PendingScreen, public ReasonsPopupVCDelegate {
+class CancelTripPopupVC : public BasePopupWithoutDismissVC, public ReasonsPopupVCDelegate {
     Q_OBJECT
 public:
     CancelTripPopupVC();

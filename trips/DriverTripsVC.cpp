@@ -1,9 +1,10 @@
 #include "trips/DriverTripsVC.h"
 
-#include "ui/AppColors.h"
 #include "ui/Localization.h"
 
 DriverTripsVC::DriverTripsVC(const QString& title, const QColor& statusColor)
-    : PendingScreen(title, statusColor)
+    : ViewControllerWithTitle(title, statusColor)
 {
+    // A tab root is titled before its first selection loads it.
+    setTitle(L(title));
 }

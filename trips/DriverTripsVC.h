@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/ViewControllerWithTitle.h"
 
 // The captain trips tab.
-class DriverTripsVC : public PendingScreen {
+class DriverTripsVC : public ViewControllerWithTitle {
     Q_OBJECT
 public:
     DriverTripsVC(const QString& title, const QColor& statusColor);

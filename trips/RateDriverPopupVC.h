@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/BasePopupVC.h"
 #include "trips/PersonModel.h"
 #include "trips/RateDriverPopupVCRateDelegate.h"
 
 // The star-rating popup for a captain or a passenger.
-class RateDriverPopupVC : public PendingScreen {
+class RateDriverPopupVC : public BasePopupVC {
     Q_OBJECT
 public:
     explicit RateDriverPopupVC(const PersonModel& person);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/BasePopupVC.h"
 #include "trips/ReasonsPopupVCDelegate.h"
 
 // The cancellation-reason picker popup.
-class ReasonsPopupVC : public PendingScreen {
+class ReasonsPopupVC : public BasePopupVC {
     Q_OBJECT
 public:
     ReasonsPopupVC();

@@ -1,9 +1,6 @@
 #include "trips/ReviewsVC.h"
 
-#include "ui/AppColors.h"
-#include "ui/Localization.h"
-
 ReviewsVC::ReviewsVC(const QString& title, const QColor& statusColor)
-    : PendingScreen(title, statusColor)
+    : ViewControllerWithTitle(title, statusColor)
 {
 }

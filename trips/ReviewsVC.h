@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/ViewControllerWithTitle.h"
 
 // The user's received ratings and reviews.
-class ReviewsVC : public PendingScreen {
+class ReviewsVC : public ViewControllerWithTitle {
     Q_OBJECT
 public:
     ReviewsVC(const QString& title, const QColor& statusColor);

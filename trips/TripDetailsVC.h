@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/ViewControllerWithTitle.h"
 #include "trips/RateDriverPopupVCRateDelegate.h"
 #include "wallet/ChooseTripPaymentVCDelegate.h"
 
 // A trip's details with its actions.
-class TripDetailsVC : public PendingScreen,
+class TripDetailsVC : public ViewControllerWithTitle,
                       public RateDriverPopupVCRateDelegate,
                       public ChooseTripPaymentVCDelegate {
     Q_OBJECT

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/ViewControllerWithTitle.h"
 
 // The list of top-up methods.
-class ChargeTypesVC : public PendingScreen {
+class ChargeTypesVC : public ViewControllerWithTitle {
     Q_OBJECT
 public:
     ChargeTypesVC(const QString& title, const QColor& statusColor);

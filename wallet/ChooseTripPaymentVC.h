@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/ViewControllerWithTitle.h"
 #include "wallet/ChooseTripPaymentVCDelegate.h"
 #include "wallet/TourPaymentPromoPresenter.h"
 
 // The trip payment choice (cash or wallet, coupon).
-class ChooseTripPaymentVC : public PendingScreen {
+class ChooseTripPaymentVC : public ViewControllerWithTitle {
     Q_OBJECT
 public:
     ChooseTripPaymentVC(

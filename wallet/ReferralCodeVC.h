@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/ViewControllerWithTitle.h"
 #include "ui/DonePopupVCDelegate.h"
 
 // The referral points screen.
-class ReferralCodeVC : public PendingScreen, public DonePopupVCDelegate {
+class ReferralCodeVC : public ViewControllerWithTitle, public DonePopupVCDelegate {
     Q_OBJECT
 public:
     ReferralCodeVC(const QString& titleKey, const QColor& statusColor);

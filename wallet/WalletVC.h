@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/PendingScreen.h"
+#include "app/ViewControllerWithTitle.h"
 
 // The wallet screen.
-class WalletVC : public PendingScreen {
+class WalletVC : public ViewControllerWithTitle {
     Q_OBJECT
 public:
     WalletVC(const QString& titleKey, const QColor& statusColor);

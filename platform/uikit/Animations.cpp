@@ -1,5 +1,28 @@
 #include "platform/uikit/Animations.h"
 
+#include <QAnimationGroup>
+#include <QPropertyAnimation>
+
+namespace {
+// A stopped QPropertyAnimation ignores its own updates, so jumping one to its end
+// writes nothing: the end values are written here, in the order a real run would
+// leave them.
+void writeEndValues(QAbstractAnimation* animation, bool forward)
+{
+    if (auto* property = qobject_cast<QPropertyAnimation*>(animation)) {
+        const QVariant end = forward ? property->endValue() : property->startValue();
+        if (property->targetObject() && end.isValid())
+            property->targetObject()->setProperty(property->propertyName().constData(), end);
+        return;
+    }
+    if (auto* group = qobject_cast<QAnimationGroup*>(animation)) {
+        const int count = group->animationCount();
+        for (int i = 0; i < count; ++i)
+            writeEndValues(group->animationAt(forward ? i : count - 1 - i), forward);
+    }
+}
+} // namespace
+
 bool& Animations::flag()
 {
     static bool on = false;
@@ -19,7 +42,10 @@ void Animations::setInstant(bool on)
 QAbstractAnimation* Animations::run(QAbstractAnimation* animation, std::function<void()> done)
 {
     if (instant() || animation->totalDuration() <= 0) {
-        animation->setCurrentTime(animation->totalDuration() > 0 ? animation->totalDuration() : 0);
+        const bool forward = animation->direction() == QAbstractAnimation::Forward;
+        const int total = animation->totalDuration() > 0 ? animation->totalDuration() : 0;
+        animation->setCurrentTime(forward ? total : 0);
+        writeEndValues(animation, forward);
         delete animation;
         if (done)
             done();

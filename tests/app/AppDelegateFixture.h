@@ -2,6 +2,7 @@
 
 #include "app/AppConstants.h"
 #include "app/AppDelegate.h"
+#include "app/SocketManager.h"
 #include "auth/AppUser.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevServices.h"
@@ -23,6 +24,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "ui/Localization.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -62,6 +64,10 @@ struct AppDelegateFixture : ::testing::Test {
     void TearDown() override
     {
         delegate.reset();
+        // The home screens start the app-wide hub; its connection goes while this
+        // test's clock and server still exist.
+        SocketManager::shared().reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         resetStandIns();
         AppConfig::setCurrent(savedConfig);
         KeychainStore::setShared(nullptr);
@@ -87,8 +93,11 @@ struct AppDelegateFixture : ::testing::Test {
     void storeSession(int userId, UserType type)
     {
         const QString token = server.state().issueToken(userId);
-        keychain->write(KeychainItem { QStringLiteral("Device_Id"), QStringLiteral("user_token"),
-            token.toUtf8(), QByteArray() });
+        KeychainItem item;
+        item.service = QStringLiteral("Device_Id");
+        item.account = QStringLiteral("user_token");
+        item.data = token.toUtf8();
+        keychain->write(item);
         defaults->set(QStringLiteral("AppUserIsLogin"), true);
         defaults->set(QStringLiteral("UserTypeID"), int(type));
         AppUser::shared().reload();
