@@ -599,5 +599,165 @@
         <source>no_reservations_yet</source>
         <translation>لا توجد حجوزات بعد.</translation>
     </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>about_app</source>
+        <translation>عن تافرو</translation>
+    </message>
+    <message>
+        <source>book_in_advance</source>
+        <translation>احجز مسبقاً</translation>
+    </message>
+    <message>
+        <source>car_management</source>
+        <translation>سياراتي</translation>
+    </message>
+    <message>
+        <source>charge_button</source>
+        <translation>شحن</translation>
+    </message>
+    <message>
+        <source>chat</source>
+        <translation>المحادثة</translation>
+    </message>
+    <message>
+        <source>contact_us</source>
+        <translation>تواصل معنا</translation>
+    </message>
+    <message>
+        <source>create_trip</source>
+        <translation>إنشاء رحلة</translation>
+    </message>
+    <message>
+        <source>earn_from_app</source>
+        <translation>اربح مع تافرو</translation>
+    </message>
+    <message>
+        <source>edit_profile</source>
+        <translation>تعديل الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>find_ride</source>
+        <translation>ابحث عن رحلة</translation>
+    </message>
+    <message>
+        <source>home_tab</source>
+        <translation>الرئيسية</translation>
+    </message>
+    <message>
+        <source>login</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>more_tab</source>
+        <translation>المزيد</translation>
+    </message>
+    <message>
+        <source>my_profile</source>
+        <translation>ملفي الشخصي</translation>
+    </message>
+    <message>
+        <source>no_notification_title</source>
+        <translation>لا توجد إشعارات بعد</translation>
+    </message>
+    <message>
+        <source>no_notifications</source>
+        <translation>ليس لديك إشعارات.</translation>
+    </message>
+    <message>
+        <source>no_tour_guides_in_this_area</source>
+        <translation>لا يوجد مرشدون سياحيون في هذه المنطقة بعد.</translation>
+    </message>
+    <message>
+        <source>notifications</source>
+        <translation>الإشعارات</translation>
+    </message>
+    <message>
+        <source>obligations</source>
+        <translation>الالتزامات</translation>
+    </message>
+    <message>
+        <source>offers_tab</source>
+        <translation>العروض</translation>
+    </message>
+    <message>
+        <source>profile_tab</source>
+        <translation>الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>rates</source>
+        <translation>التقييمات</translation>
+    </message>
+    <message>
+        <source>register_as_vondar</source>
+        <translation>سجّل كمرشد سياحي</translation>
+    </message>
+    <message>
+        <source>requests_tab</source>
+        <translation>الطلبات</translation>
+    </message>
+    <message>
+        <source>reservations_tab</source>
+        <translation>الحجوزات</translation>
+    </message>
+    <message>
+        <source>saved_places</source>
+        <translation>الأماكن المحفوظة</translation>
+    </message>
+    <message>
+        <source>skip</source>
+        <translation>تخطي</translation>
+    </message>
+    <message>
+        <source>terms_and_conditions</source>
+        <translation>الشروط والأحكام</translation>
+    </message>
+    <message>
+        <source>tour_guide_terms</source>
+        <translation>شروط المرشد السياحي</translation>
+    </message>
+    <message>
+        <source>tourism</source>
+        <translation>السياحة</translation>
+    </message>
+    <message>
+        <source>trip_details_screen_title</source>
+        <translation>تفاصيل الرحلة</translation>
+    </message>
+    <message>
+        <source>trip_payment_screen_title</source>
+        <translation>دفع الرحلة</translation>
+    </message>
+    <message>
+        <source>trips_tab</source>
+        <translation>الرحلات</translation>
+    </message>
+    <message>
+        <source>tutorials</source>
+        <translation>الشروحات</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>update_hint_sentence</source>
+        <translation>يتوفر إصدار جديد من تافرو. يرجى التحديث للمتابعة.</translation>
+    </message>
+    <message>
+        <source>wallet</source>
+        <translation>المحفظة</translation>
+    </message>
 </context>
 </TS>

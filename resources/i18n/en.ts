@@ -599,5 +599,165 @@
         <source>no_reservations_yet</source>
         <translation>No reservations yet.</translation>
     </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>about_app</source>
+        <translation>About Tavro</translation>
+    </message>
+    <message>
+        <source>book_in_advance</source>
+        <translation>Book in advance</translation>
+    </message>
+    <message>
+        <source>car_management</source>
+        <translation>My cars</translation>
+    </message>
+    <message>
+        <source>charge_button</source>
+        <translation>Top up</translation>
+    </message>
+    <message>
+        <source>chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>contact_us</source>
+        <translation>Contact us</translation>
+    </message>
+    <message>
+        <source>create_trip</source>
+        <translation>Create a trip</translation>
+    </message>
+    <message>
+        <source>earn_from_app</source>
+        <translation>Earn with Tavro</translation>
+    </message>
+    <message>
+        <source>edit_profile</source>
+        <translation>Edit profile</translation>
+    </message>
+    <message>
+        <source>find_ride</source>
+        <translation>Find a ride</translation>
+    </message>
+    <message>
+        <source>home_tab</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>login</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>more_tab</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>my_profile</source>
+        <translation>My profile</translation>
+    </message>
+    <message>
+        <source>no_notification_title</source>
+        <translation>No notifications yet</translation>
+    </message>
+    <message>
+        <source>no_notifications</source>
+        <translation>You have no notifications.</translation>
+    </message>
+    <message>
+        <source>no_tour_guides_in_this_area</source>
+        <translation>There are no tour guides in this area yet.</translation>
+    </message>
+    <message>
+        <source>notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>obligations</source>
+        <translation>Obligations</translation>
+    </message>
+    <message>
+        <source>offers_tab</source>
+        <translation>Offers</translation>
+    </message>
+    <message>
+        <source>profile_tab</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>rates</source>
+        <translation>Ratings</translation>
+    </message>
+    <message>
+        <source>register_as_vondar</source>
+        <translation>Register as a tour guide</translation>
+    </message>
+    <message>
+        <source>requests_tab</source>
+        <translation>Requests</translation>
+    </message>
+    <message>
+        <source>reservations_tab</source>
+        <translation>Reservations</translation>
+    </message>
+    <message>
+        <source>saved_places</source>
+        <translation>Saved places</translation>
+    </message>
+    <message>
+        <source>skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>terms_and_conditions</source>
+        <translation>Terms and conditions</translation>
+    </message>
+    <message>
+        <source>tour_guide_terms</source>
+        <translation>Tour guide terms</translation>
+    </message>
+    <message>
+        <source>tourism</source>
+        <translation>Tourism</translation>
+    </message>
+    <message>
+        <source>trip_details_screen_title</source>
+        <translation>Trip details</translation>
+    </message>
+    <message>
+        <source>trip_payment_screen_title</source>
+        <translation>Trip payment</translation>
+    </message>
+    <message>
+        <source>trips_tab</source>
+        <translation>Trips</translation>
+    </message>
+    <message>
+        <source>tutorials</source>
+        <translation>Tutorials</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>update_hint_sentence</source>
+        <translation>A new version of Tavro is available. Please update to continue.</translation>
+    </message>
+    <message>
+        <source>wallet</source>
+        <translation>Wallet</translation>
+    </message>
 </context>
 </TS>

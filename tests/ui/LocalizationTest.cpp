@@ -1,11 +1,14 @@
 #include "ui/Localization.h"
 #include "platform/uikit/ViewTag.h"
 #include "tests/support/TestDefaults.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,4 +87,31 @@ TEST_F(LocalizationTest, LabelsAndFieldsAlignByTagAfterLayout)
     EXPECT_EQ(field->alignment() & Qt::AlignHorizontal_Mask, left);
     EXPECT_EQ(phone->alignment() & Qt::AlignHorizontal_Mask, left);
     EXPECT_EQ(tagged->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeading);
+}
+
+namespace {
+QSet<QString> tableKeys(const QString& language)
+{
+    const QString text = QString::fromUtf8(TestEnvironment::fixture(
+        TestEnvironment::sourceDir() + "/resources/i18n/" + language + ".ts"));
+    static const QRegularExpression source(QStringLiteral("<source>(.*?)</source>"));
+    QSet<QString> keys;
+    for (const QRegularExpressionMatch& m : source.globalMatch(text))
+        keys.insert(m.captured(1));
+    return keys;
+}
+} // namespace
+
+// A key missing from one language shows as the raw key to its users.
+TEST_F(LocalizationTest, BothLanguagesTranslateTheSameKeysIncludingTheShellsTitles)
+{
+    const QSet<QString> en = tableKeys(QStringLiteral("en"));
+    const QSet<QString> ar = tableKeys(QStringLiteral("ar"));
+    EXPECT_EQ(QStringList(QSet<QString>(en).subtract(ar).values()), QStringList());
+    EXPECT_EQ(QStringList(QSet<QString>(ar).subtract(en).values()), QStringList());
+    for (const char* key : { "home_tab", "trips_tab", "requests_tab", "offers_tab",
+             "reservations_tab", "profile_tab", "more_tab", "Retry", "update", "login" })
+        EXPECT_TRUE(en.contains(QString::fromLatin1(key))) << key;
+    use({ QStringLiteral("ar") });
+    EXPECT_EQ(L(QStringLiteral("home_tab")), QStringLiteral("الرئيسية"));
 }
