@@ -1,5 +1,7 @@
 #include "app/Helper.h"
 
+#include "net/JsonReader.h"
+
 #include "app/AnalyticsManager.h"
 #include "app/DeviceTokenModel.h"
 #include "app/UrlOpener.h"
@@ -24,7 +26,6 @@
 #include <QMutex>
 #include <QTimeZone>
 #include <QUrlQuery>
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -91,12 +92,8 @@ std::optional<qint64> numberValue(const QVariant& value)
         if (value.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
             return std::nullopt;
         return value.toLongLong();
-    case QMetaType::Double: {
-        const double d = value.toDouble();
-        if (!std::isfinite(d) || std::floor(d) != d || std::fabs(d) > 9007199254740992.0)
-            return std::nullopt;
-        return static_cast<qint64>(d);
-    }
+    case QMetaType::Double:
+        return exactInteger(value.toDouble());
     default:
         return std::nullopt;
     }

@@ -15,6 +15,13 @@ bool integral(double d)
 }
 } // namespace
 
+std::optional<qint64> exactInteger(double value)
+{
+    if (!integral(value) || std::fabs(value) > 9007199254740992.0)
+        return std::nullopt;
+    return static_cast<qint64>(value);
+}
+
 JsonReader JsonReader::of(const QJsonValue& value)
 {
     JsonReader reader(value.toObject());
@@ -53,12 +60,10 @@ std::optional<qint64> JsonReader::integer64(const QString& key)
     const QJsonValue v = source.value(key);
     if (absent(v))
         return std::nullopt;
-    const double d = v.toDouble();
-    if (!v.isDouble() || !integral(d) || std::fabs(d) > 9007199254740992.0) {
+    const std::optional<qint64> n = v.isDouble() ? exactInteger(v.toDouble()) : std::nullopt;
+    if (!n)
         fail(key);
-        return std::nullopt;
-    }
-    return static_cast<qint64>(d);
+    return n;
 }
 
 std::optional<double> JsonReader::number(const QString& key)

@@ -9,6 +9,10 @@
 #include <concepts>
 #include <optional>
 
+// The whole number a JSON number stands for, when it is one that a double holds
+// exactly (within +-2^53); nothing for fractions, infinities and larger values.
+std::optional<qint64> exactInteger(double value);
+
 // A model decodes itself from JSON: fromJson gives nothing when the value is not a
 // record of its shape.
 template <typename T>

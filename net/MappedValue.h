@@ -1,10 +1,11 @@
 #pragma once
 
+#include "net/JsonReader.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 #include <QVariant>
-#include <cmath>
 #include <optional>
 
 // Lenient reading for the mapped (older) reply records: a key that is missing or
@@ -20,12 +21,7 @@ inline std::optional<QString> string(const QJsonObject& o, const QString& key)
 inline std::optional<qint64> integer(const QJsonObject& o, const QString& key)
 {
     const QJsonValue v = o.value(key);
-    if (!v.isDouble())
-        return std::nullopt;
-    const double d = v.toDouble();
-    if (!std::isfinite(d) || std::floor(d) != d || std::fabs(d) > 9007199254740992.0)
-        return std::nullopt;
-    return static_cast<qint64>(d);
+    return v.isDouble() ? exactInteger(v.toDouble()) : std::nullopt;
 }
 
 // Archive reading keeps a value only when it has the expected kind.

@@ -6,7 +6,6 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
-#include <cmath>
 #include <optional>
 
 // How a reply's model type T reads from and writes to JSON, strictly: a value of
@@ -49,12 +48,7 @@ template <> struct ModelCodec<bool> {
 template <> struct ModelCodec<qint64> {
     static std::optional<qint64> decode(const QJsonValue& v)
     {
-        if (!v.isDouble())
-            return std::nullopt;
-        const double d = v.toDouble();
-        if (!std::isfinite(d) || std::floor(d) != d || std::fabs(d) > 9007199254740992.0)
-            return std::nullopt;
-        return static_cast<qint64>(d);
+        return v.isDouble() ? exactInteger(v.toDouble()) : std::nullopt;
     }
     static QJsonValue encode(qint64 n) { return n; }
 };
