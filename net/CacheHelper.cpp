@@ -96,7 +96,9 @@ const QStringList& CacheHelper::keys()
 
 void CacheHelper::clearAll()
 {
-    // The metadata reply survives logout: the next start may need it offline.
+    // The metadata reply survives logout: the next start may need it offline. An
+    // unusable metadata address only loses that copy; the other users' replies are
+    // still cleared, since logout must not leave them behind.
     const QUrl metaData(APIConstants::metaDataURL());
     std::optional<QJsonValue> kept;
     if (metaData.isValid())

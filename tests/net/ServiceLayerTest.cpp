@@ -249,6 +249,13 @@ TEST_F(ServiceLayerTest, ClearAllKeepsOnlyTheMetadataCopy)
     cache.clearAll();
     EXPECT_FALSE(defaults->contains(QStringLiteral("/api/Trips/GetAll?page=1")));
     EXPECT_EQ(defaults->stringList(QStringLiteral("apisKey")), QStringList());
+
+    // A metadata address that is no URL still clears the stored replies.
+    cache.save("GET", trips, json(R"({"model":[1]})"));
+    origin = QStringLiteral("http://[bad");
+    ASSERT_FALSE(QUrl(APIConstants::metaDataURL()).isValid());
+    cache.clearAll();
+    EXPECT_FALSE(defaults->contains(QStringLiteral("/api/Trips/GetAll?page=1")));
 }
 
 TEST(ServiceLayer, SessionIsBuiltOnceWithItsCache)

@@ -1,0 +1,7 @@
+#include "net/ApiManager.h"
+
+ApiManager& ApiManager::shared()
+{
+    static ApiManager instance;
+    return instance;
+}
