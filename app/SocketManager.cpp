@@ -11,8 +11,10 @@
 #include "platform/uikit/Window.h"
 
 #include <QJsonDocument>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QUrl>
+#include <cmath>
 
 Q_LOGGING_CATEGORY(signalrLog, "tavro.signalr", QtInfoMsg)
 
@@ -21,6 +23,16 @@ namespace {
 QString describe(const std::optional<qint64>& value)
 {
     return value ? QStringLiteral("Optional(%1)").arg(*value) : QStringLiteral("nil");
+}
+
+// How the platform writes a double: the shortest text that reads back the same,
+// with ".0" on whole numbers, so that a position keeps every digit in the log.
+QString describe(double value)
+{
+    QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    if (std::isfinite(value) && !text.contains(QLatin1Char('.')))
+        text += QStringLiteral(".0");
+    return text;
 }
 
 QString describe(const OfferTripCodableModel& offer)
@@ -186,8 +198,8 @@ void SocketManager::onReceiveTripUpdate(const UpdateTripForHub& update)
 
 void SocketManager::onReceiveDriverLocation(const DriverLocation& location)
 {
-    log(QStringLiteral("SignalR: ReceiveDriverLocation : ") + QString::number(location.latitude)
-        + QStringLiteral(" , ") + QString::number(location.longitude));
+    log(QStringLiteral("SignalR: ReceiveDriverLocation : ") + describe(location.latitude)
+        + QStringLiteral(" , ") + describe(location.longitude));
     NotificationCenter::shared().post(
         AppNotificationNames::updateDriverLocation, QVariant::fromValue(location));
 }

@@ -325,6 +325,24 @@ TEST_F(SocketManagerTest, PostsTripUpdatesAndDriverPositions)
     EXPECT_EQ(posts.updates.size(), 2);
     EXPECT_EQ(posts.locations[0].value<DriverLocation>(), (DriverLocation { 24.7, 46.6, 41 }));
     EXPECT_EQ(log.lines().last(), "SignalR: ReceiveDriverLocation : 24.7 , 46.6");
+
+    // Positions keep every digit, and whole degrees read as the platform writes them.
+    const struct {
+        double latitude, longitude;
+        const char* line;
+    } positions[] = {
+        { 24.713614, 46.675296, "SignalR: ReceiveDriverLocation : 24.713614 , 46.675296" },
+        { -21, 39.0, "SignalR: ReceiveDriverLocation : -21.0 , 39.0" },
+    };
+    for (const auto& p : positions) {
+        SCOPED_TRACE(p.line);
+        const qsizetype before = posts.locations.size();
+        server.hub().send(SocketManager::receiveDriverLocation,
+            { QJsonObject {
+                { "Latitude", p.latitude }, { "Longitude", p.longitude }, { "TripId", 41 } } });
+        ASSERT_TRUE(waitFor([&] { return posts.locations.size() == before + 1; }));
+        EXPECT_EQ(log.lines().last(), QString::fromUtf8(p.line));
+    }
 }
 
 TEST_F(SocketManagerTest, AnOfferOpensThePopupOnTheTopMostScreenInCaptainModeOnly)
