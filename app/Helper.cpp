@@ -23,12 +23,16 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QLocale>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QTimeZone>
 #include <QUrlQuery>
 #include <limits>
 
 namespace {
+
+Q_LOGGING_CATEGORY(helperLog, "tavro.helper")
 
 struct Collaborators {
     std::function<void()> loginRootInstaller;
@@ -141,9 +145,11 @@ bool textBoolean(const QString& text)
     return c == u'Y' || c == u'y' || c == u'T' || c == u't' || (c >= u'1' && c <= u'9');
 }
 
+// The shortest text that reads back as the same double ("24.7136", not
+// "24.713599999999999").
 QString coordinate(double value)
 {
-    return QString::number(value, 'g', 17);
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 } // namespace
@@ -369,7 +375,9 @@ void Helper::openWhatsAppNumber(const QString& number, ViewController* presentin
 {
     const std::optional<QUrl> url = whatsAppUrl(number);
     if (!url) {
-        UrlOpener::open(QUrl(number)); // refused and logged
+        // Never handed on as a link of its own: a server text that is no number opens
+        // nothing. The text itself may be personal data and is not logged.
+        qCInfo(helperLog) << "refused to open WhatsApp for a text that is no phone number";
         return;
     }
     if (UrlOpener::canOpen(*url) && UrlOpener::open(*url))

@@ -148,6 +148,8 @@ TEST(HelperOpenerTest, OpensOnlyFixedSchemes)
     Helper::openWhatsApp(QStringLiteral("966511111111"), nullptr);
     Helper::openWhatsApp(QStringLiteral("javascript:alert(1)"), nullptr); // refused
     Helper::openWhatsApp(QStringLiteral("whatsapp://send?phone=1"), nullptr); // refused
+    // A text that is no number is never opened as a link of its own.
+    Helper::openWhatsAppNumber(QStringLiteral("https://evil.example/x"), nullptr);
     Helper::sendMail(QStringLiteral("help@tavro.sa"));
     Helper::openURLString(QStringLiteral("file:///etc/passwd")); // refused
     Helper::openURLString(QStringLiteral("http://127.0.0.1/terms"));
@@ -155,6 +157,7 @@ TEST(HelperOpenerTest, OpensOnlyFixedSchemes)
     Helper::callPhone(QStringLiteral("050 123 4567"), nullptr);
     Helper::callPhone(QStringLiteral("050;rm"), nullptr); // refused
     Helper::openRouteInMaps(24.5, 46.25, 21.5, 39.0);
+    Helper::openDirectionsInMaps(QString(), 24.7136, 46.6753);
     Helper::setCellularCheck({});
 
     const QStringList expected {
@@ -165,6 +168,7 @@ TEST(HelperOpenerTest, OpensOnlyFixedSchemes)
         QStringLiteral("http://127.0.0.1/terms"),
         QStringLiteral("tel:0501234567"),
         QStringLiteral("https://maps.apple.com/?saddr=24.5,46.25&daddr=21.5,39&dirflg=d"),
+        QStringLiteral("https://maps.apple.com/?daddr=24.7136,46.6753&dirflg=d"),
     };
     QStringList got;
     for (const QUrl& u : capture.opened)
