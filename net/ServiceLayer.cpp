@@ -4,14 +4,21 @@
 #include "net/NetHooks.h"
 #include "net/ReplyHandling.h"
 
+#include "platform/AppLifetime.h"
+
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
+#include <QPointer>
 #include <QStandardPaths>
 
 ServiceLayer& ServiceLayer::shared()
 {
-    static ServiceLayer* instance = new ServiceLayer;
+    static QPointer<ServiceLayer> instance;
+    if (!instance) {
+        instance = new ServiceLayer;
+        AppLifetime::releaseWithApp(instance);
+    }
     return *instance;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/HttpClient.h"
 
+#include "platform/AppLifetime.h"
+
 #include <QBuffer>
 #include <QNetworkAccessManager>
 #include <QPointer>
@@ -16,7 +18,11 @@ QByteArray HttpResponse::header(const QByteArray& name) const
 
 HttpClient& HttpClient::shared()
 {
-    static HttpClient* client = new HttpClient;
+    static QPointer<HttpClient> client;
+    if (!client) {
+        client = new HttpClient;
+        AppLifetime::releaseWithApp(client);
+    }
     return *client;
 }
 

@@ -1,9 +1,13 @@
 #include "AppDelegateFixture.h"
 
+#include "app/BaseVCWithoutBackgroundColor.h"
 #include "app/Coordinator.h"
+#include "app/PendingScreen.h"
 #include "auth/LoginVC.h"
+#include "auth/UserModel.h"
 #include "carpool/ChooseTripTypeVC.h"
 #include "carpool/PassengerReservationsVC.h"
+#include "carpool/requestCarpoolingOrPrebookingTripVC.h"
 #include "home/PassengerHomeVC.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
@@ -16,10 +20,13 @@
 #include "profile/MoreVC.h"
 #include "profile/NotificationsVC.h"
 #include "profile/ProfileTabVC.h"
+#include "profile/TermsViewController.h"
 #include "rides/DriverHomeVC.h"
 #include "rides/DriverRequestsVC.h"
+#include "rides/RequestUberTripVC.h"
 #include "rides/TripManager.h"
 #include "rides/UberMapVC.h"
+#include "tourism/AddEditTourGuideVC.h"
 #include "trips/CancelTripPopupVC.h"
 #include "trips/DriverTripsVC.h"
 #include "trips/ReasonsPopupVC.h"
@@ -279,4 +286,155 @@ TEST_F(CoordinatorTest, ObligationsAndParcelsReadTheStoredMetadata)
     ASSERT_TRUE(pdf);
     EXPECT_EQ(pdf->url(), QUrl(QStringLiteral("https://tavro.example/o.pdf")));
     EXPECT_EQ(pdf->title(), L(QStringLiteral("obligations")));
+}
+
+// The rows of the home services, the personal profile, the profile tab and the More
+// menu: which screen is pushed (hiding the tab bar), with which title and status colour;
+// rows that belong to their own screens push nothing.
+TEST_F(CoordinatorTest, MenuRowsPushTheirScreens)
+{
+    const QColor main = AppColors::main();
+    const QColor background = AppColors::background();
+    using Route = std::function<void(NavigationController*)>;
+    const struct {
+        const char* name;
+        Route route;
+        const char* pushed; // class name, or nullptr for no screen
+        const char* titleKey; // nullptr: not checked
+        std::optional<QColor> colour;
+    } rows[] = {
+        { "request_ride",
+            [](auto* nav) { Coordinator::routeService(ServiceType::request_ride, nav); },
+            "RequestUberTripVC", nullptr, std::nullopt },
+        { "request_prebooking_trip",
+            [](auto* nav) { Coordinator::routeService(ServiceType::request_prebooking_trip, nav); },
+            "requestCarpoolingOrPrebookingTripVC", "book_in_advance", background },
+        { "request_tour_guide",
+            [](auto* nav) { Coordinator::routeService(ServiceType::request_tour_guide, nav); },
+            "TourismAreasVC", "tourism", main },
+        { "request_delivery_packages",
+            [](auto* nav) {
+                Coordinator::routeService(ServiceType::request_delivery_packages, nav);
+            },
+            nullptr, nullptr, std::nullopt },
+        { "edit_profile",
+            [](auto* nav) {
+                Coordinator::routePersonalProfileItem(PersonalProfileItemType::edit_profile, nav);
+            },
+            "EditProfileVC", "edit_profile", main },
+        { "rates",
+            [](auto* nav) {
+                Coordinator::routePersonalProfileItem(PersonalProfileItemType::rates, nav);
+            },
+            "ReviewsVC", "rates", main },
+        { "favorites",
+            [](auto* nav) {
+                Coordinator::routePersonalProfileItem(PersonalProfileItemType::favorites, nav);
+            },
+            "UserPreferencesVC", "favorites", main },
+        { "identity",
+            [](auto* nav) {
+                Coordinator::routePersonalProfileItem(PersonalProfileItemType::identity, nav);
+            },
+            "UploadIdentityVC", "identity", main },
+        { "verifications",
+            [](auto* nav) {
+                Coordinator::routePersonalProfileItem(PersonalProfileItemType::verifications, nav);
+            },
+            "VerifyUserVC", "verifications", main },
+        { "my_profile",
+            [](auto* nav) {
+                Coordinator::routeProfileTabItem(ProfileTabItemType::my_profile, nav);
+            },
+            "PersonalProfileVC", "my_profile", main },
+        { "manage_cars",
+            [](auto* nav) {
+                Coordinator::routeProfileTabItem(ProfileTabItemType::manage_cars, nav);
+            },
+            "CarsViewController", "car_management", main },
+        { "wallet",
+            [](auto* nav) { Coordinator::routeProfileTabItem(ProfileTabItemType::wallet, nav); },
+            "WalletVC", "wallet", main },
+        { "saved_places",
+            [](auto* nav) {
+                Coordinator::routeProfileTabItem(ProfileTabItemType::saved_places, nav);
+            },
+            "AddressesVC", "saved_places", main },
+        { "register_as_vondar",
+            [](auto* nav) {
+                Coordinator::routeProfileTabItem(ProfileTabItemType::register_as_vondar, nav);
+            },
+            "AddEditTourGuideVC", "register_as_vondar", main },
+        { "delete_account",
+            [](auto* nav) {
+                Coordinator::routeProfileTabItem(ProfileTabItemType::delete_account, nav);
+            },
+            nullptr, nullptr, std::nullopt },
+        { "logout",
+            [](auto* nav) { Coordinator::routeProfileTabItem(ProfileTabItemType::logout, nav); },
+            nullptr, nullptr, std::nullopt },
+        { "contact_us",
+            [](auto* nav) { Coordinator::routeMoreItem(MoreItemType::contact_us, nav); },
+            "ContactusVC", "contact_us", main },
+        { "terms_and_conditions",
+            [](auto* nav) { Coordinator::routeMoreItem(MoreItemType::terms_and_conditions, nav); },
+            "TermsViewController", "terms_and_conditions", main },
+        { "about_app", [](auto* nav) { Coordinator::routeMoreItem(MoreItemType::about_app, nav); },
+            "TermsViewController", "about_app", main },
+        { "earn_from_app",
+            [](auto* nav) { Coordinator::routeMoreItem(MoreItemType::earn_from_app, nav); },
+            "ReferralCodeVC", "earn_from_app", main },
+        { "faq", [](auto* nav) { Coordinator::routeMoreItem(MoreItemType::faq, nav); }, "FaqsVC",
+            "faq", main },
+        { "language", [](auto* nav) { Coordinator::routeMoreItem(MoreItemType::language, nav); },
+            nullptr, nullptr, std::nullopt },
+        { "biometric", [](auto* nav) { Coordinator::routeMoreItem(MoreItemType::biometric, nav); },
+            nullptr, nullptr, std::nullopt },
+        { "emergency", [](auto* nav) { Coordinator::routeMoreItem(MoreItemType::emergency, nav); },
+            nullptr, nullptr, std::nullopt },
+    };
+    // No parcel number in the metadata: the parcel service opens nothing.
+    AppConstants::shared().appMetaData = MetaDataModel {};
+    Coordinator::passengerTabBar();
+    NavigationController* nav = homeNavigation();
+    ASSERT_TRUE(nav);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        nav->popToRootViewController(false);
+        ViewController* before = nav->topViewController();
+        row.route(nav);
+        ViewController* top = nav->topViewController();
+        if (!row.pushed) {
+            EXPECT_EQ(top, before);
+            continue;
+        }
+        ASSERT_NE(top, before);
+        EXPECT_STREQ(top->metaObject()->className(), row.pushed);
+        EXPECT_TRUE(top->hidesBottomBarWhenPushed());
+        spin(5);
+        if (row.titleKey) {
+            EXPECT_EQ(top->title(), L(QString::fromLatin1(row.titleKey)));
+        }
+        if (row.colour) {
+            std::optional<QColor> colour;
+            if (auto* base = qobject_cast<BaseVCWithoutBackgroundColor*>(top))
+                colour = base->statusColor();
+            else if (auto* pending = qobject_cast<PendingScreen*>(top))
+                colour = pending->statusColor();
+            EXPECT_EQ(colour, row.colour);
+        }
+        // Every row is also a safe no-op without a navigation controller.
+        row.route(nullptr);
+    }
+
+    // A registered tour guide gets no application form.
+    UserModel expert;
+    expert.isTourismExpert = true;
+    AppUser::shared().setUserData(expert);
+    nav->popToRootViewController(false);
+    ViewController* home = nav->topViewController();
+    Coordinator::routeProfileTabItem(ProfileTabItemType::register_as_vondar, nav);
+    spin(5);
+    EXPECT_EQ(nav->topViewController(), home);
+    AppUser::shared().setUserData(std::nullopt);
 }

@@ -1,6 +1,8 @@
 #include "tests/devserver/DevTestClient.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QCoreApplication>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkRequest>
@@ -25,7 +27,7 @@ QJsonValue HttpResult::at(const QString& path) const
 HttpResult httpRequest(const QByteArray& method, const QString& url, const HeaderList& headers,
     const QByteArray& body, int timeoutMs)
 {
-    static QNetworkAccessManager* manager = new QNetworkAccessManager();
+    static QNetworkAccessManager* manager = new QNetworkAccessManager(QCoreApplication::instance());
     QNetworkRequest request { QUrl(url) };
     for (const auto& [name, value] : headers)
         request.setRawHeader(name, value);
