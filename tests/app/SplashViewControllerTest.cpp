@@ -215,14 +215,19 @@ TEST_F(SplashTest, AStoredSessionRefreshesTheProfileRegistersThePushTokenAndOpen
         EXPECT_TRUE(profile.first().header("Authorization").startsWith("Bearer "));
         EXPECT_EQ(rootTab<DriverHomeVC>() != nullptr, c.captain);
         EXPECT_EQ(rootTab<PassengerHomeVC>() != nullptr, !c.captain);
-        ASSERT_TRUE(waitFor(
-            [&] { return !server.requestsTo(QStringLiteral("/api/users/AddToken")).isEmpty(); }));
-        const QJsonObject body = QJsonDocument::fromJson(
-            server.requestsTo(QStringLiteral("/api/users/AddToken")).first().body)
-                                     .object();
+        // The previous case's app may still deliver a late registration of its own
+        // token: look for this launch's token.
+        const QString token = defaults->string(QStringLiteral("AppDeviceToken"));
+        QJsonObject body;
+        ASSERT_TRUE(waitFor([&] {
+            for (const DevRequest& r : server.requestsTo(QStringLiteral("/api/users/AddToken"))) {
+                const QJsonObject o = QJsonDocument::fromJson(r.body).object();
+                if (o.value("Token").toString() == token)
+                    body = o;
+            }
+            return !body.isEmpty();
+        }));
         EXPECT_EQ(body.value("OS").toString(), QStringLiteral("ios"));
-        EXPECT_EQ(
-            body.value("Token").toString(), defaults->string(QStringLiteral("AppDeviceToken")));
         spin(50);
         saveScreenshot(delegate->window, QString::fromLatin1(c.screenshot));
     }
