@@ -2,6 +2,7 @@
 // HOME, so that no test touches the user's own files.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <csignal>
@@ -39,6 +40,12 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", root + "/.local/share");
     qputenv("XDG_CACHE_HOME", root + "/.cache");
     qputenv("XDG_STATE_HOME", root + "/.local/state");
+    // A private runtime folder (sockets such as the single-instance one live there).
+    const QString runtime = home.path() + QStringLiteral("/run");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(
+        runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
     qputenv("QT_LOGGING_RULES",
         qgetenv("QT_LOGGING_RULES").isEmpty() ? "qt.*=false" : qgetenv("QT_LOGGING_RULES"));
 

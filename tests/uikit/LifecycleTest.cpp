@@ -47,6 +47,12 @@ struct LifecycleCase {
     std::vector<std::string> expected;
 };
 
+// Keeps test names and failure messages readable (instead of a byte dump).
+void PrintTo(const LifecycleCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 RecordingScreen* presented(Scene& s, const char* name, Style style)
 {
     RecordingScreen* screen = s.make(name);
