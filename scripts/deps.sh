@@ -27,6 +27,8 @@ tavro_install_missing() {
 
 tavro_build() {
   local dir="$1"
+  # Paths relative to the checkout, so clones and worktrees share compiled objects.
+  export CCACHE_BASEDIR="$TAVRO_ROOT"
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$TAVRO_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   fi
