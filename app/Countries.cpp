@@ -9,8 +9,7 @@ std::optional<Countries> Countries::fromJson(const QJsonValue& value)
     out.kMPrice = r.integer64(QStringLiteral("KMPrice"));
     out.nameLT = r.string(QStringLiteral("NameLT"));
     out.name = r.string(QStringLiteral("Name"));
-    if (const auto v = r.number(QStringLiteral("Id")))
-        out.id = static_cast<float>(*v);
+    out.id = r.integer64(QStringLiteral("Id"));
     if (!r.ok())
         return std::nullopt;
     return out;
@@ -22,7 +21,6 @@ QJsonObject Countries::toJson() const
     w.put(QStringLiteral("KMPrice"), kMPrice);
     w.put(QStringLiteral("NameLT"), nameLT);
     w.put(QStringLiteral("Name"), name);
-    if (id)
-        w.put(QStringLiteral("Id"), static_cast<double>(*id));
+    w.put(QStringLiteral("Id"), id);
     return w.result();
 }

@@ -5,12 +5,12 @@
 #include <QString>
 #include <optional>
 
-// A country; its id comes as a floating-point number.
+// A country. Its id is kept whole: a float would change ids above 2^24.
 struct Countries {
     std::optional<qint64> kMPrice;
     std::optional<QString> nameLT;
     std::optional<QString> name;
-    std::optional<float> id;
+    std::optional<qint64> id;
 
     static std::optional<Countries> fromJson(const QJsonValue& value);
     QJsonObject toJson() const;

@@ -35,10 +35,14 @@ QString describe(double value)
     return text;
 }
 
+// Only the trip id: the offer carries the passenger's name and picture, which have
+// no place in a log.
 QString describe(const OfferTripCodableModel& offer)
 {
+    OfferTripCodableModel logged;
+    logged.id = offer.id;
     return QStringLiteral("OfferTripCodableModel(")
-        + QString::fromUtf8(QJsonDocument(offer.toJson()).toJson(QJsonDocument::Compact))
+        + QString::fromUtf8(QJsonDocument(logged.toJson()).toJson(QJsonDocument::Compact))
         + QLatin1Char(')');
 }
 } // namespace

@@ -2,6 +2,7 @@
 #include "app/SplashViewController.h"
 #include "platform/AppConfig.h"
 #include "platform/Log.h"
+#include "platform/PrivateStorage.h"
 #include "platform/uikit/Application.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tavro"));
     QApplication::setApplicationName(QStringLiteral("Tavro"));
+    PrivateStorage::prepare(); // before anything is stored
     Log::install();
     const QStringList arguments = QApplication::arguments();
     AppConfig::setCurrent(AppConfig::fromArguments(arguments));

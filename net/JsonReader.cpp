@@ -37,8 +37,9 @@ bool JsonReader::has(const QString& key) const
 
 void JsonReader::fail(const QString& key)
 {
-    if (error.isEmpty())
+    if (!failed)
         error = key;
+    failed = true;
 }
 
 std::optional<int> JsonReader::integer(const QString& key)
@@ -149,11 +150,14 @@ std::optional<QList<int>> JsonReader::integerList(const QString& key)
         return std::nullopt;
     QList<int> out;
     for (const QJsonValue& item : *array) {
-        if (!item.isDouble() || !integral(item.toDouble())) {
+        const double d = item.toDouble();
+        // Converting a double beyond int's range is undefined, so such a list is no list.
+        if (!item.isDouble() || !integral(d) || d < std::numeric_limits<int>::min()
+            || d > std::numeric_limits<int>::max()) {
             fail(key);
             return std::nullopt;
         }
-        out << static_cast<int>(item.toDouble());
+        out << static_cast<int>(d);
     }
     return out;
 }

@@ -35,7 +35,7 @@ public:
     // Reading a value that is not an object fails at once.
     static JsonReader of(const QJsonValue& value);
 
-    bool ok() const { return error.isEmpty(); }
+    bool ok() const { return !failed; }
     const QString& firstError() const { return error; }
     const QJsonObject& object() const { return source; }
     bool has(const QString& key) const;
@@ -88,6 +88,8 @@ public:
 
 private:
     QJsonObject source;
+    // A flag of its own: the empty text is a valid key, so no key can mean "fine".
+    bool failed = false;
     QString error;
 };
 

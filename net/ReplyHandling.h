@@ -36,10 +36,11 @@ CustomAPIError errorForCode(qint64 code);
 
 } // namespace ReplyHandling
 
-// The model of a reply body: the envelope's model when the envelope decodes; else
-// the whole body as a bare T, except when the body is an object whose "model" is
-// present but is no T (a bare decode would then fabricate a record); else nothing.
-// Never fails.
+// The model of a reply body. An object with a "model" member yields that member
+// decoded as T, whatever its "metas" and "errors" say, and nothing when it is no T
+// (the whole object read as a bare T would fabricate a record). Otherwise the
+// envelope's (absent) model when the envelope decodes, else the whole body as a
+// bare T, else nothing. Never fails.
 template <Codable T> std::optional<T> decodeEnvelopeModel(const std::optional<QByteArray>& body)
 {
     if (!body)
@@ -47,13 +48,15 @@ template <Codable T> std::optional<T> decodeEnvelopeModel(const std::optional<QB
     const std::optional<QJsonValue> json = ReplyHandling::parseJson(*body);
     if (!json)
         return std::nullopt;
+    if (json->isObject()) {
+        const QJsonObject object = json->toObject();
+        if (object.contains(QStringLiteral("model"))) {
+            const QJsonValue model = object.value(QStringLiteral("model"));
+            return model.isNull() ? std::nullopt : ModelCodec<T>::decode(model);
+        }
+    }
     if (const auto envelope = GenericModelCodable<T>::fromJson(*json))
         return envelope->model;
-    if (json->isObject()) {
-        const QJsonValue model = json->toObject().value(QStringLiteral("model"));
-        if (!model.isUndefined() && !model.isNull() && !ModelCodec<T>::decode(model))
-            return std::nullopt;
-    }
     return ModelCodec<T>::decode(*json);
 }
 

@@ -20,7 +20,6 @@ class ServiceLayer : public QObject {
 public:
     struct SessionConfiguration {
         int timeoutSeconds = 10;
-        qint64 memoryCapacity = 52428800; // 50 MiB
         qint64 diskCapacity = 104857600; // 100 MiB
         QString diskPath = QStringLiteral("myCachePath");
         // The cache is kept, but no request ever reads it.

@@ -15,9 +15,12 @@ void NotificationCenter::addObserver(QObject* observer, const QString& name, Han
     if (!observer || !handler)
         return;
     entries.push_back({ observer, name, std::move(handler), nextId++ });
-    connect(
-        observer, &QObject::destroyed, this, [this, observer] { removeObserver(observer); },
-        Qt::UniqueConnection);
+    if (!watches.contains(observer)) {
+        watches.insert(observer, connect(observer, &QObject::destroyed, this, [this, observer] {
+            watches.remove(observer);
+            removeObserver(observer);
+        }));
+    }
 }
 
 void NotificationCenter::removeObserver(QObject* observer)
@@ -25,6 +28,7 @@ void NotificationCenter::removeObserver(QObject* observer)
     std::erase_if(entries, [observer](const Entry& e) {
         return e.observer.isNull() || e.observer.data() == observer;
     });
+    forgetIfUnobserved(observer);
 }
 
 void NotificationCenter::removeObserver(QObject* observer, const QString& name)
@@ -32,6 +36,15 @@ void NotificationCenter::removeObserver(QObject* observer, const QString& name)
     std::erase_if(entries, [&](const Entry& e) {
         return e.observer.isNull() || (e.observer.data() == observer && e.name == name);
     });
+    forgetIfUnobserved(observer);
+}
+
+void NotificationCenter::forgetIfUnobserved(QObject* observer)
+{
+    const bool observed = std::any_of(entries.begin(), entries.end(),
+        [observer](const Entry& e) { return e.observer.data() == observer; });
+    if (!observed)
+        disconnect(watches.take(observer));
 }
 
 int NotificationCenter::observerCount(const QString& name) const

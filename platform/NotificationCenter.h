@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -37,6 +38,10 @@ private:
         quint64 id;
     };
     void deliver(const Notification& notification);
+    // Stops watching an observer's end once it has no entries left.
+    void forgetIfUnobserved(QObject* observer);
     std::vector<Entry> entries;
+    // One destruction watch per observer: Qt refuses unique connections to a lambda.
+    QHash<QObject*, QMetaObject::Connection> watches;
     quint64 nextId = 1;
 };

@@ -14,7 +14,10 @@ BannerQueue& BannerQueue::shared()
 void BannerQueue::enqueue(
     ToastTheme theme, const QString& title, const QString& body, ToastPosition position)
 {
-    pending.append(Banner { theme, title, body, position });
+    const Banner banner { theme, title, body, position };
+    if ((shown && shownBanner == banner) || pending.contains(banner))
+        return;
+    pending.append(banner);
     if (!shown)
         showNext();
 }
@@ -30,6 +33,7 @@ void BannerQueue::showNext()
         window->addSubview(view);
         view->setGeometry(window->rect());
         shown = view;
+        shownBanner = next;
         connect(view, &MessageBannerView::dimmedAreaTapped, this, &BannerQueue::hideCurrent);
         // A banner that goes with its window must not hold up the queue.
         connect(view, &QObject::destroyed, this, [this] {

@@ -10,7 +10,9 @@
 #include "ui/MessageBannerView.h"
 
 // The app's one banner presenter: banners are shown one after another on the key
-// window, each for its duration or until its dimmed area is tapped.
+// window, each for its duration or until its dimmed area is tapped. A banner like
+// the one on screen or one already waiting is not queued again: several requests
+// failing together (a session that ended) tell the user once.
 class BannerQueue : public QObject {
     Q_OBJECT
 public:
@@ -37,11 +39,13 @@ private:
         QString title;
         QString body;
         ToastPosition position;
+        bool operator==(const Banner&) const = default;
     };
     using QObject::QObject;
     void showNext();
 
     QList<Banner> pending;
     QPointer<MessageBannerView> shown;
+    Banner shownBanner {};
     Clock::Handle hideTimer;
 };

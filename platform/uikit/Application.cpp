@@ -8,6 +8,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -158,6 +159,11 @@ bool Application::claimSingleInstance(const QList<QUrl>& urls, const QString& na
             socket.disconnectFromServer();
             if (socket.state() != QLocalSocket::UnconnectedState)
                 socket.waitForDisconnected(1000);
+            // Otherwise the second start would vanish without a word.
+            std::printf("tavro: already running; %s\n",
+                urls.isEmpty() ? "brought the running app to the front"
+                               : "handed the link to the running app");
+            std::fflush(stdout);
             return false;
         }
     }

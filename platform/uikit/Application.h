@@ -20,7 +20,7 @@ struct LaunchOptions {
 // desktop: all windows minimised or hidden is the background, one shown again is
 // the foreground, losing or gaining focus is resigning or becoming active.
 // `tavro URL` on the command line is the launch link; a second instance hands its
-// links to the first one and exits.
+// links to the first one, says so in one line and exits.
 class Application : public QObject {
     Q_OBJECT
 public:

@@ -40,7 +40,7 @@ TEST(MetaDataModel, DecodesTheServersFullFixture)
     ASSERT_TRUE(meta->settings && !meta->settings->isEmpty());
     EXPECT_TRUE(meta->settings->first().vATPercentage);
     ASSERT_TRUE(meta->countries);
-    EXPECT_FLOAT_EQ(*meta->countries->first().id, 1.0f);
+    EXPECT_EQ(meta->countries->first().id, 1);
     EXPECT_TRUE(meta->cancelationReasons && meta->rateFactors && meta->tripTypes
         && meta->withdrawalTypes && meta->seatCounts && meta->referralSettings
         && meta->carPhotoTypes && meta->productionCarDates && meta->statuses
@@ -79,7 +79,8 @@ TEST(MetaDataModel, WrongTypesFailTheWholeRecordAbsentAndNullDoNot)
         { R"({"ApplicationVersion":{"VersionNumberIos":1.2}})", false },
         { R"({"ApplicationVersion":{"ForceUpdateIos":1}})", false },
         { R"({"ApplicationVersion":[]})", false },
-        { R"({"countries":[{"Id":3.5,"KMPrice":2}]})", true },
+        { R"({"countries":[{"Id":3.0,"KMPrice":2}]})", true },
+        { R"({"countries":[{"Id":3.5,"KMPrice":2}]})", false },
         { R"({"countries":[{"KMPrice":2.5}]})", false },
         { R"({"systemSettings":[{"CaptainPounce":"5"}]})", false },
         { R"({"ApplicationSettings":[{"PrebookingMinutesDelay":"10"}]})", false },
@@ -105,6 +106,19 @@ TEST(MetaDataModel, KeysAreMatchedExactly)
     EXPECT_EQ(meta->statuses->first().nameEN, QStringLiteral("Pending"));
     EXPECT_FALSE(meta->cancelationReasons->first().nameEN);
     EXPECT_EQ(meta->cancelationReasons->first().nameLT, QStringLiteral("x"));
+}
+
+TEST(MetaDataModel, CountryIdsStayExact)
+{
+    // 16777217 is the first whole number a float cannot hold.
+    for (const qint64 id : { qint64(16777217), qint64(9007199254740991), qint64(-5) }) {
+        QJsonObject o;
+        o.insert(QStringLiteral("Id"), id);
+        const auto country = Countries::fromJson(o);
+        ASSERT_TRUE(country) << id;
+        EXPECT_EQ(country->id, id);
+        EXPECT_EQ(country->toJson(), o);
+    }
 }
 
 TEST(MetaDataModel, CitiesIgnoreTheirCheckMarkOnDecodingButCompareIt)

@@ -366,12 +366,15 @@ TEST_F(SocketManagerTest, AnOfferOpensThePopupOnTheTopMostScreenInCaptainModeOnl
     window.setRootViewController(new NavigationController(home));
     window.makeKeyAndVisible();
     auto offer = [](int id) {
-        return QJsonObject { { "Id", id }, { "PassengerName", "Sara" }, { "TripTotalCost", 31.5 } };
+        return QJsonObject { { "Id", id }, { "PassengerName", "Sara" },
+            { "PassengerImagePath", "/img/sara.png" }, { "TripTotalCost", 31.5 } };
     };
 
-    // A passenger's app only logs the message.
+    // A passenger's app only logs the message, and the log keeps only the trip id.
     server.hub().send(SocketManager::receiveTripRequest, { offer(2) });
     ASSERT_TRUE(waitFor([&] { return log.lines().last().contains("\"Id\":2"); }));
+    EXPECT_EQ(log.lines().last(),
+        QStringLiteral("SignalR: Received trip request: OfferTripCodableModel({\"Id\":2})"));
     spin(10);
     EXPECT_EQ(home->presentedViewController(), nullptr);
 

@@ -64,6 +64,7 @@ TEST_F(CustomAPIErrorTest, CodesToCasesAndKeys)
         EXPECT_EQ(e.messageKey().isEmpty(), empty) << e.rawValue();
     }
     EXPECT_EQ(seen.size(), CustomAPIError::allCases().size());
+    EXPECT_EQ(seen.size(), 131);
     for (const qint64 gap : { 27, 28, 33, 34, 92, 93, 96, 98, 100, 104, 120 })
         EXPECT_FALSE(seen.contains(gap)) << gap;
 }

@@ -31,7 +31,7 @@ TEST(Envelope, DecodedFormsAreStrict)
         { R"({})", true },
         { R"({"model":null,"metas":null,"errors":null,"other":[1]})", true },
         { R"({"model":{"Id":1},"metas":{"result":"ok","message":"m"},"errors":{"Code":5}})", true },
-        { R"({"metas":{"result":1}})", false }, // the status block's result is text
+        { R"({"metas":{"result":1}})", false }, // the status block's result must be text
         { R"({"errors":{"Code":"5"}})", false },
         { R"({"errors":{"Code":1.5}})", false },
         { R"({"model":"text"})", false },
@@ -48,7 +48,7 @@ TEST(Envelope, DecodedFormsAreStrict)
     EXPECT_EQ(full->model, (TestRecord { 1, std::nullopt }));
     EXPECT_EQ(full->metas->result, QStringLiteral("ok"));
     EXPECT_EQ(full->errors->Code, 5);
-    // Encoding writes present fields only, in declared order.
+    // Encoding writes present fields only (an object keeps its keys sorted).
     EXPECT_EQ(QJsonDocument(full->toJson()).toJson(QJsonDocument::Compact),
         QByteArray(R"({"errors":{"Code":5,"result":7},"metas":{"result":"ok"},"model":{"Id":1}})"));
 
@@ -89,6 +89,11 @@ TEST(Envelope, SuccessBodies)
         { R"({"model":{"Id":3,"Name":"a"}})", TestRecord { 3, QStringLiteral("a") } },
         { R"({"model":null,"errors":{"Code":6}})", std::nullopt },
         { R"({"model":{"Id":3},"metas":{"result":"false"}})", TestRecord { 3, std::nullopt } },
+        // A "model" that reads is the model, whatever the blocks beside it hold.
+        { R"({"model":{"Id":3,"Name":"a"},"metas":{"result":1}})",
+            TestRecord { 3, QStringLiteral("a") } },
+        { R"({"model":{"Id":3},"errors":{"Code":"6"},"metas":[]})",
+            TestRecord { 3, std::nullopt } },
         // A bare record is an envelope without a model.
         { R"({"Id":3,"Name":"a"})", std::nullopt },
         // The envelope fails on its status block only: the bare record is read.
@@ -96,10 +101,16 @@ TEST(Envelope, SuccessBodies)
         // A "model" that is no T is an absent model, never an empty record.
         { R"({"model":"text"})", std::nullopt },
         { R"({"model":{"Id":"x"}})", std::nullopt },
+        { R"({"model":{"Id":"x"},"metas":{"result":"ok"}})", std::nullopt },
+        { R"({"model":[{"Id":3}],"metas":{"result":"ok"},"Id":3})", std::nullopt },
+        { R"({"model":null,"metas":{"result":1},"Id":3})", std::nullopt },
         { "", std::nullopt },
         { "not json", std::nullopt },
+        // Bodies that are no object are read bare, and no list or text is a record.
         { "null", std::nullopt },
         { R"([{"Id":1}])", std::nullopt },
+        { R"("text")", std::nullopt },
+        { "3", std::nullopt },
     };
     for (const auto& c : records)
         EXPECT_EQ(decodeEnvelopeModel<TestRecord>(QByteArray(c.body)), c.model) << c.body;
@@ -109,6 +120,9 @@ TEST(Envelope, SuccessBodies)
         decodeEnvelopeModel<QList<TestRecord>>(QByteArray(R"([{"Id":1},{"Id":2}])"))->size(), 2);
     EXPECT_EQ(decodeEnvelopeModel<bool>(QByteArray("true")), true);
     EXPECT_EQ(decodeEnvelopeModel<bool>(QByteArray(R"({"model":false})")), false);
+    EXPECT_EQ(
+        decodeEnvelopeModel<bool>(QByteArray(R"({"model":false,"metas":{"result":0}})")), false);
+    EXPECT_EQ(decodeEnvelopeModel<bool>(QByteArray(R"({"model":"false"})")), std::nullopt);
     EXPECT_EQ(decodeEnvelopeModel<qint64>(QByteArray(R"({"model":12})")), 12);
     EXPECT_EQ(decodeEnvelopeModel<qint64>(QByteArray("12.5")), std::nullopt);
     EXPECT_EQ(decodeEnvelopeModel<double>(QByteArray("12.5")), 12.5);

@@ -54,6 +54,15 @@ TEST(JsonReader, AbsentOrNullIsEmptyWrongTypeFailsTheRecord)
         }
     }
     EXPECT_FALSE(Point::fromJson(QJsonValue(3)).has_value());
+
+    // The empty text is a key like any other: a bad value under it fails the record.
+    JsonReader emptyKey(parse(R"({"":"x"})"));
+    EXPECT_FALSE(emptyKey.integer(QString()));
+    EXPECT_FALSE(emptyKey.ok());
+    EXPECT_EQ(emptyKey.firstError(), QString());
+    JsonReader fine(parse(R"({"":3})"));
+    EXPECT_EQ(fine.integer(QString()), 3);
+    EXPECT_TRUE(fine.ok());
 }
 
 TEST(JsonReader, ListsFailOnAnyBadElementAndRoundTrip)
@@ -70,6 +79,24 @@ TEST(JsonReader, ListsFailOnAnyBadElementAndRoundTrip)
     EXPECT_FALSE(bad.list<Point>(QStringLiteral("L")).has_value());
     EXPECT_FALSE(bad.ok());
     EXPECT_EQ(bad.firstError(), QStringLiteral("L"));
+
+    // Whole numbers beyond int make the list unreadable rather than wrapping around.
+    const struct {
+        const char* json;
+        std::optional<QList<int>> list;
+    } integerLists[] = {
+        { R"({"a":[1,-2,2147483647,-2147483648]})",
+            QList<int> { 1, -2, 2147483647, -2147483647 - 1 } },
+        { R"({"a":[3e9]})", std::nullopt },
+        { R"({"a":[1,-3e9]})", std::nullopt },
+        { R"({"a":[2147483648]})", std::nullopt },
+        { R"({"a":[1.5]})", std::nullopt },
+    };
+    for (const auto& c : integerLists) {
+        JsonReader r(parse(c.json));
+        EXPECT_EQ(r.integerList(QStringLiteral("a")), c.list) << c.json;
+        EXPECT_EQ(r.ok(), c.list.has_value()) << c.json;
+    }
 
     const Point p { 3, std::nullopt };
     EXPECT_EQ(p.toJson(), parse(R"({"Id":3})"));

@@ -258,15 +258,18 @@ TEST_F(ServiceLayerTest, ClearAllKeepsOnlyTheMetadataCopy)
     EXPECT_FALSE(defaults->contains(QStringLiteral("/api/Trips/GetAll?page=1")));
 }
 
-TEST(ServiceLayer, SessionIsBuiltOnceWithItsCache)
+TEST_F(ServiceLayerTest, SessionKeepsOneClientAndNeverAnswersFromItsCache)
 {
-    const ServiceLayer::SessionConfiguration& config = ServiceLayer::configuration();
-    EXPECT_EQ(config.timeoutSeconds, 10);
-    EXPECT_EQ(config.memoryCapacity, 52428800);
-    EXPECT_EQ(config.diskCapacity, 104857600);
-    EXPECT_EQ(config.cachePolicy, QNetworkRequest::AlwaysNetwork);
     HttpClient& session = ServiceLayer::shared().session();
     EXPECT_EQ(&session, &ServiceLayer::shared().session());
     EXPECT_NE(&session, &HttpClient::shared());
-    EXPECT_NE(session.manager()->cache(), nullptr);
+
+    // A reply the server allows to be cached for an hour is still asked for again.
+    const QList<QPair<QByteArray, QByteArray>> cacheable { { "Content-Type", "application/json" },
+        { "Cache-Control", "public, max-age=3600" } };
+    server->scriptNext(QStringLiteral("Places/Nearby"), DevReply { 200, R"({"n":1})", cacheable });
+    server->scriptNext(QStringLiteral("Places/Nearby"), DevReply { 200, R"({"n":2})", cacheable });
+    EXPECT_EQ(call("GET", QStringLiteral("/api/Places/Nearby")).json, json(R"({"n":1})"));
+    EXPECT_EQ(call("GET", QStringLiteral("/api/Places/Nearby")).json, json(R"({"n":2})"));
+    EXPECT_EQ(server->requestsTo(QStringLiteral("/api/Places/Nearby")).size(), 2);
 }

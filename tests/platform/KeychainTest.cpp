@@ -1,5 +1,4 @@
 #include "platform/SecretServiceKeychain.h"
-#include "tests/support/MemoryKeychain.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +23,31 @@ TEST(SecretServiceKeychain, WritesReadsAndDeletesTheTokenItem)
     EXPECT_TRUE(keychain.remove(QStringLiteral("Device_Id"), QStringLiteral("user_token")));
 }
 
-TEST(MemoryKeychain, FailingStoreReadsNothing)
+// The token and the biometric credentials live side by side: one item never
+// answers for, or deletes, another service's or account's item.
+TEST(SecretServiceKeychain, ItemsAreKeptApartByServiceAndAccount)
 {
-    MemoryKeychain keychain;
-    ASSERT_TRUE(keychain.write({ QStringLiteral("s"), QStringLiteral("a"), "d", {} }));
-    keychain.failing = true;
-    EXPECT_FALSE(keychain.read(QStringLiteral("s"), QStringLiteral("a")).has_value());
-    EXPECT_FALSE(keychain.write({ QStringLiteral("s"), QStringLiteral("b"), "d", {} }));
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        GTEST_SKIP() << "no D-Bus session";
+    SecretServiceKeychain keychain;
+    const KeychainItem token { QStringLiteral("Device_Id"), QStringLiteral("user_token"),
+        QByteArray("token"), {} };
+    const KeychainItem bio { QStringLiteral("BioAppService"), QStringLiteral("BioAccount"),
+        QByteArray("0501234567:pw"), QByteArray("0501234567") };
+    ASSERT_TRUE(keychain.write(token));
+    ASSERT_TRUE(keychain.write(bio));
+    EXPECT_FALSE(keychain.read(QStringLiteral("Device_Id"), QStringLiteral("BioAccount")));
+    EXPECT_FALSE(keychain.read(QStringLiteral("BioAppService"), QStringLiteral("user_token")));
+
+    // Writing again replaces the item's data instead of adding a second item.
+    const KeychainItem newer { token.service, token.account, QByteArray("token-2"), {} };
+    ASSERT_TRUE(keychain.write(newer));
+    EXPECT_EQ(keychain.read(token.service, token.account)->data, QByteArray("token-2"));
+
+    ASSERT_TRUE(keychain.remove(token.service, token.account));
+    const auto left = keychain.read(bio.service, bio.account);
+    ASSERT_TRUE(left.has_value());
+    EXPECT_EQ(left->data, bio.data);
+    EXPECT_EQ(left->generic, bio.generic);
+    EXPECT_TRUE(keychain.remove(bio.service, bio.account));
 }

@@ -63,3 +63,55 @@ TEST(NotificationCenter, HandlerMayRemoveItselfAndPostsFromPoolReachMainThread)
     NotificationCenter::shared().post(QStringLiteral("once"));
     EXPECT_EQ(calls, 1);
 }
+
+namespace {
+QStringList* capturedWarnings = nullptr;
+void captureWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && capturedWarnings)
+        capturedWarnings->append(message);
+}
+} // namespace
+
+TEST(NotificationCenter, ClosedObserverIsReleasedWithoutAQtWarning)
+{
+    QStringList warnings;
+    capturedWarnings = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(&captureWarning);
+
+    auto payload = std::make_shared<int>(0);
+    const std::weak_ptr<int> held = payload;
+    auto screen = std::make_unique<QObject>();
+    for (const char* name : { "w1", "w2" }) {
+        NotificationCenter::shared().addObserver(screen.get(), QString::fromLatin1(name),
+            [payload](const Notification&) { ++*payload; });
+    }
+    payload.reset();
+    NotificationCenter::shared().post(QStringLiteral("w1"));
+    ASSERT_FALSE(held.expired());
+    EXPECT_EQ(*held.lock(), 1);
+
+    // Its end drops every entry, handlers and what they hold included.
+    screen.reset();
+    EXPECT_TRUE(held.expired());
+    EXPECT_EQ(NotificationCenter::shared().observerCount(QStringLiteral("w2")), 0);
+
+    // Removed by hand, an observer's later end has nothing left to drop and must not
+    // take a newcomer's entries with it.
+    auto closed = std::make_unique<QObject>();
+    QObject stays;
+    int calls = 0;
+    NotificationCenter::shared().addObserver(
+        closed.get(), QStringLiteral("w3"), [&](const Notification&) { ++calls; });
+    NotificationCenter::shared().addObserver(
+        &stays, QStringLiteral("w3"), [&](const Notification&) { ++calls; });
+    NotificationCenter::shared().removeObserver(closed.get());
+    closed.reset();
+    NotificationCenter::shared().post(QStringLiteral("w3"));
+    EXPECT_EQ(calls, 1);
+    NotificationCenter::shared().removeObserver(&stays);
+
+    qInstallMessageHandler(previous);
+    capturedWarnings = nullptr;
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
+}

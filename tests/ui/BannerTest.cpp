@@ -94,6 +94,34 @@ TEST_F(BannerTest, BannersQueueAndATapOnTheDimmedAreaHidesAtOnce)
     EXPECT_EQ(BannerQueue::shared().pendingCount(), 0);
 }
 
+TEST_F(BannerTest, ABannerLikeOneShownOrWaitingIsNotQueuedAgain)
+{
+    const auto show = [](const char* title, const char* body) {
+        showToast(ToastTheme::error, QString::fromLatin1(title), QString::fromLatin1(body));
+    };
+    show("Error", "ended");
+    show("Error", "ended");
+    EXPECT_EQ(BannerQueue::shared().pendingCount(), 0);
+    show("Error", "other");
+    show("Error", "ended");
+    show("Error", "other");
+    // Another title, theme or place is another banner.
+    show("Note", "other");
+    showToast(ToastTheme::warning, QStringLiteral("Error"), QStringLiteral("other"));
+    showToast(
+        ToastTheme::error, QStringLiteral("Error"), QStringLiteral("other"), ToastPosition::bottom);
+    EXPECT_EQ(BannerQueue::shared().pendingCount(), 4);
+
+    // Once a banner is gone, the same text may come again.
+    BannerQueue::shared().clear();
+    show("Error", "ended");
+    clock.advance(BannerQueue::durationMs);
+    EXPECT_FALSE(banner());
+    show("Error", "ended");
+    ASSERT_TRUE(banner());
+    EXPECT_EQ(banner()->body(), QStringLiteral("ended"));
+}
+
 TEST_F(BannerTest, ArabicErrorBannerReadsRightToLeft)
 {
     defaults->set(L102Language::defaultsKey, QJsonArray { QStringLiteral("ar") });

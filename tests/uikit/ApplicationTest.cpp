@@ -107,7 +107,10 @@ TEST_F(ApplicationTest, secondInstanceHandsItsLinksToTheFirst)
         = TestEnvironment::freshDir(QStringLiteral("instance")) + QStringLiteral("/socket");
     ASSERT_TRUE(app.claimSingleInstance({}, name)) << "nobody listens yet";
     const QUrl link(QStringLiteral("tavrocar://host/details?tripId=9&deepLinkCode=abc"));
+    testing::internal::CaptureStdout();
     EXPECT_FALSE(app.claimSingleInstance({ link }, name)) << "the running instance takes the link";
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+        "tavro: already running; handed the link to the running app\n");
     EXPECT_TRUE(waitFor([&] { return !urls.isEmpty(); }, 3000));
     EXPECT_EQ(urls, QList<QUrl> { link });
 

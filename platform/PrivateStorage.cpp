@@ -1,0 +1,58 @@
+#include "platform/PrivateStorage.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace {
+constexpr QFileDevice::Permissions folderPermissions = QFileDevice::ReadOwner
+    | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser
+    | QFileDevice::WriteUser | QFileDevice::ExeUser;
+constexpr QFileDevice::Permissions filePermissions = QFileDevice::ReadOwner
+    | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+} // namespace
+
+QStringList PrivateStorage::appFolders()
+{
+    QStringList folders;
+    for (const auto location : { QStandardPaths::AppDataLocation,
+             QStandardPaths::AppLocalDataLocation, QStandardPaths::CacheLocation }) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty() && !folders.contains(folder))
+            folders << folder;
+    }
+    return folders;
+}
+
+void PrivateStorage::prepare(const QStringList& folders)
+{
+#ifdef Q_OS_UNIX
+    ::umask(S_IRWXG | S_IRWXO);
+#endif
+    for (const QString& folder : folders)
+        makePrivate(folder);
+}
+
+bool PrivateStorage::makePrivate(const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    QFile::setPermissions(folder, folderPermissions);
+    // Links are left alone: what they point at is not ours to change.
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        if (entry.isSymLink())
+            continue;
+        QFile::setPermissions(
+            entry.filePath(), entry.isDir() ? folderPermissions : filePermissions);
+    }
+    return true;
+}
