@@ -1,9 +1,9 @@
 #include "app/BaseVCWithoutBackgroundColor.h"
 
 #include "app/AppDelegate.h"
-#include "app/AppNotificationNames.h"
-#include "app/UpdateTripForHub.h"
-#include "auth/AppUser.h"
+#include "app/core/AppNotificationNames.h"
+#include "app/core/UpdateTripForHub.h"
+#include "auth/core/AppUser.h"
 #include "platform/NotificationCenter.h"
 #include "platform/uikit/ImageAssets.h"
 #include "platform/uikit/NavigationBar.h"

@@ -3,7 +3,7 @@
 #include "app/AppDelegate.h"
 #include "app/Coordinator.h"
 #include "app/Helper.h"
-#include "auth/AppUser.h"
+#include "auth/core/AppUser.h"
 #include "net/ReplyHandling.h"
 #include "net/UserRoutes.h"
 #include "platform/Dispatch.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/ViewControllerWithTitle.h"
-#include "trips/RateDriverPopupVCRateDelegate.h"
-#include "trips/TripDetailsCodableModel.h"
+#include "trips/core/RateDriverPopupVCRateDelegate.h"
+#include "trips/core/TripDetailsCodableModel.h"
 
 // The live ride map for the captain or the passenger.
 class UberMapVC : public ViewControllerWithTitle, public RateDriverPopupVCRateDelegate {

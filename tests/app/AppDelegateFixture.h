@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/AppConstants.h"
 #include "app/AppDelegate.h"
 #include "app/SocketManager.h"
-#include "auth/AppUser.h"
+#include "app/core/AppConstants.h"
+#include "auth/core/AppUser.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevServices.h"
 #include "platform/AppConfig.h"

@@ -5,7 +5,7 @@
 
 #include "app/Coordinator.h"
 #include "app/NotificationRouting.h"
-#include "app/UserNotificationsModel.h"
+#include "app/core/UserNotificationsModel.h"
 #include "platform/uikit/Application.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/TabBarController.h"

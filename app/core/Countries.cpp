@@ -1,0 +1,28 @@
+#include "app/core/Countries.h"
+
+#include "net/JsonReader.h"
+
+std::optional<Countries> Countries::fromJson(const QJsonValue& value)
+{
+    JsonReader r = JsonReader::of(value);
+    Countries out;
+    out.kMPrice = r.integer64(QStringLiteral("KMPrice"));
+    out.nameLT = r.string(QStringLiteral("NameLT"));
+    out.name = r.string(QStringLiteral("Name"));
+    if (const auto v = r.number(QStringLiteral("Id")))
+        out.id = static_cast<float>(*v);
+    if (!r.ok())
+        return std::nullopt;
+    return out;
+}
+
+QJsonObject Countries::toJson() const
+{
+    JsonWriter w;
+    w.put(QStringLiteral("KMPrice"), kMPrice);
+    w.put(QStringLiteral("NameLT"), nameLT);
+    w.put(QStringLiteral("Name"), name);
+    if (id)
+        w.put(QStringLiteral("Id"), static_cast<double>(*id));
+    return w.result();
+}
