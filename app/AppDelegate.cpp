@@ -9,7 +9,6 @@
 #include "app/core/AnalyticsManager.h"
 #include "app/core/AppNotificationNames.h"
 #include "app/core/EnvironmentManager.h"
-#include "auth/LoginVC.h"
 #include "auth/core/AppUser.h"
 #include "platform/AppConfig.h"
 #include "platform/AppEvents.h"
@@ -106,9 +105,6 @@ void AppDelegate::wireShell()
 {
     Helper::installNetHooks();
     Helper::setLoginRootInstaller([] { Coordinator::setLoginRoot(); });
-    Helper::setLoginScreenMatcher([](const ViewController* screen) {
-        return qobject_cast<const LoginVC*>(screen) != nullptr;
-    });
     LanguageManager::setHomeRootRebuilder([] { Coordinator::setHomeRoot(); });
     Collaborators shell;
     shell.hubStart = [] { SocketManager::shared().start(); };

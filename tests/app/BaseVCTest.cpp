@@ -53,14 +53,13 @@ protected:
         KeychainStore::setShared(keychain);
         AppUser::shared().reload();
         Application::shared().setState(Application::State::Active);
-        BaseVCWithoutBackgroundColor::setTripUpdateForwarder(
-            [this](UberMapVC& map, const UpdateTripForHub& update) {
-                forwarded.append({ &map, update });
-            });
+        UberMapVC::setTripUpdateForwarder([this](UberMapVC& map, const UpdateTripForHub& update) {
+            forwarded.append({ &map, update });
+        });
     }
     void TearDown() override
     {
-        BaseVCWithoutBackgroundColor::setTripUpdateForwarder({});
+        UberMapVC::setTripUpdateForwarder({});
         window.reset();
         spin(0);
         AppUser::shared().reload();

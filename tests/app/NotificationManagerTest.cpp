@@ -11,7 +11,7 @@
 #include "platform/uikit/TabBarController.h"
 #include "prebook/PrebookingTripDetailsVC.h"
 #include "profile/NotificationsVC.h"
-#include "tests/app/AppDelegateFixture.h"
+#include "tests/support/shell/AppDelegateFixture.h"
 #include "trips/TripDetailsVC.h"
 
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "AppDelegateFixture.h"
+#include "tests/support/shell/AppDelegateFixture.h"
 
 #include "app/SocketManager.h"
 #include "app/core/UserNotificationsModel.h"
