@@ -1,16 +1,15 @@
 #include "app/AppDelegate.h"
 
-#include "app/AnalyticsManager.h"
-#include "app/AppNotificationNames.h"
 #include "app/Coordinator.h"
 #include "app/DeepLinkingHandler.h"
-#include "app/EnvironmentManager.h"
 #include "app/LanguageManager.h"
 #include "app/MyUtils.h"
 #include "app/SocketManager.h"
 #include "app/ThemeManager.h"
-#include "auth/AppUser.h"
-#include "auth/LoginVC.h"
+#include "app/core/AnalyticsManager.h"
+#include "app/core/AppNotificationNames.h"
+#include "app/core/EnvironmentManager.h"
+#include "auth/core/AppUser.h"
 #include "platform/AppConfig.h"
 #include "platform/AppEvents.h"
 #include "platform/Badge.h"
@@ -26,7 +25,7 @@
 #include "platform/uikit/TabBar.h"
 #include "platform/uikit/ViewTag.h"
 #include "platform/uikit/Window.h"
-#include "rides/TripManager.h"
+#include "rides/core/TripManager.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
 
@@ -106,9 +105,6 @@ void AppDelegate::wireShell()
 {
     Helper::installNetHooks();
     Helper::setLoginRootInstaller([] { Coordinator::setLoginRoot(); });
-    Helper::setLoginScreenMatcher([](const ViewController* screen) {
-        return qobject_cast<const LoginVC*>(screen) != nullptr;
-    });
     LanguageManager::setHomeRootRebuilder([] { Coordinator::setHomeRoot(); });
     Collaborators shell;
     shell.hubStart = [] { SocketManager::shared().start(); };

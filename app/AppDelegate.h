@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/DeepLinkingType.h"
 #include "app/Helper.h"
 #include "app/NotificationManager.h"
+#include "app/core/DeepLinkingType.h"
 #include "platform/BackgroundTasks.h"
 #include "platform/PushMessaging.h"
 #include "platform/UserNotificationCenter.h"

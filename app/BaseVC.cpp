@@ -1,7 +1,7 @@
 #include "app/BaseVC.h"
 
 #include "app/Coordinator.h"
-#include "auth/AppUser.h"
+#include "auth/core/AppUser.h"
 #include "ui/AppColors.h"
 
 #include <QPalette>

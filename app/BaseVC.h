@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/BaseVCWithoutBackgroundColor.h"
-#include "prebook/OfferTripPopupVCDelegate.h"
+#include "prebook/core/OfferTripPopupVCDelegate.h"
 
 #include <QLabel>
 #include <QPointer>

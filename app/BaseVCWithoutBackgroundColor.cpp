@@ -1,36 +1,22 @@
 #include "app/BaseVCWithoutBackgroundColor.h"
 
 #include "app/AppDelegate.h"
-#include "app/AppNotificationNames.h"
-#include "app/UpdateTripForHub.h"
-#include "auth/AppUser.h"
+#include "app/core/AppNotificationNames.h"
+#include "app/core/UpdateTripForHub.h"
+#include "auth/core/AppUser.h"
 #include "platform/NotificationCenter.h"
 #include "platform/uikit/ImageAssets.h"
 #include "platform/uikit/NavigationBar.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/Window.h"
-#include "rides/UberMapVC.h"
 #include "ui/ActivityLoader.h"
 #include "ui/AppFont.h"
-
-namespace {
-BaseVCWithoutBackgroundColor::TripUpdateForwarder& forwarderStore()
-{
-    static BaseVCWithoutBackgroundColor::TripUpdateForwarder forwarder;
-    return forwarder;
-}
-} // namespace
 
 BaseVCWithoutBackgroundColor::BaseVCWithoutBackgroundColor(
     const QColor& statusColor, QWidget* parent)
     : ViewController(parent)
     , colour(statusColor)
 {
-}
-
-void BaseVCWithoutBackgroundColor::setTripUpdateForwarder(TripUpdateForwarder forwarder)
-{
-    forwarderStore() = std::move(forwarder);
 }
 
 void BaseVCWithoutBackgroundColor::viewWillAppear(bool animated)
@@ -63,13 +49,16 @@ void BaseVCWithoutBackgroundColor::didReceieveTripUpdate(const Notification& not
     Window* window = Window::keyWindow();
     ViewController* root = window ? window->rootViewController() : nullptr;
     ViewController* top = root ? root->topMostViewController() : nullptr;
-    auto* map = qobject_cast<UberMapVC*>(top);
-    // Every shown base screen hears the update, the map among them when it is on
-    // top: only the map passes it on, so one update reaches it once.
-    if (!map || map != this)
+    // Every shown base screen hears the update: only the one on top takes it, so one
+    // update reaches it once.
+    if (top != this)
         return;
-    if (const TripUpdateForwarder& forward = forwarderStore())
-        forward(*map, notification.object.value<UpdateTripForHub>());
+    tripUpdateOnTop(notification.object.value<UpdateTripForHub>());
+}
+
+void BaseVCWithoutBackgroundColor::tripUpdateOnTop(const UpdateTripForHub& update)
+{
+    Q_UNUSED(update);
 }
 
 void BaseVCWithoutBackgroundColor::setNavigationBarColor(const QColor& colour)

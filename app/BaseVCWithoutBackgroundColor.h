@@ -5,13 +5,12 @@
 #include <QColor>
 #include <functional>
 
-class UberMapVC;
 struct Notification;
 struct UpdateTripForHub;
 
 // The base of every screen: paints its status colour behind the status bar when it
 // appears, and while it is shown to a logged-in user takes live trip updates of the
-// realtime hub to the live ride map when that map is on top.
+// realtime hub to the screen on top (the live ride map takes them).
 class BaseVCWithoutBackgroundColor : public ViewController {
     Q_OBJECT
 public:
@@ -26,15 +25,12 @@ public:
     // Puts back the app-wide navigation-bar look that setNavigationBarColor changed.
     virtual void resetNavigationBarAppearance();
 
-    // How an update reaches the ride map's presenter; installed by the ride map's
-    // owner. Empty: updates are not forwarded.
-    using TripUpdateForwarder = std::function<void(UberMapVC& map, const UpdateTripForHub& update)>;
-    static void setTripUpdateForwarder(TripUpdateForwarder forwarder);
-
 protected:
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     virtual void didReceieveTripUpdate(const Notification& notification);
+    // A live trip update while this screen is the top one. Nothing by default.
+    virtual void tripUpdateOnTop(const UpdateTripForHub& update);
 
 private:
     QColor colour;

@@ -1,25 +1,13 @@
 #include "app/Coordinator.h"
 
-#include "app/AppConstants.h"
 #include "app/AppDelegate.h"
 #include "app/Helper.h"
+#include "app/PendingScreen.h"
+#include "app/Screens.h"
 #include "app/SplashViewController.h"
-#include "auth/AppUser.h"
-#include "auth/LoginVC.h"
-#include "auth/UploadIdentityVC.h"
-#include "auth/VerifyUserVC.h"
-#include "carpool/ChooseTripTypeVC.h"
-#include "carpool/CreatCarpoolingTripVC.h"
-#include "carpool/PassengerReservationsVC.h"
-#include "carpool/ReviewTripDetailsVC.h"
-#include "carpool/requestCarpoolingOrPrebookingTripVC.h"
-#include "cars/CarsViewController.h"
-#include "cars/PickCarPopupVC.h"
-#include "chat/ChatPresenter.h"
-#include "chat/ChatVC.h"
-#include "home/PassengerHomeVC.h"
-#include "maps/AddressesVC.h"
-#include "maps/ChooseLocationPopup.h"
+#include "app/core/AppConstants.h"
+#include "auth/core/AppUser.h"
+#include "maps/core/ChooseLocationPopupDelegate.h"
 #include "platform/Dispatch.h"
 #include "platform/uikit/BarButtonItem.h"
 #include "platform/uikit/ImageAssets.h"
@@ -28,52 +16,60 @@
 #include "platform/uikit/TabBar.h"
 #include "platform/uikit/TabBarController.h"
 #include "platform/uikit/Window.h"
-#include "prebook/OfferTripPopupVC.h"
-#include "prebook/PassengerOffersVC.h"
-#include "prebook/PrebookingTripDetailsVC.h"
-#include "profile/ContactusVC.h"
-#include "profile/EditProfileVC.h"
-#include "profile/FaqsVC.h"
-#include "profile/MoreVC.h"
-#include "profile/NotificationsVC.h"
-#include "profile/PersonalProfileVC.h"
-#include "profile/ProfileTabVC.h"
-#include "profile/TermsViewController.h"
-#include "profile/UserPreferencesVC.h"
-#include "rides/DriverHomeVC.h"
-#include "rides/DriverRequestsVC.h"
-#include "rides/RequestUberTripVC.h"
-#include "rides/TripManager.h"
-#include "rides/UberDriverPopupVC.h"
-#include "rides/UberMapVC.h"
-#include "tourism/AddEditTourGuideVC.h"
-#include "tourism/AddTourReservationVC.h"
-#include "tourism/TourDateTimeSeatVC.h"
-#include "tourism/TourGuideDetailsVC.h"
-#include "tourism/TourismAreasVC.h"
-#include "trips/CancelTripPopupVC.h"
-#include "trips/DriverTripsVC.h"
-#include "trips/RateDriverPopupVC.h"
-#include "trips/ReasonsPopupVC.h"
-#include "trips/ReviewsVC.h"
-#include "trips/TripDetailsVC.h"
+#include "prebook/core/OfferTripPopupVCDelegate.h"
+#include "rides/core/TripManager.h"
+#include "trips/core/CancelTripPopupVCDelegate.h"
+#include "trips/core/RateDriverPopupVCRateDelegate.h"
+#include "trips/core/ReasonsPopupVCDelegate.h"
 #include "ui/AppColors.h"
 #include "ui/DonePopupVC.h"
+#include "ui/DonePopupVCDelegate.h"
 #include "ui/Localization.h"
 #include "ui/PdfVC.h"
 #include "ui/Toast.h"
-#include "wallet/ChargeTypesVC.h"
-#include "wallet/ChooseTripPaymentVC.h"
-#include "wallet/ReferralCodeVC.h"
-#include "wallet/WalletVC.h"
+#include "wallet/core/ChooseTripPaymentVCDelegate.h"
 
 #include <QPointer>
 #include <QUrl>
 
 namespace {
-template <typename... Ts> bool isOneOf(const ViewController* screen)
+template <typename Protocol> QObject* delegateIf(ViewController* screen)
 {
-    return (... || (qobject_cast<const Ts*>(screen) != nullptr));
+    return dynamic_cast<Protocol*>(screen) ? screen : nullptr;
+}
+
+// What a feature's maker builds, or a PendingScreen with the given title and colour
+// while that feature has not installed it.
+template <typename Maker, typename... Args>
+ViewController* build(
+    const Maker& maker, const QString& pendingTitle, const QColor& pendingColour, Args&&... args)
+{
+    if (maker) {
+        if (ViewController* screen = maker(std::forward<Args>(args)...))
+            return screen;
+    }
+    return new PendingScreen(pendingTitle, pendingColour);
+}
+
+ViewController* titled(const Screens::Titled& maker, const QString& title, const QColor& colour)
+{
+    return build(maker, title, colour, title, colour);
+}
+
+ViewController* tripDetails(qint64 tripId)
+{
+    return build(Screens::trips.tripDetails, QString(), AppColors::background(), tripId);
+}
+
+ViewController* prebookingTripDetails(qint64 tripId)
+{
+    return build(
+        Screens::prebook.prebookingTripDetails, QString(), AppColors::background(), tripId);
+}
+
+ViewController* coloured(const Screens::Coloured& maker, const QString& title, const QColor& colour)
+{
+    return build(maker, title, colour, colour);
 }
 
 Window* firstWindow()
@@ -128,7 +124,8 @@ void Coordinator::setLoginRoot()
     if (!delegate)
         return;
     Window* window = delegate->ensureWindow();
-    window->setRootViewController(new NavigationController(new LoginVC(Qt::transparent)));
+    window->setRootViewController(new NavigationController(
+        coloured(Screens::auth.login, QStringLiteral("login"), Qt::transparent)));
     window->makeKeyAndVisible();
 }
 
@@ -155,15 +152,17 @@ void Coordinator::setRoot(ViewController* root, TransitionType type, TransitionS
 TabBarController* Coordinator::makeCaptainTabBar()
 {
     return makeTabBar({
-        tab(new DriverHomeVC(AppColors::background()), QStringLiteral("home_tab"),
-            QStringLiteral("home")),
-        tab(new DriverTripsVC(L(QStringLiteral("trips_tab")), AppColors::main()),
+        tab(coloured(
+                Screens::rides.driverHome, QStringLiteral("home_tab"), AppColors::background()),
+            QStringLiteral("home_tab"), QStringLiteral("home")),
+        tab(titled(Screens::trips.driverTrips, L(QStringLiteral("trips_tab")), AppColors::main()),
             QStringLiteral("trips_tab"), QStringLiteral("trips")),
-        tab(new DriverRequestsVC(L(QStringLiteral("requests_tab")), AppColors::main()),
+        tab(titled(Screens::rides.driverRequests, L(QStringLiteral("requests_tab")),
+                AppColors::main()),
             QStringLiteral("requests_tab"), QStringLiteral("requests")),
-        tab(new ProfileTabVC(AppColors::main()), QStringLiteral("profile_tab"),
-            QStringLiteral("profile")),
-        tab(new MoreVC(L(QStringLiteral("more_tab")), AppColors::main()),
+        tab(coloured(Screens::profile.profileTab, QStringLiteral("profile_tab"), AppColors::main()),
+            QStringLiteral("profile_tab"), QStringLiteral("profile")),
+        tab(titled(Screens::profile.more, L(QStringLiteral("more_tab")), AppColors::main()),
             QStringLiteral("more_tab"), QStringLiteral("more")),
     });
 }
@@ -171,15 +170,18 @@ TabBarController* Coordinator::makeCaptainTabBar()
 TabBarController* Coordinator::makePassengerTabBar()
 {
     return makeTabBar({
-        tab(new PassengerHomeVC(AppColors::background()), QStringLiteral("home_tab"),
-            QStringLiteral("home")),
-        tab(new PassengerOffersVC(QStringLiteral("offers_tab"), AppColors::main()),
+        tab(coloured(
+                Screens::home.passengerHome, QStringLiteral("home_tab"), AppColors::background()),
+            QStringLiteral("home_tab"), QStringLiteral("home")),
+        tab(titled(
+                Screens::prebook.passengerOffers, QStringLiteral("offers_tab"), AppColors::main()),
             QStringLiteral("offers_tab"), QStringLiteral("offers")),
-        tab(new PassengerReservationsVC(QStringLiteral("reservations_tab"), AppColors::main()),
+        tab(titled(Screens::carpool.passengerReservations, QStringLiteral("reservations_tab"),
+                AppColors::main()),
             QStringLiteral("reservations_tab"), QStringLiteral("reservations")),
-        tab(new ProfileTabVC(AppColors::main()), QStringLiteral("profile_tab"),
-            QStringLiteral("profile")),
-        tab(new MoreVC(L(QStringLiteral("more_tab")), AppColors::main()),
+        tab(coloured(Screens::profile.profileTab, QStringLiteral("profile_tab"), AppColors::main()),
+            QStringLiteral("profile_tab"), QStringLiteral("profile")),
+        tab(titled(Screens::profile.more, L(QStringLiteral("more_tab")), AppColors::main()),
             QStringLiteral("more_tab"), QStringLiteral("more")),
     });
 }
@@ -258,23 +260,23 @@ void Coordinator::routeNotification(
     switch (*type) {
     case NotificationType::passengerPrebooking:
         makeCurrent(UserType::passenger);
-        push(new PrebookingTripDetailsVC(*tripId), navigationController);
+        push(prebookingTripDetails(*tripId), navigationController);
         return;
     case NotificationType::passengerTrip:
         makeCurrent(UserType::passenger);
-        push(new TripDetailsVC(*tripId), navigationController);
+        push(tripDetails(*tripId), navigationController);
         return;
     case NotificationType::captainTrip:
         makeCurrent(UserType::captain);
-        push(new TripDetailsVC(*tripId), navigationController);
+        push(tripDetails(*tripId), navigationController);
         return;
     case NotificationType::tripDetails:
     case NotificationType::otherTripDetails:
-        push(new TripDetailsVC(*tripId), navigationController);
+        push(tripDetails(*tripId), navigationController);
         return;
     case NotificationType::captainPrebooking:
         makeCurrent(UserType::captain);
-        push(new PrebookingTripDetailsVC(*tripId), navigationController);
+        push(prebookingTripDetails(*tripId), navigationController);
         return;
     default:
         return;
@@ -285,14 +287,18 @@ void Coordinator::routeService(ServiceType type, NavigationController* navigatio
 {
     switch (type) {
     case ServiceType::request_ride:
-        push(new RequestUberTripVC, navigationController);
+        push(build(Screens::rides.requestUberTrip, serviceTitle(type), AppColors::background(),
+                 std::optional<PrivateTripModel>()),
+            navigationController);
         return;
     case ServiceType::request_prebooking_trip:
-        push(new requestCarpoolingOrPrebookingTripVC(serviceTitle(type), AppColors::background()),
+        push(titled(Screens::carpool.requestCarpoolingOrPrebookingTrip, serviceTitle(type),
+                 AppColors::background()),
             navigationController);
         return;
     case ServiceType::request_tour_guide:
-        push(new TourismAreasVC(serviceTitle(type), AppColors::main()), navigationController);
+        push(titled(Screens::tourism.tourismAreas, serviceTitle(type), AppColors::main()),
+            navigationController);
         return;
     case ServiceType::request_delivery_packages: {
         const auto& meta = AppConstants::shared().appMetaData;
@@ -313,19 +319,24 @@ void Coordinator::routePersonalProfileItem(
     const QColor colour = AppColors::main();
     switch (item) {
     case PersonalProfileItemType::edit_profile:
-        push(new EditProfileVC(QStringLiteral("edit_profile"), colour), navigationController);
+        push(titled(Screens::profile.editProfile, QStringLiteral("edit_profile"), colour),
+            navigationController);
         return;
     case PersonalProfileItemType::rates:
-        push(new ReviewsVC(L(QStringLiteral("rates")), colour), navigationController);
+        push(titled(Screens::trips.reviews, L(QStringLiteral("rates")), colour),
+            navigationController);
         return;
     case PersonalProfileItemType::favorites:
-        push(new UserPreferencesVC(QStringLiteral("favorites"), colour), navigationController);
+        push(titled(Screens::profile.userPreferences, QStringLiteral("favorites"), colour),
+            navigationController);
         return;
     case PersonalProfileItemType::identity:
-        push(new UploadIdentityVC(QStringLiteral("identity"), colour), navigationController);
+        push(titled(Screens::auth.uploadIdentity, QStringLiteral("identity"), colour),
+            navigationController);
         return;
     case PersonalProfileItemType::verifications:
-        push(new VerifyUserVC(QStringLiteral("verifications"), colour), navigationController);
+        push(titled(Screens::auth.verifyUser, QStringLiteral("verifications"), colour),
+            navigationController);
         return;
     }
 }
@@ -336,17 +347,20 @@ void Coordinator::routeProfileTabItem(
     const QColor colour = AppColors::main();
     switch (item) {
     case ProfileTabItemType::my_profile:
-        push(new PersonalProfileVC(QStringLiteral("my_profile"), colour), navigationController);
+        push(titled(Screens::profile.personalProfile, QStringLiteral("my_profile"), colour),
+            navigationController);
         return;
     case ProfileTabItemType::manage_cars:
-        push(
-            new CarsViewController(QStringLiteral("car_management"), colour), navigationController);
+        push(titled(Screens::cars.cars, QStringLiteral("car_management"), colour),
+            navigationController);
         return;
     case ProfileTabItemType::wallet:
-        push(new WalletVC(QStringLiteral("wallet"), colour), navigationController);
+        push(
+            titled(Screens::wallet.wallet, QStringLiteral("wallet"), colour), navigationController);
         return;
     case ProfileTabItemType::saved_places:
-        push(new AddressesVC(QStringLiteral("saved_places"), colour), navigationController);
+        push(titled(Screens::maps.addresses, QStringLiteral("saved_places"), colour),
+            navigationController);
         return;
     case ProfileTabItemType::register_as_vondar: {
         const auto& user = AppUser::shared().userData();
@@ -357,7 +371,8 @@ void Coordinator::routeProfileTabItem(
             }
             return;
         }
-        push(new AddEditTourGuideVC(QStringLiteral("register_as_vondar"), colour),
+        push(
+            titled(Screens::tourism.addEditTourGuide, QStringLiteral("register_as_vondar"), colour),
             navigationController);
         return;
     }
@@ -372,10 +387,13 @@ void Coordinator::routeMoreItem(MoreItemType item, NavigationController* navigat
     const QColor colour = AppColors::main();
     switch (item) {
     case MoreItemType::contact_us:
-        push(new ContactusVC(QStringLiteral("contact_us"), colour), navigationController);
+        push(titled(Screens::profile.contactus, QStringLiteral("contact_us"), colour),
+            navigationController);
         return;
     case MoreItemType::terms_and_conditions:
-        push(new TermsViewController(TermsType::terms, colour), navigationController);
+        push(build(Screens::profile.terms, QStringLiteral("terms_and_conditions"), colour,
+                 TermsType::terms, colour),
+            navigationController);
         return;
     case MoreItemType::obligations: {
         const auto& meta = AppConstants::shared().appMetaData;
@@ -389,13 +407,16 @@ void Coordinator::routeMoreItem(MoreItemType item, NavigationController* navigat
         return;
     }
     case MoreItemType::about_app:
-        push(new TermsViewController(TermsType::about, colour), navigationController);
+        push(build(Screens::profile.terms, QStringLiteral("about_app"), colour, TermsType::about,
+                 colour),
+            navigationController);
         return;
     case MoreItemType::earn_from_app:
-        push(new ReferralCodeVC(QStringLiteral("earn_from_app"), colour), navigationController);
+        push(titled(Screens::wallet.referralCode, QStringLiteral("earn_from_app"), colour),
+            navigationController);
         return;
     case MoreItemType::faq:
-        push(new FaqsVC(QStringLiteral("faq"), colour), navigationController);
+        push(titled(Screens::profile.faqs, QStringLiteral("faq"), colour), navigationController);
         return;
     case MoreItemType::language:
     case MoreItemType::biometric:
@@ -418,7 +439,9 @@ void Coordinator::push(ViewController* screen, NavigationController* navigationC
 
 void Coordinator::openNotifications(NavigationController* navigationController)
 {
-    push(new NotificationsVC(AppColors::background()), navigationController);
+    push(coloured(Screens::profile.notifications, QStringLiteral("notifications"),
+             AppColors::background()),
+        navigationController);
 }
 
 void Coordinator::openUberMap(
@@ -426,7 +449,8 @@ void Coordinator::openUberMap(
 {
     if (!navigationController || navigationController->viewControllers().isEmpty())
         return;
-    auto* map = new UberMapVC(trip, isDriver);
+    ViewController* map
+        = build(Screens::rides.uberMap, QString(), AppColors::background(), trip, isDriver);
     map->setHidesBottomBarWhenPushed(true);
     navigationController->setViewControllers(
         { navigationController->viewControllers().first(), map }, true);
@@ -437,10 +461,9 @@ void Coordinator::openTourGuideDetails(
 {
     if (!navigationController)
         return;
-    auto* presenter = new TourGuideDetailsPresenter(guide, area);
-    auto* screen = new TourGuideDetailsVC(presenter, QStringLiteral("trip_details_screen_title"));
-    presenter->setParent(screen);
-    push(screen, navigationController);
+    push(build(Screens::tourism.tourGuideDetails, QStringLiteral("trip_details_screen_title"),
+             AppColors::main(), guide, area),
+        navigationController);
 }
 
 void Coordinator::openTourDateTimeSeat(
@@ -448,10 +471,8 @@ void Coordinator::openTourDateTimeSeat(
 {
     if (!navigationController)
         return;
-    auto* presenter = new TourDateTimeSeatPresenter(parameters);
-    auto* screen = new TourDateTimeSeatVC(presenter, AppColors::white());
-    presenter->setParent(screen);
-    push(screen, navigationController);
+    push(build(Screens::tourism.tourDateTimeSeat, QString(), AppColors::white(), parameters),
+        navigationController);
 }
 
 void Coordinator::openChat(const ChatPartner& partner, NavigationController* navigationController)
@@ -462,59 +483,50 @@ void Coordinator::openChat(const ChatPartner& partner, NavigationController* nav
     }
     if (!navigationController)
         return;
-    auto* presenter = new ChatPresenter(std::make_unique<ChatRepositoryImpl>(), partner);
-    auto* screen = new ChatVC(presenter);
-    presenter->setParent(screen);
-    presenter->view = screen;
-    push(screen, navigationController);
+    push(build(Screens::chat.chat, QString(), AppColors::background(), partner),
+        navigationController);
 }
 
 void Coordinator::openChooseTripPayment(TripPaymentTypes type,
     const std::optional<CouponModel>& coupon, NavigationController* navigationController,
     ViewController* presentingPopup)
 {
-    auto* presenter = new TourPaymentPromoPresenter(type, coupon);
-    auto* screen = new ChooseTripPaymentVC(
-        AppColors::background(), QStringLiteral("trip_payment_screen_title"), presenter);
-    presenter->setParent(screen);
+    auto make = [&](QObject* delegate) {
+        return build(Screens::wallet.chooseTripPayment, QStringLiteral("trip_payment_screen_title"),
+            AppColors::background(), type, coupon, delegate);
+    };
     ViewController* visible
         = navigationController ? navigationController->visibleViewController() : nullptr;
-    if (navigationController && qobject_cast<TourDateTimeSeatVC*>(visible)) {
-        screen->delegate = visible;
-        push(screen, navigationController);
-    } else if (presentingPopup && qobject_cast<PickCarPopupVC*>(presentingPopup)) {
-        screen->delegate = presentingPopup;
+    QObject* visibleDelegate = delegateIf<ChooseTripPaymentVCDelegate>(visible);
+    QObject* popupDelegate = delegateIf<ChooseTripPaymentVCDelegate>(presentingPopup);
+    if (popupDelegate) {
+        // The popup is not presented from here.
         if (navigationController)
-            push(screen, navigationController);
-        else
-            delete screen; // the popup is not presented from here
+            push(make(popupDelegate), navigationController);
     } else if (navigationController) {
-        if (qobject_cast<TripDetailsVC*>(visible))
-            screen->delegate = visible;
-        push(screen, navigationController);
+        push(make(visibleDelegate), navigationController);
     } else if (presentingPopup) {
+        ViewController* screen = make(nullptr);
         screen->setModalTransitionStyle(ViewController::ModalTransitionStyle::CoverVertical);
         screen->setModalPresentationStyle(
             ViewController::ModalPresentationStyle::OverCurrentContext);
         presentingPopup->present(screen, true);
-    } else {
-        delete screen;
     }
 }
 
 void Coordinator::openChargeTypes(const std::optional<QString>& title,
     NavigationController* navigationController, ViewController* presenting)
 {
-    auto* screen
-        = new ChargeTypesVC(title.value_or(L(QStringLiteral("charge_button"))), AppColors::main());
+    if (!navigationController && !presenting)
+        return;
+    ViewController* screen = titled(Screens::wallet.chargeTypes,
+        title.value_or(L(QStringLiteral("charge_button"))), AppColors::main());
     if (navigationController) {
         push(screen, navigationController);
-    } else if (presenting) {
+    } else {
         screen->setModalTransitionStyle(ViewController::ModalTransitionStyle::CoverVertical);
         screen->setModalPresentationStyle(ViewController::ModalPresentationStyle::FullScreen);
         presenting->present(screen, true);
-    } else {
-        delete screen;
     }
 }
 
@@ -535,11 +547,9 @@ void Coordinator::showChooseLocationPopup(LocationType type, ViewController* pre
 {
     if (!presenting)
         return;
-    auto* popup = new ChooseLocationPopup(type);
-    if (isOneOf<requestCarpoolingOrPrebookingTripVC, CreatCarpoolingTripVC, RequestUberTripVC,
-            AddTourReservationVC>(presenting))
-        popup->delegate = presenting;
-    presentPopup(popup, presenting);
+    presentPopup(build(Screens::maps.chooseLocationPopup, QString(), AppColors::white(), type,
+                     delegateIf<ChooseLocationPopupDelegate>(presenting)),
+        presenting);
 }
 
 void Coordinator::showDonePopup(DoneTypes type, ViewController* presenting)
@@ -548,9 +558,7 @@ void Coordinator::showDonePopup(DoneTypes type, ViewController* presenting)
         return;
     auto* popup = new DonePopupVC;
     popup->type = type;
-    if (isOneOf<AddEditTourGuideVC, TourDateTimeSeatVC, ChooseTripTypeVC, ReviewTripDetailsVC,
-            ReferralCodeVC>(presenting))
-        popup->delegate = presenting;
+    popup->delegate = delegateIf<DonePopupVCDelegate>(presenting);
     presentPopup(popup, presenting);
 }
 
@@ -558,30 +566,27 @@ void Coordinator::showReasonsPopup(ViewController* presenting)
 {
     if (!presenting)
         return;
-    auto* popup = new ReasonsPopupVC;
-    if (isOneOf<CancelTripPopupVC>(presenting))
-        popup->delegate = presenting;
-    presentPopup(popup, presenting);
+    presentPopup(build(Screens::trips.reasonsPopup, QString(), AppColors::white(),
+                     delegateIf<ReasonsPopupVCDelegate>(presenting)),
+        presenting);
 }
 
 void Coordinator::showCancelTripPopup(ViewController* presenting)
 {
     if (!presenting)
         return;
-    auto* popup = new CancelTripPopupVC;
-    if (isOneOf<UberDriverPopupVC>(presenting))
-        popup->delegate = presenting;
-    presentPopup(popup, presenting);
+    presentPopup(build(Screens::trips.cancelTripPopup, QString(), AppColors::white(),
+                     delegateIf<CancelTripPopupVCDelegate>(presenting)),
+        presenting);
 }
 
 void Coordinator::showRateDriverPopup(const PersonModel& person, ViewController* presenting)
 {
     if (!presenting)
         return;
-    auto* popup = new RateDriverPopupVC(person);
-    if (isOneOf<TripDetailsVC, UberMapVC>(presenting))
-        popup->delegate = presenting;
-    presentPopup(popup, presenting);
+    presentPopup(build(Screens::trips.rateDriverPopup, QString(), AppColors::white(), person,
+                     delegateIf<RateDriverPopupVCRateDelegate>(presenting)),
+        presenting);
 }
 
 void Coordinator::showOfferTripPopup(
@@ -589,14 +594,13 @@ void Coordinator::showOfferTripPopup(
 {
     if (!presenting || AppUser::shared().userType() != UserType::captain)
         return;
-    if (auto* open = qobject_cast<OfferTripPopupVC*>(presenting)) {
-        open->update(offers);
-        return;
+    if (const auto& update = Screens::prebook.updateOfferTripPopup) {
+        if (update(presenting, offers))
+            return;
     }
-    auto* popup = new OfferTripPopupVC(offers);
     // Base screens take an accepted offer to the ride map.
-    if (dynamic_cast<OfferTripPopupVCDelegate*>(presenting))
-        popup->delegate = presenting;
+    ViewController* popup = build(Screens::prebook.offerTripPopup, QString(), AppColors::white(),
+        offers, delegateIf<OfferTripPopupVCDelegate>(presenting));
     popup->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
     presenting->present(popup, true);
 }

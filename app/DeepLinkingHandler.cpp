@@ -3,14 +3,15 @@
 #include "app/AppDelegate.h"
 #include "app/Coordinator.h"
 #include "app/Helper.h"
-#include "auth/AppUser.h"
+#include "app/PendingScreen.h"
+#include "app/Screens.h"
+#include "auth/core/AppUser.h"
 #include "net/ReplyHandling.h"
 #include "net/UserRoutes.h"
 #include "platform/Dispatch.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/Window.h"
-#include "rides/RequestUberTripVC.h"
-#include "trips/TripDetailsVC.h"
+#include "ui/AppColors.h"
 #include "ui/Localization.h"
 #include "ui/Toast.h"
 
@@ -177,10 +178,14 @@ void DeepLinkingHandler::handle(const DeepLinkingType& link)
         if (!navigation)
             return;
         ViewController* screen = nullptr;
-        if (const auto* details = std::get_if<TripDetailsLink>(&link))
-            screen = new TripDetailsVC(details->tripId);
-        else
-            screen = new RequestUberTripVC(std::get<CreateTripLink>(link).trip);
+        if (const auto* details = std::get_if<TripDetailsLink>(&link)) {
+            if (Screens::trips.tripDetails)
+                screen = Screens::trips.tripDetails(details->tripId);
+        } else if (Screens::rides.requestUberTrip) {
+            screen = Screens::rides.requestUberTrip(std::get<CreateTripLink>(link).trip);
+        }
+        if (!screen)
+            screen = new PendingScreen(QString(), AppColors::background());
         screen->setHidesBottomBarWhenPushed(true);
         navigation->pushViewController(screen, true);
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DeepLinkingType.h"
+#include "app/core/DeepLinkingType.h"
 #include "net/CustomAPIError.h"
 
 #include <QObject>

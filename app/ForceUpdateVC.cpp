@@ -1,6 +1,6 @@
 #include "app/ForceUpdateVC.h"
 
-#include "app/UrlOpener.h"
+#include "app/core/UrlOpener.h"
 #include "platform/AppConfig.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"

@@ -2,10 +2,10 @@
 
 #include "net/JsonReader.h"
 
-#include "app/AnalyticsManager.h"
-#include "app/DeviceTokenModel.h"
-#include "app/UrlOpener.h"
-#include "auth/AppUser.h"
+#include "app/core/AnalyticsManager.h"
+#include "app/core/DeviceTokenModel.h"
+#include "app/core/UrlOpener.h"
+#include "auth/core/AppUser.h"
 #include "net/NetHooks.h"
 #include "net/ReplyHandling.h"
 #include "net/SingletonFileManager.h"

@@ -1,7 +1,7 @@
 #include "app/MyUtils.h"
 
-#include "app/AppConstants.h"
-#include "auth/AppUser.h"
+#include "app/core/AppConstants.h"
+#include "auth/core/AppUser.h"
 #include "platform/KeyboardManager.h"
 #include "platform/PlatformCalls.h"
 #include "ui/AppColors.h"

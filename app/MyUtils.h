@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trips/ReservationStatus.h"
+#include "trips/core/ReservationStatus.h"
 
 #include <QColor>
 #include <QString>

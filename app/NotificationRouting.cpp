@@ -2,8 +2,8 @@
 
 #include "app/AppDelegate.h"
 #include "app/Coordinator.h"
-#include "app/NotificationType.h"
-#include "app/UserNotificationsModel.h"
+#include "app/core/NotificationType.h"
+#include "app/core/UserNotificationsModel.h"
 
 void NotificationRouting::routeLaunchPush(NavigationController* navigationController)
 {

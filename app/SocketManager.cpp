@@ -1,8 +1,8 @@
 #include "app/SocketManager.h"
 
-#include "app/AppNotificationNames.h"
 #include "app/Coordinator.h"
-#include "auth/AppUser.h"
+#include "app/core/AppNotificationNames.h"
+#include "auth/core/AppUser.h"
 #include "net/APIConstants.h"
 #include "net/KeychainService.h"
 #include "platform/Dispatch.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/DriverLocation.h"
-#include "app/UpdateTripForHub.h"
+#include "app/core/DriverLocation.h"
+#include "app/core/UpdateTripForHub.h"
 #include "platform/HubConnection.h"
-#include "prebook/OfferTripCodableModel.h"
+#include "prebook/core/OfferTripCodableModel.h"
 
 #include <QList>
 #include <QObject>

@@ -1,12 +1,14 @@
 #include "app/SplashViewController.h"
 
-#include "app/AppConstants.h"
 #include "app/AppDelegate.h"
 #include "app/Coordinator.h"
 #include "app/ForceUpdateVC.h"
 #include "app/Helper.h"
-#include "app/MetaDataModel.h"
-#include "auth/AppUser.h"
+#include "app/PendingScreen.h"
+#include "app/Screens.h"
+#include "app/core/AppConstants.h"
+#include "app/core/MetaDataModel.h"
+#include "auth/core/AppUser.h"
 #include "net/MetaDataRoutes.h"
 #include "net/ReplyHandling.h"
 #include "net/UserRoutes.h"
@@ -15,7 +17,6 @@
 #include "platform/uikit/AlertController.h"
 #include "platform/uikit/Animations.h"
 #include "platform/uikit/ImageAssets.h"
-#include "profile/TutorialsVC.h"
 #include "ui/ActivityLoader.h"
 #include "ui/AppColors.h"
 #include "ui/Localization.h"
@@ -229,8 +230,11 @@ void SplashViewController::checkOnboarding()
         return;
     }
     if (Coordinator::appDelegate()) {
-        Coordinator::setRoot(new TutorialsVC, Coordinator::TransitionType::fade,
-            Coordinator::TransitionSubtype::fromTop);
+        ViewController* tutorials = Screens::profile.tutorials
+            ? Screens::profile.tutorials()
+            : new PendingScreen(QString(), AppColors::background());
+        Coordinator::setRoot(
+            tutorials, Coordinator::TransitionType::fade, Coordinator::TransitionSubtype::fromTop);
     }
 }
 

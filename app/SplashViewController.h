@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/BaseVC.h"
-#include "app/VersionChecker.h"
-#include "auth/UserModel.h"
+#include "app/core/VersionChecker.h"
+#include "auth/core/UserModel.h"
 #include "net/CustomAPIError.h"
 #include "platform/Clock.h"
 

@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "app/InstallScreens.h"
 #include "app/SplashViewController.h"
 #include "platform/AppConfig.h"
 #include "platform/Log.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
     });
 
     AppDelegate delegate;
+    installScreens();
     AppDelegate::wireShell();
     delegate.attach(application);
     delegate.ensureWindow(); // the window exists before launch, as a storyboard's would

@@ -1,6 +1,6 @@
 // Decoding the server's full metadata into MetaDataModel, against parsing the same
 // bytes alone: the ratio of the two is the cost of strict decoding.
-#include "app/MetaDataModel.h"
+#include "app/core/MetaDataModel.h"
 
 #include <QFile>
 #include <QJsonDocument>

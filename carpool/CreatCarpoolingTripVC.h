@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ViewControllerWithTitle.h"
-#include "maps/ChooseLocationPopupDelegate.h"
+#include "maps/core/ChooseLocationPopupDelegate.h"
 
 // The captain's carpool trip form.
 class CreatCarpoolingTripVC : public ViewControllerWithTitle, public ChooseLocationPopupDelegate {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ViewControllerWithTitle.h"
-#include "maps/ChooseLocationPopupDelegate.h"
+#include "maps/core/ChooseLocationPopupDelegate.h"
 
 // The passenger's route-request map for carpool search, prebooking and trip alerts.
 class requestCarpoolingOrPrebookingTripVC : public ViewControllerWithTitle,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/BasePopupWithoutDismissVC.h"
-#include "wallet/ChooseTripPaymentVCDelegate.h"
+#include "wallet/core/ChooseTripPaymentVCDelegate.h"
 
 // The car-category fare picker popup of a ride request.
 class PickCarPopupVC : public BasePopupWithoutDismissVC, public ChooseTripPaymentVCDelegate {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/BaseVC.h"
-#include "chat/ChatPresenter.h"
+#include "chat/core/ChatPresenter.h"
 
 // The trip chat screen bound to its presenter.
 class ChatVC : public BaseVC {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/PendingScreen.h"
-#include "maps/ChooseLocationPopupDelegate.h"
-#include "maps/LocationType.h"
+#include "maps/core/ChooseLocationPopupDelegate.h"
+#include "maps/core/LocationType.h"
 
 // The pick-up or drop-off chooser popup.
 class ChooseLocationPopup : public PendingScreen {

@@ -2,8 +2,8 @@
 
 #include "app/BasePopupWithoutDismissVC.h"
 
-#include "prebook/OfferTripCodableModel.h"
-#include "prebook/OfferTripPopupVCDelegate.h"
+#include "prebook/core/OfferTripCodableModel.h"
+#include "prebook/core/OfferTripPopupVCDelegate.h"
 #include <QList>
 
 // The captain's incoming instant-offer popup.

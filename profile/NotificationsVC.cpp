@@ -1,7 +1,7 @@
 #include "profile/NotificationsVC.h"
 
 #include "app/NotificationRouting.h"
-#include "app/UserNotificationsModel.h"
+#include "app/core/UserNotificationsModel.h"
 #include "ui/Localization.h"
 
 NotificationsVC::NotificationsVC(const QColor& statusColor)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/BaseVC.h"
-#include "profile/TermsType.h"
+#include "profile/core/TermsType.h"
 
 // The text screen of the terms, the about texts or the tour-guide terms.
 class TermsViewController : public BaseVC {

@@ -2,8 +2,8 @@
 
 #include "app/ViewControllerWithTitle.h"
 
-#include "app/PrivateTripModel.h"
-#include "maps/ChooseLocationPopupDelegate.h"
+#include "app/core/PrivateTripModel.h"
+#include "maps/core/ChooseLocationPopupDelegate.h"
 #include <optional>
 
 // The instant-ride request screen, optionally prefilled from a link.

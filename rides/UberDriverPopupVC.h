@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/BaseVC.h"
-#include "trips/CancelTripPopupVCDelegate.h"
+#include "trips/core/CancelTripPopupVCDelegate.h"
 
 // The passenger's captain card on the live ride map.
 class UberDriverPopupVC : public BaseVC, public CancelTripPopupVCDelegate {

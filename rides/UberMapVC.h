@@ -1,8 +1,12 @@
 #pragma once
 
 #include "app/ViewControllerWithTitle.h"
-#include "trips/RateDriverPopupVCRateDelegate.h"
-#include "trips/TripDetailsCodableModel.h"
+#include "trips/core/RateDriverPopupVCRateDelegate.h"
+#include "trips/core/TripDetailsCodableModel.h"
+
+#include <functional>
+
+struct UpdateTripForHub;
 
 // The live ride map for the captain or the passenger.
 class UberMapVC : public ViewControllerWithTitle, public RateDriverPopupVCRateDelegate {
@@ -13,6 +17,14 @@ public:
     const TripDetailsCodableModel& trip() const { return tripRecord; }
     bool isDriver() const { return driver; }
     void ratingSent() override { }
+
+    // How an update reaches the ride map's presenter; installed by the ride map's
+    // owner. Empty: updates are not forwarded.
+    using TripUpdateForwarder = std::function<void(UberMapVC& map, const UpdateTripForHub& update)>;
+    static void setTripUpdateForwarder(TripUpdateForwarder forwarder);
+
+protected:
+    void tripUpdateOnTop(const UpdateTripForHub& update) override;
 
 private:
     TripDetailsCodableModel tripRecord;

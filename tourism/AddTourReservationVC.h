@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/BaseVC.h"
-#include "maps/ChooseLocationPopupDelegate.h"
+#include "maps/core/ChooseLocationPopupDelegate.h"
 
 // The tour pickup step.
 class AddTourReservationVC : public BaseVC, public ChooseLocationPopupDelegate {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/BaseVC.h"
-#include "tourism/TourDateTimeSeatPresenter.h"
+#include "tourism/core/TourDateTimeSeatPresenter.h"
 #include "ui/DonePopupVCDelegate.h"
-#include "wallet/ChooseTripPaymentVCDelegate.h"
+#include "wallet/core/ChooseTripPaymentVCDelegate.h"
 
 // The tour booking step for date, time, seats and payment.
 class TourDateTimeSeatVC : public BaseVC,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ViewControllerWithTitle.h"
-#include "tourism/TourGuideDetailsPresenter.h"
+#include "tourism/core/TourGuideDetailsPresenter.h"
 
 // A tour guide's details.
 class TourGuideDetailsVC : public ViewControllerWithTitle {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/BasePopupWithoutDismissVC.h"
-#include "trips/CancelTripPopupVCDelegate.h"
-#include "trips/ReasonsPopupVCDelegate.h"
+#include "trips/core/CancelTripPopupVCDelegate.h"
+#include "trips/core/ReasonsPopupVCDelegate.h"
 
 // The cancel confirmation popup.
 class CancelTripPopupVC : public BasePopupWithoutDismissVC, public ReasonsPopupVCDelegate {

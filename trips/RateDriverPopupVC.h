@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/BasePopupVC.h"
-#include "trips/PersonModel.h"
-#include "trips/RateDriverPopupVCRateDelegate.h"
+#include "trips/core/PersonModel.h"
+#include "trips/core/RateDriverPopupVCRateDelegate.h"
 
 // The star-rating popup for a captain or a passenger.
 class RateDriverPopupVC : public BasePopupVC {

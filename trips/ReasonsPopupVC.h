@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/BasePopupVC.h"
-#include "trips/ReasonsPopupVCDelegate.h"
+#include "trips/core/ReasonsPopupVCDelegate.h"
 
 // The cancellation-reason picker popup.
 class ReasonsPopupVC : public BasePopupVC {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/ViewControllerWithTitle.h"
-#include "trips/RateDriverPopupVCRateDelegate.h"
-#include "wallet/ChooseTripPaymentVCDelegate.h"
+#include "trips/core/RateDriverPopupVCRateDelegate.h"
+#include "wallet/core/ChooseTripPaymentVCDelegate.h"
 
 // A trip's details with its actions.
 class TripDetailsVC : public ViewControllerWithTitle,

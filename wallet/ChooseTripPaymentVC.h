@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/ViewControllerWithTitle.h"
-#include "wallet/ChooseTripPaymentVCDelegate.h"
-#include "wallet/TourPaymentPromoPresenter.h"
+#include "wallet/core/ChooseTripPaymentVCDelegate.h"
+#include "wallet/core/TourPaymentPromoPresenter.h"
 
 // The trip payment choice (cash or wallet, coupon).
 class ChooseTripPaymentVC : public ViewControllerWithTitle {

@@ -1,5 +1,5 @@
-#include "app/AnalyticsManager.h"
-#include "auth/AppUser.h"
+#include "app/core/AnalyticsManager.h"
+#include "auth/core/AppUser.h"
 #include "devserver/DevServer.h"
 #include "platform/AppConfig.h"
 #include "platform/KeychainStore.h"

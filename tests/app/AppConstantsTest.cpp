@@ -1,4 +1,4 @@
-#include "app/AppConstants.h"
+#include "app/core/AppConstants.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>

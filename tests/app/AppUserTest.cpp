@@ -1,4 +1,4 @@
-#include "auth/AppUser.h"
+#include "auth/core/AppUser.h"
 #include "net/KeychainService.h"
 #include "platform/KeychainStore.h"
 #include "platform/NotificationCenter.h"

@@ -3,10 +3,10 @@
 #include "app/BaseVC.h"
 #include "app/BaseTabBarWithSideMenu.h"
 #include "app/BaseVCWithNavItems.h"
-#include "app/UpdateTripForHub.h"
 #include "app/ViewControllerWithTitle.h"
 #include "app/ViewControllerWithTransparentNav.h"
-#include "auth/AppUser.h"
+#include "app/core/UpdateTripForHub.h"
+#include "auth/core/AppUser.h"
 #include "platform/KeychainStore.h"
 #include "platform/NotificationCenter.h"
 #include "platform/uikit/Animations.h"
@@ -53,14 +53,13 @@ protected:
         KeychainStore::setShared(keychain);
         AppUser::shared().reload();
         Application::shared().setState(Application::State::Active);
-        BaseVCWithoutBackgroundColor::setTripUpdateForwarder(
-            [this](UberMapVC& map, const UpdateTripForHub& update) {
-                forwarded.append({ &map, update });
-            });
+        UberMapVC::setTripUpdateForwarder([this](UberMapVC& map, const UpdateTripForHub& update) {
+            forwarded.append({ &map, update });
+        });
     }
     void TearDown() override
     {
-        BaseVCWithoutBackgroundColor::setTripUpdateForwarder({});
+        UberMapVC::setTripUpdateForwarder({});
         window.reset();
         spin(0);
         AppUser::shared().reload();

@@ -1,10 +1,11 @@
-#include "AppDelegateFixture.h"
+#include "tests/support/shell/AppDelegateFixture.h"
 
 #include "app/BaseVCWithoutBackgroundColor.h"
 #include "app/Coordinator.h"
 #include "app/PendingScreen.h"
+#include "app/Screens.h"
 #include "auth/LoginVC.h"
-#include "auth/UserModel.h"
+#include "auth/core/UserModel.h"
 #include "carpool/ChooseTripTypeVC.h"
 #include "carpool/PassengerReservationsVC.h"
 #include "carpool/requestCarpoolingOrPrebookingTripVC.h"
@@ -24,8 +25,8 @@
 #include "rides/DriverHomeVC.h"
 #include "rides/DriverRequestsVC.h"
 #include "rides/RequestUberTripVC.h"
-#include "rides/TripManager.h"
 #include "rides/UberMapVC.h"
+#include "rides/core/TripManager.h"
 #include "tourism/AddEditTourGuideVC.h"
 #include "trips/CancelTripPopupVC.h"
 #include "trips/DriverTripsVC.h"
@@ -104,6 +105,41 @@ TEST_F(CoordinatorTest, BothTabBarsFollowTheirTables)
     EXPECT_TRUE(screenAt<PassengerReservationsVC>(p.get(), 2));
     EXPECT_TRUE(screenAt<ProfileTabVC>(p.get(), 3));
     EXPECT_TRUE(screenAt<MoreVC>(p.get(), 4));
+}
+
+// A feature that has not filled its makers leaves PendingScreens in its places, in
+// tabs, pushes and popups alike; the other features' screens stay real.
+TEST_F(CoordinatorTest, EmptyMakersGivePendingScreens)
+{
+    struct Restore {
+        Screens::Trips trips = Screens::trips;
+        Screens::Profile profile = Screens::profile;
+        ~Restore()
+        {
+            Screens::trips = trips;
+            Screens::profile = profile;
+        }
+    } restore;
+    Screens::trips = {};
+    Screens::profile = {};
+
+    std::unique_ptr<TabBarController> tabs(Coordinator::makeCaptainTabBar());
+    EXPECT_TRUE(screenAt<DriverHomeVC>(tabs.get(), 0));
+    auto* trips = screenAt<PendingScreen>(tabs.get(), 1);
+    ASSERT_TRUE(trips);
+    EXPECT_EQ(trips->title(), L(QStringLiteral("trips_tab")));
+    EXPECT_EQ(trips->statusColor(), AppColors::main());
+    EXPECT_TRUE(screenAt<DriverRequestsVC>(tabs.get(), 2));
+    EXPECT_TRUE(screenAt<PendingScreen>(tabs.get(), 3));
+    EXPECT_TRUE(screenAt<PendingScreen>(tabs.get(), 4));
+
+    Coordinator::passengerTabBar();
+    NavigationController* nav = homeNavigation();
+    Coordinator::openNotifications(nav);
+    auto* notifications = qobject_cast<PendingScreen*>(nav->topViewController());
+    ASSERT_TRUE(notifications);
+    Coordinator::showCancelTripPopup(notifications);
+    EXPECT_TRUE(qobject_cast<PendingScreen*>(notifications->presentedViewController()));
 }
 
 TEST_F(CoordinatorTest, HomeRootAndModeSwitchFollowTheStoredType)

@@ -9,7 +9,7 @@
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/TabBarController.h"
 #include "rides/RequestUberTripVC.h"
-#include "tests/app/AppDelegateFixture.h"
+#include "tests/support/shell/AppDelegateFixture.h"
 #include "trips/TripDetailsVC.h"
 
 #include <QUrlQuery>

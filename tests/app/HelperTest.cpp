@@ -1,6 +1,6 @@
 #include "app/Helper.h"
-#include "app/UrlOpener.h"
-#include "auth/AppUser.h"
+#include "app/core/UrlOpener.h"
+#include "auth/core/AppUser.h"
 #include "devserver/DevServer.h"
 #include "net/NetHooks.h"
 #include "platform/AppConfig.h"

@@ -1,4 +1,4 @@
-#include "app/MetaDataModel.h"
+#include "app/core/MetaDataModel.h"
 
 #include "../support/TestEnvironment.h"
 

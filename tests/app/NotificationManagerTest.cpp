@@ -5,13 +5,13 @@
 
 #include "app/Coordinator.h"
 #include "app/NotificationRouting.h"
-#include "app/UserNotificationsModel.h"
+#include "app/core/UserNotificationsModel.h"
 #include "platform/uikit/Application.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/TabBarController.h"
 #include "prebook/PrebookingTripDetailsVC.h"
 #include "profile/NotificationsVC.h"
-#include "tests/app/AppDelegateFixture.h"
+#include "tests/support/shell/AppDelegateFixture.h"
 #include "trips/TripDetailsVC.h"
 
 #include <QJsonDocument>

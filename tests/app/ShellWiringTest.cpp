@@ -1,7 +1,7 @@
-#include "AppDelegateFixture.h"
+#include "tests/support/shell/AppDelegateFixture.h"
 
 #include "app/SocketManager.h"
-#include "app/UserNotificationsModel.h"
+#include "app/core/UserNotificationsModel.h"
 #include "devserver/DevHub.h"
 #include "platform/uikit/Application.h"
 #include "platform/uikit/BarButtonItem.h"
@@ -10,8 +10,8 @@
 #include "prebook/OfferTripPopupVC.h"
 #include "profile/NotificationsVC.h"
 #include "rides/DriverHomeVC.h"
-#include "rides/TripManager.h"
 #include "rides/UberMapVC.h"
+#include "rides/core/TripManager.h"
 #include "trips/TripDetailsVC.h"
 
 // The shell as the running app puts it together: the launch wires the hub, the links

@@ -2,8 +2,8 @@
 // reconnection waits run on the manual clock.
 #include "app/SocketManager.h"
 
-#include "app/AppNotificationNames.h"
-#include "auth/AppUser.h"
+#include "app/core/AppNotificationNames.h"
+#include "auth/core/AppUser.h"
 #include "devserver/DevHub.h"
 #include "devserver/DevServer.h"
 #include "net/KeychainService.h"

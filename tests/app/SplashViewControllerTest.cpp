@@ -1,4 +1,4 @@
-#include "AppDelegateFixture.h"
+#include "tests/support/shell/AppDelegateFixture.h"
 
 #include "app/ForceUpdateVC.h"
 #include "app/SplashViewController.h"

@@ -1,4 +1,4 @@
-#include "auth/UserModel.h"
+#include "auth/core/UserModel.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

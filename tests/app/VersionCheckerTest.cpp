@@ -1,4 +1,4 @@
-#include "app/VersionChecker.h"
+#include "app/core/VersionChecker.h"
 
 #include "platform/AppConfig.h"
 

@@ -2,11 +2,12 @@
 // <build>/gallery/<lang>/<name>.png, against the local server and its sample data.
 #include "tests/gallery/Gallery.h"
 
-#include "app/AppConstants.h"
 #include "app/AppDelegate.h"
+#include "app/InstallScreens.h"
 #include "app/SocketManager.h"
-#include "auth/AppUser.h"
-#include "auth/UserModel.h"
+#include "app/core/AppConstants.h"
+#include "auth/core/AppUser.h"
+#include "auth/core/UserModel.h"
 #include "devserver/DevServer.h"
 #include "platform/AppConfig.h"
 #include "platform/Clock.h"
@@ -124,6 +125,7 @@ protected:
             QJsonDocument::fromJson(meta.body).object().value(QStringLiteral("model")));
         ASSERT_TRUE(AppConstants::shared().appMetaData.has_value());
         AppUser::shared().reload();
+        installScreens();
         AppDelegate::wireShell();
         L102Language::setAppleLanguage(GetParam().lang);
         L102Localizer::installLanguageSwitch();

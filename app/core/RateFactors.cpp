@@ -1,0 +1,26 @@
+#include "app/core/RateFactors.h"
+
+#include "net/JsonReader.h"
+
+std::optional<RateFactors> RateFactors::fromJson(const QJsonValue& value)
+{
+    JsonReader r = JsonReader::of(value);
+    RateFactors out;
+    out.nameLT = r.string(QStringLiteral("NameLT"));
+    out.name = r.string(QStringLiteral("Name"));
+    out.value = r.integer64(QStringLiteral("Value"));
+    out.id = r.integer64(QStringLiteral("Id"));
+    if (!r.ok())
+        return std::nullopt;
+    return out;
+}
+
+QJsonObject RateFactors::toJson() const
+{
+    JsonWriter w;
+    w.put(QStringLiteral("NameLT"), nameLT);
+    w.put(QStringLiteral("Name"), name);
+    w.put(QStringLiteral("Value"), value);
+    w.put(QStringLiteral("Id"), id);
+    return w.result();
+}

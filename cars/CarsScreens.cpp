@@ -1,0 +1,11 @@
+#include "cars/CarsScreens.h"
+
+#include "app/Screens.h"
+#include "cars/CarsViewController.h"
+
+void CarsScreens::install()
+{
+    Screens::cars.cars = [](const QString& title, const QColor& colour) {
+        return new CarsViewController(title, colour);
+    };
+}

@@ -1,0 +1,16 @@
+#include "chat/ChatScreens.h"
+
+#include "app/Screens.h"
+#include "chat/ChatVC.h"
+#include "chat/core/ChatPresenter.h"
+
+void ChatScreens::install()
+{
+    Screens::chat.chat = [](const ChatPartner& partner) {
+        auto* presenter = new ChatPresenter(std::make_unique<ChatRepositoryImpl>(), partner);
+        auto* screen = new ChatVC(presenter);
+        presenter->setParent(screen);
+        presenter->view = screen;
+        return screen;
+    };
+}

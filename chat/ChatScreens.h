@@ -1,0 +1,6 @@
+#pragma once
+
+// Fills the chat group of the screen makers; called once at start.
+namespace ChatScreens {
+void install();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Fills the home group of the screen makers; called once at start.
+namespace HomeScreens {
+void install();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Fills the maps group of the screen makers; called once at start.
+namespace MapsScreens {
+void install();
+}

@@ -1,0 +1,21 @@
+#include "rides/RidesScreens.h"
+
+#include "app/Screens.h"
+#include "rides/DriverHomeVC.h"
+#include "rides/DriverRequestsVC.h"
+#include "rides/RequestUberTripVC.h"
+#include "rides/UberMapVC.h"
+
+void RidesScreens::install()
+{
+    Screens::rides.driverHome = [](const QColor& colour) { return new DriverHomeVC(colour); };
+    Screens::rides.driverRequests = [](const QString& title, const QColor& colour) {
+        return new DriverRequestsVC(title, colour);
+    };
+    Screens::rides.requestUberTrip = [](const std::optional<PrivateTripModel>& prefilled) {
+        return new RequestUberTripVC(prefilled);
+    };
+    Screens::rides.uberMap = [](const TripDetailsCodableModel& trip, bool isDriver) {
+        return new UberMapVC(trip, isDriver);
+    };
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Fills the rides group of the screen makers; called once at start.
+namespace RidesScreens {
+void install();
+}

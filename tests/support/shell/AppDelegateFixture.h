@@ -1,0 +1,115 @@
+#pragma once
+
+#include "app/AppDelegate.h"
+#include "app/SocketManager.h"
+#include "app/core/AppConstants.h"
+#include "auth/core/AppUser.h"
+#include "devserver/DevServer.h"
+#include "devserver/DevServices.h"
+#include "platform/AppConfig.h"
+#include "platform/AppEvents.h"
+#include "platform/Clock.h"
+#include "platform/KeyboardManager.h"
+#include "platform/KeychainStore.h"
+#include "platform/MapsSdkKeys.h"
+#include "platform/PlatformCalls.h"
+#include "platform/PushMessaging.h"
+#include "platform/TrackingPermission.h"
+#include "platform/UserNotificationCenter.h"
+#include "platform/uikit/Animations.h"
+#include "platform/uikit/Window.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/MemoryKeychain.h"
+#include "tests/support/TestDefaults.h"
+#include "tests/support/TestEnvironment.h"
+#include "ui/Localization.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A whole app shell against the in-process devserver: fresh defaults and keychain, a
+// manual clock, instant animations, and every app-wide stand-in back at its start.
+struct AppDelegateFixture : ::testing::Test {
+    TestDefaults defaults;
+    std::shared_ptr<MemoryKeychain> keychain = std::make_shared<MemoryKeychain>();
+    DevServer server;
+    ManualClock clock;
+    AppConfig savedConfig = AppConfig::current();
+    std::unique_ptr<AppDelegate> delegate;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.start());
+        KeychainStore::setShared(keychain);
+        clock.installAsShared();
+        Animations::setInstant(true);
+        AppConfig config;
+        config.set(AppConfig::apiOrigin, server.origin());
+        config.set(AppConfig::apiKey, QStringLiteral("test-key"));
+        config.set(AppConfig::googleMapsKey, QStringLiteral("maps-test-key"));
+        config.set(AppConfig::linkHost, QStringLiteral("tavro.example"));
+        config.set(AppConfig::appVersion, QStringLiteral("1.0"));
+        config.set(AppConfig::bundleIdentifier, QStringLiteral("com.kestrun.Tavro"));
+        config.set(AppConfig::storeUrl, QStringLiteral("https://store.example/tavro"));
+        config.set(AppConfig::pushUrl,
+            QStringLiteral("ws://127.0.0.1:%1/__services/push").arg(server.port()));
+        AppConfig::setCurrent(config);
+        resetStandIns();
+        AppUser::shared().reload();
+        AppDelegate::wireShell();
+        delegate = std::make_unique<AppDelegate>();
+    }
+
+    void TearDown() override
+    {
+        delegate.reset();
+        // The home screens start the app-wide hub; its connection goes while this
+        // test's clock and server still exist.
+        SocketManager::shared().reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        resetStandIns();
+        AppConfig::setCurrent(savedConfig);
+        KeychainStore::setShared(nullptr);
+        Clock::setShared(nullptr);
+    }
+
+    static void resetStandIns()
+    {
+        AppConstants::shared().reset();
+        PlatformCalls::clear();
+        PushMessaging::shared().reset();
+        UserNotificationCenter::shared().reset();
+        TrackingPermission::shared().reset();
+        AppEvents::shared().reset();
+        KeyboardManager::shared().reset();
+        MapsSdkKeys::reset();
+        LaunchState::pendingDeepLink.reset();
+        LaunchState::launchedFromPush = false;
+        LaunchState::launchPushTrip = {};
+    }
+
+    // Signs a devserver user in as a stored session.
+    void storeSession(int userId, UserType type)
+    {
+        const QString token = server.state().issueToken(userId);
+        KeychainItem item;
+        item.service = QStringLiteral("Device_Id");
+        item.account = QStringLiteral("user_token");
+        item.data = token.toUtf8();
+        keychain->write(item);
+        defaults->set(QStringLiteral("AppUserIsLogin"), true);
+        defaults->set(QStringLiteral("UserTypeID"), int(type));
+        AppUser::shared().reload();
+    }
+
+    bool launch(const LaunchOptions& options = {}) { return delegate->didFinishLaunching(options); }
+
+    ViewController* root() const
+    {
+        return delegate->window ? delegate->window->rootViewController() : nullptr;
+    }
+
+    // The splash's start timer fires after two seconds.
+    void passStartDelay() { clock.advance(2000); }
+};
