@@ -4,7 +4,7 @@
 #include "net/UserRoutes.h"
 #include "platform/ProductAnalytics.h"
 #include "platform/uikit/NavigationController.h"
-#include "tests/app/AppDelegateFixture.h"
+#include "tests/support/shell/AppDelegateFixture.h"
 #include "ui/BannerQueue.h"
 #include "ui/LoaderErrorDelegate.h"
 

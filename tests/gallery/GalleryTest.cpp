@@ -41,6 +41,12 @@ struct GalleryCase {
     QString lang;
 };
 
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const GalleryCase& c, std::ostream* os)
+{
+    *os << c.name.toStdString() << " (" << c.lang.toStdString() << ")";
+}
+
 std::vector<GalleryCase> allCases()
 {
     std::vector<GalleryCase> cases;
