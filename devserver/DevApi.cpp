@@ -1,5 +1,7 @@
 #include "devserver/DevApi.h"
 
+#include "devserver/DevRoutes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -10,6 +12,18 @@ DevApi::DevApi(DevState& state)
     : state(state)
 {
     addAccountRoutes();
+    addAuthRoutes(*this);
+    addMapsRoutes(*this);
+    addWalletRoutes(*this);
+    addCarsRoutes(*this);
+    addChatRoutes(*this);
+    addHomeRoutes(*this);
+    addTripsRoutes(*this);
+    addPrebookRoutes(*this);
+    addCarpoolRoutes(*this);
+    addRidesRoutes(*this);
+    addTourismRoutes(*this);
+    addProfileRoutes(*this);
 }
 
 bool DevApi::isPublicRoute(const QString& route)

@@ -38,9 +38,12 @@ public:
     static DevReply model(const QJsonValue& model, int status = 200);
     static DevReply error(int status, int code, const QString& message);
 
-private:
     using Handler = std::function<DevReply(DevCall&)>;
+    // A handler for route; a later one for the same route replaces it.
     void add(const QByteArray& method, const QString& route, Handler handler);
+    DevState& devState() { return state; }
+
+private:
     void addAccountRoutes();
 
     DevState& state;

@@ -1,0 +1,7 @@
+#include "devserver/DevApi.h"
+#include "devserver/DevRoutes.h"
+
+void addMapsRoutes(DevApi& api)
+{
+    (void)api;
+}
