@@ -23,7 +23,7 @@ BaseVCWithoutBackgroundColor::TripUpdateForwarder& forwarderStore()
 
 BaseVCWithoutBackgroundColor::BaseVCWithoutBackgroundColor(
     const QColor& statusColor, QWidget* parent)
-    : ViewController(parent)
+    : ScreenBase(parent)
     , colour(statusColor)
 {
 }

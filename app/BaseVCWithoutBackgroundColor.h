@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/uikit/ViewController.h"
+#include "ui/ScreenBase.h"
 
 #include <QColor>
 #include <functional>
@@ -12,7 +12,7 @@ struct UpdateTripForHub;
 // The base of every screen: paints its status colour behind the status bar when it
 // appears, and while it is shown to a logged-in user takes live trip updates of the
 // realtime hub to the live ride map when that map is on top.
-class BaseVCWithoutBackgroundColor : public ViewController {
+class BaseVCWithoutBackgroundColor : public ScreenBase {
     Q_OBJECT
 public:
     explicit BaseVCWithoutBackgroundColor(const QColor& statusColor, QWidget* parent = nullptr);
