@@ -22,6 +22,7 @@
 #include "platform/UserDefaults.h"
 #include "platform/uikit/ImageAssets.h"
 #include "platform/uikit/NavigationBar.h"
+#include "platform/uikit/NotificationBanner.h"
 #include "platform/uikit/TabBar.h"
 #include "platform/uikit/ViewTag.h"
 #include "platform/uikit/Window.h"
@@ -174,6 +175,7 @@ bool AppDelegate::didFinishLaunching(const LaunchOptions& options)
 
     UserNotificationCenter& centre = UserNotificationCenter::shared();
     centre.setDelegate(this);
+    NotificationBanner::install();
     QPointer<AppDelegate> self(this);
     centre.requestAuthorization({ true, true, true }, [self](bool granted, const QString&) {
         if (!granted)

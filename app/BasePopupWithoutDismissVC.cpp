@@ -5,7 +5,7 @@
 #include <QPalette>
 
 BasePopupWithoutDismissVC::BasePopupWithoutDismissVC(QWidget* parent)
-    : ViewController(parent)
+    : ScreenBase(parent)
 {
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/uikit/ViewController.h"
+#include "ui/ScreenBase.h"
 
 // A popup over a dimmed background (black at 30 %) that hides the navigation bar
 // under it while shown. A tap outside its card does nothing.
-class BasePopupWithoutDismissVC : public ViewController {
+class BasePopupWithoutDismissVC : public ScreenBase {
     Q_OBJECT
 public:
     static constexpr int dimAlpha = 77; // 30 % of 255

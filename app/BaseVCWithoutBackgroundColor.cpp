@@ -14,7 +14,7 @@
 
 BaseVCWithoutBackgroundColor::BaseVCWithoutBackgroundColor(
     const QColor& statusColor, QWidget* parent)
-    : ViewController(parent)
+    : ScreenBase(parent)
     , colour(statusColor)
 {
 }

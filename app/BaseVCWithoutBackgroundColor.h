@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/uikit/ViewController.h"
+#include "ui/ScreenBase.h"
 
 #include <QColor>
 #include <functional>
@@ -11,7 +11,7 @@ struct UpdateTripForHub;
 // The base of every screen: paints its status colour behind the status bar when it
 // appears, and while it is shown to a logged-in user takes live trip updates of the
 // realtime hub to the screen on top (the live ride map takes them).
-class BaseVCWithoutBackgroundColor : public ViewController {
+class BaseVCWithoutBackgroundColor : public ScreenBase {
     Q_OBJECT
 public:
     explicit BaseVCWithoutBackgroundColor(const QColor& statusColor, QWidget* parent = nullptr);

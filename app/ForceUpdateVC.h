@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/uikit/ViewController.h"
+#include "ui/ScreenBase.h"
 
 #include <QPointer>
 
@@ -9,7 +9,7 @@
 
 // The blocking update screen: a hint and one button that opens the app's store page.
 // It cannot be dismissed.
-class ForceUpdateVC : public ViewController {
+class ForceUpdateVC : public ScreenBase {
     Q_OBJECT
 public:
     ForceUpdateVC();

@@ -7,7 +7,7 @@
 #include <QPixmap>
 
 MirroringViewController::MirroringViewController(QWidget* parent)
-    : ViewController(parent)
+    : ScreenBase(parent)
 {
 }
 

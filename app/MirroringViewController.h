@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/uikit/ViewController.h"
+#include "ui/ScreenBase.h"
 
 // A screen whose marked images (image views with a negative tag) are mirrored when
 // the app runs in Arabic.
-class MirroringViewController : public ViewController {
+class MirroringViewController : public ScreenBase {
     Q_OBJECT
 public:
     explicit MirroringViewController(QWidget* parent = nullptr);

@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 PendingScreen::PendingScreen(const QString& title, const QColor& statusColor, QWidget* parent)
-    : ViewController(parent)
+    : ScreenBase(parent)
     , colour(statusColor)
 {
     setTitle(title);

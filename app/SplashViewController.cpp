@@ -22,6 +22,8 @@
 #include "ui/Localization.h"
 #include "ui/Toast.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QTimer>
@@ -43,6 +45,30 @@ std::function<void()>& firstFrameHandler()
 {
     static std::function<void()> handler;
     return handler;
+}
+
+// The record of a 200 reply, which holds it under "model". A body whose status block
+// does not read (a numeric "result") is otherwise decoded as a bare record: an empty
+// one that would replace the stored metadata.
+std::optional<MetaDataModel> loadedMetaData(const QByteArray& body, const AnyModel& model)
+{
+    const std::optional<MetaDataModel> meta = model.as<MetaDataModel>();
+    if (!meta || !QJsonDocument::fromJson(body).object().value(QStringLiteral("model")).isObject())
+        return std::nullopt;
+    return meta;
+}
+
+// The message a reply gives for itself: its status block's, else its error block's.
+std::optional<QString> replyMessage(const QByteArray& body)
+{
+    const QJsonObject object = QJsonDocument::fromJson(body).object();
+    for (const char* block : { "metas", "errors" }) {
+        const QJsonValue message
+            = object.value(QLatin1String(block)).toObject().value(QStringLiteral("message"));
+        if (message.isString() && !message.toString().trimmed().isEmpty())
+            return message.toString();
+    }
+    return std::nullopt;
 }
 
 bool& firstFramePainted()
@@ -169,30 +195,35 @@ void SplashViewController::dismissSplashController()
 void SplashViewController::fetchMetaData()
 {
     QPointer<SplashViewController> self(this);
-    requestModel<MetaDataModel>(
-        MetaDataRoutes::metaData(), this,
-        [self](const AnyModel& reply) {
-            if (!self)
-                return;
-            const std::optional<MetaDataModel> meta = reply.as<MetaDataModel>();
-            if (!meta) {
-                // A success without a usable record is a failure too: offer a retry
-                // instead of leaving the car driving forever.
-                self->showMetaDataFailure(CustomAPIError::internalServerError);
-                return;
-            }
-            AppConstants::shared().appMetaData = *meta;
-            self->checkForceUpdate();
-        },
-        [self](const CustomAPIError& error) {
-            if (self)
-                self->showMetaDataFailure(error);
+    auto failure = [self](const CustomAPIError& error) {
+        if (self)
+            self->showMetaDataFailure(error.message());
+    };
+    // Sent as requestModel would, keeping the body: a success without a record is a
+    // failure, explained by the reply's own message when it has one.
+    ReplyHandling::send(
+        MetaDataRoutes::metaData().makeRequest(), this, [self, failure](const HttpResponse& reply) {
+            handleEnvelopeResponse<MetaDataModel>(
+                reply,
+                [self, body = reply.body](const AnyModel& model) {
+                    if (!self)
+                        return;
+                    const std::optional<MetaDataModel> meta = loadedMetaData(body, model);
+                    if (!meta) {
+                        self->showMetaDataFailure(replyMessage(body).value_or(
+                            CustomAPIError(CustomAPIError::internalServerError).message()));
+                        return;
+                    }
+                    AppConstants::shared().appMetaData = *meta;
+                    self->checkForceUpdate();
+                },
+                failure);
         });
 }
 
-void SplashViewController::showMetaDataFailure(const CustomAPIError& error)
+void SplashViewController::showMetaDataFailure(const QString& message)
 {
-    auto* alert = new AlertController(L(QStringLiteral("Warning")), error.message());
+    auto* alert = new AlertController(L(QStringLiteral("Warning")), message);
     QPointer<SplashViewController> self(this);
     alert->addAction(AlertAction(L(QStringLiteral("Retry")), AlertAction::Style::Default, [self] {
         if (self)

@@ -52,9 +52,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void dismissLoader();
+    // Stops the car, as the screen leaves; it answers presenters' dismissLoader too.
+    void dismissLoader() override;
     void placeCar();
-    void showMetaDataFailure(const CustomAPIError& error);
+    void showMetaDataFailure(const QString& message);
 
     QPointer<QLabel> car;
     QPointer<QWidget> line;

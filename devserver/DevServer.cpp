@@ -265,8 +265,13 @@ DevReply DevServer::handleDev(const DevRequest& request)
     if (name == QLatin1String("push")) {
         if (!body.isObject())
             return jsonReply(400, QJsonObject { { "error", "expected a JSON object payload" } });
+        // Either the payload itself, or {"payload": {...}, "alert": {...}}.
+        const QJsonObject given = body.object();
+        const bool wrapped = given.value("payload").isObject();
+        const QJsonObject payload = wrapped ? given.value("payload").toObject() : given;
+        const QJsonObject alert = wrapped ? given.value("alert").toObject() : QJsonObject();
         return jsonReply(
-            200, QJsonObject { { "delivered", servicesInstance->push(body.object()) } });
+            200, QJsonObject { { "delivered", servicesInstance->push(payload, alert) } });
     }
     if (name == QLatin1String("reset")) {
         reset();

@@ -76,9 +76,21 @@ void DevServices::acceptPushSocket(QWebSocket* socket)
     Q_EMIT pushClientRegistered(token);
 }
 
-int DevServices::push(const QJsonObject& payload)
+int DevServices::push(const QJsonObject& payload, const QJsonObject& alert)
 {
-    const QJsonObject message { { "type", "notification" }, { "payload", payload } };
+    QJsonObject texts = alert;
+    if (texts.isEmpty()) {
+        const QJsonObject table = QJsonDocument::fromJson(
+            fixtures.fixture(QStringLiteral("__services/push")).value_or(QByteArray()))
+                                      .object();
+        const QJsonValue type = payload.value(QStringLiteral("NotificationType"));
+        const QString code = type.isString() ? type.toString() : QString::number(type.toInteger());
+        texts = table.value(QStringLiteral("byType")).toObject().value(code).toObject();
+        if (texts.isEmpty())
+            texts = table.value(QStringLiteral("default")).toObject();
+    }
+    const QJsonObject message { { "type", "notification" }, { "payload", payload },
+        { "alert", texts } };
     const QString text = QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
     int delivered = 0;
     for (const PushClient& client : std::as_const(pushClients)) {

@@ -25,7 +25,10 @@ public:
     // The push service: each socket gets a registration token, then the payloads.
     bool isPushPath(const QString& path) const;
     void acceptPushSocket(QWebSocket* socket);
-    int push(const QJsonObject& payload); // delivered to every push client; returns how many
+    // Delivered to every push client with the alert's title and body in English and
+    // Arabic ("title", "body", "titleLT", "bodyLT"): the given ones, else those of the
+    // push fixture for the payload's "NotificationType". Returns how many got it.
+    int push(const QJsonObject& payload, const QJsonObject& alert = {});
     QList<QString> pushTokens() const;
 
 Q_SIGNALS:

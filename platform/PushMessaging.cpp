@@ -114,14 +114,15 @@ void PushMessaging::handleText(const QString& text)
             messagingDelegate->messagingDidReceiveRegistrationToken(token);
         return;
     }
+    const QVariantMap alert = object.value(QStringLiteral("alert")).toObject().toVariantMap();
     for (const char* key : { "payload", "userInfo", "data", "notification" }) {
         const QJsonValue inner = object.value(QLatin1String(key));
         if (inner.isObject()) {
-            Q_EMIT payloadReceived(inner.toObject().toVariantMap());
+            Q_EMIT payloadReceived(inner.toObject().toVariantMap(), alert);
             return;
         }
     }
-    Q_EMIT payloadReceived(object.toVariantMap());
+    Q_EMIT payloadReceived(object.toVariantMap(), alert);
 }
 
 void PushMessaging::reset()

@@ -48,8 +48,9 @@ public:
     void reset();
 
 Q_SIGNALS:
-    // A push payload arrived (on the main thread).
-    void payloadReceived(const QVariantMap& userInfo);
+    // A push payload arrived (on the main thread), with the texts of its alert
+    // ("title", "body", and "titleLT", "bodyLT" in Arabic), empty when it has none.
+    void payloadReceived(const QVariantMap& userInfo, const QVariantMap& alert);
     void connected();
     void disconnected();
 

@@ -3,8 +3,40 @@
 #include "platform/Dispatch.h"
 #include "platform/PlatformCalls.h"
 #include "platform/PushMessaging.h"
+#include "platform/UserDefaults.h"
 
+#include <QLocale>
 #include <QPointer>
+#include <QStringList>
+
+namespace {
+bool appInArabic()
+{
+    QStringList languages = UserDefaults::standard().stringList(QStringLiteral("AppleLanguages"));
+    if (languages.isEmpty())
+        languages = QLocale::system().uiLanguages();
+    return !languages.isEmpty() && languages.constFirst().startsWith(QStringLiteral("ar"));
+}
+
+QString alertText(const QVariantMap& alert, const QString& key)
+{
+    const QString english = alert.value(key).toString();
+    const QString arabic = alert.value(key + QStringLiteral("LT")).toString();
+    if (appInArabic())
+        return arabic.isEmpty() ? english : arabic;
+    return english.isEmpty() ? arabic : english;
+}
+} // namespace
+
+QString PushNotification::alertTitle() const
+{
+    return alertText(alert, QStringLiteral("title"));
+}
+
+QString PushNotification::alertBody() const
+{
+    return alertText(alert, QStringLiteral("body"));
+}
 
 UserNotificationCenter& UserNotificationCenter::shared()
 {
@@ -12,7 +44,9 @@ UserNotificationCenter& UserNotificationCenter::shared()
         auto* centre = new UserNotificationCenter; // lives for the whole run
         // Pushes from the messaging service reach the app through the centre.
         QObject::connect(&PushMessaging::shared(), &PushMessaging::payloadReceived, centre,
-            [centre](const QVariantMap& userInfo) { centre->deliver(userInfo); });
+            [centre](const QVariantMap& userInfo, const QVariantMap& alert) {
+                centre->deliver(userInfo, true, alert);
+            });
         return centre;
     }();
     return *instance;
@@ -43,9 +77,10 @@ void UserNotificationCenter::deliveredNotifications(
     });
 }
 
-void UserNotificationCenter::deliver(const QVariantMap& userInfo, bool isRemote)
+void UserNotificationCenter::deliver(
+    const QVariantMap& userInfo, bool isRemote, const QVariantMap& alert)
 {
-    PushNotification n { QString::number(nextId++), userInfo, isRemote };
+    PushNotification n { QString::number(nextId++), userInfo, isRemote, alert };
     if (!centreDelegate)
         return;
     QPointer<UserNotificationCenter> self(this);
@@ -53,7 +88,7 @@ void UserNotificationCenter::deliver(const QVariantMap& userInfo, bool isRemote)
         if (!self || !options.any())
             return;
         self->shown.append(n);
-        Q_EMIT self->presented(n);
+        Q_EMIT self->presented(n, options);
     });
 }
 
@@ -64,6 +99,15 @@ bool UserNotificationCenter::tap(int index)
     const PushNotification n = shown.takeAt(index);
     tap(n);
     return true;
+}
+
+bool UserNotificationCenter::tap(const QString& identifier)
+{
+    for (int i = 0; i < shown.size(); ++i) {
+        if (shown[i].identifier == identifier)
+            return tap(i);
+    }
+    return false;
 }
 
 void UserNotificationCenter::tap(const PushNotification& notification)

@@ -11,6 +11,14 @@ struct PushNotification {
     QString identifier;
     QVariantMap userInfo;
     bool isRemote = true;
+    // What the alert shows: "title" and "body", and "titleLT" and "bodyLT" in Arabic.
+    QVariantMap alert;
+
+    // The alert's title and body in the app's language (the first entry of the
+    // defaults' "AppleLanguages", as the phone reads it); the other language's when
+    // this one has none.
+    QString alertTitle() const;
+    QString alertBody() const;
 };
 
 // Presentation options a delegate chooses for a notification shown in the foreground.
@@ -58,15 +66,19 @@ public:
     void removeAllDelivered() { shown.clear(); }
 
     // A push arrived: the delegate chooses how to present it; presented ones are kept.
-    void deliver(const QVariantMap& userInfo, bool isRemote = true);
+    void deliver(const QVariantMap& userInfo, bool isRemote = true, const QVariantMap& alert = {});
     // The user tapped a shown notification (index into delivered()); it leaves the list.
     bool tap(int index);
+    // The same for the shown notification with that identifier; false when none is shown.
+    bool tap(const QString& identifier);
     void tap(const PushNotification& notification);
 
     void reset();
 
 Q_SIGNALS:
-    void presented(const PushNotification& notification);
+    // A push the delegate chose to present, with the options it chose (a banner is
+    // drawn for the alert option).
+    void presented(const PushNotification& notification, PresentationOptions options);
 
 private:
     UserNotificationCenterDelegate* centreDelegate = nullptr;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/uikit/ViewController.h"
 #include "ui/DonePopupVCDelegate.h"
 #include "ui/DoneTypes.h"
+#include "ui/ScreenBase.h"
 
 #include <QPointer>
 
 // The success popup; shows the texts of its type.
-class DonePopupVC : public ViewController {
+class DonePopupVC : public ScreenBase {
     Q_OBJECT
 public:
     DonePopupVC();

@@ -10,9 +10,10 @@ const char* const objectNameOfSlot = "tavroListBackground";
 ListBackground::ListBackground(QAbstractItemView* list)
     : QObject(list)
     , list(list)
+    , viewport(list->viewport())
 {
     setObjectName(QLatin1String(objectNameOfSlot));
-    list->viewport()->installEventFilter(this);
+    viewport->installEventFilter(this);
 }
 
 ListBackground* ListBackground::of(QAbstractItemView* list, bool create)
@@ -51,13 +52,13 @@ void ListBackground::setBackgroundView(QAbstractItemView* list, QWidget* view)
 
 void ListBackground::fit()
 {
-    if (current)
-        current->setGeometry(list->viewport()->rect());
+    if (current && viewport)
+        current->setGeometry(viewport->rect());
 }
 
 bool ListBackground::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == list->viewport() && event->type() == QEvent::Resize)
+    if (watched == viewport && event->type() == QEvent::Resize)
         fit();
     return QObject::eventFilter(watched, event);
 }

@@ -27,5 +27,8 @@ private:
     void fit();
 
     QAbstractItemView* list;
+    // Kept apart from the list: events reach the filter while the list is being
+    // destroyed, when it can no longer be asked for its viewport.
+    QPointer<QWidget> viewport;
     QPointer<QWidget> current;
 };

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/uikit/ViewController.h"
+#include "ui/ScreenBase.h"
 
 #include <QUrl>
 
 // Shows the PDF document at a URL under a localized title.
-class PdfVC : public ViewController {
+class PdfVC : public ScreenBase {
     Q_OBJECT
 public:
     PdfVC(const QUrl& url, const QString& titleKey);

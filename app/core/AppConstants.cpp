@@ -31,6 +31,9 @@ qint64 AppConstants::prebookingMinutesDelay() const
 void AppConstants::reset()
 {
     appMetaData.reset();
+    terms.reset();
+    tutorials.reset();
+    aboutApp.reset();
     cityNames.reset();
     cities.reset();
     ariportZones.reset();

@@ -3,6 +3,9 @@
 #include "app/core/CityModel.h"
 #include "app/core/MetaDataModel.h"
 #include "app/core/SystemSettings.h"
+#include "app/core/AboutApplications.h"
+#include "app/core/TermAndConditions.h"
+#include "app/core/TutorialPageModel.h"
 
 #include <QList>
 #include <QStringList>
@@ -15,6 +18,13 @@ public:
     static AppConstants& shared();
 
     std::optional<MetaDataModel> appMetaData;
+    // Filled by the terms screen after each fetch; the car form shows the first
+    // element's transport-authority terms.
+    std::optional<QList<TermAndConditions>> terms;
+    // Filled by the tutorials screen; when present it is shown without a request.
+    std::optional<QList<TutorialPageModel>> tutorials;
+    // Filled by the terms screen after each fetch of the about texts.
+    std::optional<QList<AboutApplications>> aboutApp;
     std::optional<QStringList> cityNames;
     std::optional<QList<CityModel>> cities;
     std::optional<QList<SystemSettings>> ariportZones;

@@ -759,5 +759,101 @@
         <source>wallet</source>
         <translation>المحفظة</translation>
     </message>
+    <message>
+        <source>There is no Alerts for Waiting Trips</source>
+        <translation>لا توجد تنبيهات للرحلات المنتظرة.</translation>
+    </message>
+    <message>
+        <source>No Subjects Found For This Interests</source>
+        <translation>لا توجد مواضيع لهذه الاهتمامات.</translation>
+    </message>
+    <message>
+        <source>No Courses Found</source>
+        <translation>لا توجد دورات.</translation>
+    </message>
+    <message>
+        <source>No Lectures Found</source>
+        <translation>لا توجد محاضرات.</translation>
+    </message>
+    <message>
+        <source>No Transactions Found</source>
+        <translation>لا توجد معاملات بعد.</translation>
+    </message>
+    <message>
+        <source>There is no notifications</source>
+        <translation>لا توجد إشعارات.</translation>
+    </message>
+    <message>
+        <source>You don't have a car</source>
+        <translation>ليس لديك سيارة بعد.</translation>
+    </message>
+    <message>
+        <source>There is no Reviews</source>
+        <translation>لا توجد تقييمات بعد.</translation>
+    </message>
+    <message>
+        <source>No Faqs Found</source>
+        <translation>لا توجد أسئلة شائعة بعد.</translation>
+    </message>
+    <message>
+        <source>No trip offer request</source>
+        <translation>لا توجد طلبات عروض رحلات.</translation>
+    </message>
+    <message>
+        <source>noChat</source>
+        <translation>لا توجد رسائل بعد. ابدأ المحادثة.</translation>
+    </message>
+    <message>
+        <source>no_previous_prebooked</source>
+        <translation>لا توجد لديك رحلات محجوزة مسبقاً سابقة.</translation>
+    </message>
+    <message>
+        <source>no_current_prebooked</source>
+        <translation>لا توجد لديك رحلات محجوزة مسبقاً حالية.</translation>
+    </message>
+    <message>
+        <source>There is no previous trips</source>
+        <translation>لا توجد رحلات سابقة.</translation>
+    </message>
+    <message>
+        <source>There is no current trips</source>
+        <translation>لا توجد رحلات حالية.</translation>
+    </message>
+    <message>
+        <source>There is no previous reservations</source>
+        <translation>لا توجد حجوزات سابقة.</translation>
+    </message>
+    <message>
+        <source>There is no current reservations</source>
+        <translation>لا توجد حجوزات حالية.</translation>
+    </message>
+    <message>
+        <source>NoPrebookedTrips</source>
+        <translation>لا توجد رحلات محجوزة مسبقاً.</translation>
+    </message>
+    <message>
+        <source>no_tourism_programs_found</source>
+        <translation>لا توجد برامج سياحية.</translation>
+    </message>
+    <message>
+        <source>favorites</source>
+        <translation>المفضلة</translation>
+    </message>
+    <message>
+        <source>identity</source>
+        <translation>الهوية</translation>
+    </message>
+    <message>
+        <source>verifications</source>
+        <translation>التحقق</translation>
+    </message>
+    <message>
+        <source>faq</source>
+        <translation>الأسئلة الشائعة</translation>
+    </message>
+    <message>
+        <source>post</source>
+        <translation>توصيل الطرود</translation>
+    </message>
 </context>
 </TS>

@@ -759,5 +759,101 @@
         <source>wallet</source>
         <translation>Wallet</translation>
     </message>
+    <message>
+        <source>There is no Alerts for Waiting Trips</source>
+        <translation>There are no alerts for waiting trips.</translation>
+    </message>
+    <message>
+        <source>No Subjects Found For This Interests</source>
+        <translation>No subjects found for these interests.</translation>
+    </message>
+    <message>
+        <source>No Courses Found</source>
+        <translation>No courses found.</translation>
+    </message>
+    <message>
+        <source>No Lectures Found</source>
+        <translation>No lectures found.</translation>
+    </message>
+    <message>
+        <source>No Transactions Found</source>
+        <translation>No transactions yet.</translation>
+    </message>
+    <message>
+        <source>There is no notifications</source>
+        <translation>You have no notifications.</translation>
+    </message>
+    <message>
+        <source>You don't have a car</source>
+        <translation>You don't have a car yet.</translation>
+    </message>
+    <message>
+        <source>There is no Reviews</source>
+        <translation>There are no reviews yet.</translation>
+    </message>
+    <message>
+        <source>No Faqs Found</source>
+        <translation>No frequently asked questions yet.</translation>
+    </message>
+    <message>
+        <source>No trip offer request</source>
+        <translation>There are no trip offer requests.</translation>
+    </message>
+    <message>
+        <source>noChat</source>
+        <translation>No messages yet. Start the conversation.</translation>
+    </message>
+    <message>
+        <source>no_previous_prebooked</source>
+        <translation>You have no previous prebooked trips.</translation>
+    </message>
+    <message>
+        <source>no_current_prebooked</source>
+        <translation>You have no current prebooked trips.</translation>
+    </message>
+    <message>
+        <source>There is no previous trips</source>
+        <translation>There are no previous trips.</translation>
+    </message>
+    <message>
+        <source>There is no current trips</source>
+        <translation>There are no current trips.</translation>
+    </message>
+    <message>
+        <source>There is no previous reservations</source>
+        <translation>There are no previous reservations.</translation>
+    </message>
+    <message>
+        <source>There is no current reservations</source>
+        <translation>There are no current reservations.</translation>
+    </message>
+    <message>
+        <source>NoPrebookedTrips</source>
+        <translation>There are no prebooked trips.</translation>
+    </message>
+    <message>
+        <source>no_tourism_programs_found</source>
+        <translation>No tourism programs found.</translation>
+    </message>
+    <message>
+        <source>favorites</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>identity</source>
+        <translation>Identity</translation>
+    </message>
+    <message>
+        <source>verifications</source>
+        <translation>Verifications</translation>
+    </message>
+    <message>
+        <source>faq</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>post</source>
+        <translation>Parcel delivery</translation>
+    </message>
 </context>
 </TS>

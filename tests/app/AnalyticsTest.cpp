@@ -135,6 +135,125 @@ TEST_F(AnalyticsTest, EventsWithUserPropertiesReachTheEndpointOnTheMinute)
     EXPECT_EQ(promo.value(QStringLiteral("Name")).toString(), QStringLiteral("coupon wins"));
 }
 
+// Every event under its name, sent as its call sites send it: its own properties
+// alone, or with the user's merged in, the user's or its own winning on an equal key.
+TEST_F(AnalyticsTest, EachEventGoesOutUnderItsNameWithItsProperties)
+{
+    UserModel user;
+    user.id = 9;
+    user.name = QStringLiteral("Noura");
+    user.phoneKey = QStringLiteral("966");
+    AppUser::shared().setUserData(user);
+    const QVariantMap userProps { { QStringLiteral("Id"), 9 },
+        { QStringLiteral("Name"), QStringLiteral("Noura") },
+        { QStringLiteral("PhoneKey"), QStringLiteral("966") },
+        { QStringLiteral("PhoneNumber"), QString() }, { QStringLiteral("Email"), QString() } };
+    auto userWins = [&](QVariantMap own) {
+        own.insert(userProps);
+        return own;
+    };
+    auto ownWins = [&](const QVariantMap& own) {
+        QVariantMap all = userProps;
+        all.insert(own);
+        return all;
+    };
+    const QVariantMap trip { { QStringLiteral("Id"), 41 }, { QStringLiteral("RealCost"), 30.5 },
+        { QStringLiteral("Note"), QVariant() } }; // an absent value is dropped
+    const QVariantMap tripSent { { QStringLiteral("Id"), 41 },
+        { QStringLiteral("RealCost"), 30.5 } };
+    const QVariantMap payment { { QStringLiteral("PaymentMethod"), QStringLiteral("mada") },
+        { QStringLiteral("Amount"), QStringLiteral("50") } };
+    const QVariantMap search { { QStringLiteral("FromCaption"), QStringLiteral("Riyadh") },
+        { QStringLiteral("Id"), 5 } };
+    const QVariantMap coupon { { QStringLiteral("Coupon"), QStringLiteral("SAVE") },
+        { QStringLiteral("CopounValue"), 10.0 },
+        { QStringLiteral("Name"), QStringLiteral("SAVE") } };
+    const QVariantMap feedback { { QStringLiteral("Message"), QStringLiteral("Thanks") },
+        { QStringLiteral("Email"), QStringLiteral("sent@example.sa") } };
+    const QVariantMap rating { { QStringLiteral("Rate"), 4.0 },
+        { QStringLiteral("Comment"), QStringLiteral("ok") }, { QStringLiteral("ReservationId"), 7 },
+        { QStringLiteral("Id"), 3 } };
+    const QVariantMap fare { { QStringLiteral("CarCategoryName1"), QStringLiteral("Economy") },
+        { QStringLiteral("RealCost1"), 25.0 }, { QStringLiteral("PassengerId"), 9 } };
+    const QVariantMap failure { { QStringLiteral("PaymentMethod"), QStringLiteral("mada") },
+        { QStringLiteral("Amount"), QStringLiteral("50") },
+        { QStringLiteral("Reason"), QStringLiteral("declined") } };
+    const QVariantMap cancel { { QStringLiteral("Id"), 41 },
+        { QStringLiteral("CancellationReason"), QStringLiteral("Late") } };
+    const QVariantMap push { { QStringLiteral("NotificationTypeId"), 6 },
+        { QStringLiteral("Name"), QStringLiteral("push wins") } };
+
+    enum class Send { alone, userWins, ownWins };
+    const struct {
+        AnalyticsEvent event;
+        const char* name;
+        QVariantMap own;
+        Send send;
+        QVariantMap expected;
+    } cases[] = {
+        { AnalyticsEvent::userRegistered, "User_Registered", {}, Send::userWins, userProps },
+        { AnalyticsEvent::userLoggedIn, "User_LoggedIn", {}, Send::userWins, userProps },
+        { AnalyticsEvent::userLoggedOut, "User_LoggedOut", {}, Send::userWins, userProps },
+        { AnalyticsEvent::userVerified, "User_Verified", {}, Send::userWins, userProps },
+        { AnalyticsEvent::userDeleteAccount, "User_Delete_Account", {}, Send::userWins, userProps },
+        { AnalyticsEvent::rideSearchInitiated, "Ride_Search_Initiated", search, Send::userWins,
+            userWins(search) },
+        { AnalyticsEvent::rideSearchResultViewed, "Ride_Search_Result_Viewed",
+            { { QStringLiteral("CarpoolingTripsCount"), 3 } }, Send::userWins,
+            userWins({ { QStringLiteral("CarpoolingTripsCount"), 3 } }) },
+        { AnalyticsEvent::rideBooked, "Ride_Booked", trip, Send::alone, tripSent },
+        { AnalyticsEvent::rideCancelled, "Ride_Cancelled", cancel, Send::alone, cancel },
+        { AnalyticsEvent::rideScheduled, "Ride_Scheduled", trip, Send::userWins,
+            userWins(tripSent) },
+        { AnalyticsEvent::rideFareViewed, "Ride_Fare_Viewed", fare, Send::alone, fare },
+        { AnalyticsEvent::sendParcelClicked, "Send_Parcel_Clicked", {}, Send::userWins, userProps },
+        { AnalyticsEvent::tourismToursClicked, "Tourism_Tours_Clicked", {}, Send::userWins,
+            userProps },
+        { AnalyticsEvent::driverAcceptedRide, "Driver_Accepted_Ride", {}, Send::alone, {} },
+        { AnalyticsEvent::rideStarted, "Ride_Started", {}, Send::alone, {} },
+        { AnalyticsEvent::rideCompleted, "Ride_Completed", trip, Send::userWins,
+            userWins(tripSent) },
+        { AnalyticsEvent::driverNoShow, "Driver_NoShow", {}, Send::alone, {} },
+        { AnalyticsEvent::passengerNoShow, "Passenger_NoShow", {}, Send::alone, {} },
+        { AnalyticsEvent::paymentInitiated, "Payment_Initiated", payment, Send::userWins,
+            userWins(payment) },
+        { AnalyticsEvent::paymentSuccess, "Payment_Success", payment, Send::alone, payment },
+        { AnalyticsEvent::paymentFailure, "Payment_Failure", failure, Send::alone, failure },
+        { AnalyticsEvent::paymentCancel, "Payment_Cancel", payment, Send::alone, payment },
+        { AnalyticsEvent::promoCodeApplied, "PromoCode_Applied", coupon, Send::ownWins,
+            ownWins(coupon) },
+        { AnalyticsEvent::walletRecharge, "Wallet_Recharge", {}, Send::alone, {} },
+        { AnalyticsEvent::feedbackSubmitted, "Feedback_Submitted", feedback, Send::ownWins,
+            ownWins(feedback) },
+        { AnalyticsEvent::ratingSubmitted, "Rating_Submitted", rating, Send::userWins,
+            userWins(rating) },
+        { AnalyticsEvent::pushNotificationClicked, "PushNotification_Clicked", push, Send::ownWins,
+            ownWins(push) },
+        { AnalyticsEvent::sessionTimeout, "Session_Timeout", {}, Send::userWins, userProps },
+    };
+    ASSERT_EQ(std::size(cases), size_t(AnalyticsEvent::sessionTimeout) + 1);
+    ProductAnalytics& sdk = ProductAnalytics::mainInstance();
+    sdk.initialize(QStringLiteral("0123456789abcdef0123456789abcdef"), false, 60);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(int(c.event), int(i)); // the list's fixed order
+        EXPECT_EQ(analyticsEventName(c.event), QLatin1String(c.name));
+        if (c.send == Send::alone)
+            AnalyticsManager::track(c.event, c.own);
+        else
+            AnalyticsManager::trackWithUser(c.event, c.own, c.send == Send::ownWins);
+        ASSERT_EQ(sdk.queuedEvents().size(), qsizetype(i + 1));
+        EXPECT_EQ(sdk.queuedEvents().last().name, QLatin1String(c.name));
+        EXPECT_EQ(sdk.queuedEvents().last().properties, c.expected);
+    }
+
+    // Nobody logged in: only the event's own properties.
+    AppUser::shared().setUserData(std::nullopt);
+    AnalyticsManager::trackWithUser(AnalyticsEvent::rideScheduled, trip);
+    EXPECT_EQ(sdk.queuedEvents().last().properties, tripSent);
+}
+
 TEST_F(AnalyticsTest, NoTokenSendsNothing)
 {
     configure(QString());

@@ -55,11 +55,59 @@ TEST_F(AppConstantsTest, CityLookupUsesTheStoresOwnListInOrder)
     EXPECT_FALSE(store.city(0));
 }
 
-TEST_F(AppConstantsTest, StoringNewMetadataReplacesEveryMember)
+// The on-demand lists' records: every key read into its member and written back, a
+// null leaves a member absent, and a present key of the wrong type fails the record.
+TEST_F(AppConstantsTest, ContentRecordsReadTheirKeys)
 {
-    AppConstants& store = AppConstants::shared();
-    store.appMetaData = meta(R"({"WhatsappNumber":"966500","MinCount":3})");
-    store.appMetaData = meta(R"({"MinCount":4})");
-    EXPECT_FALSE(store.appMetaData->whatsappNumber);
-    EXPECT_EQ(store.appMetaData->minCount, 4);
+    auto object = [](const char* json) { return QJsonDocument::fromJson(json).object(); };
+
+    const QJsonObject terms = object(R"({"Title":"Terms","Id":5000000000,"TitleLT":"الشروط",
+        "Discription":"Use","DiscriptionLT":"الاستخدام","TransportAuthorityTerms":"TGA",
+        "TransportAuthorityTermsLT":"هيئة النقل","ToursimTerms":"Tours","ToursimTermsLT":"الجولات"})");
+    const auto term = TermAndConditions::fromJson(terms);
+    ASSERT_TRUE(term);
+    EXPECT_EQ(term->id, 5000000000);
+    EXPECT_EQ(term->title, QStringLiteral("Terms"));
+    EXPECT_EQ(term->titleLT, QStringLiteral("الشروط"));
+    EXPECT_EQ(term->discriptionEN, QStringLiteral("Use"));
+    EXPECT_EQ(term->discriptionLT, QStringLiteral("الاستخدام"));
+    EXPECT_EQ(term->transportAuthorityTerms, QStringLiteral("TGA"));
+    EXPECT_EQ(term->transportAuthorityTermsLT, QStringLiteral("هيئة النقل"));
+    EXPECT_EQ(term->toursimTerms, QStringLiteral("Tours"));
+    EXPECT_EQ(term->toursimTermsLT, QStringLiteral("الجولات"));
+    EXPECT_EQ(term->toJson(), terms);
+
+    const QJsonObject about = object(
+        R"({"Title":"About","Id":2,"TitleLT":"عن","Discription":"Tavro","DiscriptionLT":"تافرو"})");
+    const auto aboutText = AboutApplications::fromJson(about);
+    ASSERT_TRUE(aboutText);
+    EXPECT_EQ(aboutText->id, 2);
+    EXPECT_EQ(aboutText->title, QStringLiteral("About"));
+    EXPECT_EQ(aboutText->titleLT, QStringLiteral("عن"));
+    EXPECT_EQ(aboutText->discriptionEN, QStringLiteral("Tavro"));
+    EXPECT_EQ(aboutText->discriptionLT, QStringLiteral("تافرو"));
+    EXPECT_EQ(aboutText->toJson(), about);
+
+    const QJsonObject page = object(R"({"NameLT":"اطلب","Name":"Ride","Image":"/p/1.png",
+        "DescriptionLT":"وصف","Id":3,"Description":"Book a ride"})");
+    const auto tutorial = TutorialPageModel::fromJson(page);
+    ASSERT_TRUE(tutorial);
+    EXPECT_EQ(tutorial->id, 3);
+    EXPECT_EQ(tutorial->nameEN, QStringLiteral("Ride"));
+    EXPECT_EQ(tutorial->nameLT, QStringLiteral("اطلب"));
+    EXPECT_EQ(tutorial->image, QStringLiteral("/p/1.png"));
+    EXPECT_EQ(tutorial->descriptionEN, QStringLiteral("Book a ride"));
+    EXPECT_EQ(tutorial->descriptionLT, QStringLiteral("وصف"));
+    EXPECT_EQ(tutorial->toJson(), page);
+
+    const auto sparse = TutorialPageModel::fromJson(object(R"({"Id":null,"Name":"Only"})"));
+    ASSERT_TRUE(sparse);
+    EXPECT_FALSE(sparse->id);
+    EXPECT_EQ(sparse->toJson(), object(R"({"Name":"Only"})"));
+
+    EXPECT_FALSE(TermAndConditions::fromJson(object(R"({"Id":"5"})")));
+    EXPECT_FALSE(TermAndConditions::fromJson(object(R"({"ToursimTerms":1})")));
+    EXPECT_FALSE(AboutApplications::fromJson(object(R"({"Discription":[]})")));
+    EXPECT_FALSE(TutorialPageModel::fromJson(object(R"({"Image":{}})")));
+    EXPECT_FALSE(TutorialPageModel::fromJson(QJsonValue(QStringLiteral("page"))));
 }

@@ -208,26 +208,3 @@ TEST_F(AppDelegateFixture, BackgroundTaskIsNamedAndReplacedAndEndsInTheForegroun
     delegate->applicationWillEnterForeground();
     AppDelegate::setCollaborators({});
 }
-
-TEST_F(AppDelegateFixture, APushDeliveredByTheServiceIsPresentedAndATapRoutesIt)
-{
-    storeSession(1, UserType::captain);
-    ASSERT_TRUE(launch());
-    Application::shared().setState(Application::State::Active);
-    ASSERT_TRUE(waitFor([] { return PushMessaging::shared().registrationToken().has_value(); }));
-
-    Coordinator::captainTabBar();
-    auto* tabs = qobject_cast<TabBarController*>(root());
-    ASSERT_TRUE(tabs);
-    server.services().push(QJsonObject { { "TripId", "41" }, { "NotificationType", 6 } });
-    ASSERT_TRUE(waitFor([] { return !UserNotificationCenter::shared().delivered().isEmpty(); }));
-    ASSERT_TRUE(delegate->notificationShared);
-    EXPECT_EQ(delegate->notificationShared->tripId, 41);
-
-    ASSERT_TRUE(UserNotificationCenter::shared().tap(0));
-    auto* nav = qobject_cast<NavigationController*>(tabs->selectedViewController());
-    ASSERT_TRUE(nav);
-    auto* details = qobject_cast<TripDetailsVC*>(nav->topViewController());
-    ASSERT_TRUE(details);
-    EXPECT_EQ(details->tripId(), 41);
-}

@@ -2,18 +2,27 @@
 
 #include "app/BaseVCWithoutBackgroundColor.h"
 #include "app/Coordinator.h"
+#include "app/ForceUpdateVC.h"
 #include "app/PendingScreen.h"
 #include "app/Screens.h"
+#include "app/ServiceUnavailablePopupVC.h"
+#include "app/core/UrlOpener.h"
 #include "auth/LoginVC.h"
 #include "auth/core/UserModel.h"
 #include "carpool/ChooseTripTypeVC.h"
 #include "carpool/PassengerReservationsVC.h"
 #include "carpool/requestCarpoolingOrPrebookingTripVC.h"
+#include "cars/PickCarPopupVC.h"
+#include "chat/ChatVC.h"
+#include "chat/core/ChatPresenter.h"
 #include "home/PassengerHomeVC.h"
+#include "maps/ChooseLocationPopup.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
+#include "platform/uikit/BarButtonItem.h"
 #include "platform/uikit/ImageAssets.h"
 #include "platform/uikit/NavigationController.h"
+#include "platform/uikit/NavigationItem.h"
 #include "platform/uikit/TabBarController.h"
 #include "prebook/OfferTripPopupVC.h"
 #include "prebook/PassengerOffersVC.h"
@@ -25,19 +34,28 @@
 #include "rides/DriverHomeVC.h"
 #include "rides/DriverRequestsVC.h"
 #include "rides/RequestUberTripVC.h"
+#include "rides/UberDriverPopupVC.h"
 #include "rides/UberMapVC.h"
 #include "rides/core/TripManager.h"
 #include "tourism/AddEditTourGuideVC.h"
+#include "tourism/TourDateTimeSeatVC.h"
+#include "tourism/TourGuideDetailsVC.h"
 #include "trips/CancelTripPopupVC.h"
 #include "trips/DriverTripsVC.h"
+#include "trips/RateDriverPopupVC.h"
 #include "trips/ReasonsPopupVC.h"
 #include "trips/TripDetailsVC.h"
 #include "ui/AppColors.h"
 #include "ui/DonePopupVC.h"
 #include "ui/Localization.h"
 #include "ui/PdfVC.h"
+#include "ui/ScreenBase.h"
+#include "wallet/ChooseTripPaymentVC.h"
 
 #include <QJsonDocument>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 struct CoordinatorTest : AppDelegateFixture {
@@ -57,6 +75,24 @@ struct CoordinatorTest : AppDelegateFixture {
         if (!defaults->contains(QStringLiteral("UserTypeID")))
             return std::nullopt;
         return defaults->integer(QStringLiteral("UserTypeID"));
+    }
+};
+
+// A passenger home stack on which a route runs.
+struct Scene {
+    NavigationController* nav = nullptr;
+    ViewController* home = nullptr;
+    // Pushes a screen of the given kind and returns it.
+    template <typename T> T* onTop(T* screen)
+    {
+        nav->pushViewController(screen, false);
+        return screen;
+    }
+    // Presents a popup from the home screen and returns it.
+    template <typename T> T* presented(T* popup)
+    {
+        home->present(popup, false);
+        return popup;
     }
 };
 
@@ -473,4 +509,303 @@ TEST_F(CoordinatorTest, MenuRowsPushTheirScreens)
     spin(5);
     EXPECT_EQ(nav->topViewController(), home);
     AppUser::shared().setUserData(std::nullopt);
+}
+
+// The hub's screens and popups opened from other screens: which screen each route
+// opens, where (pushed on the stack or presented, and how), with which title, and
+// which presenting screen becomes its delegate. A route without a place to open
+// its screen opens nothing.
+TEST_F(CoordinatorTest, ScreenAndPopupRoutesOpenTheirScreens)
+{
+    using Style = ViewController::ModalPresentationStyle;
+    enum class Where { pushed, presented, nothing };
+    const struct {
+        const char* name;
+        // Runs the route; returns the screen it presents from (nullptr: a push).
+        std::function<ViewController*(Scene&)> route;
+        Where where;
+        const char* opened; // class name
+        QString title; // empty: not checked
+        std::optional<Style> style;
+        // The screen the opened one must have as delegate, nullptr for none; the
+        // delegate is read through the opened screen's own accessor.
+        std::function<QObject*(ViewController* opened)> delegateOf;
+        std::function<QObject*(Scene&)> expectedDelegate;
+    } rows[] = {
+        { "payment from the tour seat step",
+            [](Scene& s) {
+                s.onTop(new TourDateTimeSeatVC(new TourDateTimeSeatPresenter({}), Qt::white));
+                Coordinator::openChooseTripPayment(TripPaymentTypes::wallet, {}, s.nav, nullptr);
+                return nullptr;
+            },
+            Where::pushed, "ChooseTripPaymentVC", L(QStringLiteral("trip_payment_screen_title")),
+            {},
+            [](ViewController* v) {
+                return qobject_cast<ChooseTripPaymentVC*>(v)->delegate.data();
+            },
+            [](Scene& s) -> QObject* { return s.nav->viewControllers().value(1); } },
+        { "payment from the car picker with a stack",
+            [](Scene& s) {
+                auto* picker = s.presented(new PickCarPopupVC);
+                Coordinator::openChooseTripPayment(TripPaymentTypes::cash, {}, s.nav, picker);
+                return nullptr;
+            },
+            Where::pushed, "ChooseTripPaymentVC", {}, {},
+            [](ViewController* v) {
+                return qobject_cast<ChooseTripPaymentVC*>(v)->delegate.data();
+            },
+            [](Scene& s) -> QObject* { return s.home->presentedViewController(); } },
+        { "payment from the car picker alone",
+            [](Scene& s) {
+                auto* picker = s.presented(new PickCarPopupVC);
+                Coordinator::openChooseTripPayment(TripPaymentTypes::cash, {}, nullptr, picker);
+                return picker;
+            },
+            Where::nothing, nullptr, {}, {}, {}, {} },
+        { "payment from trip details",
+            [](Scene& s) {
+                s.onTop(new TripDetailsVC(5));
+                Coordinator::openChooseTripPayment(TripPaymentTypes::cash, {}, s.nav, nullptr);
+                return nullptr;
+            },
+            Where::pushed, "ChooseTripPaymentVC", {}, {},
+            [](ViewController* v) {
+                return qobject_cast<ChooseTripPaymentVC*>(v)->delegate.data();
+            },
+            [](Scene& s) -> QObject* { return s.nav->viewControllers().value(1); } },
+        { "payment from any other screen",
+            [](Scene& s) {
+                Coordinator::openChooseTripPayment(TripPaymentTypes::cash, {}, s.nav, nullptr);
+                return nullptr;
+            },
+            Where::pushed, "ChooseTripPaymentVC", {}, {},
+            [](ViewController* v) {
+                return qobject_cast<ChooseTripPaymentVC*>(v)->delegate.data();
+            },
+            [](Scene&) -> QObject* { return nullptr; } },
+        { "payment over another popup",
+            [](Scene& s) {
+                auto* popup = s.presented(new CancelTripPopupVC);
+                Coordinator::openChooseTripPayment(TripPaymentTypes::wallet, {}, nullptr, popup);
+                return popup;
+            },
+            Where::presented, "ChooseTripPaymentVC", {}, Style::OverCurrentContext,
+            [](ViewController* v) {
+                return qobject_cast<ChooseTripPaymentVC*>(v)->delegate.data();
+            },
+            [](Scene&) -> QObject* { return nullptr; } },
+        { "payment with nowhere to open",
+            [](Scene&) {
+                Coordinator::openChooseTripPayment(TripPaymentTypes::cash, {}, nullptr, nullptr);
+                return nullptr;
+            },
+            Where::nothing, nullptr, {}, {}, {}, {} },
+        { "top-up methods on the stack",
+            [](Scene& s) {
+                Coordinator::openChargeTypes(std::nullopt, s.nav, nullptr);
+                return nullptr;
+            },
+            Where::pushed, "ChargeTypesVC", L(QStringLiteral("charge_button")), {}, {}, {} },
+        { "top-up methods over a screen, with a title",
+            [](Scene& s) {
+                Coordinator::openChargeTypes(QStringLiteral("wallet"), nullptr, s.home);
+                return s.home;
+            },
+            Where::presented, "ChargeTypesVC", L(QStringLiteral("wallet")), Style::FullScreen, {},
+            {} },
+        { "top-up methods with nowhere to open",
+            [](Scene&) {
+                Coordinator::openChargeTypes(std::nullopt, nullptr, nullptr);
+                return nullptr;
+            },
+            Where::nothing, nullptr, {}, {}, {}, {} },
+        { "chat",
+            [](Scene& s) {
+                ChatPartner partner;
+                partner.partnerName = QStringLiteral("Khalid");
+                partner.tripId = 31;
+                Coordinator::openChat(partner, s.nav);
+                return nullptr;
+            },
+            Where::pushed, "ChatVC", {}, {}, {}, {} },
+        { "tour guide details",
+            [](Scene& s) {
+                TourGuideModel guide;
+                guide.id = 4;
+                AreaModel area;
+                area.id = 2;
+                Coordinator::openTourGuideDetails(guide, area, s.nav);
+                return nullptr;
+            },
+            Where::pushed, "TourGuideDetailsVC", L(QStringLiteral("trip_details_screen_title")), {},
+            {}, {} },
+        { "tour date, time and seats",
+            [](Scene& s) {
+                Coordinator::openTourDateTimeSeat({ { QStringLiteral("TourId"), 4 } }, s.nav);
+                return nullptr;
+            },
+            Where::pushed, "TourDateTimeSeatVC", {}, {}, {}, {} },
+        { "location popup from a trip request",
+            [](Scene& s) {
+                auto* request = s.onTop(new requestCarpoolingOrPrebookingTripVC(
+                    QStringLiteral("book_in_advance"), AppColors::background()));
+                Coordinator::showChooseLocationPopup(LocationType::pickup, request);
+                return request;
+            },
+            Where::presented, "ChooseLocationPopup", {}, Style::OverFullScreen,
+            [](ViewController* v) {
+                return qobject_cast<ChooseLocationPopup*>(v)->delegate.data();
+            },
+            [](Scene& s) -> QObject* { return s.nav->topViewController(); } },
+        { "location popup from another screen",
+            [](Scene& s) {
+                Coordinator::showChooseLocationPopup(LocationType::pickup, s.home);
+                return s.home;
+            },
+            Where::presented, "ChooseLocationPopup", {}, Style::OverFullScreen,
+            [](ViewController* v) {
+                return qobject_cast<ChooseLocationPopup*>(v)->delegate.data();
+            },
+            [](Scene&) -> QObject* { return nullptr; } },
+        { "cancel popup from the captain's ride popup",
+            [](Scene& s) {
+                auto* ride = s.presented(new UberDriverPopupVC);
+                Coordinator::showCancelTripPopup(ride);
+                return ride;
+            },
+            Where::presented, "CancelTripPopupVC", {}, Style::OverFullScreen,
+            [](ViewController* v) { return qobject_cast<CancelTripPopupVC*>(v)->delegate.data(); },
+            [](Scene& s) -> QObject* { return s.home->presentedViewController(); } },
+        { "cancel popup from another screen",
+            [](Scene& s) {
+                Coordinator::showCancelTripPopup(s.home);
+                return s.home;
+            },
+            Where::presented, "CancelTripPopupVC", {}, Style::OverFullScreen,
+            [](ViewController* v) { return qobject_cast<CancelTripPopupVC*>(v)->delegate.data(); },
+            [](Scene&) -> QObject* { return nullptr; } },
+        { "rating popup from trip details",
+            [](Scene& s) {
+                auto* details = s.onTop(new TripDetailsVC(5));
+                PersonModel person;
+                person.id = 8;
+                Coordinator::showRateDriverPopup(person, details);
+                return details;
+            },
+            Where::presented, "RateDriverPopupVC", {}, Style::OverFullScreen,
+            [](ViewController* v) { return qobject_cast<RateDriverPopupVC*>(v)->delegate.data(); },
+            [](Scene& s) -> QObject* { return s.nav->topViewController(); } },
+        { "rating popup from the ride map",
+            [](Scene& s) {
+                auto* map = s.onTop(new UberMapVC(TripDetailsCodableModel {}, false));
+                Coordinator::showRateDriverPopup(PersonModel {}, map);
+                return map;
+            },
+            Where::presented, "RateDriverPopupVC", {}, Style::OverFullScreen,
+            [](ViewController* v) { return qobject_cast<RateDriverPopupVC*>(v)->delegate.data(); },
+            [](Scene& s) -> QObject* { return s.nav->topViewController(); } },
+        { "rating popup from another screen",
+            [](Scene& s) {
+                Coordinator::showRateDriverPopup(PersonModel {}, s.home);
+                return s.home;
+            },
+            Where::presented, "RateDriverPopupVC", {}, Style::OverFullScreen,
+            [](ViewController* v) { return qobject_cast<RateDriverPopupVC*>(v)->delegate.data(); },
+            [](Scene&) -> QObject* { return nullptr; } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Coordinator::passengerTabBar();
+        Scene scene { homeNavigation(), nullptr };
+        ASSERT_TRUE(scene.nav);
+        scene.home = scene.nav->topViewController();
+        const qsizetype depth = scene.nav->viewControllers().size();
+        ViewController* from = row.route(scene);
+        spin(5);
+        ViewController* opened = nullptr;
+        if (row.where == Where::pushed) {
+            opened = scene.nav->topViewController();
+            ASSERT_TRUE(opened);
+            EXPECT_GT(scene.nav->viewControllers().size(), depth);
+            EXPECT_TRUE(opened->hidesBottomBarWhenPushed());
+        } else if (row.where == Where::presented) {
+            ASSERT_TRUE(from);
+            opened = from->presentedViewController();
+            ASSERT_TRUE(opened);
+            EXPECT_EQ(opened->modalPresentationStyle(), row.style);
+        } else {
+            EXPECT_EQ(scene.nav->viewControllers().size(), depth);
+            if (from) {
+                EXPECT_FALSE(from->presentedViewController());
+            }
+            continue;
+        }
+        EXPECT_STREQ(opened->metaObject()->className(), row.opened);
+        if (!row.title.isEmpty()) {
+            EXPECT_EQ(opened->title(), row.title);
+        }
+        if (row.delegateOf) {
+            EXPECT_EQ(row.delegateOf(opened), row.expectedDelegate(scene));
+        }
+        // A presenter can drive whatever the hub opened.
+        EXPECT_TRUE(loaderErrorDelegate(opened));
+        if (auto* chat = qobject_cast<ChatVC*>(opened)) {
+            EXPECT_EQ(chat->presenter()->partner().tripId, 31);
+            EXPECT_EQ(chat->presenter()->view, chat);
+            ViewController* below
+                = scene.nav->viewControllers().value(scene.nav->viewControllers().size() - 2);
+            ASSERT_TRUE(below->navigationItem()->backBarButtonItem());
+            EXPECT_TRUE(below->navigationItem()->backBarButtonItem()->title().isEmpty());
+        }
+        if (auto* guide = qobject_cast<TourGuideDetailsVC*>(opened)) {
+            EXPECT_EQ(guide->presenter()->guide().id, 4);
+            EXPECT_EQ(guide->presenter()->area().id, 2);
+        }
+        if (auto* seats = qobject_cast<TourDateTimeSeatVC*>(opened)) {
+            EXPECT_EQ(seats->presenter()->parameters().value(QStringLiteral("TourId")).toInt(), 4);
+        }
+        if (auto* payment = qobject_cast<ChooseTripPaymentVC*>(opened)) {
+            EXPECT_TRUE(payment->presenter());
+        }
+    }
+    // Popups need a presenting screen.
+    Coordinator::showChooseLocationPopup(LocationType::pickup, nullptr);
+    Coordinator::showCancelTripPopup(nullptr);
+    Coordinator::showRateDriverPopup(PersonModel {}, nullptr);
+    Coordinator::openChat(ChatPartner {}, nullptr);
+    Coordinator::openTourGuideDetails({}, {}, nullptr);
+    Coordinator::openTourDateTimeSeat({}, nullptr);
+}
+
+// The forced-update button opens the configured store page; the "service not working"
+// popup says so and goes back.
+TEST_F(CoordinatorTest, ForcedUpdateOpensTheStoreAndTheServicePopupGoesBack)
+{
+    QList<QUrl> opened;
+    UrlOpener::setHandler([&](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
+    Coordinator::passengerTabBar();
+    ViewController* home = homeNavigation()->topViewController();
+    auto* update = new ForceUpdateVC;
+    home->present(update, false);
+    spin(5);
+    ASSERT_TRUE(update->updateButton());
+    QTest::mouseClick(update->updateButton(), Qt::LeftButton);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first(), QUrl(QStringLiteral("https://store.example/tavro")));
+    update->dismiss(false);
+    spin(5);
+    UrlOpener::setHandler({});
+
+    auto* popup = new ServiceUnavailablePopupVC;
+    home->present(popup, false);
+    spin(5);
+    ASSERT_TRUE(popup->messagelabel());
+    EXPECT_EQ(popup->messagelabel()->text(), L(QStringLiteral("Tavro_Service_Not_Working_Now")));
+    EXPECT_NE(popup->messagelabel()->text(), QStringLiteral("Tavro_Service_Not_Working_Now"));
+    EXPECT_EQ(popup->backButton()->text(), L(QStringLiteral("Back")));
+    QTest::mouseClick(popup->backButton(), Qt::LeftButton);
+    EXPECT_TRUE(waitFor([&] { return home->presentedViewController() == nullptr; }));
 }

@@ -72,36 +72,59 @@ TEST_F(SplashTest, FetchesTheMetadataTwoSecondsAfterLoadingWithoutAuthorization)
     EXPECT_TRUE(AppConstants::shared().appMetaData->cities);
 }
 
-// A failed request and a success without a usable record both offer Retry and Cancel;
-// each Retry sends one request, and the store stays as it was.
+// A failed request and a success without a usable record both offer Retry and Cancel
+// with the reply's own message where it has one; each Retry sends one request, and
+// the metadata stored earlier in the run stays.
 TEST_F(SplashTest, FailuresOfferRetryAndCancel)
 {
+    const QString generic = CustomAPIError(CustomAPIError::internalServerError).message();
+    const QString network = CustomAPIError(CustomAPIError::NetworkError).message();
     const struct {
         const char* name;
         DevReply reply;
+        QString message;
     } cases[] = {
-        { "server error", DevReply { .status = 500, .body = "{}" } },
-        { "dropped", DevReply { .drop = true } },
-        { "empty success", DevReply { .status = 200, .body = "" } },
+        // An error block without a number reads as error 0, the network error.
+        { "server error", DevReply { .status = 500, .body = "{}" }, network },
+        { "dropped", DevReply { .drop = true }, network },
+        { "empty success", DevReply { .status = 200, .body = "" }, generic },
         { "undecodable success",
-            DevReply { .status = 200, .body = R"({"model":{"MinCount":"x"}})" } },
+            DevReply { .status = 200, .body = R"({"model":{"MinCount":"x"}})" }, generic },
+        { "null model", DevReply { .status = 200, .body = R"({"model":null})" }, generic },
+        { "no model", DevReply { .status = 200, .body = R"({})" }, generic },
+        { "null model with a message",
+            DevReply { .status = 200,
+                .body = R"({"model":null,"metas":{"result":"0","message":"Down for upkeep"}})" },
+            QStringLiteral("Down for upkeep") },
+        { "result 0 with a message",
+            DevReply { .status = 200, .body = R"({"metas":{"result":0,"message":"Try later"}})" },
+            QStringLiteral("Try later") },
+        { "result 0 without a message",
+            DevReply { .status = 200, .body = R"({"metas":{"result":0}})" }, generic },
+        { "error block only",
+            DevReply { .status = 200, .body = R"({"errors":{"Code":3,"message":"Busy"}})" },
+            QStringLiteral("Busy") },
+        { "list model", DevReply { .status = 200, .body = R"({"model":[]})" }, generic },
     };
+    MetaDataModel stored;
+    stored.whatsappNumber = QStringLiteral("966500000000");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         server.reset();
         AppConstants::shared().reset();
+        AppConstants::shared().appMetaData = stored;
         server.scriptAlways(QStringLiteral("MetaData/GetAll"), c.reply);
         delegate = std::make_unique<AppDelegate>();
         ASSERT_TRUE(launch());
         passStartDelay();
         ASSERT_TRUE(waitFor([&] { return alert() != nullptr; }));
         EXPECT_EQ(alert()->title(), L(QStringLiteral("Warning")));
+        EXPECT_EQ(alert()->message().toStdString(), c.message.toStdString());
         ASSERT_EQ(alert()->actions().size(), 2);
         EXPECT_EQ(alert()->actions()[0].title(), L(QStringLiteral("Retry")));
         EXPECT_EQ(alert()->actions()[0].style(), AlertAction::Style::Default);
         EXPECT_EQ(alert()->actions()[1].title(), L(QStringLiteral("Cancel")));
         EXPECT_EQ(alert()->actions()[1].style(), AlertAction::Style::Destructive);
-        EXPECT_FALSE(AppConstants::shared().appMetaData);
 
         for (int tap = 1; tap <= 2; ++tap) {
             const int before = metadataRequests();
@@ -115,8 +138,28 @@ TEST_F(SplashTest, FailuresOfferRetryAndCancel)
         const int before = quits;
         alert()->triggerAction(1);
         ASSERT_TRUE(waitFor([&] { return quits == before + 1; }));
-        EXPECT_FALSE(AppConstants::shared().appMetaData);
+        ASSERT_TRUE(AppConstants::shared().appMetaData);
+        EXPECT_EQ(AppConstants::shared().appMetaData->whatsappNumber, stored.whatsappNumber);
     }
+}
+
+// A good record replaces the stored metadata whole, members the new reply leaves out
+// included, whatever its status block says.
+TEST_F(SplashTest, AGoodReplyReplacesTheStoredMetadataWhole)
+{
+    MetaDataModel stored;
+    stored.whatsappNumber = QStringLiteral("966500000000");
+    AppConstants::shared().appMetaData = stored;
+    server.scriptAlways(QStringLiteral("MetaData/GetAll"),
+        DevReply { .status = 200, .body = R"({"model":{"MinCount":4},"metas":{"result":"1"}})" });
+    ASSERT_TRUE(launch());
+    passStartDelay();
+    ASSERT_TRUE(waitFor([] {
+        const auto& meta = AppConstants::shared().appMetaData;
+        return meta && meta->minCount == 4;
+    }));
+    EXPECT_FALSE(AppConstants::shared().appMetaData->whatsappNumber);
+    EXPECT_FALSE(alert());
 }
 
 TEST_F(SplashTest, ANewerForcedVersionShowsTheUpdateScreenAndNothingFollows)

@@ -1,0 +1,6 @@
+#include "ui/ScreenBase.h"
+
+ScreenBase::ScreenBase(QWidget* parent)
+    : ViewController(parent)
+{
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/uikit/ViewController.h"
+#include "ui/LoaderErrorDelegate.h"
+
+// The base of every screen and popup of the app: a view controller that answers the
+// loader and error operations, so a presenter can drive any screen it holds. Screens
+// derive from it (directly or through the app's base screens), never from the bare
+// view controller.
+class ScreenBase : public ViewController, public LoaderErrorDelegate {
+    Q_OBJECT
+public:
+    explicit ScreenBase(QWidget* parent = nullptr);
+};
+
+// The loader and error operations of a screen a presenter holds weakly; nullptr when
+// the screen is gone or is no app screen (a bare container).
+inline LoaderErrorDelegate* loaderErrorDelegate(QObject* screen)
+{
+    return dynamic_cast<LoaderErrorDelegate*>(screen);
+}
