@@ -21,6 +21,8 @@ void DesignableUITextField::setup()
     setFont(AppFont::font(AppFont::Weight::medium, 20));
     QPalette palette = this->palette();
     palette.setColor(QPalette::PlaceholderText, tint);
+    // The field draws no box of its own: its ViewStyle (or its parent) shows behind it.
+    palette.setColor(QPalette::Base, Qt::transparent);
     setPalette(palette);
     applyPadding();
 }
@@ -67,9 +69,7 @@ void DesignableUITextField::updateView()
         auto* label = new QLabel(*currency);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(AppFont::font(AppFont::Weight::medium, 18));
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, AppColors::main());
-        label->setPalette(palette);
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::main().name()));
         label->adjustSize();
         auto* container = new QWidget;
         container->resize(label->width() + 10, height());
