@@ -1,0 +1,51 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar_SA">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>Minutes</source>
+        <translation>دقائق</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>دقيقة</translation>
+    </message>
+    <message>
+        <source>SAR</source>
+        <translation>ر.س</translation>
+    </message>
+    <message>
+        <source>max_trip_offer_for_driver_%@</source>
+        <translation>أعلى عرض لهذه الرحلة هو %@</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>مقاعد</translation>
+    </message>
+    <message>
+        <source>KM</source>
+        <translation>كم</translation>
+    </message>
+    <message>
+        <source>passengers</source>
+        <translation>ركاب</translation>
+    </message>
+    <message>
+        <source>available</source>
+        <translation>متاح</translation>
+    </message>
+    <message>
+        <source>not_available</source>
+        <translation>غير متاح</translation>
+    </message>
+    <message>
+        <source>rates_header_title</source>
+        <translation>التقييمات</translation>
+    </message>
+    <message>
+        <source>app_services</source>
+        <translation>خدماتنا</translation>
+    </message>
+</context>
+</TS>

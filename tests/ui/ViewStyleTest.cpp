@@ -1,0 +1,121 @@
+#include "ui/ViewStyle.h"
+#include "ui/AppColors.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QImage>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the widget paints over a red page.
+QImage rendered(QWidget& view)
+{
+    QImage image(view.size(), QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    view.render(&image, {}, {}, QWidget::DrawChildren);
+    return image;
+}
+
+} // namespace
+
+TEST(ViewStyleTest, BackgroundAndBorderFollowTheCornerRadius)
+{
+    QWidget view;
+    view.resize(100, 40);
+    ViewStyle* style = ViewStyle::of(&view);
+    EXPECT_EQ(ViewStyle::of(&view), style);
+    style->setBackgroundColor(QColor(Qt::white));
+    style->setCornerRadius(20);
+
+    QImage image = rendered(view);
+    EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::red)); // outside the rounded corner
+    EXPECT_EQ(image.pixelColor(50, 20), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(50, 1), QColor(Qt::white)); // straight edge reaches the top
+
+    style->setBorderWidth(3);
+    style->setBorderColor(QColor(Qt::blue));
+    image = rendered(view);
+    EXPECT_EQ(image.pixelColor(50, 1), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(50, 5), QColor(Qt::white)); // border lies inside, 3 wide
+    EXPECT_EQ(style->borderColor(), QColor(Qt::blue));
+    style->setBorderColor(std::nullopt);
+    EXPECT_EQ(rendered(view).pixelColor(50, 1), QColor(Qt::white));
+}
+
+TEST(ViewStyleTest, RoundedTakesHalfTheHeightOfThatMoment)
+{
+    QWidget view;
+    view.resize(200, 30);
+    ViewStyle::of(&view)->setRounded(true);
+    view.resize(200, 60);
+    EXPECT_EQ(ViewStyle::of(&view)->cornerRadius(), 15);
+    ViewStyle::of(&view)->setRounded(false);
+    EXPECT_EQ(ViewStyle::of(&view)->cornerRadius(), 0);
+}
+
+TEST(ViewStyleTest, ShadowSettingsTurnClippingOffAndDriveTheEffect)
+{
+    QWidget view;
+    ViewStyle* style = ViewStyle::of(&view);
+    style->setClipsToBounds(true);
+    style->setShadowRadius(5);
+    EXPECT_FALSE(style->clipsToBounds());
+    EXPECT_EQ(view.graphicsEffect(), nullptr); // opacity is still 0
+
+    style->setShadowOpacity(0.5f);
+    auto* effect = qobject_cast<QGraphicsDropShadowEffect*>(view.graphicsEffect());
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->blurRadius(), 10);
+    EXPECT_EQ(effect->offset(), QPointF(0, -3));
+    EXPECT_NEAR(effect->color().alphaF(), 0.5, 0.01);
+
+    // An absent colour removes the shadow and leaves clipping as it is.
+    style->setClipsToBounds(true);
+    style->setShadowColor(std::nullopt);
+    EXPECT_TRUE(style->clipsToBounds());
+    EXPECT_EQ(view.graphicsEffect(), nullptr);
+
+    style->addCardShadow();
+    effect = qobject_cast<QGraphicsDropShadowEffect*>(view.graphicsEffect());
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->offset(), QPointF(2, 2));
+    EXPECT_EQ(effect->blurRadius(), 24);
+    EXPECT_NEAR(effect->color().redF(), 0.488, 0.01);
+    EXPECT_NEAR(effect->color().alphaF(), 0.3, 0.01);
+}
+
+TEST(ViewStyleTest, RoundCornersRoundsOnlyTheChosenCorners)
+{
+    QWidget view;
+    view.resize(100, 100);
+    ViewStyle* style = ViewStyle::of(&view);
+    style->setBackgroundColor(QColor(Qt::white));
+    style->roundCorners(ViewStyle::TopLeft | ViewStyle::TopRight, 30);
+    const QImage image = rendered(view);
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(97, 2), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(2, 97), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(97, 97), QColor(Qt::white));
+    // The shape keeps the size it was made for.
+    view.resize(200, 200);
+    EXPECT_EQ(style->shape().boundingRect(), QRectF(0, 0, 100, 100));
+}
+
+TEST(AppColorsTest, HexEdgeCases)
+{
+    const struct {
+        const char* hex;
+        QColor colour;
+    } cases[] = {
+        { "#3DA0D8", QColor(61, 160, 216, 255) },
+        { "80FF0000", QColor(255, 0, 0, 128) },
+        { "#FFF", QColor(255, 255, 255) },
+        { "#12345", QColor(0, 0, 0) },
+        { "  3DA0D8 \n", QColor(61, 160, 216) },
+        { "#12345G", QColor(1, 35, 69) }, // six characters; the digits read stop at G
+        { "not a colour", QColor(0, 0, 0) },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AppColors::fromHex(QString::fromUtf8(c.hex)), c.colour) << c.hex;
+}

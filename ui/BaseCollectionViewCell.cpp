@@ -1,0 +1,6 @@
+#include "ui/BaseCollectionViewCell.h"
+
+BaseCollectionViewCell::BaseCollectionViewCell(QWidget* parent)
+    : QWidget(parent)
+{
+}

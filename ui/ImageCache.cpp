@@ -1,0 +1,124 @@
+#include "ui/ImageCache.h"
+
+#include "net/SingletonFileManager.h"
+#include "platform/HttpClient.h"
+#include "ui/ImageExtensions.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+ImageCache* sharedOverride = nullptr;
+
+// Kilobytes; the memory level keeps about 50 MiB of decoded images.
+constexpr int memoryBudget = 50 * 1024;
+constexpr int downloadTimeoutMs = 30000;
+
+int costOf(const QImage& image)
+{
+    return std::max<int>(1, int(image.sizeInBytes() / 1024));
+}
+
+} // namespace
+
+ImageCache& ImageCache::shared()
+{
+    if (sharedOverride)
+        return *sharedOverride;
+    static ImageCache* instance
+        = new ImageCache(SingletonFileManager::shared(), HttpClient::shared());
+    return *instance;
+}
+
+void ImageCache::setShared(ImageCache* cache)
+{
+    sharedOverride = cache;
+}
+
+ImageCache::ImageCache(SingletonFileManager& files, HttpClient& http, QObject* parent)
+    : QObject(parent)
+    , files(files)
+    , http(http)
+    , memory(memoryBudget)
+{
+}
+
+QString ImageCache::fileName(const QUrl& url)
+{
+    const QByteArray digest
+        = QCryptographicHash::hash(url.toEncoded(), QCryptographicHash::Sha256).toHex();
+    QString name = QString::fromLatin1(digest);
+    static const QRegularExpression plainExtension(QStringLiteral("^[A-Za-z0-9]{1,5}$"));
+    const QString extension = QFileInfo(url.path()).suffix();
+    if (plainExtension.match(extension).hasMatch())
+        name += u'.' + extension.toLower();
+    return name;
+}
+
+std::optional<QImage> ImageCache::fileImage(const QUrl& url)
+{
+    const std::optional<QUrl> file = files.fileURL(fileName(url), DirectoryType::profileDirectory);
+    if (!file)
+        return std::nullopt;
+    QImage image;
+    if (!image.load(file->toLocalFile()))
+        return std::nullopt;
+    return image;
+}
+
+bool ImageCache::saveFile(const QUrl& url, const QImage& image)
+{
+    const std::optional<QImage> smaller = ImageExtensions::resizedForUpload(image);
+    if (!smaller)
+        return false;
+    const QByteArray bytes = ImageExtensions::encodedForCache(*smaller);
+    if (bytes.isEmpty())
+        return false;
+    return files.saveFile(bytes, fileName(url), DirectoryType::profileDirectory).has_value();
+}
+
+std::optional<QImage> ImageCache::cachedImage(const QString& address) const
+{
+    if (const QImage* image = memory.object(address))
+        return *image;
+    return std::nullopt;
+}
+
+void ImageCache::storeInMemory(const QString& address, const QImage& image)
+{
+    if (!image.isNull())
+        memory.insert(address, new QImage(image), costOf(image));
+}
+
+void ImageCache::clearMemory()
+{
+    memory.clear();
+}
+
+void ImageCache::load(const QUrl& url, QObject* context, Completion done)
+{
+    const QString address = url.toString(QUrl::FullyEncoded);
+    const bool started = inFlight.contains(address);
+    inFlight[address].append(Waiter { context, std::move(done) });
+    if (started)
+        return;
+
+    const QNetworkRequest request = HttpClient::prepare(url.toEncoded(), {}, downloadTimeoutMs);
+    http.send(request, "GET", QByteArray(), this, [this, address](const HttpResponse& response) {
+        std::optional<QImage> image;
+        if (response.status == 200) {
+            QImage decoded;
+            if (decoded.loadFromData(response.body) && !decoded.isNull())
+                image = decoded;
+        }
+        if (image)
+            storeInMemory(address, *image);
+        const QList<Waiter> waiters = inFlight.take(address);
+        for (const Waiter& waiter : waiters) {
+            if (waiter.context)
+                waiter.done(image);
+        }
+    });
+}

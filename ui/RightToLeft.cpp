@@ -1,0 +1,8 @@
+#include "ui/RightToLeft.h"
+
+#include "platform/uikit/ViewTag.h"
+
+bool isRightToLeftLayout()
+{
+    return isRightToLeft();
+}

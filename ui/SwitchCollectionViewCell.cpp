@@ -1,0 +1,6 @@
+#include "ui/SwitchCollectionViewCell.h"
+
+SwitchCollectionViewCell::SwitchCollectionViewCell(QWidget* parent)
+    : BaseCollectionViewCell(parent)
+{
+}
