@@ -205,6 +205,8 @@ TEST_F(SplashTest, AStoredSessionRefreshesTheProfileRegistersThePushTokenAndOpen
     for (const auto& c : cases) {
         server.reset();
         storeSession(1, c.type);
+        // The previous case's token must not pass for this launch's.
+        defaults->remove(QStringLiteral("AppDeviceToken"));
         delegate = std::make_unique<AppDelegate>();
         ASSERT_TRUE(launch());
         ASSERT_TRUE(waitFor([&] { return defaults->contains(QStringLiteral("AppDeviceToken")); }));
