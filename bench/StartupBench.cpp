@@ -1,12 +1,11 @@
 // Start-up against its floor: the app's first splash frame and its peak memory by then,
-// against an empty phone-sized Qt Widgets window (this program run with
-// --empty-window). Both run as child processes, in alternating pairs, under the same
+// against an empty phone-sized window of a program that links only Qt Widgets
+// (tavro_empty_window). Both run as child processes, in alternating pairs, under the same
 // platform plugin; the app talks to a local server on a thread of this process.
 #include "BackgroundDevServer.h"
 #include "ChildProcess.h"
 #include "GoalReport.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -41,9 +40,9 @@ QList<GoalRow> measureStartup()
         "QT_QPA_PLATFORM=" + platform.toUtf8(),
     };
     const QByteArray app = QByteArrayLiteral(TAVRO_APP_BINARY);
-    const QByteArray floor = QFile::encodeName(QCoreApplication::applicationFilePath());
+    const QByteArray floor = QByteArrayLiteral(TAVRO_EMPTY_WINDOW_BINARY);
     const QList<QByteArray> appArgs { "--exit-after-first-frame" };
-    const QList<QByteArray> floorArgs { "--empty-window" };
+    const QList<QByteArray> floorArgs;
 
     // One of each first, so that both come from a warm disk cache.
     ChildProcess::run(floor, floorArgs, env, marker);
