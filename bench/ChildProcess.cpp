@@ -1,6 +1,7 @@
 #include "ChildProcess.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
@@ -13,6 +14,18 @@
 extern char** environ;
 
 namespace {
+double residentMiB(pid_t pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
 QList<QByteArray> mergedEnvironment(const QList<QByteArray>& overrides)
 {
     QList<QByteArray> out = overrides;
@@ -86,6 +99,9 @@ ChildProcess::Result ChildProcess::run(const QByteArray& program,
             if (pending.contains(marker)) {
                 result.sawMarker = true;
                 result.msToMarker = double(timer.nsecsElapsed()) / 1e6;
+                ::kill(pid, SIGSTOP);
+                result.rssAtMarkerMiB = residentMiB(pid);
+                ::kill(pid, SIGCONT);
             }
         }
     }

@@ -3,14 +3,17 @@
 #include <QByteArray>
 #include <QList>
 
-// Starts a program, times it to the first line that contains a marker on its standard
-// output, lets it finish, and reads its peak resident memory from the kernel's
-// accounting of that one child (wait4), so that no other child's figure mixes in.
+// Starts a program and times it to the first line that contains a marker on its
+// standard output. There it stops the program for a moment to read its resident memory
+// at that point (so that what the program does next does not count), then lets it
+// finish and reads its peak resident memory from the kernel's accounting of that one
+// child (wait4).
 class ChildProcess {
 public:
     struct Result {
         bool sawMarker = false;
         double msToMarker = 0;
+        double rssAtMarkerMiB = 0;
         double peakRssMiB = 0;
     };
 

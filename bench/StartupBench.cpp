@@ -1,4 +1,4 @@
-// Start-up against its floor: the app's first splash frame and its peak memory by then,
+// Start-up against its floor: the app's first splash frame and its resident memory then,
 // against an empty phone-sized window of a program that links only Qt Widgets
 // (tavro_empty_window). Both run as child processes, in alternating pairs, under the same
 // platform plugin; the app talks to a local server on a thread of this process.
@@ -59,8 +59,8 @@ QList<GoalRow> measureStartup()
         }
         floorMs << f.msToMarker;
         appMs << a.msToMarker;
-        floorMiB << f.peakRssMiB;
-        appMiB << a.peakRssMiB;
+        floorMiB << f.rssAtMarkerMiB;
+        appMiB << a.rssAtMarkerMiB;
     }
     rows[0].ours = GoalReport::median(appMs);
     rows[0].floor = GoalReport::median(floorMs);

@@ -145,22 +145,32 @@ QString Application::defaultInstanceName()
 
 bool Application::claimSingleInstance(const QList<QUrl>& urls, const QString& name)
 {
-    {
-        QLocalSocket socket;
-        socket.connectToServer(name);
-        if (socket.waitForConnected(500)) {
-            QByteArray message;
-            for (const QUrl& url : urls)
-                message += url.toString(QUrl::FullyEncoded).toUtf8() + '\n';
-            socket.write(message);
-            socket.flush();
-            socket.waitForBytesWritten(1000);
-            socket.disconnectFromServer();
-            if (socket.state() != QLocalSocket::UnconnectedState)
-                socket.waitForDisconnected(1000);
-            return false;
-        }
-    }
+    if (forwardToRunningInstance(urls, name))
+        return false;
+    listenForOtherInstances(name);
+    return true;
+}
+
+bool Application::forwardToRunningInstance(const QList<QUrl>& urls, const QString& name)
+{
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    if (!socket.waitForConnected(500))
+        return false;
+    QByteArray message;
+    for (const QUrl& url : urls)
+        message += url.toString(QUrl::FullyEncoded).toUtf8() + '\n';
+    socket.write(message);
+    socket.flush();
+    socket.waitForBytesWritten(1000);
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(1000);
+    return true;
+}
+
+void Application::listenForOtherInstances(const QString& name)
+{
     releaseSingleInstance();
     server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -172,7 +182,6 @@ bool Application::claimSingleInstance(const QList<QUrl>& urls, const QString& na
                 qPrintable(server->errorString()));
     }
     connect(server, &QLocalServer::newConnection, this, &Application::acceptConnections);
-    return true;
 }
 
 void Application::releaseSingleInstance()
