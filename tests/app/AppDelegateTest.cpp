@@ -77,6 +77,25 @@ TEST_F(AppDelegateFixture, LaunchRunsItsStepsInOrderAndInstallsTheSplash)
     saveScreenshot(delegate->window, QStringLiteral("splash"));
 }
 
+TEST_F(AppDelegateFixture, ThePushConnectionOpensOnlyAfterTheFirstFrame)
+{
+    SplashViewController::resetFirstFrame();
+    bool painted = false;
+    QStringList callsAtFirstFrame;
+    SplashViewController::setFirstFrameHandler([&] {
+        painted = true;
+        callsAtFirstFrame = PlatformCalls::all();
+    });
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(waitFor([&] { return painted; }));
+    SplashViewController::setFirstFrameHandler({});
+    EXPECT_FALSE(callsAtFirstFrame.contains(QStringLiteral("PushMessaging.open")))
+        << qPrintable(callsAtFirstFrame.join(u' '));
+    // Then it opens, and the registration token still arrives.
+    ASSERT_TRUE(waitFor([&] { return defaults->contains(QStringLiteral("AppDeviceToken")); }));
+    EXPECT_EQ(PlatformCalls::all().count(QStringLiteral("PushMessaging.open")), 1);
+}
+
 TEST_F(AppDelegateFixture, WithoutMapsKeyOrPushGrantLaunchStillCompletes)
 {
     AppConfig config = AppConfig::current();
