@@ -31,6 +31,9 @@ public:
     static inline const QString placesUrl = QStringLiteral("placesUrl");
     static inline const QString paymentUrl = QStringLiteral("paymentUrl");
     static inline const QString pushUrl = QStringLiteral("pushUrl");
+    // How the desktop stand-in of the biometric check answers: "succeed" or "fail";
+    // absent: biometrics are not available.
+    static inline const QString biometricDemo = QStringLiteral("biometricDemo");
 
     static const QStringList& knownKeys();
     // "API_KEY" -> "TAVRO_API_KEY", "apiOrigin" -> "TAVRO_API_ORIGIN".
