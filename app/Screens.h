@@ -38,6 +38,7 @@ struct Screens {
         Coloured login;
         Titled uploadIdentity;
         Titled verifyUser;
+        Titled changePassword;
     };
     struct Maps {
         Titled addresses;
