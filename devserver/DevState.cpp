@@ -221,6 +221,10 @@ int DevState::registerUser(
     user.setPassword(password);
     user.profile = profile;
     user.profile.insert("Id", id);
+    if (!user.profile.contains("PhoneNumber"))
+        user.profile.insert("PhoneNumber", phone);
+    if (!user.profile.contains("PhoneKey"))
+        user.profile.insert("PhoneKey", "+966");
     users.append(user);
     registered.append(id);
     saveStateFile();

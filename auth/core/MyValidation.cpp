@@ -95,7 +95,6 @@ std::optional<MyValidationError> MyValidation::validatePassword(
     if (const auto empty = validateRequiredField(text, fieldName))
         return empty;
     if (lengthRule && !isLongEnough(*text))
-        return MyValidationError::customError(
-            NetHooks::tr(QStringLiteral("password_length_error")));
+        return MyValidationError::customError(QStringLiteral("password_length_error"));
     return std::nullopt;
 }

@@ -2,7 +2,6 @@
 
 #include "auth/core/FieldValidation.h"
 #include "auth/core/MyValidation.h"
-#include "net/NetHooks.h"
 
 void SignUpValidationModel::validate(const std::function<void(const Parameters&)>& onSuccess,
     const std::function<void(const MyValidationError&)>& onFailure) const
@@ -24,8 +23,7 @@ void SignUpValidationModel::validate(const std::function<void(const Parameters&)
             password, QStringLiteral("new_password_placeholder"), true))
         return onFailure(*error);
     if (!cityId)
-        return onFailure(
-            MyValidationError::customError(NetHooks::tr(QStringLiteral("city_placeholder"))));
+        return onFailure(MyValidationError::customError(QStringLiteral("city_placeholder")));
 
     Parameters body;
     if (referralcode && !referralcode->trimmed().isEmpty())

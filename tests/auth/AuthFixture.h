@@ -41,7 +41,7 @@ struct AuthFixture : AppDelegateFixture {
         LoginVC* login = top<LoginVC>();
         if (login)
             login->view();
-        spin(0);
+        spin(20);
         return login;
     }
     bool onHome() const { return qobject_cast<TabBarController*>(root()) != nullptr; }

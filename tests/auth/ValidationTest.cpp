@@ -187,9 +187,9 @@ TEST(SignUpValidationTest, FirstFailureOnly)
         { [](auto& f) { f.password = std::nullopt; },
             MyValidationError::EmptyField("password_title") },
         { [](auto& f) { f.password = " 12345 "; },
-            MyValidationError::customError(L("password_length_error")) },
+            MyValidationError::customError("password_length_error") },
         { [](auto& f) { f.cityId = std::nullopt; },
-            MyValidationError::customError(L("city_placeholder")) },
+            MyValidationError::customError("city_placeholder") },
     };
     for (const auto& c : cases) {
         SignUpValidationModel changed = validForm();
