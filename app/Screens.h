@@ -39,6 +39,7 @@ struct Screens {
         Coloured login;
         Titled uploadIdentity;
         Titled verifyUser;
+        Titled changePassword;
     };
     struct Maps {
         Titled addresses;

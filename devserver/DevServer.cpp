@@ -54,6 +54,14 @@ DevServer::DevServer(QObject* parent)
     qRegisterMetaType<DevInvocation>();
     api->setFixturesDir(QStringLiteral(TAVRO_DEVSERVER_FIXTURES));
     fixtures = QStringLiteral(TAVRO_DEVSERVER_FIXTURES);
+    stateInstance.setNoteSink([this](const QByteArray& line) {
+        if (!logging)
+            return;
+        if (logSink)
+            logSink(line);
+        else
+            std::fputs(QByteArray(line + '\n').constData(), stderr);
+    });
 }
 
 DevServer::~DevServer()
