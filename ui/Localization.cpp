@@ -156,7 +156,8 @@ void L102Localizer::alignLabel(QLabel* label)
 {
     // A line edit's placeholder is drawn by the line edit itself, never by a QLabel,
     // so there is no placeholder label to skip here.
-    if (!label || viewTag(label) >= 1)
+    // Mirroring labels follow their own rule.
+    if (!label || viewTag(label) >= 1 || label->property("tavroMirroringLabel").toBool())
         return;
     const bool rtl = QGuiApplication::layoutDirection() == Qt::RightToLeft;
     const Qt::Alignment a = label->alignment();
