@@ -3,9 +3,14 @@
 #include "app/Screens.h"
 #include "maps/AddressesVC.h"
 #include "maps/ChooseLocationPopup.h"
+#include "maps/core/GPXParserDelegate.h"
+#include "platform/DeviceLocationBackend.h"
 
 void MapsScreens::install()
 {
+    // The desktop's location replay reads its GPX tracks with the app's own reader.
+    DeviceLocationBackend::setTrackReader(
+        [](const QByteArray& gpx) { return GPXParserDelegate::parse(gpx); });
     Screens::maps.addresses
         = [](const QString& title, const QColor& colour) { return new AddressesVC(title, colour); };
     Screens::maps.chooseLocationPopup = [](LocationType type, QObject* delegate) {

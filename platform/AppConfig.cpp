@@ -17,7 +17,7 @@ const QStringList& AppConfig::knownKeys()
     static const QStringList keys { apiKey, googleMapsKey, mapsKey, mapboxKey, apiOrigin, linkHost,
         analyticsToken, analyticsUrl, bundleIdentifier, appVersion, buildNumber, storeUrl,
         shareLink, aiPlannerUrl, aiPlannerKey, directionsUrl, geocodingUrl, placesUrl, paymentUrl,
-        pushUrl };
+        pushUrl, mapboxUrl, mapTilesUrl, locationReplay, locationAuthorization };
     return keys;
 }
 
