@@ -48,6 +48,7 @@ DevState::DevState()
 
 void DevState::reset()
 {
+    parcels.clear();
     users = {
         sampleUser(1, QStringLiteral("Sara Al-Harbi"), QStringLiteral("501234567"),
             QStringLiteral("sara@example.com")),
@@ -164,4 +165,11 @@ std::optional<int> DevState::deepLinkUser(qint64 tripId, qint64 code) const
     if (it == deepLinks.end())
         return std::nullopt;
     return *it;
+}
+
+qint64 DevState::addParcelRequest(int userId)
+{
+    const qint64 id = parcels.size() + 1;
+    parcels.append({ id, userId });
+    return id;
 }

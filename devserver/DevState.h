@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <optional>
 
@@ -42,6 +43,10 @@ public:
     void addDeepLinkCode(qint64 tripId, qint64 code, int userId);
     std::optional<int> deepLinkUser(qint64 tripId, qint64 code) const;
 
+    // Parcel requests filed through the home, in order: the id given to each and its user.
+    qint64 addParcelRequest(int userId);
+    QList<QPair<qint64, int>> parcelRequests() const { return parcels; }
+
     // The user model as the server returns it, with a "Token" list of one fresh entry
     // when accessToken is given.
     QJsonObject userJson(int userId, const QString& accessToken = {}) const;
@@ -52,4 +57,5 @@ private:
     QHash<int, QList<QString>> devices;
     QHash<QPair<qint64, qint64>, int> deepLinks; // (trip id, code) -> user id
     int tokenCounter = 0;
+    QList<QPair<qint64, int>> parcels; // (request id, user id)
 };
