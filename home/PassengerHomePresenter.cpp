@@ -92,14 +92,16 @@ void PassengerHomePresenter::getCurrentTrip()
             if (const auto trip = model.as<TripDetailsCodableModel>()) {
                 if (auto* d = target())
                     d->openLiveRide(*trip);
-                return;
+            } else {
+                getSearchedTrip();
             }
-            getSearchedTrip();
+            Q_EMIT currentTripAnswered();
         },
         [this](const CustomAPIError& error) {
             if (auto* d = target())
                 d->showApiError(error);
             getSearchedTrip();
+            Q_EMIT currentTripAnswered();
         });
 }
 
@@ -126,19 +128,20 @@ void PassengerHomePresenter::getAdvertisements()
         TourRoutes::GetAdvertisments(), this,
         [this](const AnyModel& model) {
             dismissLoader();
-            const auto list = model.as<QList<AdvertisementModel>>();
-            if (!list)
-                return;
-            advertisements = *list;
-            if (auto* d = target())
-                d->updateEmptyState(list->isEmpty()
-                        ? std::optional<CustomAPIError>(CustomAPIError::notFound)
-                        : std::nullopt);
+            if (const auto list = model.as<QList<AdvertisementModel>>()) {
+                advertisements = *list;
+                if (auto* d = target())
+                    d->updateEmptyState(list->isEmpty()
+                            ? std::optional<CustomAPIError>(CustomAPIError::notFound)
+                            : std::nullopt);
+            }
+            Q_EMIT advertisementsAnswered();
         },
         [this](const CustomAPIError& error) {
             dismissLoader();
             if (auto* d = target())
                 d->showApiError(error);
+            Q_EMIT advertisementsAnswered();
         });
 }
 

@@ -40,6 +40,12 @@ public:
     // opens nothing and logs one line without the text. False when refused.
     static bool openParcelWhatsApp(const QString& contact, ViewController* presenting);
 
+Q_SIGNALS:
+    // The running-ride reply (and its error) has been handled.
+    void currentTripAnswered();
+    // The advertisement reply has been handled.
+    void advertisementsAnswered();
+
 private:
     static QList<ServiceType> makeServices();
     PassengerHomePresenterDelegate* target() const;

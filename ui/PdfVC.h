@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/uikit/ViewController.h"
-#include "ui/LoaderErrorDelegate.h"
+#include "ui/ScreenBase.h"
 
 #include <QColor>
 #include <QPointer>
@@ -16,7 +15,7 @@ class QPdfView;
 // failure (a refused or unreachable address, an HTTP error, a body that is no PDF)
 // shows the error banner "Unable to load PDF." over the empty view. Only https
 // addresses are fetched (http on the loopback host for the local server).
-class PdfVC : public ViewController, public ErrorDelegate {
+class PdfVC : public ScreenBase {
     Q_OBJECT
 public:
     static constexpr int timeoutMs = 30000;

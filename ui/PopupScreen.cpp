@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 PopupScreen::PopupScreen(bool dismissesOnOutsideTouch, QWidget* parent)
-    : ViewController(parent)
+    : ScreenBase(parent)
     , outsideTouchDismisses(dismissesOnOutsideTouch)
 {
     setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/uikit/ViewController.h"
+#include "ui/ScreenBase.h"
 
 class QMouseEvent;
 class QVBoxLayout;
@@ -9,7 +9,7 @@ class QVBoxLayout;
 // the navigation bar under it hidden while shown. When dismissesOnOutsideTouch is
 // set, a press on the dimmed area (on no child of the screen) dismisses it, animated.
 // The shell's popup bases behave the same; they live above this layer.
-class PopupScreen : public ViewController {
+class PopupScreen : public ScreenBase {
     Q_OBJECT
 public:
     static constexpr int dimAlpha = 77; // 30 % of 255

@@ -26,18 +26,10 @@ inline QString serviceTitle(ServiceType type)
     return QString();
 }
 
-// The image of a service's box: the case name.
+// The image of a service's box: the case name (a table, not a title key).
 inline QString serviceImageName(ServiceType type)
 {
-    switch (type) {
-    case ServiceType::request_ride:
-        return QStringLiteral("request_ride");
-    case ServiceType::request_prebooking_trip:
-        return QStringLiteral("request_prebooking_trip");
-    case ServiceType::request_tour_guide:
-        return QStringLiteral("request_tour_guide");
-    case ServiceType::request_delivery_packages:
-        return QStringLiteral("request_delivery_packages");
-    }
-    return QString();
+    static const char* const names[] = { "request_ride", "request_prebooking_trip",
+        "request_tour_guide", "request_delivery_packages" };
+    return QString::fromLatin1(names[int(type)]);
 }

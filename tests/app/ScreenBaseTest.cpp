@@ -50,7 +50,8 @@ TEST(ScreenBaseTest, EveryBaseScreenAnswersTheLoaderAndErrorOperations)
         { "DonePopupVC", [] { return new DonePopupVC; } },
         { "PdfVC",
             [] {
-                return new PdfVC(QUrl(QStringLiteral("file:///none.pdf")), QStringLiteral("faq"));
+                // No address: a document that fails to load would queue its own banner.
+                return new PdfVC(QUrl(), QStringLiteral("faq"));
             } },
     };
     for (const auto& s : screens) {
