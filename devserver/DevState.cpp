@@ -81,6 +81,7 @@ void DevState::reset()
 void DevState::seed()
 {
     registered.clear();
+    parcels.clear();
     users = {
         sampleUser(1, QStringLiteral("Sara Al-Harbi"), QStringLiteral("501234567"),
             QStringLiteral("sara@example.com")),
@@ -320,4 +321,10 @@ void DevState::saveStateFile() const
         return;
     file.write(QJsonDocument(root).toJson());
     file.commit();
+}
+qint64 DevState::addParcelRequest(int userId)
+{
+    const qint64 id = parcels.size() + 1;
+    parcels.append({ id, userId });
+    return id;
 }

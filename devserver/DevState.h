@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -69,6 +70,9 @@ public:
     // Where notes like "code sent" go (never a code or a password).
     void setNoteSink(std::function<void(const QByteArray&)> sink) { noteSink = std::move(sink); }
     void note(const QByteArray& line) const;
+    // Parcel requests filed through the home, in order: the id given to each and its user.
+    qint64 addParcelRequest(int userId);
+    QList<QPair<qint64, int>> parcelRequests() const { return parcels; }
 
     // The user model as the server returns it, with a "Token" list of one fresh entry
     // when accessToken is given.
@@ -92,4 +96,5 @@ private:
     QHash<int, QList<QString>> devices;
     QHash<QPair<qint64, qint64>, int> deepLinks; // (trip id, code) -> user id
     int tokenCounter = 0;
+    QList<QPair<qint64, int>> parcels; // (request id, user id)
 };

@@ -62,6 +62,9 @@ struct CoordinatorTest : AppDelegateFixture {
     void SetUp() override
     {
         AppDelegateFixture::SetUp();
+        // The homes ask for the user's trips as they load; without a session the
+        // server's 401 would end it and take the tab bars down mid-test.
+        storeSession(1, UserType::passenger);
         delegate->ensureWindow()->makeKeyAndVisible();
         TripManager::shared().clearCalls();
     }
