@@ -46,10 +46,19 @@ public:
     // when accessToken is given.
     QJsonObject userJson(int userId, const QString& accessToken = {}) const;
 
+    // Saved addresses (AddressModel JSON), by user; user 1 starts with three.
+    QList<QJsonObject> addresses(int userId) const;
+    // Stores a new address (fresh "Id") or replaces the user's own one with that id;
+    // nothing for an id of another user's or an unknown address.
+    std::optional<QJsonObject> saveAddress(int userId, QJsonObject address);
+    std::optional<QJsonObject> deleteAddress(int userId, qint64 addressId);
+
 private:
     QList<DevUser> users;
     QHash<QString, int> tokens; // access token -> user id
     QHash<int, QList<QString>> devices;
     QHash<QPair<qint64, qint64>, int> deepLinks; // (trip id, code) -> user id
     int tokenCounter = 0;
+    QHash<int, QList<QJsonObject>> savedAddresses;
+    qint64 addressCounter = 0;
 };

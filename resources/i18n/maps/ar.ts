@@ -59,5 +59,29 @@
         <source>Google Maps needs your permission to detect location</source>
         <translation>تحتاج خرائط جوجل إلى إذنك لتحديد موقعك</translation>
     </message>
+    <message>
+        <source>pick_up_hint</source>
+        <translation>من أين؟</translation>
+    </message>
+    <message>
+        <source>drop_off_hint</source>
+        <translation>إلى أين؟</translation>
+    </message>
+    <message>
+        <source>confirm_pick_up_button_title</source>
+        <translation>تأكيد نقطة الانطلاق</translation>
+    </message>
+    <message>
+        <source>confirm_drop_off_button_title</source>
+        <translation>تأكيد نقطة الوصول</translation>
+    </message>
+    <message>
+        <source>select_address_from_map</source>
+        <translation>اختر من الخريطة</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,29 @@
         <source>Google Maps needs your permission to detect location</source>
         <translation>Google Maps needs your permission to detect location</translation>
     </message>
+    <message>
+        <source>pick_up_hint</source>
+        <translation>Where from?</translation>
+    </message>
+    <message>
+        <source>drop_off_hint</source>
+        <translation>Where to?</translation>
+    </message>
+    <message>
+        <source>confirm_pick_up_button_title</source>
+        <translation>Confirm pickup point</translation>
+    </message>
+    <message>
+        <source>confirm_drop_off_button_title</source>
+        <translation>Confirm drop-off point</translation>
+    </message>
+    <message>
+        <source>select_address_from_map</source>
+        <translation>Choose on the map</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
 </context>
 </TS>
