@@ -59,11 +59,13 @@ void DevState::reset()
     deepLinks = { { { 1001, 482913 }, 1 } };
     auto sample = [](qint64 id, const char* title, const char* address, const char* description,
                       double lat, double lng) {
-        return QJsonObject { { "Id", id }, { "UserId", 1 }, { "IsEnabled", true },
+        QJsonObject a { { "Id", id }, { "UserId", 1 }, { "IsEnabled", true },
             { "CreationDate", "2026-11-02T09:15:00" }, { "Title", QString::fromUtf8(title) },
-            { "Address", QString::fromUtf8(address) },
             { "Description", QString::fromUtf8(description) }, { "Latitude", lat },
             { "Longitude", lng } };
+        if (*address)
+            a.insert("Address", QString::fromUtf8(address));
+        return a;
     };
     savedAddresses = { { 1,
         { sample(301, "Home", "Building 12, Olaya Street",
