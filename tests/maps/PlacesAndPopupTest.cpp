@@ -4,6 +4,8 @@
 #include "maps/ChooseLocationPopup.h"
 #include "maps/LocationTableViewCell.h"
 #include "maps/MapsScreens.h"
+#include "maps/ResultsViewController.h"
+#include "maps/SearchPlacesVC.h"
 #include "maps/core/GooglePlacesManager.h"
 #include "platform/PlacesClient.h"
 #include "platform/mapview/PlaceAutocompleteViewController.h"
@@ -243,6 +245,49 @@ TEST_F(PopupTest, NoAddressesShowTheEmptyStateBehindTheMapRow)
     spin(100);
     EXPECT_EQ(popup->moreTableView()->count(), 1);
     EXPECT_TRUE(viewWithTag(popup->moreTableView(), 111)) << "the empty state";
+}
+
+} // namespace
+
+namespace {
+
+class PlaceReceiver : public QObject, public FetchPlaceDelegate {
+public:
+    QStringList heard;
+    void didFetchPlace(const PlaceDetails& place) override { heard << place.name.value_or("?"); }
+};
+
+TEST_F(PlacesTest, SearchPlacesScreen)
+{
+    SearchPlacesVC screen;
+    PlaceReceiver receiver;
+    screen.delegate = &receiver;
+    screen.resize(390, 844);
+    screen.view();
+    screen.searchBar()->setText(QStringLiteral(" "));
+    spin(50);
+    EXPECT_TRUE(server.requestsTo(autocompletePath).isEmpty());
+    screen.searchBar()->setText(QStringLiteral("Olaya"));
+    ASSERT_TRUE(waitFor([&] { return screen.resultsViewController()->places().size() == 1; }));
+    EXPECT_EQ(screen.resultsViewController()->tableViiew()->count(), 1);
+    EXPECT_EQ(screen.resultsViewController()->places()[0].name,
+        QStringLiteral("Olaya, Riyadh, Saudi Arabia"));
+    server.scriptNext(autocompletePath, DevReply { 500, "{}" });
+    screen.updateSearchResults(QStringLiteral("Olay"));
+    spin(150);
+    EXPECT_EQ(screen.resultsViewController()->places().size(), 1) << "a failure keeps the list";
+    server.scriptNext(autocompletePath, DevReply { 200, R"({"predictions":[]})" });
+    screen.updateSearchResults(QStringLiteral("Olay"));
+    ASSERT_TRUE(waitFor([&] { return screen.resultsViewController()->places().isEmpty(); }));
+
+    screen.resultsViewController()->setPlaces({ Place { "Olaya", "district-1" } });
+    screen.resultsViewController()->didSelectRow(0);
+    ASSERT_TRUE(waitFor([&] { return !receiver.heard.isEmpty(); }));
+    EXPECT_EQ(receiver.heard, QStringList { "Olaya" });
+    EXPECT_TRUE(
+        server.requestsTo(detailsPath)
+            .last()
+            .query.contains(QByteArray(QByteArray("sessiontoken=") + screen.token().toUtf8())));
 }
 
 } // namespace
