@@ -4,8 +4,10 @@
 #include "app/Coordinator.h"
 #include "app/Helper.h"
 #include "devserver/DevServer.h"
+#include "maps/AddAddressVC.h"
 #include "maps/AddTripMapViewController.h"
 #include "maps/AddressesPresenter.h"
+#include "maps/AddressesVC.h"
 #include "maps/ChooseLocationPopup.h"
 #include "platform/AppConfig.h"
 #include "platform/Clock.h"
@@ -13,6 +15,7 @@
 #include "platform/mapview/PlaceAutocompleteViewController.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/TestEnvironment.h"
+#include "ui/AppColors.h"
 #include "ui/Localization.h"
 
 #include <QLineEdit>
@@ -118,3 +121,26 @@ TAVRO_GALLERY({ "PlaceAutocompleteViewController",
             L102Language::isArabic() ? QStringLiteral("ال") : QStringLiteral("Al"));
         waitFor([search] { return !search->predictions().isEmpty(); });
     } });
+
+TAVRO_GALLERY({ "AddressesVC", [](GalleryContext& gallery) {
+                   gallery.signIn(1, false);
+                   return new AddressesVC(QStringLiteral("saved_places"), AppColors::main());
+               } });
+TAVRO_GALLERY({ "AddressesVC_empty", [](GalleryContext& gallery) {
+                   gallery.signIn(2, false);
+                   return new AddressesVC(QStringLiteral("saved_places"), AppColors::main());
+               } });
+TAVRO_GALLERY({ "AddAddressVC_edit", [](GalleryContext& gallery) {
+                   useMapServices(gallery);
+                   AddressModel home;
+                   home.id = 301;
+                   home.title = QStringLiteral("Home");
+                   home.address = QStringLiteral("Building 12, Olaya Street");
+                   home.latitude = 24.695;
+                   home.longitude = 46.685;
+                   return new AddAddressVC(home);
+               } });
+TAVRO_GALLERY({ "AddAddressVC_new", [](GalleryContext& gallery) {
+                   useMapServices(gallery);
+                   return new AddAddressVC;
+               } });
