@@ -15,7 +15,10 @@
 #include "net/UserRoutes.h"
 #include "platform/AppConfig.h"
 #include "platform/Dispatch.h"
+#include "platform/PlacesClient.h"
 #include "platform/UserDefaults.h"
+#include "platform/mapview/PlaceAutocompleteDelegate.h"
+#include "platform/mapview/PlaceAutocompleteViewController.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/ViewController.h"
 #include "platform/uikit/Window.h"
@@ -475,6 +478,22 @@ void Helper::openMapLocationPicker(const std::optional<Location>& placeMark, Loc
         ? Screens::maps.mapLocationPicker(placeMark, type, isDetectingCurrentLocation, delegate)
         : new PendingScreen(QString(), QColor(QStringLiteral("#3DA0D8")));
     navigationController->pushViewController(picker, true);
+}
+
+void Helper::presentPlaceAutocomplete(ViewController* caller)
+{
+    if (!caller)
+        return;
+    auto* screen = new PlaceAutocompleteViewController;
+    screen->placeFields = PlacesClient::autocompleteFields;
+    screen->primaryTextColor = Qt::black;
+    screen->secondaryTextColor = QColor(QStringLiteral("#3DA0D8"));
+    screen->placeholderText = L(QStringLiteral("Search"));
+    screen->cancelText = L(QStringLiteral("Cancel"));
+    if (dynamic_cast<PlaceAutocompleteDelegate*>(caller))
+        screen->delegate = caller;
+    screen->setModalPresentationStyle(ViewController::ModalPresentationStyle::FullScreen);
+    caller->present(screen, true);
 }
 
 void Helper::openAppSettings()

@@ -114,6 +114,10 @@ public:
     static void openMapLocationPicker(const std::optional<Location>& placeMark, LocationType type,
         bool isDetectingCurrentLocation, NavigationController* navigationController);
 
+    // Presents the places service's ready-made search screen on the caller, which is
+    // its delegate when it answers it.
+    static void presentPlaceAutocomplete(ViewController* caller);
+
     // --- openers
     static void openWhatsApp(const QString& text, ViewController* presenting);
     static void openWhatsAppNumber(const QString& number, ViewController* presenting);

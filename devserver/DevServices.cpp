@@ -68,6 +68,55 @@ std::optional<DevReply> mapServiceReply(const QString& name, const QByteArray& r
             return jsonReply(400, { { "error", "lat and lng are required" } });
         return jsonReply(200, DevGeography::placemarks(lat, lng, item("locale")));
     }
+    if (name == QLatin1String("places/autocomplete")) {
+        const QString input = item("input").trimmed();
+        QJsonArray predictions;
+        for (const DevDistrict& d : DevGeography::districts()) {
+            if (input.isEmpty()
+                || !(d.name.contains(input, Qt::CaseInsensitive) || d.nameAr.contains(input)
+                    || d.city.contains(input, Qt::CaseInsensitive) || d.cityAr.contains(input)))
+                continue;
+            const bool arabic = d.nameAr.contains(input) || d.cityAr.contains(input);
+            const QString main = arabic ? d.nameAr : d.name;
+            const QString secondary
+                = arabic ? QString(d.cityAr + "، السعودية") : QString(d.city + ", Saudi Arabia");
+            predictions.append(QJsonObject { { "description", QString(main + ", " + secondary) },
+                { "place_id", QStringLiteral("district-%1").arg(d.id) },
+                { "structured_formatting",
+                    QJsonObject { { "main_text", main }, { "secondary_text", secondary } } } });
+        }
+        return jsonReply(200, { { "status", "OK" }, { "predictions", predictions } });
+    }
+    if (name == QLatin1String("places/details")) {
+        const QString id = item("place_id");
+        for (const DevDistrict& d : DevGeography::districts()) {
+            if (id != QStringLiteral("district-%1").arg(d.id))
+                continue;
+            const QJsonObject location { { "lat", d.latitude }, { "lng", d.longitude } };
+            const QJsonObject viewport {
+                { "northeast",
+                    QJsonObject { { "lat", d.latitude + 0.01 }, { "lng", d.longitude + 0.01 } } },
+                { "southwest",
+                    QJsonObject { { "lat", d.latitude - 0.01 }, { "lng", d.longitude - 0.01 } } }
+            };
+            return jsonReply(200,
+                { { "status", "OK" },
+                    { "result",
+                        QJsonObject { { "name", d.name }, { "place_id", id },
+                            { "geometry",
+                                QJsonObject {
+                                    { "location", location }, { "viewport", viewport } } },
+                            { "formatted_address",
+                                QString(d.name + ", " + d.city + ", Saudi Arabia") },
+                            { "types", QJsonArray { "sublocality", "political" } },
+                            { "address_components",
+                                QJsonArray { QJsonObject { { "long_name", d.name },
+                                                 { "types", QJsonArray { "sublocality" } } },
+                                    QJsonObject { { "long_name", d.city },
+                                        { "types", QJsonArray { "locality" } } } } } } } });
+        }
+        return jsonReply(404, { { "status", "NOT_FOUND" } });
+    }
     return std::nullopt;
 }
 

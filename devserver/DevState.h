@@ -82,6 +82,12 @@ public:
     DevTrips trips;
     // Sends a hub invocation to every client; the server installs it.
     std::function<void(const QString& target, const QJsonArray& arguments)> hubSend;
+    // Saved addresses (AddressModel JSON), by user; user 1 starts with three.
+    QList<QJsonObject> addresses(int userId) const;
+    // Stores a new address (fresh "Id") or replaces the user's own one with that id;
+    // nothing for an id of another user's or an unknown address.
+    std::optional<QJsonObject> saveAddress(int userId, QJsonObject address);
+    std::optional<QJsonObject> deleteAddress(int userId, qint64 addressId);
 
 private:
     void seed();
@@ -97,4 +103,6 @@ private:
     QHash<QPair<qint64, qint64>, int> deepLinks; // (trip id, code) -> user id
     int tokenCounter = 0;
     QList<QPair<qint64, int>> parcels; // (request id, user id)
+    QHash<int, QList<QJsonObject>> savedAddresses;
+    qint64 addressCounter = 0;
 };

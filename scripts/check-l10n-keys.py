@@ -115,10 +115,14 @@ def code_keys(root):
 
 
 def table_texts(root, language):
-    """The keys with a non-empty text in the language's table, and the files read."""
+    """The keys with a non-empty text in the language's table, the files read, and the
+    keys that two sources give different texts (which one the compiled table keeps is
+    not up to us)."""
     i18n = root / "resources" / "i18n"
     files = [i18n / f"{language}.ts"] + sorted(i18n.glob(f"*/{language}.ts"))
     texts = set()
+    first = {}
+    clashes = []
     for path in files:
         if not path.is_file():
             continue
@@ -127,9 +131,13 @@ def table_texts(root, language):
             translation = message.find("translation")
             if source is None or translation is None:
                 continue
-            if (translation.text or "").strip():
+            text = (translation.text or "").strip()
+            if text:
                 texts.add(source)
-    return texts, [f for f in files if f.is_file()]
+            if source in first and first[source][1] != text:
+                clashes.append((source, first[source][0], path))
+            first.setdefault(source, (path, text))
+    return texts, [f for f in files if f.is_file()], clashes
 
 
 def main():
@@ -146,7 +154,11 @@ def main():
         print(f"a key table rule for {name} found no key: update it to the table's new shape")
         failed = True
     for language in args.languages.split(","):
-        texts, files = table_texts(root, language)
+        texts, files, clashes = table_texts(root, language)
+        for key, one, other in clashes:
+            print(f"{language}: \"{key}\" has different texts in {one.relative_to(root)} "
+                  f"and {other.relative_to(root)}")
+        failed = failed or bool(clashes)
         if not files:
             print(f"{language}: no string table under resources/i18n")
             failed = True

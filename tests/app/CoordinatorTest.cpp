@@ -468,6 +468,9 @@ TEST_F(CoordinatorTest, MenuRowsPushTheirScreens)
         { "emergency", [](auto* nav) { Coordinator::routeMoreItem(MoreItemType::emergency, nav); },
             nullptr, nullptr, std::nullopt },
     };
+    // Signed in, as the profile and more tabs are: the screens these rows open load the
+    // user's data, and a refused request would end the session under the test.
+    storeSession(1, UserType::passenger);
     // No parcel number in the metadata: the parcel service opens nothing.
     AppConstants::shared().appMetaData = MetaDataModel {};
     Coordinator::passengerTabBar();

@@ -109,7 +109,7 @@ protected:
         defaults->set(QStringLiteral("AppUserIsLogin"), true);
         defaults->set(QStringLiteral("UserTypeID"), captain ? 1 : 2);
         AppUser::shared().reload();
-        AppUser::shared().saveUser(UserModel::fromJson(user));
+        AppUser::shared().setUserData(UserModel::fromJson(user));
     }
 
     void SetUp() override

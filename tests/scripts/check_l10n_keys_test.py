@@ -73,6 +73,17 @@ class KeyCheckTest(unittest.TestCase):
                     self.assertIn(f'{language}: no text for "{key}"', out)
                     self.assertEqual(out.count("no text for"), 1, out)
 
+    def test_fails_on_a_key_two_tables_give_different_texts(self):
+        tables = self.full_tables()
+        clash = table(["faq"]).replace("text of faq", "another text")
+        tables["resources/i18n/maps/en.ts"] = clash
+        code, out = self.run_checker(TABLES, tables)
+        self.assertEqual(code, 1, out)
+        self.assertIn('en: "faq" has different texts', out)
+        tables["resources/i18n/maps/en.ts"] = table(["faq"])  # the same text twice is fine
+        code, out = self.run_checker(TABLES, tables)
+        self.assertEqual(code, 0, out)
+
     def test_empty_translation_counts_as_missing(self):
         tables = self.full_tables()
         tables["resources/i18n/ar.ts"] = table(KEYS, empty={"faq"})

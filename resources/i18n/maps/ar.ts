@@ -59,5 +59,89 @@
         <source>Google Maps needs your permission to detect location</source>
         <translation>تحتاج خرائط جوجل إلى إذنك لتحديد موقعك</translation>
     </message>
+    <message>
+        <source>pick_up_hint</source>
+        <translation>من أين؟</translation>
+    </message>
+    <message>
+        <source>drop_off_hint</source>
+        <translation>إلى أين؟</translation>
+    </message>
+    <message>
+        <source>confirm_pick_up_button_title</source>
+        <translation>تأكيد نقطة الانطلاق</translation>
+    </message>
+    <message>
+        <source>confirm_drop_off_button_title</source>
+        <translation>تأكيد نقطة الوصول</translation>
+    </message>
+    <message>
+        <source>select_address_from_map</source>
+        <translation>اختر من الخريطة</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>add_address_button</source>
+        <translation>إضافة عنوان جديد</translation>
+    </message>
+    <message>
+        <source>delete_address</source>
+        <translation>حذف العنوان</translation>
+    </message>
+    <message>
+        <source>delete_address_confirmation</source>
+        <translation>هل تريد حذف هذا العنوان؟</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>تأكيد</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>edit</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>place_name</source>
+        <translation>اسم المكان</translation>
+    </message>
+    <message>
+        <source>Location_title</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <source>Please_enter_the_place_name</source>
+        <translation>يرجى إدخال اسم المكان</translation>
+    </message>
+    <message>
+        <source>Please_enter_address_details</source>
+        <translation>يرجى إدخال تفاصيل العنوان</translation>
+    </message>
+    <message>
+        <source>edit_address_screen_title</source>
+        <translation>تعديل العنوان</translation>
+    </message>
+    <message>
+        <source>add_address_screen_title</source>
+        <translation>إضافة عنوان</translation>
+    </message>
+    <message>
+        <source>edit_address_button</source>
+        <translation>حفظ التعديلات</translation>
+    </message>
+    <message>
+        <source>add_button</source>
+        <translation>إضافة</translation>
+    </message>
 </context>
 </TS>

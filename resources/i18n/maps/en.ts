@@ -59,5 +59,89 @@
         <source>Google Maps needs your permission to detect location</source>
         <translation>Google Maps needs your permission to detect location</translation>
     </message>
+    <message>
+        <source>pick_up_hint</source>
+        <translation>Where from?</translation>
+    </message>
+    <message>
+        <source>drop_off_hint</source>
+        <translation>Where to?</translation>
+    </message>
+    <message>
+        <source>confirm_pick_up_button_title</source>
+        <translation>Confirm pickup point</translation>
+    </message>
+    <message>
+        <source>confirm_drop_off_button_title</source>
+        <translation>Confirm drop-off point</translation>
+    </message>
+    <message>
+        <source>select_address_from_map</source>
+        <translation>Choose on the map</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>add_address_button</source>
+        <translation>Add a new address</translation>
+    </message>
+    <message>
+        <source>delete_address</source>
+        <translation>Delete address</translation>
+    </message>
+    <message>
+        <source>delete_address_confirmation</source>
+        <translation>Do you want to delete this address?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>place_name</source>
+        <translation>Place name</translation>
+    </message>
+    <message>
+        <source>Location_title</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Please_enter_the_place_name</source>
+        <translation>Please enter the place name</translation>
+    </message>
+    <message>
+        <source>Please_enter_address_details</source>
+        <translation>Please enter the address details</translation>
+    </message>
+    <message>
+        <source>edit_address_screen_title</source>
+        <translation>Edit address</translation>
+    </message>
+    <message>
+        <source>add_address_screen_title</source>
+        <translation>Add address</translation>
+    </message>
+    <message>
+        <source>edit_address_button</source>
+        <translation>Save changes</translation>
+    </message>
+    <message>
+        <source>add_button</source>
+        <translation>Add</translation>
+    </message>
 </context>
 </TS>

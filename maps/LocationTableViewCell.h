@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+// One row of a location list: a title over a caption, no selection highlight.
+class LocationTableViewCell : public QWidget {
+    Q_OBJECT
+public:
+    static inline const QString reuseIdentifier = QStringLiteral("LocationTableViewCell");
+
+    explicit LocationTableViewCell(QWidget* parent = nullptr);
+
+    QLabel* addressTitleLabel() const { return title; }
+    QLabel* addressCaptionLabel() const { return caption; }
+
+Q_SIGNALS:
+    void tapped();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLabel* title;
+    QLabel* caption;
+};
