@@ -8,5 +8,5 @@ class ChooseTripTypeVC : public BasePopupVC, public DonePopupVCDelegate {
     Q_OBJECT
 public:
     ChooseTripTypeVC();
-    void donePopupButtonPressed() override { }
+    void didTapDoneButton(DoneTypes type) override { Q_UNUSED(type); }
 };

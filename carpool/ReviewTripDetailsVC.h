@@ -8,5 +8,5 @@ class ReviewTripDetailsVC : public ViewControllerWithTitle, public DonePopupVCDe
     Q_OBJECT
 public:
     ReviewTripDetailsVC();
-    void donePopupButtonPressed() override { }
+    void didTapDoneButton(DoneTypes type) override { Q_UNUSED(type); }
 };

@@ -1,5 +1,6 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevApi.h"
+#include "devserver/DevFiles.h"
 #include "devserver/DevHttpListener.h"
 #include "devserver/DevServices.h"
 
@@ -222,6 +223,8 @@ void DevServer::route(const DevRequest& request, const Responder& respond)
         respond(servicesInstance->answer(request));
     } else if (request.path.startsWith(devPrefix)) {
         respond(handleDev(request));
+    } else if (request.path.startsWith(DevFiles::prefix)) {
+        respond(DevFiles::answer(fixtures, request));
     } else {
         respond(jsonReply(404, QJsonObject { { "error", "not found" } }));
     }

@@ -8,5 +8,5 @@ class AddEditTourGuideVC : public ViewControllerWithTitle, public DonePopupVCDel
     Q_OBJECT
 public:
     AddEditTourGuideVC(const QString& titleKey, const QColor& statusColor);
-    void donePopupButtonPressed() override { }
+    void didTapDoneButton(DoneTypes type) override { Q_UNUSED(type); }
 };

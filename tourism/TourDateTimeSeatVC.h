@@ -14,7 +14,7 @@ public:
     TourDateTimeSeatVC(TourDateTimeSeatPresenter* presenter, const QColor& statusColor);
 
     TourDateTimeSeatPresenter* presenter() const { return seatPresenter; }
-    void donePopupButtonPressed() override { }
+    void didTapDoneButton(DoneTypes type) override { Q_UNUSED(type); }
     void didChoosePayment() override { }
 
 private:

@@ -1,8 +1,10 @@
 #pragma once
 
-// Told when the success popup's button is pressed.
+#include "ui/DoneTypes.h"
+
+// Told when the success popup's button is pressed; the delegate dismisses the popup.
 class DonePopupVCDelegate {
 public:
     virtual ~DonePopupVCDelegate() = default;
-    virtual void donePopupButtonPressed() = 0;
+    virtual void didTapDoneButton(DoneTypes type) = 0;
 };

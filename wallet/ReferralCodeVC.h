@@ -8,5 +8,5 @@ class ReferralCodeVC : public ViewControllerWithTitle, public DonePopupVCDelegat
     Q_OBJECT
 public:
     ReferralCodeVC(const QString& titleKey, const QColor& statusColor);
-    void donePopupButtonPressed() override { }
+    void didTapDoneButton(DoneTypes type) override { Q_UNUSED(type); }
 };

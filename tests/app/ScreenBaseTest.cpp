@@ -49,9 +49,8 @@ TEST(ScreenBaseTest, EveryBaseScreenAnswersTheLoaderAndErrorOperations)
         { "ForceUpdateVC", [] { return new ForceUpdateVC; } },
         { "DonePopupVC", [] { return new DonePopupVC; } },
         { "PdfVC",
-            [] {
-                return new PdfVC(QUrl(QStringLiteral("file:///none.pdf")), QStringLiteral("faq"));
-            } },
+            // No address: the viewer stays empty and shows no failure of its own.
+            [] { return new PdfVC(QUrl(), QStringLiteral("faq")); } },
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.name);

@@ -247,6 +247,8 @@ TEST_F(SplashTest, AStoredSessionRefreshesTheProfileRegistersThePushTokenAndOpen
     };
     for (const auto& c : cases) {
         server.reset();
+        // Each launch waits for a token of its own, not the one the last case stored.
+        defaults->remove(QStringLiteral("AppDeviceToken"));
         storeSession(1, c.type);
         delegate = std::make_unique<AppDelegate>();
         ASSERT_TRUE(launch());

@@ -1,0 +1,196 @@
+#include "ui/ImagePicker.h"
+#include "platform/uikit/AlertController.h"
+#include "tests/support/FakeImagePicker.h"
+#include "tests/ui/PopupTestFixture.h"
+#include "ui/ImagePickerDelegate.h"
+#include "ui/UploadImageView.h"
+#include "ui/UploadedImageViewDelegate.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+struct Owner : QObject, ImagePickerDelegate, UploadedImageViewDelegate {
+    struct Selection {
+        QImage image;
+        QUrl url;
+        UploadImageType type;
+    };
+    QList<Selection> selections;
+    QList<UploadImageView*> tapped;
+    QList<UploadImageView*> deleted;
+    void didSelect(const QImage& image, const QUrl& url, UploadImageType type) override
+    {
+        selections.append({ image, url, type });
+    }
+    void uploadViewTapped(UploadImageView* view) override { tapped.append(view); }
+    void uploadViewImageDeleted(UploadImageView* view) override { deleted.append(view); }
+};
+
+struct ImagePickerTest : PopupTestFixture {
+    FakeImagePicker fake;
+    Owner owner;
+    ImagePicker* picker = nullptr;
+    void SetUp() override
+    {
+        PopupTestFixture::SetUp();
+        picker = new ImagePicker(screen, &owner, &owner);
+    }
+    AlertController* sheet() const
+    {
+        return qobject_cast<AlertController*>(screen->presentedViewController());
+    }
+    QStringList titles() const
+    {
+        QStringList list;
+        for (const AlertAction& action : sheet()->actions())
+            list.append(action.title());
+        return list;
+    }
+    QString photoFile()
+    {
+        const QString path
+            = TestEnvironment::freshDir(QStringLiteral("photos")) + QStringLiteral("/card.png");
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        image.save(path);
+        return path;
+    }
+};
+} // namespace
+
+TEST_F(ImagePickerTest, TheSheetOffersTheAvailableSourcesInOrder)
+{
+    picker->present(screen, UploadImageType::front_identity);
+    ASSERT_TRUE(sheet());
+    EXPECT_EQ(sheet()->preferredStyle(), AlertController::Style::ActionSheet);
+    EXPECT_EQ(titles(), QStringList({ "Take photo", "Camera roll", "Photo library", "Cancel" }));
+    EXPECT_EQ(sheet()->actions().last().style(), AlertAction::Style::Cancel);
+    // Cancelling the sheet reports nothing.
+    sheet()->triggerAction(3);
+    ASSERT_TRUE(waitFor([&] { return !screen->presentedViewController(); }));
+    EXPECT_TRUE(owner.selections.isEmpty());
+    EXPECT_TRUE(fake.presentedSources.isEmpty());
+
+    fake.available.remove(ImagePickerController::SourceType::camera);
+    picker->present(screen, UploadImageType::profile);
+    EXPECT_EQ(titles(), QStringList({ "Camera roll", "Photo library", "Cancel" }));
+}
+
+TEST_F(ImagePickerTest, AChosenPhotoComesBackWithTheRequestedType)
+{
+    const QString path = photoFile();
+    picker->present(screen, UploadImageType::car_paper);
+    EXPECT_EQ(picker->type, UploadImageType::car_paper);
+    sheet()->triggerAction(2); // "Photo library"
+    ASSERT_TRUE(waitFor([&] { return fake.shown() != nullptr; }));
+    EXPECT_EQ(fake.presentedSources, QList({ ImagePickerController::SourceType::photoLibrary }));
+    EXPECT_FALSE(picker->pickerController()->allowsEditing);
+    EXPECT_EQ(picker->pickerController()->mediaTypes, QStringList({ "public.image" }));
+    fake.choose(path);
+    ASSERT_EQ(owner.selections.size(), 1);
+    EXPECT_EQ(owner.selections[0].type, UploadImageType::car_paper);
+    EXPECT_EQ(owner.selections[0].image.size(), QSize(40, 30));
+    EXPECT_EQ(owner.selections[0].url, QUrl::fromLocalFile(path));
+    EXPECT_EQ(fake.dismissCount, 1);
+}
+
+TEST_F(ImagePickerTest, CancellingOrAnUnreadableFileReportsNoImage)
+{
+    picker->present(screen, UploadImageType::driving_license);
+    sheet()->triggerAction(0); // "Take photo"
+    ASSERT_TRUE(waitFor([&] { return fake.shown() != nullptr; }));
+    EXPECT_EQ(fake.presentedSources, QList({ ImagePickerController::SourceType::camera }));
+    fake.cancel();
+    ASSERT_EQ(owner.selections.size(), 1);
+    EXPECT_TRUE(owner.selections[0].image.isNull());
+    EXPECT_TRUE(owner.selections[0].url.isEmpty());
+    EXPECT_EQ(owner.selections[0].type, UploadImageType::driving_license);
+
+    picker->present(screen, UploadImageType::car_photo);
+    sheet()->triggerAction(1);
+    ASSERT_TRUE(waitFor([&] { return fake.shown() != nullptr; }));
+    fake.choose(
+        TestEnvironment::freshDir(QStringLiteral("bad")) + QStringLiteral("/not-an-image.png"));
+    ASSERT_EQ(owner.selections.size(), 2);
+    EXPECT_TRUE(owner.selections[1].image.isNull());
+    EXPECT_EQ(owner.selections[1].type, UploadImageType::car_photo);
+}
+
+TEST_F(ImagePickerTest, AnOwnerThatIsGoneHearsNothing)
+{
+    auto* gone = new Owner;
+    auto* orphan = new ImagePicker(screen, gone, gone);
+    orphan->present(screen, UploadImageType::profile);
+    sheet()->triggerAction(2);
+    ASSERT_TRUE(waitFor([&] { return fake.shown() != nullptr; }));
+    delete gone;
+    fake.chooseImage(QImage(4, 4, QImage::Format_RGB32));
+    SUCCEED();
+}
+
+TEST_F(ImagePickerTest, UploadBoxTextsFollowItsType)
+{
+    const struct {
+        std::optional<UploadImageType> type;
+        const char* title;
+        const char* description;
+    } cases[] = {
+        { std::nullopt, "Back of the ID card",
+            "Attach a clear photo of the back of your ID card." },
+        { UploadImageType::front_identity, "Front of the ID card",
+            "Attach a clear photo of the front of your ID card." },
+        { UploadImageType::back_identity, "Back of the ID card",
+            "Attach a clear photo of the back of your ID card." },
+        { UploadImageType::profile, "", "" },
+        { UploadImageType::driving_license, "Driving licence",
+            "Attach a photo of your driving licence." },
+        { UploadImageType::car_insurance, "Car insurance", "Attach a photo of the car insurance." },
+        { UploadImageType::car_paper, "Car registration",
+            "Attach a photo of the car registration." },
+        { UploadImageType::car_photo, "Car photo", "Attach a photo of the car." },
+    };
+    for (const auto& c : cases) {
+        UploadImageView box;
+        if (c.type)
+            box.type = *c.type;
+        box.configureTexts();
+        EXPECT_EQ(box.titleLabel()->text(), QString::fromUtf8(c.title));
+        EXPECT_EQ(box.descLabel()->text(), QString::fromUtf8(c.description));
+        EXPECT_EQ(box.uploadImageLabel()->text(), QStringLiteral("Upload image"));
+    }
+    setLanguage(QStringLiteral("ar"));
+    UploadImageView arabic;
+    arabic.type = UploadImageType::front_identity;
+    arabic.configureTexts();
+    EXPECT_EQ(arabic.titleLabel()->text(), QString::fromUtf8("الوجه الأمامي للهوية"));
+}
+
+TEST_F(ImagePickerTest, TheBoxReportsTapsAndDeletesBackToEmpty)
+{
+    auto* box = new UploadImageView(screen);
+    box->setGeometry(20, 100, 350, 260);
+    box->delegateObject = &owner;
+    box->delegate = &owner;
+    box->type = UploadImageType::front_identity;
+    box->configureTexts();
+    box->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(box->deleteButton()->isHidden());
+    QTest::mouseClick(box->uploadImageStackView(), Qt::LeftButton);
+    EXPECT_EQ(owner.tapped, QList<UploadImageView*>({ box }));
+
+    // The owner fills it ...
+    QImage image(20, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    box->uploadedImageView()->setPixmap(QPixmap::fromImage(image));
+    box->uploadImageStackView()->hide();
+    box->deleteButton()->show();
+    // ... and the delete button empties it.
+    QTest::mouseClick(box->deleteButton(), Qt::LeftButton);
+    EXPECT_TRUE(box->uploadedImageView()->pixmap().isNull());
+    EXPECT_FALSE(box->uploadImageStackView()->isHidden());
+    EXPECT_TRUE(box->deleteButton()->isHidden());
+    EXPECT_EQ(owner.deleted, QList<UploadImageView*>({ box }));
+}

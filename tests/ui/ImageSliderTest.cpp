@@ -1,0 +1,146 @@
+#include "devserver/DevServer.h"
+#include "tests/ui/LinkCatcher.h"
+#include "tests/ui/PopupTestFixture.h"
+#include "ui/AdvancedPageControlView.h"
+#include "ui/ImageSliderCollectionViewCell.h"
+#include "ui/ImageSliderPresenter.h"
+#include "ui/ImageSliderVC.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+struct Recorder : QObject, ImageSliderPresenterDelegate {
+    QList<int> reloads;
+    QList<int> scrolls;
+    QStringList links;
+    void reloadSlides(int count) override { reloads.append(count); }
+    void scrollToSlide(int index) override { scrolls.append(index); }
+    void openLink(const QString& link) override { links.append(link); }
+};
+
+AdvertisementModel ad(const QString& title, std::optional<QString> url = std::nullopt)
+{
+    AdvertisementModel model;
+    model.title = title;
+    model.description_text = title + QStringLiteral(" text");
+    model.url = url;
+    return model;
+}
+
+struct ImageSliderTest : PopupTestFixture { };
+} // namespace
+
+TEST_F(ImageSliderTest, TheTimerShowsSlidesOneTwoZeroEveryFiveSeconds)
+{
+    Recorder recorder;
+    ImageSliderPresenter presenter(&recorder, &recorder);
+    presenter.didLoadAdvertisements(
+        { ad(QStringLiteral("a")), ad(QStringLiteral("b")), ad(QStringLiteral("c")) });
+    EXPECT_EQ(recorder.reloads, QList<int>({ 3 }));
+    drain();
+    ASSERT_TRUE(presenter.isTimerRunning());
+    clock.advance(4999);
+    EXPECT_TRUE(recorder.scrolls.isEmpty());
+    clock.advance(1);
+    clock.advance(5000);
+    clock.advance(5000);
+    clock.advance(5000);
+    EXPECT_EQ(recorder.scrolls, QList<int>({ 1, 2, 0, 1 }));
+
+    // A new list replaces the timer; one advertisement stops it at the first tick.
+    recorder.scrolls.clear();
+    presenter.didLoadAdvertisements({ ad(QStringLiteral("only")) });
+    drain();
+    clock.advance(5000);
+    drain();
+    EXPECT_TRUE(recorder.scrolls.isEmpty());
+    EXPECT_FALSE(presenter.isTimerRunning());
+    EXPECT_EQ(presenter.sliderCurrentPage, 0);
+}
+
+TEST_F(ImageSliderTest, OnlyANonBlankLinkIsOpened)
+{
+    Recorder recorder;
+    ImageSliderPresenter presenter(&recorder, &recorder);
+    presenter.advertisements
+        = { ad(QStringLiteral("none")), ad(QStringLiteral("blank"), QStringLiteral("  \n ")),
+              ad(QStringLiteral("padded"), QStringLiteral(" https://tavro.example/offer ")),
+              ad(QStringLiteral("plain"), QStringLiteral("https://tavro.example/a")) };
+    for (int i = -1; i <= 4; ++i)
+        presenter.openAdvertisement(i);
+    EXPECT_EQ(recorder.links,
+        QStringList({ QStringLiteral(" https://tavro.example/offer "),
+            QStringLiteral("https://tavro.example/a") }));
+}
+
+TEST_F(ImageSliderTest, SlidesShowTheStartButtonOnlyForALink)
+{
+    auto* slider = new ImageSliderVC;
+    window.setRootViewController(slider);
+    slider->presenter()->didLoadAdvertisements(
+        { ad(QStringLiteral("One"), QStringLiteral("https://tavro.example/1")),
+            ad(QStringLiteral("Two"), QStringLiteral("   ")), ad(QStringLiteral("Three")) });
+    drain();
+    ASSERT_EQ(slider->cells().size(), 3);
+    const bool shown[] = { true, false, false };
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(slider->cells()[i]->isStartVisible(), shown[i]) << i;
+    EXPECT_EQ(slider->cells()[0]->titleText()->text(), QStringLiteral("One"));
+    EXPECT_EQ(slider->cells()[1]->descText()->text(), QStringLiteral("Two text"));
+    EXPECT_EQ(slider->cells()[0]->startButton()->text(), QStringLiteral("Start now"));
+    EXPECT_EQ(slider->cells()[0]->size(), slider->imageSliderCollectionView()->viewport()->size());
+    EXPECT_EQ(slider->pageControl()->numberOfPages(), 3);
+
+    // The timer moves the slides and the page control follows.
+    clock.advance(5000);
+    drain();
+    EXPECT_EQ(slider->currentSlide(), 1);
+    EXPECT_DOUBLE_EQ(slider->pageControl()->mustGoCurrentItem, 1);
+}
+
+TEST_F(ImageSliderTest, LinksOpenOnlyWhenHttps)
+{
+    LinkCatcher catcher;
+    ImageSliderVC slider;
+    const struct {
+        const char* link;
+        bool opens;
+    } cases[] = {
+        { "https://tavro.example/offer", true },
+        { "http://127.0.0.1:8787/offer", true },
+        { "http://tavro.example/offer", false },
+        { "javascript:alert(1)", false },
+        { "file:///etc/passwd", false },
+        { " https://tavro.example/offer ", false }, // not a valid link as stored
+        { "tel:920000000", false },
+    };
+    for (const auto& c : cases) {
+        catcher.urls.clear();
+        slider.openLink(QString::fromLatin1(c.link));
+        EXPECT_EQ(catcher.urls.size(), c.opens ? 1 : 0) << c.link;
+    }
+}
+
+TEST_F(ImageSliderTest, TheStartButtonOpensItsAdvertisement)
+{
+    LinkCatcher catcher;
+    DevServer server;
+    ASSERT_TRUE(server.start());
+    auto* slider = new ImageSliderVC;
+    window.setRootViewController(slider);
+    AdvertisementModel first
+        = ad(QStringLiteral("Summer"), QStringLiteral("https://tavro.example/summer"));
+    first.image = server.origin() + QStringLiteral("/files/ad-1.png");
+    slider->presenter()->didLoadAdvertisements({ first });
+    drain();
+    ASSERT_EQ(slider->cells().size(), 1);
+    ImageSliderCollectionViewCell* cell = slider->cells().first();
+    ASSERT_TRUE(waitFor([&] { return !cell->sliderImageView()->pixmap().isNull(); }));
+    QTest::mouseClick(cell->startButton(), Qt::LeftButton);
+    EXPECT_EQ(catcher.urls, QList<QUrl>({ QUrl(QStringLiteral("https://tavro.example/summer")) }));
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+// Told the index of the tapped tab.
+class CustomSegmentedControlDelegate {
+public:
+    virtual ~CustomSegmentedControlDelegate() = default;
+    virtual void segmentDidChange(int index) = 0;
+};

@@ -1,0 +1,129 @@
+#include "ui/ImageSliderCollectionViewCell.h"
+
+#include "platform/HttpClient.h"
+#include "ui/AppColors.h"
+#include "ui/AppFont.h"
+#include "ui/ImageSliderCollectionViewCellDelegate.h"
+#include "ui/Localization.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ImageSliderCollectionViewCell::ImageSliderCollectionViewCell(QWidget* parent)
+    : QWidget(parent)
+{
+    image = new QLabel(this);
+    image->setAlignment(Qt::AlignCenter);
+    image->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    image->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 16px;").arg(AppColors::navy().name()));
+    auto* overlay = new QVBoxLayout(image);
+    overlay->setContentsMargins(18, 18, 18, 18);
+    overlay->setSpacing(6);
+    overlay->addStretch(1);
+    title = new QLabel(image);
+    title->setFont(AppFont::font(AppFont::Weight::bold, 22));
+    title->setWordWrap(true);
+    title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    desc = new QLabel(image);
+    desc->setFont(AppFont::font(AppFont::Weight::regular, 15));
+    desc->setWordWrap(true);
+    desc->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    start = new QPushButton(L(QStringLiteral("start_now_button")), image);
+    start->setFont(AppFont::font(AppFont::Weight::medium, 15));
+    start->setMinimumHeight(38);
+    start->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
+                                        "border-radius: 10px; padding: 0 18px; }")
+                             .arg(AppColors::main().name()));
+    overlay->addWidget(title);
+    overlay->addWidget(desc);
+    overlay->addWidget(start, 0, Qt::AlignLeading);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(image);
+    connect(start, &QPushButton::clicked, this, &ImageSliderCollectionViewCell::onStart);
+}
+
+void ImageSliderCollectionViewCell::configure(const AdvertisementModel& advertisement)
+{
+    title->setText(advertisement.title.value_or(QString()));
+    desc->setText(advertisement.description_text.value_or(QString()));
+    loadImage(advertisement.image.value_or(QString()));
+    startShown = advertisement.hasLink();
+    // Alpha 0 keeps the button's place and takes no taps, as an invisible button would.
+    auto* effect = new QGraphicsOpacityEffect(start);
+    effect->setOpacity(startShown ? 1 : 0);
+    start->setGraphicsEffect(effect);
+    start->setAttribute(Qt::WA_TransparentForMouseEvents, !startShown);
+}
+
+void ImageSliderCollectionViewCell::onStart()
+{
+    if (delegate)
+        delegate->didTapStart(this);
+}
+
+void ImageSliderCollectionViewCell::loadImage(const QString& address)
+{
+    if (loading)
+        loading->abort();
+    picture = QPixmap();
+    showPicture();
+    const QUrl url(address);
+    // Only web pictures: a file address in a server record must not read local files.
+    if (!url.isValid() || (url.scheme() != u"https" && url.scheme() != u"http"))
+        return;
+    QNetworkRequest request(url);
+    request.setTransferTimeout(20000);
+    loading = HttpClient::shared().send(
+        request, "GET", QByteArray(), this, [this](const HttpResponse& response) {
+            if (response.status != 200)
+                return;
+            const QImage decoded = QImage::fromData(response.body);
+            if (decoded.isNull())
+                return;
+            picture = QPixmap::fromImage(decoded);
+            showPicture();
+        });
+}
+
+void ImageSliderCollectionViewCell::showPicture()
+{
+    if (picture.isNull() || image->width() <= 0 || image->height() <= 0) {
+        image->setPixmap(QPixmap());
+        return;
+    }
+    // Aspect fill with rounded corners.
+    const QSize size = image->size();
+    QPixmap rounded(size * devicePixelRatioF());
+    rounded.setDevicePixelRatio(devicePixelRatioF());
+    rounded.fill(Qt::transparent);
+    QPainter painter(&rounded);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath clip;
+    clip.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), 16, 16);
+    painter.setClipPath(clip);
+    const QPixmap scaled
+        = picture.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    painter.drawPixmap(
+        (size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2, scaled);
+    // A shade under the texts keeps them readable on any picture.
+    QLinearGradient shade(0, size.height() / 2.0, 0, size.height());
+    shade.setColorAt(0, QColor(0, 0, 0, 0));
+    shade.setColorAt(1, QColor(0, 0, 0, 150));
+    painter.fillRect(QRect(QPoint(0, 0), size), shade);
+    painter.end();
+    image->setPixmap(rounded);
+}
+
+void ImageSliderCollectionViewCell::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    showPicture();
+}

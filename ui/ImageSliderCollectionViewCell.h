@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/AdvertisementModel.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+class ImageSliderCollectionViewCellDelegate;
+class QLabel;
+class QNetworkReply;
+class QPushButton;
+
+// One slide: the advertisement's picture with its title, text and, when it carries a
+// link, a start button.
+class ImageSliderCollectionViewCell : public QWidget {
+    Q_OBJECT
+public:
+    static inline const QString reuseIdentifier = QStringLiteral("ImageSliderCollectionViewCell");
+
+    explicit ImageSliderCollectionViewCell(QWidget* parent = nullptr);
+
+    void configure(const AdvertisementModel& advertisement);
+
+    QLabel* sliderImageView() const { return image; }
+    QLabel* descText() const { return desc; }
+    QLabel* titleText() const { return title; }
+    QPushButton* startButton() const { return start; }
+    // Whether the start button shows (alpha 1) or not (alpha 0).
+    bool isStartVisible() const { return startShown; }
+    ImageSliderCollectionViewCellDelegate* delegate = nullptr;
+
+    // The start button's action.
+    void onStart();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void loadImage(const QString& address);
+    void showPicture();
+
+    QLabel* image = nullptr;
+    QLabel* desc = nullptr;
+    QLabel* title = nullptr;
+    QPushButton* start = nullptr;
+    bool startShown = false;
+    QPixmap picture;
+    QPointer<QNetworkReply> loading;
+};

@@ -1,0 +1,62 @@
+#include "ui/TimePickerView.h"
+
+#include "ui/AppColors.h"
+#include "ui/AppFont.h"
+#include "ui/IncrementDecrementPickerView.h"
+#include "ui/Localization.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+TimePickerView::TimePickerView(QWidget* parent)
+    : QWidget(parent)
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    content = new QWidget(this);
+    content->setObjectName(QStringLiteral("timePickerContent"));
+    content->setAttribute(Qt::WA_StyledBackground);
+    content->setStyleSheet(QStringLiteral("#timePickerContent { background: white; }"));
+    outer->addWidget(content);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+
+    header = new QLabel(L(QStringLiteral("time")), content);
+    header->setFont(AppFont::font(AppFont::Weight::semiBold, 18));
+    header->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::navy().name()));
+    layout->addWidget(header);
+
+    picker = new QTimeEdit(content);
+    // The wheel of the phone: a spinning field in the 12-hour form, digits in Latin.
+    picker->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    picker->setDisplayFormat(QStringLiteral("hh:mm AP"));
+    picker->setAlignment(Qt::AlignCenter);
+    picker->setFont(AppFont::font(AppFont::Weight::medium, 22));
+    picker->setMinimumHeight(56);
+    picker->setTime(QTime::currentTime());
+    layout->addWidget(picker);
+
+    auto* steppers = new QHBoxLayout;
+    hours = new IncrementDecrementPickerView(content);
+    minutes = new IncrementDecrementPickerView(content);
+    amPm = new IncrementDecrementPickerView(content);
+    QStringList hourTexts;
+    for (int hour = 1; hour <= 12; ++hour)
+        hourTexts.append(QString::number(hour));
+    QStringList minuteTexts;
+    for (int minute = 0; minute < 60; ++minute)
+        minuteTexts.append(QString::asprintf("%02d", minute));
+    hours->setValues(hourTexts, 0);
+    minutes->setValues(minuteTexts, 0);
+    amPm->setValues({ QStringLiteral("AM"), QStringLiteral("PM") }, 0);
+    for (IncrementDecrementPickerView* stepper : { hours, minutes, amPm }) {
+        // The reported time is the picker's alone: steppers that would seem to set it
+        // but do not are kept off screen.
+        stepper->hide();
+        steppers->addWidget(stepper);
+    }
+    layout->addLayout(steppers);
+}
