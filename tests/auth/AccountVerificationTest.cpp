@@ -1,5 +1,7 @@
 #include "tests/auth/AuthFixture.h"
 
+#include "app/core/AppConstants.h"
+#include "app/core/UrlOpener.h"
 #include "auth/AccountVerificationView.h"
 #include "auth/ConfirmationCodePopupVC.h"
 #include "auth/EmptyView.h"
@@ -350,4 +352,20 @@ TEST_F(AccountVerificationTest, StatusViewSaysReviewOrVerifiedAndContactsSupport
         EXPECT_EQ(status->sendButton->text(), L("call_us_button"));
         EXPECT_FALSE(status->imagePicker);
     }
+
+    // The call-us button opens the support chat, by digits only, once the metadata says
+    // where; without a number it does nothing.
+    QList<QUrl> opened;
+    UrlOpener::setHandler([&opened](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
+    auto* status = top<UploadIdentityVC>();
+    status->sendButton->click();
+    AppConstants::shared().appMetaData
+        = MetaDataModel::fromJson(QJsonObject { { "WhatsappNumber", "+966 500 000 100" } });
+    ASSERT_TRUE(AppConstants::shared().appMetaData);
+    status->sendButton->click();
+    UrlOpener::setHandler({});
+    EXPECT_EQ(opened, (QList<QUrl> { QUrl(QStringLiteral("https://wa.me/966500000100")) }));
 }
