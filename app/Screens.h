@@ -3,6 +3,7 @@
 #include "app/core/PrivateTripModel.h"
 #include "chat/core/ChatPartner.h"
 #include "maps/core/LocationType.h"
+#include "platform/Location.h"
 #include "prebook/core/OfferTripCodableModel.h"
 #include "profile/core/TermsType.h"
 #include "tourism/core/AreaModel.h"
@@ -13,6 +14,7 @@
 #include "wallet/core/TripPaymentTypes.h"
 
 #include <QColor>
+#include <QGeoCoordinate>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -43,6 +45,9 @@ struct Screens {
     struct Maps {
         Titled addresses;
         std::function<ViewController*(LocationType type, QObject* delegate)> chooseLocationPopup;
+        std::function<ViewController*(const std::optional<Location>& placeMark, LocationType type,
+            bool isDetectingCurrentLocation, QObject* delegate)>
+            mapLocationPicker;
     };
     struct Wallet {
         Titled wallet;
@@ -69,6 +74,8 @@ struct Screens {
         Popup cancelTripPopup;
         std::function<ViewController*(const PersonModel& person, QObject* delegate)>
             rateDriverPopup;
+        // The carpool trips found for a search's parameters.
+        std::function<ViewController*(const QVariantMap& parameters)> carpoolingTrips;
     };
     struct Prebook {
         Titled passengerOffers;
@@ -90,6 +97,11 @@ struct Screens {
         std::function<ViewController*(const std::optional<PrivateTripModel>& prefilled)>
             requestUberTrip;
         std::function<ViewController*(const TripDetailsCodableModel& trip, bool isDriver)> uberMap;
+        // The ride request reopened for a pending offer (trip), or started from a device
+        // position; either may be absent.
+        std::function<ViewController*(const std::optional<TripDetailsCodableModel>& trip,
+            const std::optional<QGeoCoordinate>& position)>
+            requestUberTripFor;
     };
     struct Tourism {
         Titled tourismAreas;

@@ -56,3 +56,11 @@ void VerificationMethodView::configure(
                                                      : QStringLiteral("unverified");
     verfiyImage->setPixmap(ImageAssets::pixmap(badge, QSize(22, 22)));
 }
+
+void VerificationMethodView::configure(
+    VerifyUserItemType type, const std::optional<TripDriverModel>& captain)
+{
+    configure(type,
+        captain ? std::optional<VerificationRecord>(VerificationRecord::from(*captain))
+                : std::nullopt);
+}

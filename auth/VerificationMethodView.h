@@ -26,6 +26,8 @@ public:
 
     // Without a record the card shows the current user; with one, that person only.
     void configure(VerifyUserItemType type, const std::optional<VerificationRecord>& record = {});
+    // A trip's captain (none: the current user).
+    void configure(VerifyUserItemType type, const std::optional<TripDriverModel>& captain);
     // The badge's image name as last set ("verified", "unverified").
     QString badgeName() const { return badge; }
 

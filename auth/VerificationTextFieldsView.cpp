@@ -1,4 +1,5 @@
 #include "auth/VerificationTextFieldsView.h"
+#include "platform/StringExtensions.h"
 
 #include "auth/VerificationTextFieldsViewDelegate.h"
 #include "ui/AppColors.h"
@@ -81,7 +82,7 @@ bool VerificationTextFieldsView::textFieldShouldChangeCharacters(
     const int index = int(all.indexOf(field));
     if (index < 0)
         return false;
-    const QString text = PhoneView::englishDigits(replacement);
+    const QString text = StringExtensions::englishDigits(replacement);
     for (const QChar c : text) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;

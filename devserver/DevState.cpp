@@ -67,6 +67,7 @@ void DevUser::setPassword(const QString& newPassword)
 }
 
 DevState::DevState()
+    : trips(QStringLiteral(TAVRO_DEVSERVER_FIXTURES "/trips"))
 {
     reset();
 }
@@ -80,6 +81,7 @@ void DevState::reset()
 void DevState::seed()
 {
     registered.clear();
+    parcels.clear();
     users = {
         sampleUser(1, QStringLiteral("Sara Al-Harbi"), QStringLiteral("501234567"),
             QStringLiteral("sara@example.com")),
@@ -89,6 +91,7 @@ void DevState::seed()
     tokens.clear();
     devices.clear();
     deepLinks = { { { 1001, 482913 }, 1 } };
+    trips.reset();
 }
 
 void DevState::addUser(const DevUser& user)
@@ -318,4 +321,10 @@ void DevState::saveStateFile() const
         return;
     file.write(QJsonDocument(root).toJson());
     file.commit();
+}
+qint64 DevState::addParcelRequest(int userId)
+{
+    const qint64 id = parcels.size() + 1;
+    parcels.append({ id, userId });
+    return id;
 }

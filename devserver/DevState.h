@@ -1,8 +1,12 @@
 #pragma once
 
+#include "devserver/DevTrips.h"
+
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -66,10 +70,18 @@ public:
     // Where notes like "code sent" go (never a code or a password).
     void setNoteSink(std::function<void(const QByteArray&)> sink) { noteSink = std::move(sink); }
     void note(const QByteArray& line) const;
+    // Parcel requests filed through the home, in order: the id given to each and its user.
+    qint64 addParcelRequest(int userId);
+    QList<QPair<qint64, int>> parcelRequests() const { return parcels; }
 
     // The user model as the server returns it, with a "Token" list of one fresh entry
     // when accessToken is given.
     QJsonObject userJson(int userId, const QString& accessToken = {}) const;
+
+    // The trips of the trip routes; reset() restores their seed.
+    DevTrips trips;
+    // Sends a hub invocation to every client; the server installs it.
+    std::function<void(const QString& target, const QJsonArray& arguments)> hubSend;
 
 private:
     void seed();
@@ -84,4 +96,5 @@ private:
     QHash<int, QList<QString>> devices;
     QHash<QPair<qint64, qint64>, int> deepLinks; // (trip id, code) -> user id
     int tokenCounter = 0;
+    QList<QPair<qint64, int>> parcels; // (request id, user id)
 };

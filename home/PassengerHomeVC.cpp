@@ -1,8 +1,53 @@
 #include "home/PassengerHomeVC.h"
 
+#include "app/Coordinator.h"
+#include "app/Helper.h"
 #include "app/NotificationRouting.h"
 #include "app/SocketManager.h"
+#include "app/core/AppConstants.h"
+#include "app/core/AppNotificationNames.h"
+#include "home/HomeCollectionViewCell.h"
+#include "home/HomeMapView.h"
+#include "home/HomeNavigation.h"
+#include "home/LeftNavView.h"
+#include "home/PassengerHomePresenter.h"
+#include "home/SearchCollectionReusableView.h"
+#include "maps/core/LocationManagerHelper.h"
+#include "platform/NotificationCenter.h"
+#include "platform/uikit/AlertAction.h"
+#include "platform/uikit/BarButtonItem.h"
+#include "platform/uikit/ImageAssets.h"
+#include "platform/uikit/NavigationBar.h"
+#include "platform/uikit/NavigationController.h"
+#include "platform/uikit/NavigationItem.h"
+#include "platform/uikit/TabBarController.h"
+#include "ui/Alerts.h"
+#include "ui/AppColors.h"
+#include "ui/CollectionViewEmptyState.h"
+#include "ui/ImageSliderPresenter.h"
+#include "ui/ImageSliderVC.h"
 #include "ui/Localization.h"
+#include "ui/RefreshControl.h"
+#include "ui/Toast.h"
+#include "ui/ViewControllerExtensions.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QToolButton>
+
+namespace {
+// The home's handler in the shared location service. Its type and owner tell the home
+// whether the handler installed there is still its own.
+struct HomeLocationHandler {
+    const void* owner;
+    QPointer<PassengerHomeVC> home;
+    void operator()(const LocationManagerHelper::Result& result) const
+    {
+        if (home && std::holds_alternative<Location>(result))
+            home->centerMapOnUserLocation(std::get<Location>(result));
+    }
+};
+} // namespace
 
 PassengerHomeVC::PassengerHomeVC(const QColor& statusColor)
     : BaseVCWithNavItems(statusColor)
@@ -10,15 +55,328 @@ PassengerHomeVC::PassengerHomeVC(const QColor& statusColor)
     setTitle(L(QStringLiteral("home_tab")));
 }
 
+PassengerHomeVC::~PassengerHomeVC()
+{
+    // The captain home may have installed its own handler since (a mode switch builds
+    // the new tab bar before this one goes): only the home's own one is stopped.
+    LocationManagerHelper& location = LocationManagerHelper::shared();
+    const auto* handler = location.locationUpdateHandler.target<HomeLocationHandler>();
+    if (handler && handler->owner == this) {
+        location.stopUpdating();
+        location.locationUpdateHandler = nullptr;
+    }
+    NotificationCenter::shared().removeObserver(this);
+}
+
+LeftNavView* PassengerHomeVC::welcomeView() const
+{
+    return welcomeItem ? qobject_cast<LeftNavView*>(welcomeItem->customView()) : nullptr;
+}
+
 void PassengerHomeVC::viewDidLoad()
 {
     BaseVCWithNavItems::viewDidLoad();
+    homePresenter = new PassengerHomePresenter(this, this, this);
+    connect(homePresenter, &PassengerHomePresenter::currentTripAnswered, this,
+        &PassengerHomeVC::refreshAnswered);
+    connect(homePresenter, &PassengerHomePresenter::advertisementsAnswered, this,
+        &PassengerHomeVC::refreshAnswered);
     SocketManager::shared().start();
+
+    map = new HomeMapView(view());
+    map->setMyLocationEnabled(true);
+    map->didTapMyLocationButton = [this] { return didTapMyLocationButton(); };
+    setupCollectionView();
+    // Above the clear list that covers the map.
+    QWidget* locate = map->myLocationButton();
+    locate->setParent(view());
+    locate->show();
+    locate->raise();
+
+    homePresenter->getCurrentTrip();
+    homePresenter->getAdvertisements();
+
+    auto* logo = new QLabel;
+    logo->setPixmap(ImageAssets::pixmap(QStringLiteral("home_logo"), QSize(96, 28)));
+    navigationItem()->setTitleView(logo);
+
+    NotificationCenter::shared().addObserver(this, AppNotificationNames::prebookCreatedDone,
+        [this](const Notification&) { prebookingTripCreated(); });
+    NotificationCenter::shared().addObserver(this, AppNotificationNames::findCarpoolingTrip,
+        [this](const Notification& n) { handleFindCarpoolingTripNotification(n); });
+    installWelcomeItem();
+    startLocation();
+}
+
+void PassengerHomeVC::setupCollectionView()
+{
+    collection = new QListView(view());
+    collection->setFrameShape(QFrame::NoFrame);
+    collection->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    collection->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    collection->setSelectionMode(QAbstractItemView::SingleSelection);
+    collection->setAutoFillBackground(false);
+    collection->viewport()->setAutoFillBackground(false);
+    collection->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    content = new QWidget(collection->viewport());
+
+    search = new SearchCollectionReusableView(content);
+    QPointer<PassengerHomeVC> self(this);
+    search->onTap = [self] {
+        if (self)
+            self->didTapSearchHeader();
+    };
+    for (int i = 0; i < homePresenter->services.size(); ++i) {
+        auto* box = new HomeCollectionViewCell(content);
+        box->configure(homePresenter->services.at(i));
+        connect(box, &HomeCollectionViewCell::tapped, this,
+            [this, i] { homePresenter->didSelectService(i); });
+        boxCells.append(box);
+    }
+    sliderContainer = new QWidget(content);
+
+    RefreshControl* control = RefreshControl::attach(collection);
+    control->setProperty("tintColor", AppColors::main());
+    connect(control, &RefreshControl::valueChanged, this, &PassengerHomeVC::refresh);
+}
+
+void PassengerHomeVC::installWelcomeItem()
+{
+    NavigationController* nav = navigationController();
+    const QSize bar = nav && nav->navigationBar() ? nav->navigationBar()->size() : QSize();
+    auto* welcome = new LeftNavView;
+    welcome->setGeometry(0, 0, bar.width() / 3, bar.height());
+    welcome->setFixedWidth(std::max(0, (nav ? nav->width() : 0) / 3));
+    connect(welcome, &LeftNavView::tapped, this, &PassengerHomeVC::profileButtonTapped);
+    welcomeItem = new BarButtonItem(QString(), navigationItem());
+    welcomeItem->setCustomView(welcome);
+    navigationItem()->setLeftBarButtonItem(welcomeItem);
+}
+
+void PassengerHomeVC::startLocation()
+{
+    LocationManagerHelper& location = LocationManagerHelper::shared();
+    location.locationUpdateHandler = HomeLocationHandler { this, this };
+    location.requestAuthorizationAndStart();
+    // The first fix of the stream centres the map once.
+    auto first = std::make_shared<QMetaObject::Connection>();
+    *first = connect(&location, &LocationManagerHelper::locationUpdates, this,
+        [this, first](const Location& fix) {
+            disconnect(*first);
+            centerMapOnUserLocation(fix);
+        });
+    location.interval = 30;
+    location.startUpdating();
 }
 
 void PassengerHomeVC::viewWillAppear(bool animated)
 {
     BaseVCWithNavItems::viewWillAppear(animated);
+    setNavigationBarColor(
+        AppColors::asset(QStringLiteral("background Color")).value_or(AppColors::white()));
     // Routes a launch push once; later appearances find it cleared.
     NotificationRouting::routeLaunchPush(navigationController());
+}
+
+void PassengerHomeVC::viewWillDisappear(bool animated)
+{
+    BaseVCWithNavItems::viewWillDisappear(animated);
+    resetNavigationBarAppearance();
+}
+
+void PassengerHomeVC::viewDidLayoutSubviews()
+{
+    BaseVCWithNavItems::viewDidLayoutSubviews();
+    if (!map)
+        return;
+    map->setGeometry(view()->rect());
+    collection->setGeometry(view()->rect());
+    layoutContent();
+}
+
+double PassengerHomeVC::boxSide() const
+{
+    const double width = collection ? collection->viewport()->width() : 0;
+    return (width - ((itemsPerRow - 1) * lineSpacing + 2 * contentInset)) / itemsPerRow;
+}
+
+void PassengerHomeVC::layoutContent()
+{
+    if (!content)
+        return;
+    const int width = collection->viewport()->width();
+    const bool rtl = collection->layoutDirection() == Qt::RightToLeft;
+    const auto place = [&](QWidget* w, double x, double y, double wd, double ht) {
+        const double left = rtl ? width - x - wd : x;
+        w->setGeometry(QRectF(left, y, wd, ht).toRect());
+    };
+    const double inner = width - 2 * contentInset;
+    double y = 0;
+    place(search, contentInset, y, inner, searchHeaderHeight);
+    y += searchHeaderHeight + sectionFooterHeight;
+    const double side = boxSide();
+    for (int i = 0; i < boxCells.size(); ++i) {
+        const int row = i / itemsPerRow;
+        const int column = i % itemsPerRow;
+        place(boxCells.at(i), contentInset + column * (side + lineSpacing),
+            y + row * (side + lineSpacing), side, side);
+    }
+    const int rows = int((boxCells.size() + itemsPerRow - 1) / itemsPerRow);
+    if (rows > 0)
+        y += rows * side + (rows - 1) * lineSpacing;
+    y += sectionFooterHeight;
+    place(sliderContainer, contentInset, y, inner, inner * 0.625);
+    if (slider)
+        slider->setGeometry(sliderContainer->rect());
+    y += inner * 0.625 + sectionFooterHeight;
+    content->setGeometry(0, 0, width, int(std::ceil(y)));
+    content->raise();
+}
+
+void PassengerHomeVC::reloadData()
+{
+    if (!sliderContainer)
+        return;
+    if (!slider) {
+        slider = new ImageSliderVC;
+        ViewControllerExtensions::addChild(this, slider, sliderContainer);
+    }
+    slider->presenter()->didLoadAdvertisements(homePresenter->advertisements);
+    slider->setupPageControl(int(homePresenter->advertisements.size()));
+    layoutContent();
+}
+
+void PassengerHomeVC::refresh()
+{
+    homePresenter->advertisements.clear();
+    reloadData();
+    pendingRefreshReplies = 2;
+    homePresenter->getCurrentTrip();
+    homePresenter->getAdvertisements();
+}
+
+void PassengerHomeVC::refreshAnswered()
+{
+    if (pendingRefreshReplies == 0 || --pendingRefreshReplies > 0)
+        return;
+    if (RefreshControl* control = RefreshControl::of(collection))
+        control->endRefreshing();
+}
+
+void PassengerHomeVC::profileButtonTapped()
+{
+    if (TabBarController* tabs = tabBarController())
+        tabs->setSelectedIndex(3);
+}
+
+void PassengerHomeVC::prebookingTripCreated()
+{
+    if (NavigationController* nav = navigationController())
+        nav->popToViewController(this, true);
+}
+
+void PassengerHomeVC::handleFindCarpoolingTripNotification(const Notification& notification)
+{
+    NavigationController* nav = navigationController();
+    if (!nav)
+        return;
+    nav->popToViewController(this, true);
+    if (notification.object.typeId() != QMetaType::QVariantMap)
+        return;
+    ViewController* list = HomeNavigation::makeCarpoolingTrips(notification.object.toMap());
+    list->setTitle(L(QStringLiteral("available_carpooling_trips")));
+    list->setHidesBottomBarWhenPushed(true);
+    nav->pushViewController(list, true);
+}
+
+void PassengerHomeVC::centerMapOnUserLocation(const Location& location)
+{
+    lastUserLocation = location;
+    if (!map)
+        return;
+    map->setDeviceLocation(location.coordinate);
+    map->animateToCamera(location.coordinate, 15);
+}
+
+bool PassengerHomeVC::didTapMyLocationButton()
+{
+    const LocationManagerHelper::Result result = LocationManagerHelper::shared().currentLocation();
+    if (const auto* error = std::get_if<LocationManagerHelper::LocationError>(&result))
+        Helper::showPermissionAlert(error->description(), this);
+    else
+        centerMapOnUserLocation(std::get<Location>(result));
+    return true;
+}
+
+void PassengerHomeVC::didTapSearchHeader()
+{
+    NavigationController* nav = navigationController();
+    if (!nav)
+        return;
+    std::optional<QGeoCoordinate> position;
+    if (lastUserLocation) {
+        position = lastUserLocation->coordinate;
+    } else {
+        const auto current = LocationManagerHelper::shared().currentLocation();
+        if (const auto* fix = std::get_if<Location>(&current))
+            position = fix->coordinate;
+    }
+    ViewController* request = HomeNavigation::makeRideRequest(std::nullopt, position);
+    request->setHidesBottomBarWhenPushed(true);
+    nav->pushViewController(request, true);
+}
+
+QString PassengerHomeVC::postDeliveryText() const
+{
+    const auto& meta = AppConstants::shared().appMetaData;
+    if (!meta || !meta->applicationVersion)
+        return QString();
+    return meta->applicationVersion->localizedPostDeliveryMessage();
+}
+
+void PassengerHomeVC::openLiveRide(const TripDetailsCodableModel& trip)
+{
+    Coordinator::openUberMap(trip, false, navigationController());
+}
+
+void PassengerHomeVC::showSendParcelConfirmation()
+{
+    QPointer<PassengerHomeVC> self(this);
+    presentAlert(this, QString(), L(postDeliveryText()),
+        {
+            AlertAction(L(QStringLiteral("Confirm")), AlertAction::Style::Default,
+                [self] {
+                    if (self)
+                        self->homePresenter->sendParcelRequest();
+                }),
+            AlertAction(L(QStringLiteral("Cancel")), AlertAction::Style::Destructive),
+        });
+}
+
+void PassengerHomeVC::showNote(const QString& text)
+{
+    showToast(ToastTheme::info, L(QStringLiteral("Note")), text);
+}
+
+void PassengerHomeVC::showPostDeliveryNote()
+{
+    showToast(ToastTheme::info, L(QStringLiteral("Note")), L(postDeliveryText()));
+}
+
+void PassengerHomeVC::showParcelSentMessage()
+{
+    showToast(
+        ToastTheme::success, L(QStringLiteral("Message")), L(QStringLiteral("send_parcel_succes")));
+}
+
+void PassengerHomeVC::showApiError(const CustomAPIError& error)
+{
+    CollectionViewEmptyState::showEmptyView(collection, error, AppColors::background());
+    reloadData();
+}
+
+void PassengerHomeVC::updateEmptyState(const std::optional<CustomAPIError>& error)
+{
+    CollectionViewEmptyState::setEmptyView(collection, error);
+    reloadData();
 }

@@ -1,14 +1,93 @@
 #pragma once
 
 #include "app/BaseVCWithNavItems.h"
+#include "home/PassengerHomePresenterDelegate.h"
+#include "platform/Location.h"
 
-// The passenger home tab.
-class PassengerHomeVC : public BaseVCWithNavItems {
+#include <QList>
+#include <QPointer>
+#include <optional>
+
+#include "platform/uikit/BarButtonItem.h"
+class HomeCollectionViewCell;
+class HomeMapView;
+class ImageSliderVC;
+class LeftNavView;
+class PassengerHomePresenter;
+class QListView;
+struct Notification;
+class SearchCollectionReusableView;
+
+// The passenger home tab: a map centred on the passenger and, over it, the search
+// header that opens the ride request, the service boxes and the advertisement slider.
+// On load it starts the trip hub and the location service and checks for a running
+// ride and the advertisements.
+class PassengerHomeVC : public BaseVCWithNavItems, public PassengerHomePresenterDelegate {
     Q_OBJECT
 public:
+    static constexpr int sectionFooterHeight = 10;
+    static constexpr int searchHeaderHeight = 60;
+    static constexpr int lineSpacing = 15;
+    static constexpr int contentInset = 20;
+
     explicit PassengerHomeVC(const QColor& statusColor);
+    ~PassengerHomeVC() override;
+
+    const int itemsPerRow = 3;
+    std::optional<Location> lastUserLocation;
+
+    PassengerHomePresenter* presenter() const { return homePresenter; }
+    QListView* collectionView() const { return collection; }
+    HomeMapView* mapView() const { return map; }
+    ImageSliderVC* sliderVC() const { return slider; }
+    BarButtonItem* welcomeBarItem() const { return welcomeItem; }
+    LeftNavView* welcomeView() const;
+    SearchCollectionReusableView* searchHeader() const { return search; }
+    QList<HomeCollectionViewCell*> boxes() const { return boxCells; }
+    QWidget* sliderHeader() const { return sliderContainer; }
+    // The side of a service box at the collection's width.
+    double boxSide() const;
+
+    void refresh();
+    void profileButtonTapped();
+    void prebookingTripCreated();
+    void handleFindCarpoolingTripNotification(const Notification& notification);
+    void centerMapOnUserLocation(const Location& location);
+    bool didTapMyLocationButton();
+    void didTapSearchHeader();
+
+    // PassengerHomePresenterDelegate
+    void openLiveRide(const TripDetailsCodableModel& trip) override;
+    void showSendParcelConfirmation() override;
+    void showNote(const QString& text) override;
+    void showPostDeliveryNote() override;
+    void showParcelSentMessage() override;
+    void showApiError(const CustomAPIError& error) override;
+    void updateEmptyState(const std::optional<CustomAPIError>& error) override;
 
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+
+private:
+    void setupCollectionView();
+    void installWelcomeItem();
+    void startLocation();
+    void reloadData();
+    void layoutContent();
+    void refreshAnswered();
+    QString postDeliveryText() const;
+
+    PassengerHomePresenter* homePresenter = nullptr;
+    HomeMapView* map = nullptr;
+    QListView* collection = nullptr;
+    QWidget* content = nullptr;
+    SearchCollectionReusableView* search = nullptr;
+    QList<HomeCollectionViewCell*> boxCells;
+    QWidget* sliderContainer = nullptr;
+    ImageSliderVC* slider = nullptr;
+    QPointer<BarButtonItem> welcomeItem;
+    int pendingRefreshReplies = 0;
 };

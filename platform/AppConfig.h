@@ -31,6 +31,10 @@ public:
     static inline const QString placesUrl = QStringLiteral("placesUrl");
     static inline const QString paymentUrl = QStringLiteral("paymentUrl");
     static inline const QString pushUrl = QStringLiteral("pushUrl");
+    static inline const QString mapboxUrl = QStringLiteral("mapboxUrl");
+    static inline const QString mapTilesUrl = QStringLiteral("mapTilesUrl");
+    static inline const QString locationReplay = QStringLiteral("locationReplay");
+    static inline const QString locationAuthorization = QStringLiteral("locationAuthorization");
     // How the desktop stand-in of the biometric check answers: "succeed" or "fail";
     // absent: biometrics are not available.
     static inline const QString biometricDemo = QStringLiteral("biometricDemo");

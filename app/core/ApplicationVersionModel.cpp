@@ -16,7 +16,17 @@ std::optional<ApplicationVersionModel> ApplicationVersionModel::fromJson(const Q
     out.enablePostDelivery = r.boolean(QStringLiteral("EnablePostDelivery"));
     out.postDeliveryMessageLT = r.string(QStringLiteral("PostDeliveryMessageLT"));
     out.postDeliveryMessageEN = r.string(QStringLiteral("PostDeliveryMessage"));
-    out.postDeliveryWhatsapp = r.string(QStringLiteral("PostDeliveryWhatsapp"));
+    // One server version sends the parcel WhatsApp contact as a number, another as
+    // text (a number or a link); a whole number is kept as its digits.
+    const QJsonValue whatsapp = r.object().value(QStringLiteral("PostDeliveryWhatsapp"));
+    if (whatsapp.isDouble()) {
+        const std::optional<qint64> digits = exactInteger(whatsapp.toDouble());
+        if (!digits || *digits < 0)
+            return std::nullopt;
+        out.postDeliveryWhatsapp = QString::number(*digits);
+    } else {
+        out.postDeliveryWhatsapp = r.string(QStringLiteral("PostDeliveryWhatsapp"));
+    }
     out.shouldRedirectParcelToWhatsapp
         = r.boolean(QStringLiteral("ShouldRedirectParcelToWhatsapp"));
     out.isToursSectionEnabled = r.boolean(QStringLiteral("IsToursSectionEnabled"));

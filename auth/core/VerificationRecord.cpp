@@ -21,3 +21,9 @@ QString VerificationRecord::fullPhoneNumber() const
 {
     return phoneKey.value_or(QString()) + QLatin1Char(' ') + phoneNumber.value_or(QString());
 }
+
+VerificationRecord VerificationRecord::from(const TripDriverModel& captain)
+{
+    return { captain.identityNumberVerified, captain.verified, captain.emailVerified, captain.email,
+        captain.phoneKey, captain.phoneNumber };
+}

@@ -25,3 +25,11 @@ inline QString serviceTitle(ServiceType type)
     }
     return QString();
 }
+
+// The image of a service's box: the case name (a table, not a title key).
+inline QString serviceImageName(ServiceType type)
+{
+    static const char* const names[] = { "request_ride", "request_prebooking_trip",
+        "request_tour_guide", "request_delivery_packages" };
+    return QString::fromLatin1(names[int(type)]);
+}

@@ -55,3 +55,17 @@ void BarButtonItem::trigger()
     if (enabled)
         Q_EMIT triggered();
 }
+
+BarButtonItem::~BarButtonItem()
+{
+    delete custom.data();
+}
+
+void BarButtonItem::setCustomView(QWidget* view)
+{
+    if (custom == view)
+        return;
+    delete custom.data();
+    custom = view;
+    Q_EMIT changed();
+}

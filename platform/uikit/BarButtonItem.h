@@ -2,7 +2,9 @@
 
 #include <QIcon>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 // One button of a navigation bar: a text or an image (drawn in the bar's tint, as
@@ -30,6 +32,13 @@ public:
     int tag() const { return tagValue; }
     void setTag(int tag) { tagValue = tag; }
 
+    ~BarButtonItem() override;
+
+    // A view shown in the bar in place of the button; the item owns it. Taps on it are
+    // the view's own business.
+    QWidget* customView() const { return custom; }
+    void setCustomView(QWidget* view);
+
     // What a tap does: emits triggered.
     void trigger();
 
@@ -42,4 +51,5 @@ private:
     QIcon icon;
     bool enabled = true;
     int tagValue = 0;
+    QPointer<QWidget> custom;
 };

@@ -235,6 +235,16 @@ void NavigationBar::refresh()
         button->deleteLater();
     }
     buttons.clear();
+    // Custom views belong to their items: they leave the bar, they are not deleted.
+    for (const QPointer<QWidget>& view : std::as_const(shownCustomViews)) {
+        if (!view)
+            continue;
+        if (QLayout* layout = view->parentWidget() ? view->parentWidget()->layout() : nullptr)
+            layout->removeWidget(view);
+        view->hide();
+        view->setParent(nullptr);
+    }
+    shownCustomViews.clear();
 
     NavigationItem* item = topController ? topController->navigationItem() : nullptr;
     QString text;
@@ -272,6 +282,13 @@ void NavigationBar::refresh()
     const auto fill = [this](QWidget* box, const QList<BarButtonItem*>& items) {
         auto* layout = static_cast<QHBoxLayout*>(box->layout());
         for (BarButtonItem* barItem : items) {
+            if (QWidget* view = barItem->customView()) {
+                view->setParent(box);
+                layout->addWidget(view);
+                view->show();
+                shownCustomViews.append(view);
+                continue;
+            }
             QToolButton* button = makeButton(barItem);
             buttons.insert(barItem, button);
             layout->addWidget(button);

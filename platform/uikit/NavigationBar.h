@@ -91,6 +91,7 @@ private:
     QWidget* rightBox;
     QLabel* title;
     QHash<const BarButtonItem*, QToolButton*> buttons;
+    QList<QPointer<QWidget>> shownCustomViews;
     QPointer<ViewController> topController;
     QPointer<ViewController> previousController;
     QPointer<QWidget> shownTitleView;

@@ -181,11 +181,11 @@ TEST_F(AccountVerificationTest, CardsShowTheCurrentUserOrOnlyTheGivenRecord)
         EXPECT_TRUE(card->verfiyButton->isHidden());
     }
 
+    // The captain of a trip record, as the trip details screen has it.
     const QJsonObject trip { { "Id", 5 },
         { "Driver",
             QJsonObject { { "Name", "Fahad" }, { "Verified", true }, { "TotalRate", 4.5 } } } };
-    const std::optional<VerificationRecord> captain
-        = VerificationRecord::fromJson(trip.value("Driver"));
+    const std::optional<TripDriverModel> captain = TripDriverModel::fromJson(trip.value("Driver"));
     ASSERT_TRUE(captain);
     box.clearCards();
     for (VerifyUserItemType type : VerifyUserItem::allCases()) {

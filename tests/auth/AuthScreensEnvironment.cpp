@@ -1,6 +1,5 @@
-// The account screens' makers and the shell's network hooks (texts of messages in the
-// current language), installed once as the program does at start, so that the shell's
-// login root is the real login screen and every case runs alone as in a row.
+// The account screens' makers and the request layer's hooks, installed once as the
+// program does at start, so that the shell's login root is the real login screen.
 #include "app/Helper.h"
 #include "auth/AuthScreens.h"
 
@@ -11,6 +10,7 @@ struct AuthScreensEnvironment : ::testing::Environment {
     void SetUp() override
     {
         AuthScreens::install();
+        // The account checks' messages are looked up through the request layer's hooks.
         Helper::installNetHooks();
     }
 };

@@ -1,0 +1,63 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>location_permission_denied</source>
+        <translation>تم رفض إذن الموقع. اسمح لتافرو باستخدام موقعك من الإعدادات.</translation>
+    </message>
+    <message>
+        <source>location_restricted</source>
+        <translation>الوصول إلى الموقع مقيّد على هذا الجهاز.</translation>
+    </message>
+    <message>
+        <source>location_permission_not_determined</source>
+        <translation>لم يتم تحديد إذن الموقع بعد.</translation>
+    </message>
+    <message>
+        <source>location_services_disabled</source>
+        <translation>خدمات الموقع متوقفة. فعّلها من الإعدادات.</translation>
+    </message>
+    <message>
+        <source>location_unavailable</source>
+        <translation>موقعك غير متاح حالياً.</translation>
+    </message>
+    <message>
+        <source>location_timeout</source>
+        <translation>استغرق تحديد موقعك وقتاً طويلاً.</translation>
+    </message>
+    <message>
+        <source>You must enable location service for this app.</source>
+        <translation>يجب تفعيل خدمة الموقع لهذا التطبيق.</translation>
+    </message>
+    <message>
+        <source>Location is turned off.</source>
+        <translation>الموقع متوقف.</translation>
+    </message>
+    <message>
+        <source>min_distance_error</source>
+        <translation>نقطتا الانطلاق والوصول قريبتان جداً من بعضهما.</translation>
+    </message>
+    <message>
+        <source>no_route_found</source>
+        <translation>لم يتم العثور على طريق بين هاتين النقطتين.</translation>
+    </message>
+    <message>
+        <source>server_error</source>
+        <translation>حدث خطأ في الخادم، يرجى المحاولة لاحقاً.</translation>
+    </message>
+    <message>
+        <source>Confirm Pickup</source>
+        <translation>تأكيد نقطة الانطلاق</translation>
+    </message>
+    <message>
+        <source>Add dropoff</source>
+        <translation>إضافة نقطة الوصول</translation>
+    </message>
+    <message>
+        <source>Google Maps needs your permission to detect location</source>
+        <translation>تحتاج خرائط جوجل إلى إذنك لتحديد موقعك</translation>
+    </message>
+</context>
+</TS>

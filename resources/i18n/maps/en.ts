@@ -1,0 +1,63 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>location_permission_denied</source>
+        <translation>Location permission was denied. Allow Tavro to use your location in Settings.</translation>
+    </message>
+    <message>
+        <source>location_restricted</source>
+        <translation>Location access is restricted on this device.</translation>
+    </message>
+    <message>
+        <source>location_permission_not_determined</source>
+        <translation>Location permission has not been chosen yet.</translation>
+    </message>
+    <message>
+        <source>location_services_disabled</source>
+        <translation>Location services are turned off. Turn them on in Settings.</translation>
+    </message>
+    <message>
+        <source>location_unavailable</source>
+        <translation>Your location is not available right now.</translation>
+    </message>
+    <message>
+        <source>location_timeout</source>
+        <translation>Finding your location took too long.</translation>
+    </message>
+    <message>
+        <source>You must enable location service for this app.</source>
+        <translation>You must enable location service for this app.</translation>
+    </message>
+    <message>
+        <source>Location is turned off.</source>
+        <translation>Location is turned off.</translation>
+    </message>
+    <message>
+        <source>min_distance_error</source>
+        <translation>The pickup and drop-off points are too close to each other.</translation>
+    </message>
+    <message>
+        <source>no_route_found</source>
+        <translation>No route was found between these points.</translation>
+    </message>
+    <message>
+        <source>server_error</source>
+        <translation>Something went wrong on the server, please try again later.</translation>
+    </message>
+    <message>
+        <source>Confirm Pickup</source>
+        <translation>Confirm Pickup</translation>
+    </message>
+    <message>
+        <source>Add dropoff</source>
+        <translation>Add dropoff</translation>
+    </message>
+    <message>
+        <source>Google Maps needs your permission to detect location</source>
+        <translation>Google Maps needs your permission to detect location</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,314 @@
+#include "tests/support/shell/AppDelegateFixture.h"
+
+#include "app/Coordinator.h"
+#include "app/PendingScreen.h"
+#include "app/Screens.h"
+#include "app/core/AppNotificationNames.h"
+#include "auth/core/UserModel.h"
+#include "home/HomeCollectionViewCell.h"
+#include "home/HomeMapView.h"
+#include "home/HomeScreens.h"
+#include "home/LeftNavView.h"
+#include "home/PassengerHomePresenter.h"
+#include "home/PassengerHomeVC.h"
+#include "home/SearchCollectionReusableView.h"
+#include "maps/core/LocationManagerHelper.h"
+#include "platform/LocationBackend.h"
+#include "platform/NotificationCenter.h"
+#include "platform/uikit/AlertController.h"
+#include "platform/uikit/NavigationController.h"
+#include "platform/uikit/TabBarController.h"
+#include "tests/home/HomeTestSupport.h"
+#include "tests/support/FakeLocationBackend.h"
+#include "ui/ImageSliderVC.h"
+#include "ui/ImageView.h"
+#include "ui/RefreshControl.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+struct PassengerHomeVCTest : AppDelegateFixture {
+    FakeLocationBackend backend;
+    QList<std::optional<QGeoCoordinate>> rideRequests;
+    QList<QVariantMap> carpoolSearches;
+
+    void SetUp() override
+    {
+        AppDelegateFixture::SetUp();
+        LocationManagerHelper::shared().reset();
+        backend.status = LocationBackend::authorizedWhenInUse;
+        HomeScreens::install();
+        Screens::rides.requestUberTripFor = [this](const std::optional<TripDetailsCodableModel>&,
+                                                const std::optional<QGeoCoordinate>& position) {
+            rideRequests << position;
+            return new PendingScreen(QStringLiteral("ride request"), Qt::white);
+        };
+        Screens::trips.carpoolingTrips = [this](const QVariantMap& parameters) {
+            carpoolSearches << parameters;
+            return new PendingScreen(QStringLiteral("carpool"), Qt::white);
+        };
+        delegate->ensureWindow()->makeKeyAndVisible();
+    }
+    void TearDown() override
+    {
+        Screens::rides.requestUberTripFor = nullptr;
+        Screens::trips.carpoolingTrips = nullptr;
+        Screens::home.passengerHome = nullptr;
+        delegate.reset();
+        LocationManagerHelper::shared().reset();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        AppDelegateFixture::TearDown();
+    }
+
+    void signIn()
+    {
+        storeSession(1, UserType::passenger);
+        AppUser::shared().setUserData(UserModel::fromJson(server.state().userJson(1)));
+    }
+    TabBarController* tabs() const { return qobject_cast<TabBarController*>(root()); }
+    NavigationController* homeNavigation() const
+    {
+        return tabs() ? qobject_cast<NavigationController*>(tabs()->selectedViewController())
+                      : nullptr;
+    }
+    // The passenger tab bar, its home loaded, its two requests answered.
+    PassengerHomeVC* openHome()
+    {
+        Coordinator::passengerTabBar();
+        auto* home = qobject_cast<PassengerHomeVC*>(homeNavigation()->viewControllers().first());
+        EXPECT_TRUE(home);
+        if (!home)
+            return nullptr;
+        EXPECT_TRUE(waitFor([&] {
+            return server.requestsTo(QStringLiteral("/api/GetAllAdvertisments")).size() == 1
+                && server.requestsTo(QStringLiteral("/api/GetMyOfferTrip")).size() == 1;
+        }));
+        spin(50);
+        return home;
+    }
+    static void turn()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(PassengerHomeVCTest, GreetingBoxesAndSliderFitThePhone)
+{
+    signIn();
+    PassengerHomeVC* home = openHome();
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->collectionView()->width(), 390);
+    EXPECT_EQ(home->searchHeader()->titleLabel()->text(),
+        L("where_do_you_want_to_go").arg(QStringLiteral("Sara")));
+    EXPECT_EQ(home->searchHeader()->size(), QSize(350, 60));
+    ASSERT_EQ(home->boxes().size(), 3);
+    EXPECT_NEAR(home->boxSide(), 106.67, 0.01);
+    const QStringList titles { L("book_in_advance"), L("tourism"), L("post") };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(home->boxes().at(i)->width(), 106.67, 1);
+        EXPECT_EQ(home->boxes().at(i)->boxSizeLabel()->text(), titles.at(i));
+        EXPECT_FALSE(home->boxes().at(i)->boxImageView()->pixmap().isNull());
+    }
+    EXPECT_LT(home->boxes().at(0)->x(), home->boxes().at(1)->x());
+    EXPECT_EQ(home->boxes().at(0)->x(), 20);
+    EXPECT_EQ(home->sliderHeader()->size(), QSize(350, 219));
+    ASSERT_TRUE(home->sliderVC());
+    EXPECT_EQ(home->sliderVC()->cells().size(), 3);
+    EXPECT_EQ(home->sliderVC()->view()->size(), home->sliderHeader()->size());
+    EXPECT_TRUE(home->mapView()->geometry().contains(home->collectionView()->geometry()));
+}
+
+TEST_F(PassengerHomeVCTest, NoUserNoGreetingNameAndHiddenToursTwoBoxes)
+{
+    storeSession(1, UserType::passenger);
+    AppUser::shared().setUserData(std::nullopt);
+    PassengerHomeVC* home = openHome();
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->searchHeader()->titleLabel()->text(), L("where_do_you_want_to_go").arg(""));
+    LeftNavView* welcome = home->welcomeView();
+    ASSERT_TRUE(welcome);
+    EXPECT_EQ(welcome->helloLabel()->text(), L("welcome"));
+    EXPECT_TRUE(welcome->usernameLabel()->text().isEmpty());
+    EXPECT_TRUE(welcome->userImageView()->requestedAddress().isEmpty());
+    // A name notification refreshes it from the stored user.
+    AppUser::shared().setUserData(UserModel::fromJson(server.state().userJson(1)));
+    NotificationCenter::shared().post(AppNotificationNames::userDidUpdateNameNotification);
+    EXPECT_EQ(welcome->usernameLabel()->text(), QStringLiteral("Sara Al-Harbi"));
+
+    delegate.reset();
+    delegate = std::make_unique<AppDelegate>();
+    delegate->ensureWindow()->makeKeyAndVisible();
+    server.clearRequests();
+    setVersionBlock(QJsonObject { { "IsShouldHideTours", true } });
+    home = openHome();
+    ASSERT_TRUE(home);
+    ASSERT_EQ(home->boxes().size(), 2);
+    EXPECT_EQ(home->boxes().at(1)->boxSizeLabel()->text(), L("post"));
+}
+
+TEST_F(PassengerHomeVCTest, ArabicLayoutIsMirrored)
+{
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    signIn();
+    PassengerHomeVC* home = openHome();
+    ASSERT_TRUE(home);
+    // The first box sits at the right, the third at the left.
+    EXPECT_GT(home->boxes().at(0)->x(), home->boxes().at(2)->x());
+    EXPECT_EQ(home->boxes().at(0)->geometry().right() + 1, 370);
+    EXPECT_EQ(home->sliderHeader()->x(), 20);
+}
+
+TEST_F(PassengerHomeVCTest, BoxesHeaderAndWelcomeViewOpenTheirRoads)
+{
+    signIn();
+    PassengerHomeVC* home = openHome();
+    ASSERT_TRUE(home);
+    NavigationController* nav = homeNavigation();
+
+    QTest::mouseClick(home->boxes().at(0), Qt::LeftButton);
+    ASSERT_EQ(nav->viewControllers().size(), 2);
+    EXPECT_EQ(nav->topViewController()->title(), QStringLiteral("book_in_advance"));
+    nav->popToRootViewController(false);
+
+    // The header: the position of the last centring.
+    home->centerMapOnUserLocation(Location(24.7, 46.6));
+    QTest::mouseClick(home->searchHeader()->actionButton(), Qt::LeftButton);
+    ASSERT_EQ(rideRequests.size(), 1);
+    ASSERT_TRUE(rideRequests.first());
+    EXPECT_DOUBLE_EQ(rideRequests.first()->latitude(), 24.7);
+    EXPECT_TRUE(nav->topViewController()->hidesBottomBarWhenPushed());
+    nav->popToRootViewController(false);
+
+    QTest::mouseClick(home->welcomeView(), Qt::LeftButton);
+    EXPECT_EQ(tabs()->selectedIndex(), 3);
+}
+
+TEST_F(PassengerHomeVCTest, RunningRideReplacesTheHomeByTheLiveRideMap)
+{
+    signIn();
+    server.scriptNext(QStringLiteral("getCurrentStartedTripForPassenger"),
+        DevServer::modelReply(QJsonObject { { "Id", 77 } }));
+    Coordinator::passengerTabBar();
+    NavigationController* nav = homeNavigation();
+    ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 2; }));
+    EXPECT_TRUE(qobject_cast<PassengerHomeVC*>(nav->viewControllers().first()));
+    EXPECT_TRUE(nav->topViewController()->hidesBottomBarWhenPushed());
+    spin(50);
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/GetMyOfferTrip")).isEmpty());
+}
+
+TEST_F(PassengerHomeVCTest, CarpoolAndPrebookNotificationsPopToTheHome)
+{
+    signIn();
+    PassengerHomeVC* home = openHome();
+    ASSERT_TRUE(home);
+    NavigationController* nav = homeNavigation();
+    const auto pushSomething = [&] {
+        nav->pushViewController(new PendingScreen(QStringLiteral("x"), Qt::white), false);
+    };
+    const QVariantMap search { { "FromCityId", 1 }, { "ToCityId", 2 } };
+    pushSomething();
+    NotificationCenter::shared().post(AppNotificationNames::findCarpoolingTrip, search);
+    ASSERT_TRUE(waitFor([&] { return !carpoolSearches.isEmpty(); }));
+    EXPECT_EQ(carpoolSearches.first(), search);
+    ASSERT_EQ(nav->viewControllers().size(), 2);
+    EXPECT_EQ(nav->topViewController()->title(), L("available_carpooling_trips"));
+    EXPECT_TRUE(nav->topViewController()->hidesBottomBarWhenPushed());
+
+    for (const QVariant& object : { QVariant(), QVariant(QStringLiteral("text")) }) {
+        NotificationCenter::shared().post(AppNotificationNames::findCarpoolingTrip, object);
+        ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 1; }));
+        pushSomething();
+    }
+    EXPECT_EQ(carpoolSearches.size(), 1);
+    NotificationCenter::shared().post(AppNotificationNames::prebookCreatedDone);
+    EXPECT_TRUE(waitFor([&] { return nav->viewControllers().size() == 1; }));
+}
+
+TEST_F(PassengerHomeVCTest, FirstFixCentresTheMapAndDeniedLocationAlerts)
+{
+    signIn();
+    PassengerHomeVC* home = openHome();
+    ASSERT_TRUE(home);
+    backend.deliver({ Location(24.75, 46.65) });
+    turn();
+    EXPECT_DOUBLE_EQ(home->mapView()->cameraTarget().latitude(), 24.75);
+    EXPECT_DOUBLE_EQ(home->mapView()->cameraZoom(), 15);
+    ASSERT_TRUE(home->lastUserLocation);
+
+    backend.setStatus(LocationBackend::denied);
+    turn();
+    const QGeoCoordinate before = home->mapView()->cameraTarget();
+    QTest::mouseClick(home->mapView()->myLocationButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return home->presentedViewController() != nullptr; }));
+    auto* alert = qobject_cast<AlertController*>(home->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), L("Alert"));
+    ASSERT_EQ(alert->actions().size(), 2);
+    EXPECT_EQ(alert->actions().at(0).title(), L("Settings"));
+    EXPECT_EQ(alert->actions().at(1).title(), L("Cancel"));
+    EXPECT_EQ(home->mapView()->cameraTarget(), before);
+}
+
+TEST_F(PassengerHomeVCTest, PullToRefreshEmptiesTheAdsAndEndsAfterBothReplies)
+{
+    signIn();
+    PassengerHomeVC* home = openHome();
+    ASSERT_TRUE(home);
+    ASSERT_EQ(home->sliderVC()->cells().size(), 3);
+    server.clearRequests();
+    server.scriptNext(QStringLiteral("GetAllAdvertisments"),
+        DevReply { .status = 200, .body = "{\"model\": []}", .delayMs = 150 });
+    RefreshControl* control = RefreshControl::of(home->collectionView());
+    ASSERT_TRUE(control);
+    control->pull();
+    EXPECT_TRUE(home->presenter()->advertisements.isEmpty());
+    EXPECT_TRUE(waitFor([&] { return home->sliderVC()->cells().isEmpty(); }));
+    ASSERT_TRUE(waitFor(
+        [&] { return server.requestsTo(QStringLiteral("/api/GetMyOfferTrip")).size() == 1; }));
+    EXPECT_TRUE(control->isRefreshing());
+    EXPECT_TRUE(waitFor([&] { return !control->isRefreshing(); }));
+    EXPECT_EQ(
+        server.requestsTo(QStringLiteral("/api/getCurrentStartedTripForPassenger")).size(), 1);
+    EXPECT_EQ(server.requestsTo(QStringLiteral("/api/GetAllAdvertisments")).size(), 1);
+}
+
+// A mode switch builds the captain's tab bar (and its location handler) before the
+// passenger home goes: the captain's 30-second ticks go on.
+TEST_F(PassengerHomeVCTest, HomeTeardownLeavesTheCaptainsLocationHandler)
+{
+    signIn();
+    PassengerHomeVC* home = openHome();
+    ASSERT_TRUE(home);
+    LocationManagerHelper& location = LocationManagerHelper::shared();
+    backend.deliver({ Location(24.7, 46.6) });
+    turn();
+    int captainTicks = 0;
+    location.locationUpdateHandler = [&](const LocationManagerHelper::Result&) { ++captainTicks; };
+    location.startUpdating();
+    delete home->navigationController()->tabBarController();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(location.isTimerRunning());
+    clock.advance(30'000);
+    turn();
+    EXPECT_GE(captainTicks, 1);
+
+    // Its own handler installed, the home stops the service when it goes.
+    Coordinator::passengerTabBar();
+    ASSERT_TRUE(homeNavigation());
+    homeNavigation()->viewControllers().first()->view();
+    EXPECT_TRUE(location.isTimerRunning());
+    delete tabs();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(location.isTimerRunning());
+    EXPECT_EQ(location.tickCounter, 0);
+}
+
+} // namespace
