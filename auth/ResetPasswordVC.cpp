@@ -35,7 +35,8 @@ void ResetPasswordVC::viewDidLoad()
         L(QStringLiteral("confirm_password_placeholder")), root);
     sendButton = AuthViews::mainButton(
         QStringLiteral("sendButton"), L(QStringLiteral("change_password_button")), root);
-    column->addSpacing(24);
+    // Below the transparent navigation bar and its dismiss button.
+    column->addSpacing(56);
     column->addWidget(forgetPasswordLabel);
     column->addWidget(forgetPasswordDescLabel);
     column->addSpacing(16);

@@ -1,3 +1,4 @@
+#include "auth/TourGuideValidationModel.h"
 #include "auth/core/FieldValidation.h"
 #include "auth/core/MyValidation.h"
 #include "auth/core/SignUpValidationModel.h"
@@ -223,4 +224,71 @@ TEST(SignUpValidationTest, RegisterBody)
     SignUpValidationModel blankCode = validForm();
     blankCode.referralcode = " \n ";
     EXPECT_FALSE(std::get<Parameters>(run(blankCode)).contains("ReferralByCode"));
+}
+
+namespace {
+
+struct Item : PickerDisplayable {
+    std::optional<qint64> itemId;
+    std::optional<qint64> id() const override { return itemId; }
+    QString name() const override { return QString::number(itemId.value_or(-1)); }
+};
+
+QList<AnyPickerItem> items(std::initializer_list<std::optional<qint64>> ids)
+{
+    QList<AnyPickerItem> out;
+    for (const auto& id : ids) {
+        Item item;
+        item.itemId = id;
+        out.append(AnyPickerItem(item));
+    }
+    return out;
+}
+
+TourGuideValidationModel guideForm()
+{
+    return { QStringLiteral("+5"), QStringLiteral("  Riyadh born  "), QStringLiteral("150"),
+        items({ 3, 12, 7 }), items({ 1, std::nullopt }), QStringLiteral("Old town walk") };
+}
+
+} // namespace
+
+TEST(TourGuideValidationTest, ChecksInOrderAndSendsTextsAsTyped)
+{
+    std::optional<TourGuideValidationModel::Parameters> sent;
+    std::optional<MyValidationError> failed;
+    const auto run = [&](const TourGuideValidationModel& form) {
+        sent.reset();
+        failed.reset();
+        form.validate([&](const auto& p) { sent = p; }, [&](const auto& e) { failed = e; });
+    };
+    run(guideForm());
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(*sent,
+        (TourGuideValidationModel::Parameters { { "TourismExpertAreas", "3,12,7" },
+            { "TourismExpertLanguages", "1,0" }, { "Bio", "  Riyadh born  " },
+            { "YearsOfExperienceCount", "+5" }, { "HourCost", "150" },
+            { "TourismProgram", "Old town walk" } }));
+
+    TourGuideValidationModel form = guideForm();
+    form.expericenceInString = "";
+    form.areas = QList<AnyPickerItem> {};
+    run(form);
+    EXPECT_EQ(failed, MyValidationError::EmptyField("guide_expericence"));
+    form = guideForm();
+    form.hourCostInString = "150.5";
+    run(form);
+    EXPECT_EQ(failed, MyValidationError::invalidNumber("guide_hour_cost", "150.5"));
+    form = guideForm();
+    form.bio = " \n";
+    run(form);
+    EXPECT_EQ(failed, MyValidationError::EmptyField("guide_bio_hint"));
+    form = guideForm();
+    form.languages.reset();
+    run(form);
+    EXPECT_EQ(failed, MyValidationError::customError(L("guide_languages_hint")));
+    form = guideForm();
+    form.areas = items({ 9 });
+    run(form);
+    EXPECT_EQ(sent->value("TourismExpertAreas"), "9");
 }

@@ -267,5 +267,53 @@
         <source>guide_program_hint</source>
         <translation>برنامج الجولة</translation>
     </message>
+    <message>
+        <source>enter_confirmation_code_for_email</source>
+        <translation>أدخل الرمز المرسل إلى بريدك الإلكتروني</translation>
+    </message>
+    <message>
+        <source>enter_confirmation_code_for_phone</source>
+        <translation>أدخل الرمز المرسل إلى جوالك</translation>
+    </message>
+    <message>
+        <source>identity_verify_desc</source>
+        <translation>صور وجهي بطاقة الهوية</translation>
+    </message>
+    <message>
+        <source>verify_button</source>
+        <translation>تحقق</translation>
+    </message>
+    <message>
+        <source>confirm_button</source>
+        <translation>تأكيد</translation>
+    </message>
+    <message>
+        <source>upload_identity_in_review_desc</source>
+        <translation>مستنداتك قيد المراجعة، وسنبلغك قريباً</translation>
+    </message>
+    <message>
+        <source>upload_identity_done_title</source>
+        <translation>تم استلام مستندات هويتك</translation>
+    </message>
+    <message>
+        <source>upload_identity_done_desc</source>
+        <translation>تم التحقق من هويتك</translation>
+    </message>
+    <message>
+        <source>call_us_button</source>
+        <translation>تواصل معنا عبر واتساب</translation>
+    </message>
+    <message>
+        <source>send_button_title</source>
+        <translation>إرسال</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>رسالة</translation>
+    </message>
+    <message>
+        <source>your_identity_upload_succesfully</source>
+        <translation>تم إرسال مستندات هويتك</translation>
+    </message>
 </context>
 </TS>

@@ -267,5 +267,53 @@
         <source>guide_program_hint</source>
         <translation>the tour programme</translation>
     </message>
+    <message>
+        <source>enter_confirmation_code_for_email</source>
+        <translation>Enter the code we sent to your e-mail</translation>
+    </message>
+    <message>
+        <source>enter_confirmation_code_for_phone</source>
+        <translation>Enter the code we sent to your phone</translation>
+    </message>
+    <message>
+        <source>identity_verify_desc</source>
+        <translation>Photos of both sides of your ID card</translation>
+    </message>
+    <message>
+        <source>verify_button</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>confirm_button</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>upload_identity_in_review_desc</source>
+        <translation>Your documents are being reviewed; we will let you know soon</translation>
+    </message>
+    <message>
+        <source>upload_identity_done_title</source>
+        <translation>Your identity documents were received</translation>
+    </message>
+    <message>
+        <source>upload_identity_done_desc</source>
+        <translation>Your identity is verified</translation>
+    </message>
+    <message>
+        <source>call_us_button</source>
+        <translation>Contact us on WhatsApp</translation>
+    </message>
+    <message>
+        <source>send_button_title</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>your_identity_upload_succesfully</source>
+        <translation>Your identity documents were sent</translation>
+    </message>
 </context>
 </TS>
