@@ -119,7 +119,7 @@ void CountryListVC::viewDidLoad()
     page.setColor(QPalette::Window, Qt::white);
     setPalette(page);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, safeAreaInsets().top() + 8, 0, 0);
+    column->setContentsMargins(0, 12, 0, 0);
     column->setSpacing(8);
     searchField = new QLineEdit(this);
     searchField->setObjectName(QStringLiteral("countrySearch"));
@@ -137,6 +137,7 @@ void CountryListVC::viewDidLoad()
     tableView->setFrameShape(QFrame::NoFrame);
     tableView->setUniformItemSizes(true);
     tableView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tableView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tableView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     tableView->setSelectionMode(QAbstractItemView::NoSelection);
     tableView->setMouseTracking(true);

@@ -77,6 +77,11 @@ void ListPickerPopup::viewDidLoad()
         sortTableView->setItemWidget(row, cell);
         cells.append(cell);
     }
+    // The card grows with its rows up to about half the screen; longer lists scroll.
+    int rowsHeight = 0;
+    for (int i = 0; i < sortTableView->count(); ++i)
+        rowsHeight += sortTableView->item(i)->sizeHint().height();
+    sortTableView->setFixedHeight(qMin(rowsHeight, Window::phoneHeight / 2));
     connect(sortTableView, &QListWidget::clicked, this,
         [this](const QModelIndex& index) { didSelectRow(index.row()); });
     connect(applyButton, &QPushButton::clicked, this, &ListPickerPopup::applyTapped);

@@ -21,11 +21,13 @@ void MainButtonWithImage::layoutSubviews()
     insets = rtl ? QMargins(0, 0, 15, 0) : QMargins(15, 0, 0, 0);
     shown = source.isNull() ? QPixmap() : ImageAssets::tinted(source, imageTintColor);
     setIcon(shown.isNull() ? QIcon() : QIcon(shown));
-    // Qt puts the icon on the reading side; the gap to the title is the inset.
-    const QString padding
-        = rtl ? QStringLiteral("padding-right: 15px;") : QStringLiteral("padding-left: 15px;");
-    if (styleSheet() != padding)
-        setStyleSheet(padding);
+    updateGeometry();
+}
+
+QSize MainButtonWithImage::sizeHint() const
+{
+    const QSize base = QPushButton::sizeHint();
+    return { base.width() + insets.left() + insets.right(), base.height() };
 }
 
 void MainButtonWithImage::resizeEvent(QResizeEvent* event)

@@ -20,6 +20,8 @@ public:
     // The layout pass: title insets by direction, image tinted.
     void layoutSubviews();
 
+    QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
