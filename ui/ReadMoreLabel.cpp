@@ -5,7 +5,9 @@
 #include "ui/Localization.h"
 
 #include <QMouseEvent>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QtMath>
 
@@ -146,20 +148,44 @@ void ReadMoreLabel::display(const QString& bodyText, const QString& tailText, co
                     .arg(tailText.toHtmlEscaped());
     }
     setText(html);
+    fitHeight();
 }
 
 void ReadMoreLabel::setNumberOfLines(int count)
 {
     lines = count;
-    if (count <= 0) {
+    fitHeight();
+}
+
+void ReadMoreLabel::fitHeight()
+{
+    if (lines <= 0) {
         setMaximumHeight(QWIDGETSIZE_MAX);
         return;
     }
-    // The taller of the two fonts sets the line height of a line holding the tail.
-    const qreal lineHeight
-        = qMax(QFontMetricsF(font()).lineSpacing(), QFontMetricsF(moreFont).lineSpacing());
+    // The height of the first lines as the label lays its text out (Arabic lines and
+    // a line holding the tail are taller than the body font's own line height).
+    QTextDocument document;
+    document.setDefaultFont(font());
+    document.setDocumentMargin(0);
+    document.setHtml(text().isEmpty() ? QStringLiteral("x") : text());
+    document.setTextWidth(qMax(1, contentsRect().width()));
+    document.size(); // lays the blocks out
+    qreal bottom = 0;
+    int counted = 0;
+    for (QTextBlock block = document.begin(); block.isValid() && counted < lines;
+         block = block.next()) {
+        QTextLayout* layout = block.layout();
+        const QPointF origin = layout->position();
+        for (int i = 0; i < layout->lineCount() && counted < lines; ++i, ++counted) {
+            const QTextLine line = layout->lineAt(i);
+            bottom = origin.y() + line.y() + line.height();
+        }
+    }
+    if (counted < lines) // fewer lines than allowed so far: room for the rest
+        bottom += (lines - counted) * QFontMetricsF(font()).lineSpacing();
     const QMargins margins = contentsMargins();
-    setMaximumHeight(qCeil(lineHeight * count) + margins.top() + margins.bottom());
+    setMaximumHeight(qCeil(bottom) + margins.top() + margins.bottom());
 }
 
 void ReadMoreLabel::didTapLabel()

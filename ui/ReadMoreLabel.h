@@ -54,6 +54,7 @@ protected:
 
 private:
     void setNumberOfLines(int count);
+    void fitHeight();
     void display(const QString& bodyText, const QString& tailText, const QFont& tailFont,
         const QColor& tailColour);
 

@@ -40,11 +40,12 @@ QPainterPath SuccessAnimatedView::checkPath() const
     const qreal w = width();
     const QPointF centre(w / 2, height() / 2.0);
     const qreal radius = w / 2;
-    // Counter-clockwise on screen (y down) from 60 degrees to 200 degrees.
+    // From 60 degrees below the right-hand side, counter-clockwise on screen over the top
+    // to 200 degrees, then the two strokes of the check.
     QPainterPath path;
     const QRectF box(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
     path.arcMoveTo(box, -60);
-    path.arcTo(box, -60, -140);
+    path.arcTo(box, -60, 220);
     path.lineTo(26, 50);
     path.lineTo(65, 10);
     return path;

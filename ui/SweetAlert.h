@@ -2,13 +2,13 @@
 
 #include "platform/uikit/ViewController.h"
 #include "ui/AlertStyle.h"
+#include "ui/AnimatableView.h"
 
 #include <QColor>
 #include <QList>
 #include <QPointer>
 #include <functional>
 
-class AnimatableView;
 class QGraphicsOpacityEffect;
 class QLabel;
 class QPushButton;
