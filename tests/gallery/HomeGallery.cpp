@@ -3,7 +3,9 @@
 
 #include "app/Coordinator.h"
 #include "auth/core/AppUser.h"
+#include "home/FilterVC.h"
 #include "home/PassengerHomeVC.h"
+#include "home/QuestionFilterPopupVC.h"
 #include "home/SectionsVC.h"
 #include "home/TagsView.h"
 #include "home/TopSectionsVC.h"
@@ -118,7 +120,29 @@ protected:
         tags->reloadSelection(items);
     }
 };
+
+QWidget* filterScreen(GalleryContext&)
+{
+    auto* screen = new FilterVC;
+    FilterModel filter = FilterModel::defaultFilter();
+    filter.isNewestDate = false;
+    filter.source = NameModels { NameModel::make(QStringLiteral("Riyadh")) };
+    screen->filter = filter;
+    return screen;
+}
+
+void openPopup(QWidget* shown, DropDownType type)
+{
+    if (auto* screen = qobject_cast<FilterVC*>(shown))
+        screen->openQuestionPopup(type);
+}
 } // namespace
+
+TAVRO_GALLERY({ "FilterVC", filterScreen });
+TAVRO_GALLERY({ "FilterVC_SortPopup", filterScreen,
+    [](QWidget* shown, GalleryContext&) { openPopup(shown, DropDownType::sortBy); } });
+TAVRO_GALLERY({ "FilterVC_CityPopup", filterScreen,
+    [](QWidget* shown, GalleryContext&) { openPopup(shown, DropDownType::destination); } });
 
 TAVRO_GALLERY(
     { "SectionsVC_TopSectionsVC_TagsView", [](GalleryContext&) { return new StripsHost; } });
