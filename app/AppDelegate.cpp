@@ -5,6 +5,7 @@
 #include "app/LanguageManager.h"
 #include "app/MyUtils.h"
 #include "app/SocketManager.h"
+#include "app/SplashViewController.h"
 #include "app/ThemeManager.h"
 #include "app/core/AnalyticsManager.h"
 #include "app/core/AppNotificationNames.h"
@@ -244,7 +245,10 @@ void AppDelegate::registerForRemoteNotifications()
     QByteArray token(32, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(
         reinterpret_cast<quint32*>(token.data()), token.size() / int(sizeof(quint32)));
-    didRegisterForRemoteNotificationsWithDeviceToken(token);
+    // The token opens the push connection, whose first socket loads the network
+    // stack's TLS backend: that waits until the splash is on screen.
+    SplashViewController::afterFirstFrame(
+        this, [this, token] { didRegisterForRemoteNotificationsWithDeviceToken(token); });
 }
 
 void AppDelegate::didRegisterForRemoteNotificationsWithDeviceToken(const QByteArray& deviceToken)

@@ -2,10 +2,13 @@
 
 #include "net/JsonReader.h"
 
+#include "app/PendingScreen.h"
+#include "app/Screens.h"
 #include "app/core/AnalyticsManager.h"
 #include "app/core/DeviceTokenModel.h"
 #include "app/core/UrlOpener.h"
 #include "auth/core/AppUser.h"
+#include "maps/core/ChooseLocationFromMapDelegate.h"
 #include "net/NetHooks.h"
 #include "net/ReplyHandling.h"
 #include "net/SingletonFileManager.h"
@@ -13,6 +16,7 @@
 #include "platform/AppConfig.h"
 #include "platform/Dispatch.h"
 #include "platform/UserDefaults.h"
+#include "platform/uikit/NavigationController.h"
 #include "platform/uikit/ViewController.h"
 #include "platform/uikit/Window.h"
 #include "ui/Alerts.h"
@@ -259,7 +263,7 @@ LaunchPushResult Helper::parsePushPayload(const QVariantMap& payload)
     // Both read as a number or numeric text: the server sends either.
     const std::optional<qint64> tripId = integerValue(payload.value(QStringLiteral("TripId")));
     if (tripId && *tripId > 0)
-        out.trip = QJsonObject { { QStringLiteral("Id"), *tripId } };
+        out.trip = TripModel::map(QJsonObject { { QStringLiteral("Id"), *tripId } });
     out.notificationType = integerValue(payload.value(QStringLiteral("NotificationType")));
 
     if (const std::optional<QString> isPassenger
@@ -427,6 +431,50 @@ void Helper::openURLString(const QString& text)
 {
     const QUrl url(text, QUrl::StrictMode);
     UrlOpener::open(url);
+}
+
+QString Helper::formattedAddress(const Placemark& placemark)
+{
+    const QVariant lines
+        = placemark.addressDictionary.value(QStringLiteral("FormattedAddressLines"));
+    if (lines.typeId() != QMetaType::QVariantList)
+        return {};
+    QStringList parts;
+    for (const QVariant& line : lines.toList()) {
+        if (line.typeId() != QMetaType::QString)
+            return {};
+        parts.append(line.toString());
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+void Helper::reverseGeocode(Geocoder& geocoder, const Location& location, const QString& locale,
+    std::function<void(const std::optional<QString>&, const std::optional<Placemark>&)> completion)
+{
+    geocoder.reverseGeocodeLocation(location, locale,
+        [completion](const QList<Placemark>& placemarks, const std::optional<QString>&) {
+            if (!completion)
+                return;
+            if (placemarks.isEmpty()) {
+                completion(std::nullopt, std::nullopt);
+                return;
+            }
+            const Placemark& first = placemarks.constFirst();
+            completion(formattedAddress(first), first);
+        });
+}
+
+void Helper::openMapLocationPicker(const std::optional<Location>& placeMark, LocationType type,
+    bool isDetectingCurrentLocation, NavigationController* navigationController)
+{
+    if (!navigationController)
+        return;
+    ViewController* visible = navigationController->visibleViewController();
+    QObject* delegate = dynamic_cast<ChooseLocationFromMapDelegate*>(visible) ? visible : nullptr;
+    ViewController* picker = Screens::maps.mapLocationPicker
+        ? Screens::maps.mapLocationPicker(placeMark, type, isDetectingCurrentLocation, delegate)
+        : new PendingScreen(QString(), QColor(QStringLiteral("#3DA0D8")));
+    navigationController->pushViewController(picker, true);
 }
 
 void Helper::openAppSettings()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "maps/core/LocationType.h"
 #include "net/DirectoryType.h"
+#include "platform/Geocoder.h"
+#include "trips/core/TripModel.h"
 #include "ui/Toast.h"
 
 #include <QByteArray>
@@ -14,6 +17,7 @@
 #include <functional>
 #include <optional>
 
+class NavigationController;
 class ViewController;
 
 // The reservation part of a launch push.
@@ -29,10 +33,10 @@ struct LaunchPushReservation {
     bool operator==(const LaunchPushReservation&) const = default;
 };
 
-// What the push that launched the app says: the trip as the one-key record
-// {"Id": n} (read as a TripModel by its owner), the reservation and the type code.
+// What the push that launched the app says: the trip mapped from the one-key record
+// {"Id": n}, the reservation and the type code.
 struct LaunchPushResult {
-    std::optional<QJsonObject> trip;
+    std::optional<TripModel> trip;
     std::optional<LaunchPushReservation> reservation;
     std::optional<qint64> notificationType;
 };
@@ -93,6 +97,22 @@ public:
     static void showMessageOnMain(const QString& title, const QString& body, ToastTheme theme);
     static void showBanner(ToastTheme theme, const QString& title, const QString& body);
     static AttributedText attributedText(const QString& text, const QString& highlight, qreal size);
+
+    // --- reverse geocoding
+    // The first placemark's "FormattedAddressLines" joined with ", " ("" when that
+    // entry is missing or not a list of texts) and the placemark; with no placemark,
+    // neither. The completion runs on the main thread.
+    static void reverseGeocode(Geocoder& geocoder, const Location& location, const QString& locale,
+        std::function<void(
+            const std::optional<QString>& text, const std::optional<Placemark>& placemark)>
+            completion);
+    static QString formattedAddress(const Placemark& placemark);
+
+    // Pushes the map point picker (brand status colour) for one trip end; the visible
+    // screen becomes its delegate when it takes a chosen point. Nothing without a
+    // navigation controller.
+    static void openMapLocationPicker(const std::optional<Location>& placeMark, LocationType type,
+        bool isDetectingCurrentLocation, NavigationController* navigationController);
 
     // --- openers
     static void openWhatsApp(const QString& text, ViewController* presenting);

@@ -3,6 +3,7 @@
 #include "app/core/PrivateTripModel.h"
 #include "chat/core/ChatPartner.h"
 #include "maps/core/LocationType.h"
+#include "platform/Location.h"
 #include "prebook/core/OfferTripCodableModel.h"
 #include "profile/core/TermsType.h"
 #include "tourism/core/AreaModel.h"
@@ -39,10 +40,14 @@ struct Screens {
         Coloured login;
         Titled uploadIdentity;
         Titled verifyUser;
+        Titled changePassword;
     };
     struct Maps {
         Titled addresses;
         std::function<ViewController*(LocationType type, QObject* delegate)> chooseLocationPopup;
+        std::function<ViewController*(const std::optional<Location>& placeMark, LocationType type,
+            bool isDetectingCurrentLocation, QObject* delegate)>
+            mapLocationPicker;
     };
     struct Wallet {
         Titled wallet;

@@ -24,10 +24,12 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QTimer>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 constexpr int startDelayMs = 2000;
@@ -76,6 +78,26 @@ bool& firstFramePainted()
     static bool painted = false;
     return painted;
 }
+
+struct AfterFirstFrame {
+    QPointer<QObject> context;
+    bool hasContext = false;
+    std::function<void()> fn;
+};
+
+QList<AfterFirstFrame>& afterFirstFrameCalls()
+{
+    static QList<AfterFirstFrame> calls;
+    return calls;
+}
+
+void runQueued(const AfterFirstFrame& call)
+{
+    if (call.hasContext && !call.context)
+        return;
+    QMetaObject::invokeMethod(call.hasContext ? call.context.data() : QCoreApplication::instance(),
+        call.fn, Qt::QueuedConnection);
+}
 } // namespace
 
 SplashViewController::SplashViewController()
@@ -97,6 +119,21 @@ void SplashViewController::setQuitHandler(std::function<void()> quit)
 void SplashViewController::setFirstFrameHandler(std::function<void()> handler)
 {
     firstFrameHandler() = std::move(handler);
+}
+
+void SplashViewController::afterFirstFrame(QObject* context, std::function<void()> fn)
+{
+    AfterFirstFrame call { context, context != nullptr, std::move(fn) };
+    if (firstFramePainted())
+        runQueued(call);
+    else
+        afterFirstFrameCalls().append(std::move(call));
+}
+
+void SplashViewController::resetFirstFrame()
+{
+    firstFramePainted() = false;
+    afterFirstFrameCalls().clear();
 }
 
 void SplashViewController::viewDidLoad()
@@ -185,6 +222,9 @@ void SplashViewController::paintEvent(QPaintEvent* event)
     firstFramePainted() = true;
     if (firstFrameHandler())
         firstFrameHandler()();
+    const QList<AfterFirstFrame> calls = std::exchange(afterFirstFrameCalls(), {});
+    for (const AfterFirstFrame& call : calls)
+        runQueued(call);
 }
 
 void SplashViewController::dismissSplashController()

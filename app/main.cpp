@@ -24,8 +24,12 @@ int main(int argc, char** argv)
     AppConfig::setCurrent(AppConfig::fromArguments(arguments));
 
     Application& application = Application::shared();
-    if (!application.claimSingleInstance(Application::urlsFromArguments(arguments)))
+    if (application.forwardToRunningInstance(Application::urlsFromArguments(arguments)))
         return 0; // the running instance took the link
+    // Listening for later instances creates, renames and removes files: it waits until
+    // the splash is on screen.
+    SplashViewController::afterFirstFrame(
+        &application, [&application] { application.listenForOtherInstances(); });
 
     // One line when the splash is first on screen, so start-up can be timed from
     // outside; --exit-after-first-frame ends the run right there.

@@ -2,6 +2,7 @@
 
 #include "app/Helper.h"
 #include "app/Screens.h"
+#include "auth/ChangePasswordVC.h"
 #include "auth/LoginVC.h"
 #include "auth/UploadIdentityVC.h"
 #include "auth/VerifyUserVC.h"
@@ -14,6 +15,9 @@ void AuthScreens::install()
     };
     Screens::auth.verifyUser = [](const QString& title, const QColor& colour) {
         return new VerifyUserVC(title, colour);
+    };
+    Screens::auth.changePassword = [](const QString& title, const QColor& colour) {
+        return new ChangePasswordVC(title, colour);
     };
     // Session timeouts leave the login screen alone.
     Helper::setLoginScreenMatcher([](const ViewController* screen) {

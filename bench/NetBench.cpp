@@ -1,3 +1,4 @@
+#include "GoalReport.h"
 #include "net/AuthenticationRoutes.h"
 #include "net/ChatRoutes.h"
 #include "net/MetaDataRoutes.h"
@@ -6,6 +7,7 @@
 #include "net/UserRoutes.h"
 #include "platform/KeychainStore.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QNetworkRequest>
 #include <QUrl>
@@ -71,6 +73,81 @@ QList<QByteArray> urlsOf(const Routes& routes)
         urls.append(route->url());
     return urls;
 }
+
+// What a hand-written request for a route would hold, worked out once: its encoded
+// URL and its header names and values.
+struct HandMade {
+    QByteArray url;
+    HttpHeaders headers;
+    int timeoutMs = 0;
+};
+
+QList<HandMade> handMadeOf(const Routes& routes)
+{
+    QList<HandMade> out;
+    for (const auto& route : routes) {
+        const std::optional<URLRequest> request = route->makeRequest();
+        if (request)
+            out.append(
+                { request->url, request->headers.entries(), request->timeoutSeconds * 1000 });
+    }
+    return out;
+}
+
+QNetworkRequest byHand(const HandMade& made)
+{
+    QNetworkRequest request(QUrl::fromEncoded(made.url, QUrl::StrictMode));
+    for (const auto& [name, value] : made.headers)
+        request.setRawHeader(name, value);
+    request.setTransferTimeout(made.timeoutMs);
+    request.setAttribute(
+        QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(
+        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    return request;
+}
+
+template <typename F> double nsOf(int reps, F&& f)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < reps; ++i)
+        f();
+    return double(timer.nsecsElapsed()) / reps;
+}
+
+QList<GoalRow> measureRequests()
+{
+    const Routes routes = routeTable();
+    GoalRow row { QStringLiteral("request building, %1 routes").arg(routes.size()),
+        QStringLiteral("us"), 0, 0, 2.0 };
+    const QList<HandMade> made = handMadeOf(routes);
+    if (size_t(made.size()) != routes.size()) {
+        row.failed = true;
+        return { row };
+    }
+    const int pairs = GoalReport::pairs(30);
+    QList<double> ours, floor;
+    for (int i = 0; i < pairs; ++i) {
+        floor << nsOf(2000, [&] {
+            for (const HandMade& m : made)
+                benchmark::DoNotOptimize(byHand(m));
+        }) / 1000;
+        ours << nsOf(2000, [&] {
+            for (const auto& route : routes)
+                benchmark::DoNotOptimize(route->makeRequest()->networkRequest());
+        }) / 1000;
+    }
+    row.ours = GoalReport::median(ours);
+    row.floor = GoalReport::median(floor);
+    row.note = QStringLiteral("floor: QNetworkRequest with the same headers set by hand; "
+                              "medians of %1 pairs")
+                   .arg(pairs);
+    KeychainStore::setShared(nullptr);
+    return { row };
+}
+
+const int registered = GoalReport::add("3 requests", measureRequests);
 } // namespace
 
 // The finished Qt request for each route of the table: URL with query, headers
@@ -86,6 +163,18 @@ static void BM_RouteRequests(benchmark::State& state)
 }
 BENCHMARK(BM_RouteRequests);
 
+// The same requests built by hand from their worked-out URLs and header values.
+static void BM_HandMadeRequests(benchmark::State& state)
+{
+    const QList<HandMade> made = handMadeOf(routeTable());
+    for (auto _ : state) {
+        for (const HandMade& m : made)
+            benchmark::DoNotOptimize(byHand(m));
+    }
+    state.SetItemsProcessed(state.iterations() * made.size());
+}
+BENCHMARK(BM_HandMadeRequests);
+
 // A bare QNetworkRequest for the same URLs, as the baseline.
 static void BM_BareRequests(benchmark::State& state)
 {
@@ -97,25 +186,3 @@ static void BM_BareRequests(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * urls.size());
 }
 BENCHMARK(BM_BareRequests);
-
-// Both in one loop; the "ratio" counter is route-built time over bare time.
-static void BM_RouteOverBareRatio(benchmark::State& state)
-{
-    const Routes routes = routeTable();
-    const QList<QByteArray> urls = urlsOf(routes);
-    using Clock = std::chrono::steady_clock;
-    Clock::duration built {}, bare {};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        for (const auto& route : routes)
-            benchmark::DoNotOptimize(route->makeRequest()->networkRequest());
-        const auto t1 = Clock::now();
-        for (const QByteArray& url : urls)
-            benchmark::DoNotOptimize(QNetworkRequest(QUrl::fromEncoded(url, QUrl::StrictMode)));
-        const auto t2 = Clock::now();
-        built += t1 - t0;
-        bare += t2 - t1;
-    }
-    state.counters["ratio"] = bare.count() > 0 ? double(built.count()) / double(bare.count()) : 0;
-}
-BENCHMARK(BM_RouteOverBareRatio);

@@ -1,44 +1,74 @@
-// Time from starting the app to the splash screen's first painted frame, measured
-// from outside: the app prints one line when that frame is painted and quits with
-// --exit-after-first-frame.
-#include <QElapsedTimer>
-#include <QProcess>
-#include <QProcessEnvironment>
+// Start-up against its floor: the app's first splash frame and its resident memory then,
+// against an empty phone-sized window of a program that links only Qt Widgets
+// (tavro_empty_window). Both run as child processes, in alternating pairs, under the same
+// platform plugin; the app talks to a local server on a thread of this process.
+#include "BackgroundDevServer.h"
+#include "ChildProcess.h"
+#include "GoalReport.h"
+
+#include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
-void Startup_FirstFrame(benchmark::State& state)
+const QByteArray marker = QByteArrayLiteral("first frame painted");
+
+QList<GoalRow> measureStartup()
 {
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen"));
+    QList<GoalRow> rows {
+        { QStringLiteral("first frame (%1)").arg(platform), QStringLiteral("ms") },
+        { QStringLiteral("memory at the first screen (%1)").arg(platform), QStringLiteral("MiB") },
+    };
+    rows[0].limit = 1.25;
+    rows[1].limit = 1.5;
+
+    BackgroundDevServer server;
     QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
-    for (auto _ : state) {
-        QProcess app;
-        app.setProcessEnvironment(env);
-        app.setProcessChannelMode(QProcess::SeparateChannels);
-        QElapsedTimer timer;
-        timer.start();
-        app.start(QStringLiteral(TAVRO_APP_BINARY), { QStringLiteral("--exit-after-first-frame") });
-        bool seen = false;
-        while (!seen && app.waitForReadyRead(10000)) {
-            while (app.canReadLine()) {
-                if (app.readLine().contains("first frame painted")) {
-                    seen = true;
-                    break;
-                }
-            }
-        }
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
-        app.waitForFinished(5000);
-        if (!seen) {
-            state.SkipWithError("the app printed no first-frame line");
-            break;
-        }
-        state.SetIterationTime(ms / 1000.0);
+    if (!server.isRunning() || !home.isValid()) {
+        rows[0].failed = rows[1].failed = true;
+        return rows;
     }
+    const QString config = server.writeConfig(home.path());
+    const QByteArray homePath = QFile::encodeName(home.path());
+    const QList<QByteArray> env {
+        "HOME=" + homePath,
+        "XDG_CONFIG_HOME=" + homePath + "/.config",
+        "XDG_DATA_HOME=" + homePath + "/.local/share",
+        "XDG_CACHE_HOME=" + homePath + "/.cache",
+        "XDG_RUNTIME_DIR=" + homePath,
+        "TAVRO_CONFIG=" + QFile::encodeName(config),
+        "QT_QPA_PLATFORM=" + platform.toUtf8(),
+    };
+    const QByteArray app = QByteArrayLiteral(TAVRO_APP_BINARY);
+    const QByteArray floor = QByteArrayLiteral(TAVRO_EMPTY_WINDOW_BINARY);
+    const QList<QByteArray> appArgs { "--exit-after-first-frame" };
+    const QList<QByteArray> floorArgs;
+
+    // One of each first, so that both come from a warm disk cache.
+    ChildProcess::run(floor, floorArgs, env, marker);
+    ChildProcess::run(app, appArgs, env, marker);
+    QList<double> appMs, floorMs, appMiB, floorMiB;
+    const int n = GoalReport::pairs(15);
+    for (int i = 0; i < n; ++i) {
+        const ChildProcess::Result f = ChildProcess::run(floor, floorArgs, env, marker);
+        const ChildProcess::Result a = ChildProcess::run(app, appArgs, env, marker);
+        if (!f.sawMarker || !a.sawMarker) {
+            rows[0].failed = rows[1].failed = true;
+            rows[0].note = QStringLiteral("no first-frame line");
+            return rows;
+        }
+        floorMs << f.msToMarker;
+        appMs << a.msToMarker;
+        floorMiB << f.rssAtMarkerMiB;
+        appMiB << a.rssAtMarkerMiB;
+    }
+    rows[0].ours = GoalReport::median(appMs);
+    rows[0].floor = GoalReport::median(floorMs);
+    rows[1].ours = GoalReport::median(appMiB);
+    rows[1].floor = GoalReport::median(floorMiB);
+    rows[0].note = rows[1].note = QStringLiteral("medians of %1 pairs").arg(n);
+    return rows;
 }
-BENCHMARK(Startup_FirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+const int registered = GoalReport::add("1 startup", measureStartup);
 } // namespace

@@ -48,9 +48,20 @@ DevServer::DevServer(QObject* parent)
     , servicesInstance(std::make_unique<DevServices>(*api))
 {
     qRegisterMetaType<DevRequest>();
+    stateInstance.hubSend = [this](const QString& target, const QJsonArray& arguments) {
+        hubInstance.send(target, arguments);
+    };
     qRegisterMetaType<DevInvocation>();
     api->setFixturesDir(QStringLiteral(TAVRO_DEVSERVER_FIXTURES));
     fixtures = QStringLiteral(TAVRO_DEVSERVER_FIXTURES);
+    stateInstance.setNoteSink([this](const QByteArray& line) {
+        if (!logging)
+            return;
+        if (logSink)
+            logSink(line);
+        else
+            std::fputs(QByteArray(line + '\n').constData(), stderr);
+    });
 }
 
 DevServer::~DevServer()
@@ -117,6 +128,13 @@ QList<DevRequest> DevServer::requestsTo(const QString& path) const
     return matching;
 }
 
+void DevServer::record(const DevRequest& request)
+{
+    recorded.append(request);
+    while (recorded.size() > maxRecorded)
+        recorded.removeFirst();
+}
+
 void DevServer::clearRequests()
 {
     recorded.clear();
@@ -176,7 +194,7 @@ DevReply DevServer::errorReply(int status, int code, const QString& message)
 
 void DevServer::dispatch(const DevRequest& request, const Responder& respond)
 {
-    recorded.append(request);
+    record(request);
     Q_EMIT requestReceived(request);
     const Responder logged = [this, request, respond](const DevReply& reply) {
         logLine(request, reply.drop ? 0 : reply.status);
@@ -285,7 +303,7 @@ DevReply DevServer::handleDev(const DevRequest& request)
 
 int DevServer::upgradeStatus(const DevRequest& request)
 {
-    recorded.append(request);
+    record(request);
     Q_EMIT requestReceived(request);
     int status = 404;
     if (request.path == QLatin1String("/tripHub"))

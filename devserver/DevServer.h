@@ -57,7 +57,9 @@ public:
     // route = the path under /api/ exactly as the app sends it, e.g. "Users/Login"
     void scriptNext(const QString& route, const DevReply& reply); // next request only (queued)
     void scriptAlways(const QString& route, const DevReply& reply); // every request until reset
-    QList<DevRequest> requests() const; // everything, in order
+    // The latest maxRecorded requests, oldest first: a long run keeps its memory flat.
+    static constexpr qsizetype maxRecorded = 4096;
+    QList<DevRequest> requests() const;
     QList<DevRequest> requestsTo(const QString& path) const; // by decoded path
     void clearRequests();
     void reset(); // scripts, requests, hub settings, state back to start
@@ -91,6 +93,7 @@ private:
     int upgradeStatus(const DevRequest& request);
     void acceptSocket(QWebSocket* socket);
     void logLine(const DevRequest& request, int status) const;
+    void record(const DevRequest& request);
 
     DevHub hubInstance;
     DevState stateInstance;

@@ -1,9 +1,13 @@
 #include "devserver/DevState.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QSaveFile>
 
 namespace {
 
@@ -39,15 +43,44 @@ DevUser sampleUser(int id, const QString& name, const QString& phone, const QStr
     return user;
 }
 
+QByteArray hashed(const QByteArray& salt, const QString& password)
+{
+    return QCryptographicHash::hash(
+        QByteArray(salt + password.toUtf8()), QCryptographicHash::Sha256)
+        .toHex();
+}
+
 } // namespace
 
+bool DevUser::hasPassword(const QString& candidate) const
+{
+    if (!passwordHash.isEmpty())
+        return hashed(salt, candidate) == passwordHash;
+    return !password.isEmpty() && password == candidate;
+}
+
+void DevUser::setPassword(const QString& newPassword)
+{
+    password.clear();
+    salt = QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    passwordHash = hashed(salt, newPassword);
+}
+
 DevState::DevState()
+    : trips(QStringLiteral(TAVRO_DEVSERVER_FIXTURES "/trips"))
 {
     reset();
 }
 
 void DevState::reset()
 {
+    seed();
+    saveStateFile();
+}
+
+void DevState::seed()
+{
+    registered.clear();
     parcels.clear();
     users = {
         sampleUser(1, QStringLiteral("Sara Al-Harbi"), QStringLiteral("501234567"),
@@ -58,6 +91,7 @@ void DevState::reset()
     tokens.clear();
     devices.clear();
     deepLinks = { { { 1001, 482913 }, 1 } };
+    trips.reset();
 }
 
 void DevState::addUser(const DevUser& user)
@@ -89,10 +123,19 @@ std::optional<DevUser> DevState::userByPhone(const QString& phone) const
     return std::nullopt;
 }
 
+std::optional<DevUser> DevState::userByEmail(const QString& email) const
+{
+    for (const DevUser& known : users) {
+        if (known.profile.value("Email").toString().compare(email, Qt::CaseInsensitive) == 0)
+            return known;
+    }
+    return std::nullopt;
+}
+
 std::optional<DevUser> DevState::authenticate(const QString& phone, const QString& password) const
 {
     const std::optional<DevUser> found = userByPhone(phone);
-    if (!found || found->password != password)
+    if (!found || !found->hasPassword(password))
         return std::nullopt;
     return found;
 }
@@ -104,6 +147,7 @@ QString DevState::issueToken(int userId)
     for (int i = 0; i < 4; ++i)
         token += QString::number(QRandomGenerator::global()->generate64(), 36);
     tokens.insert(token, userId);
+    saveStateFile();
     return token;
 }
 
@@ -118,6 +162,7 @@ std::optional<int> DevState::userForToken(const QString& token) const
 void DevState::revokeTokens(int userId)
 {
     tokens.removeIf([userId](const auto& entry) { return entry.value() == userId; });
+    saveStateFile();
 }
 
 void DevState::addDeviceToken(int userId, const QString& token)
@@ -167,6 +212,116 @@ std::optional<int> DevState::deepLinkUser(qint64 tripId, qint64 code) const
     return *it;
 }
 
+int DevState::registerUser(
+    const QString& phone, const QString& password, const QJsonObject& profile)
+{
+    int id = 1;
+    for (const DevUser& known : users)
+        id = qMax(id, known.id + 1);
+    DevUser user;
+    user.id = id;
+    user.phone = phone;
+    user.setPassword(password);
+    user.profile = profile;
+    user.profile.insert("Id", id);
+    if (!user.profile.contains("PhoneNumber"))
+        user.profile.insert("PhoneNumber", phone);
+    if (!user.profile.contains("PhoneKey"))
+        user.profile.insert("PhoneKey", "+966");
+    users.append(user);
+    registered.append(id);
+    saveStateFile();
+    return id;
+}
+
+void DevState::setPassword(int userId, const QString& password)
+{
+    for (DevUser& known : users) {
+        if (known.id == userId)
+            known.setPassword(password);
+    }
+    saveStateFile();
+}
+
+void DevState::updateProfile(int userId, const QJsonObject& changes)
+{
+    for (DevUser& known : users) {
+        if (known.id != userId)
+            continue;
+        for (auto it = changes.begin(); it != changes.end(); ++it)
+            known.profile.insert(it.key(), it.value());
+    }
+    saveStateFile();
+}
+
+void DevState::note(const QByteArray& line) const
+{
+    if (noteSink)
+        noteSink(line);
+}
+
+void DevState::setStateFile(const QString& path)
+{
+    stateFile = path;
+    loadStateFile();
+}
+
+void DevState::loadStateFile()
+{
+    QFile file(stateFile);
+    if (stateFile.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return;
+    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    for (const QJsonValue& entry : root.value("accounts").toArray()) {
+        const QJsonObject account = entry.toObject();
+        const int id = account.value("id").toInt();
+        const QString phone = account.value("phone").toString();
+        if (id <= 0 || phone.isEmpty() || user(id) || userByPhone(phone))
+            continue; // a clash with the seed: the seed wins
+        DevUser loaded;
+        loaded.id = id;
+        loaded.phone = phone;
+        loaded.salt = account.value("salt").toString().toUtf8();
+        loaded.passwordHash = account.value("passwordHash").toString().toUtf8();
+        loaded.profile = account.value("profile").toObject();
+        users.append(loaded);
+        registered.append(id);
+    }
+    const QJsonObject saved = root.value("tokens").toObject();
+    for (auto it = saved.begin(); it != saved.end(); ++it) {
+        if (user(it.value().toInt()))
+            tokens.insert(it.key(), it.value().toInt());
+    }
+    tokenCounter = qMax(tokenCounter, root.value("tokenCounter").toInt());
+}
+
+void DevState::saveStateFile() const
+{
+    if (stateFile.isEmpty())
+        return;
+    QJsonArray accounts;
+    for (const int id : registered) {
+        if (const std::optional<DevUser> known = user(id)) {
+            accounts.append(QJsonObject { { "id", known->id }, { "phone", known->phone },
+                { "salt", QString::fromUtf8(known->salt) },
+                { "passwordHash", QString::fromUtf8(known->passwordHash) },
+                { "profile", known->profile } });
+        }
+    }
+    QJsonObject saved;
+    for (auto it = tokens.begin(); it != tokens.end(); ++it)
+        saved.insert(it.key(), it.value());
+    const QJsonObject root {
+        { "accounts", accounts },
+        { "tokens", saved },
+        { "tokenCounter", tokenCounter },
+    };
+    QSaveFile file(stateFile);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(QJsonDocument(root).toJson());
+    file.commit();
+}
 qint64 DevState::addParcelRequest(int userId)
 {
     const qint64 id = parcels.size() + 1;

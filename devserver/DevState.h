@@ -1,18 +1,29 @@
 #pragma once
 
+#include "devserver/DevTrips.h"
+
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // A user the demo knows: sign-in phone and password plus the profile the server returns.
 struct DevUser {
     int id = 0;
     QString phone; // as the app sends it in "phoneNumber"
-    QString password;
-    QJsonObject profile; // the user model without "Token"
+    QString password; // the sample users' only
+    // Accounts made at run time keep a salted hash instead, so that the state file
+    // holds no password.
+    QByteArray salt;
+    QByteArray passwordHash;
+    QJsonObject profile;
+
+    bool hasPassword(const QString& candidate) const;
+    void setPassword(const QString& newPassword); // the user model without "Token"
 };
 
 // The light state behind the REST routes: users and the tokens issued to them.
@@ -27,6 +38,7 @@ public:
     void addUser(const DevUser& user);
     std::optional<DevUser> user(int id) const;
     std::optional<DevUser> userByPhone(const QString& phone) const;
+    std::optional<DevUser> userByEmail(const QString& email) const; // any letter case
     // The user whose phone and password match, if any.
     std::optional<DevUser> authenticate(const QString& phone, const QString& password) const;
 
@@ -43,6 +55,21 @@ public:
     void addDeepLinkCode(qint64 tripId, qint64 code, int userId);
     std::optional<int> deepLinkUser(qint64 tripId, qint64 code) const;
 
+    // The one code every verification accepts; nothing ever sends a real one.
+    static inline const QString demoCode = QStringLiteral("1234");
+    // A new account ("Verified" false until its phone is confirmed); its id.
+    int registerUser(const QString& phone, const QString& password, const QJsonObject& profile);
+    void setPassword(int userId, const QString& password);
+    // Merges the keys into the user's profile.
+    void updateProfile(int userId, const QJsonObject& changes);
+
+    // Keeps the issued tokens and the registered accounts in this file: loaded now,
+    // written on every change. Everything else starts from the seed at each start.
+    // An unreadable file starts empty.
+    void setStateFile(const QString& path);
+    // Where notes like "code sent" go (never a code or a password).
+    void setNoteSink(std::function<void(const QByteArray&)> sink) { noteSink = std::move(sink); }
+    void note(const QByteArray& line) const;
     // Parcel requests filed through the home, in order: the id given to each and its user.
     qint64 addParcelRequest(int userId);
     QList<QPair<qint64, int>> parcelRequests() const { return parcels; }
@@ -51,8 +78,20 @@ public:
     // when accessToken is given.
     QJsonObject userJson(int userId, const QString& accessToken = {}) const;
 
+    // The trips of the trip routes; reset() restores their seed.
+    DevTrips trips;
+    // Sends a hub invocation to every client; the server installs it.
+    std::function<void(const QString& target, const QJsonArray& arguments)> hubSend;
+
 private:
+    void seed();
+    void loadStateFile();
+    void saveStateFile() const;
+
     QList<DevUser> users;
+    QList<int> registered; // ids of accounts made through "Users/Register"
+    QString stateFile;
+    std::function<void(const QByteArray&)> noteSink;
     QHash<QString, int> tokens; // access token -> user id
     QHash<int, QList<QString>> devices;
     QHash<QPair<qint64, qint64>, int> deepLinks; // (trip id, code) -> user id

@@ -18,7 +18,11 @@ int main(int argc, char** argv)
         QStringLiteral("8787"));
     const QCommandLineOption fixturesOption(QStringLiteral("fixtures"),
         QStringLiteral("Folder of fixture files."), QStringLiteral("DIR"));
+    const QCommandLineOption stateOption(QStringLiteral("state"),
+        QStringLiteral("File keeping issued tokens and registered accounts between runs."),
+        QStringLiteral("FILE"));
     parser.addOption(portOption);
+    parser.addOption(stateOption);
     parser.addOption(fixturesOption);
     parser.process(app);
 
@@ -30,6 +34,8 @@ int main(int argc, char** argv)
     }
     DevServer server;
     server.setLogging(true);
+    if (parser.isSet(stateOption))
+        server.state().setStateFile(parser.value(stateOption));
     if (!server.start(quint16(port), parser.value(fixturesOption))) {
         std::fprintf(stderr, "tavro-devserver: cannot listen on 127.0.0.1:%u\n", port);
         return 1;

@@ -4,11 +4,6 @@
 #include <limits>
 
 namespace {
-bool absent(const QJsonValue& v)
-{
-    return v.isUndefined() || v.isNull();
-}
-
 bool integral(double d)
 {
     return std::isfinite(d) && std::floor(d) == d;
@@ -32,7 +27,20 @@ JsonReader JsonReader::of(const QJsonValue& value)
 
 bool JsonReader::has(const QString& key) const
 {
-    return !absent(source.value(key));
+    return find(key).has_value();
+}
+
+std::optional<QJsonValueConstRef> JsonReader::find(const QString& key) const
+{
+    // A const lookup reads the value in place: no QJsonValue is made for it.
+    const auto it = source.constFind(key);
+    if (it == source.constEnd())
+        return std::nullopt;
+    const QJsonValueConstRef value = it.value();
+    const QJsonValue::Type type = value.type();
+    if (type == QJsonValue::Null || type == QJsonValue::Undefined)
+        return std::nullopt;
+    return value;
 }
 
 void JsonReader::fail(const QString& key)
@@ -44,11 +52,11 @@ void JsonReader::fail(const QString& key)
 
 std::optional<int> JsonReader::integer(const QString& key)
 {
-    const QJsonValue v = source.value(key);
-    if (absent(v))
+    const std::optional<QJsonValueConstRef> v = find(key);
+    if (!v)
         return std::nullopt;
-    const double d = v.toDouble();
-    if (!v.isDouble() || !integral(d) || d < std::numeric_limits<int>::min()
+    const double d = v->toDouble();
+    if (!v->isDouble() || !integral(d) || d < std::numeric_limits<int>::min()
         || d > std::numeric_limits<int>::max()) {
         fail(key);
         return std::nullopt;
@@ -58,10 +66,10 @@ std::optional<int> JsonReader::integer(const QString& key)
 
 std::optional<qint64> JsonReader::integer64(const QString& key)
 {
-    const QJsonValue v = source.value(key);
-    if (absent(v))
+    const std::optional<QJsonValueConstRef> v = find(key);
+    if (!v)
         return std::nullopt;
-    const std::optional<qint64> n = v.isDouble() ? exactInteger(v.toDouble()) : std::nullopt;
+    const std::optional<qint64> n = v->isDouble() ? exactInteger(v->toDouble()) : std::nullopt;
     if (!n)
         fail(key);
     return n;
@@ -69,62 +77,62 @@ std::optional<qint64> JsonReader::integer64(const QString& key)
 
 std::optional<double> JsonReader::number(const QString& key)
 {
-    const QJsonValue v = source.value(key);
-    if (absent(v))
+    const std::optional<QJsonValueConstRef> v = find(key);
+    if (!v)
         return std::nullopt;
-    if (!v.isDouble()) {
+    if (!v->isDouble()) {
         fail(key);
         return std::nullopt;
     }
-    return v.toDouble();
+    return v->toDouble();
 }
 
 std::optional<QString> JsonReader::string(const QString& key)
 {
-    const QJsonValue v = source.value(key);
-    if (absent(v))
+    const std::optional<QJsonValueConstRef> v = find(key);
+    if (!v)
         return std::nullopt;
-    if (!v.isString()) {
+    if (!v->isString()) {
         fail(key);
         return std::nullopt;
     }
-    return v.toString();
+    return v->toString();
 }
 
 std::optional<bool> JsonReader::boolean(const QString& key)
 {
-    const QJsonValue v = source.value(key);
-    if (absent(v))
+    const std::optional<QJsonValueConstRef> v = find(key);
+    if (!v)
         return std::nullopt;
-    if (!v.isBool()) {
+    if (!v->isBool()) {
         fail(key);
         return std::nullopt;
     }
-    return v.toBool();
+    return v->toBool();
 }
 
 std::optional<QJsonObject> JsonReader::jsonObject(const QString& key)
 {
-    const QJsonValue v = source.value(key);
-    if (absent(v))
+    const std::optional<QJsonValueConstRef> v = find(key);
+    if (!v)
         return std::nullopt;
-    if (!v.isObject()) {
+    if (!v->isObject()) {
         fail(key);
         return std::nullopt;
     }
-    return v.toObject();
+    return v->toObject();
 }
 
 std::optional<QJsonArray> JsonReader::jsonArray(const QString& key)
 {
-    const QJsonValue v = source.value(key);
-    if (absent(v))
+    const std::optional<QJsonValueConstRef> v = find(key);
+    if (!v)
         return std::nullopt;
-    if (!v.isArray()) {
+    if (!v->isArray()) {
         fail(key);
         return std::nullopt;
     }
-    return v.toArray();
+    return v->toArray();
 }
 
 std::optional<QStringList> JsonReader::stringList(const QString& key)

@@ -53,10 +53,10 @@ public:
 
     template <JsonDecodable T> std::optional<T> model(const QString& key)
     {
-        const QJsonValue v = source.value(key);
-        if (v.isUndefined() || v.isNull())
+        const std::optional<QJsonValueConstRef> v = find(key);
+        if (!v)
             return std::nullopt;
-        std::optional<T> decoded = T::fromJson(v);
+        std::optional<T> decoded = T::fromJson(QJsonValue(*v));
         if (!decoded)
             fail(key);
         return decoded;
@@ -64,16 +64,18 @@ public:
 
     template <JsonDecodable T> std::optional<QList<T>> list(const QString& key)
     {
-        const QJsonValue v = source.value(key);
-        if (v.isUndefined() || v.isNull())
+        const std::optional<QJsonValueConstRef> v = find(key);
+        if (!v)
             return std::nullopt;
-        if (!v.isArray()) {
+        if (!v->isArray()) {
             fail(key);
             return std::nullopt;
         }
+        const QJsonArray array = v->toArray();
         QList<T> out;
-        for (const QJsonValue& item : v.toArray()) {
-            std::optional<T> decoded = T::fromJson(item);
+        out.reserve(array.size());
+        for (const QJsonValueConstRef item : array) {
+            std::optional<T> decoded = T::fromJson(QJsonValue(item));
             if (!decoded) {
                 fail(key);
                 return std::nullopt;
@@ -87,6 +89,9 @@ public:
     void fail(const QString& key);
 
 private:
+    // The value under key; nothing when it is absent or null.
+    std::optional<QJsonValueConstRef> find(const QString& key) const;
+
     QJsonObject source;
     // A flag of its own: the empty text is a valid key, so no key can mean "fine".
     bool failed = false;

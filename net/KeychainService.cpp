@@ -5,6 +5,7 @@
 #include "platform/KeychainStore.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 std::optional<QString> utf8(const QByteArray& bytes)
@@ -35,6 +36,19 @@ std::optional<QString> KeychainService::load(const QString& key)
     if (!item)
         return std::nullopt;
     return utf8(item->data);
+}
+
+std::optional<QByteArray> KeychainService::loadUtf8(const QString& key)
+{
+    const std::optional<KeychainItem> item = KeychainStore::shared().read(tokenService, key);
+    if (!item)
+        return std::nullopt;
+    const bool ascii = std::all_of(item->data.cbegin(), item->data.cend(),
+        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii)
+        return item->data;
+    const std::optional<QString> text = utf8(item->data);
+    return text ? std::optional<QByteArray>(text->toUtf8()) : std::nullopt;
 }
 
 void KeychainService::delete_(const QString& key)

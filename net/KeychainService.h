@@ -36,6 +36,8 @@ public:
     static void save(const QString& key, const QString& value);
     // Nothing when no item exists, the keychain cannot be read, or the bytes are not UTF-8.
     static std::optional<QString> load(const QString& key);
+    // load(key) as UTF-8, read without a round trip through text when it is ASCII.
+    static std::optional<QByteArray> loadUtf8(const QString& key);
     // Named with a trailing underscore because delete is a C++ keyword.
     static void delete_(const QString& key);
 

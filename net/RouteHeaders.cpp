@@ -4,21 +4,30 @@
 #include "net/KeychainService.h"
 #include "net/NetHooks.h"
 
+namespace {
+// The names and fixed values are constants: the list refers to them rather than
+// copying them for every request.
+template <qsizetype N> QByteArray constant(const char (&text)[N])
+{
+    return QByteArray::fromRawData(text, N - 1);
+}
+} // namespace
+
 HeaderList RouteHeaders::build(std::initializer_list<Name> order, bool multipart)
 {
     HeaderList list;
     for (const Name name : order) {
         switch (name) {
         case Name::contentType:
-            list.set(APIConstants::contentTypeHeader,
-                QByteArray(multipart ? APIConstants::multipartContentType
-                                     : APIConstants::jsonContentType));
+            list.set(constant(APIConstants::contentTypeHeader),
+                multipart ? constant(APIConstants::multipartContentType)
+                          : constant(APIConstants::jsonContentType));
             break;
         case Name::requestKey:
-            list.set(APIConstants::requestKeyHeader, requestKeyValue());
+            list.set(constant(APIConstants::requestKeyHeader), requestKeyValue());
             break;
         case Name::authorization:
-            list.set(APIConstants::authorizationHeader, authorizationValue());
+            list.set(constant(APIConstants::authorizationHeader), authorizationValue());
             break;
         }
     }
@@ -34,6 +43,10 @@ QByteArray RouteHeaders::requestKeyValue()
 
 QByteArray RouteHeaders::authorizationValue()
 {
-    const std::optional<QString> token = KeychainService::load(KeychainService::userTokenKey);
-    return QByteArray(APIConstants::bearerPrefix) + (token ? token->toUtf8() : QByteArray());
+    QByteArray value(APIConstants::bearerPrefix);
+    const std::optional<QByteArray> token
+        = KeychainService::loadUtf8(KeychainService::userTokenKey);
+    if (token)
+        value += *token;
+    return value;
 }

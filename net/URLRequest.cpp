@@ -1,15 +1,22 @@
 #include "net/URLRequest.h"
 
+#include <algorithm>
+
 QNetworkRequest URLRequest::networkRequest() const
 {
     const auto cache = cachePolicy == CachePolicy::reloadIgnoringLocalCacheData
         ? QNetworkRequest::AlwaysNetwork
         : QNetworkRequest::PreferNetwork;
-    HttpHeaders list = headers.entries();
+    const HttpHeaders& list = headers.entries();
     // Qt drops a header whose value is a null byte array; an empty one must still go out.
-    for (auto& entry : list) {
+    const bool anyNull
+        = std::any_of(list.cbegin(), list.cend(), [](const auto& e) { return e.second.isNull(); });
+    if (!anyNull)
+        return HttpClient::prepare(url, list, timeoutSeconds * 1000, cache);
+    HttpHeaders filled = list;
+    for (auto& entry : filled) {
         if (entry.second.isNull())
             entry.second = QByteArray("");
     }
-    return HttpClient::prepare(url, list, timeoutSeconds * 1000, cache);
+    return HttpClient::prepare(url, filled, timeoutSeconds * 1000, cache);
 }

@@ -11,7 +11,10 @@ QByteArray URLRequestBuilder::url() const
         if (params && !params->isEmpty())
             return UrlConstantForGenericNetwork::makeURL(base, *params, path());
     }
-    return base.toUtf8() + '/' + path().toUtf8();
+    QByteArray url = base.toUtf8();
+    url += '/';
+    url += path().toUtf8();
+    return url;
 }
 
 URLRequestBuilder::Encoding URLRequestBuilder::encoding() const
@@ -31,9 +34,8 @@ URLRequest URLRequestBuilder::urlRequest() const
         request.timeoutSeconds = APIConstants::postTimeoutSeconds;
         request.cachePolicy = URLRequest::CachePolicy::useProtocolCachePolicy;
     }
-    const HeaderList list = headers();
-    for (const auto& [name, value] : list.entries())
-        request.headers.set(name, value);
+    // A header list holds each name once already: it is taken as it is.
+    request.headers = headers();
     return request;
 }
 
@@ -48,8 +50,11 @@ std::optional<URLRequest> URLRequestBuilder::makeRequest() const
             return std::nullopt;
         request.body = *body;
     }
-    if (!request.headers.contains(APIConstants::contentTypeHeader))
-        request.headers.set(
-            APIConstants::contentTypeHeader, QByteArray(APIConstants::jsonContentType));
+    const QByteArray contentType = QByteArray::fromRawData(
+        APIConstants::contentTypeHeader, sizeof APIConstants::contentTypeHeader - 1);
+    if (!request.headers.contains(contentType))
+        request.headers.set(contentType,
+            QByteArray::fromRawData(
+                APIConstants::jsonContentType, sizeof APIConstants::jsonContentType - 1));
     return request;
 }

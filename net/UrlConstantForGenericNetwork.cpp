@@ -39,18 +39,20 @@ QByteArray UrlConstantForGenericNetwork::encodeQueryComponent(const QString& tex
 {
     static const char hex[] = "0123456789ABCDEF";
     const QByteArray utf8 = text.toUtf8();
-    QByteArray out;
-    out.reserve(utf8.size() * 3);
+    // Written in place into the largest size it can take, then cut to length.
+    QByteArray out(utf8.size() * 3, Qt::Uninitialized);
+    char* to = out.data();
     for (const char c : utf8) {
         if (keptInQuery(c)) {
-            out.append(c);
+            *to++ = c;
         } else {
             const auto byte = static_cast<unsigned char>(c);
-            out.append('%');
-            out.append(hex[byte >> 4]);
-            out.append(hex[byte & 0xF]);
+            *to++ = '%';
+            *to++ = hex[byte >> 4];
+            *to++ = hex[byte & 0xF];
         }
     }
+    out.truncate(to - out.constData());
     return out;
 }
 
@@ -109,28 +111,60 @@ QString UrlConstantForGenericNetwork::plainText(const QVariant& value)
     return value.toString();
 }
 
+namespace {
+bool hasSurrogates(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+// Code-point order. Without surrogates UTF-16 order is the same and needs no copy.
+bool scalarLess(const QString& a, const QString& b)
+{
+    if (!hasSurrogates(a) && !hasSurrogates(b))
+        return a < b;
+    const QList<uint> ua = a.toUcs4();
+    const QList<uint> ub = b.toUcs4();
+    return std::lexicographical_compare(ua.begin(), ua.end(), ub.begin(), ub.end());
+}
+} // namespace
+
 QStringList UrlConstantForGenericNetwork::sortedKeys(const Parameters& parameters)
 {
     QStringList keys = parameters.keys();
-    // QString compares UTF-16 code units, which puts keys beyond the BMP before
-    // U+E000..U+FFFF; scalar order needs the code points themselves.
-    std::sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) {
-        const QList<uint> ua = a.toUcs4();
-        const QList<uint> ub = b.toUcs4();
-        return std::lexicographical_compare(ua.begin(), ua.end(), ub.begin(), ub.end());
-    });
+    // The map's own order compares UTF-16 code units, which puts keys beyond the BMP
+    // before U+E000..U+FFFF; scalar order needs the code points themselves. Without
+    // such keys the two orders are the same.
+    if (std::any_of(keys.cbegin(), keys.cend(), hasSurrogates))
+        std::sort(keys.begin(), keys.end(), scalarLess);
     return keys;
 }
 
 QByteArray UrlConstantForGenericNetwork::makeURL(
     const QString& baseURL, const Parameters& parameters, const QString& path)
 {
-    QByteArray url = baseURL.toUtf8() + '/' + path.toUtf8();
-    for (const QString& key : sortedKeys(parameters)) {
-        url += url.contains('?') ? '&' : '?';
+    QByteArray url = baseURL.toUtf8();
+    url += '/';
+    url += path.toUtf8();
+    bool hasQuery = url.contains('?');
+    const auto append = [&](const QString& key, const QVariant& value) {
+        url += hasQuery ? '&' : '?';
+        hasQuery = true;
         url += encodeQueryComponent(key);
         url += '=';
-        url += encodeQueryComponent(plainText(parameters.value(key)));
+        url += encodeQueryComponent(plainText(value));
+    };
+    const bool mapOrder = std::none_of(parameters.keyBegin(), parameters.keyEnd(),
+        [](const QString& k) { return hasSurrogates(k); });
+    if (mapOrder) {
+        for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
+            append(it.key(), it.value());
+        return url;
     }
+    for (const QString& key : sortedKeys(parameters))
+        append(key, parameters.value(key));
     return url;
 }

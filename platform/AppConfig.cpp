@@ -1,7 +1,6 @@
 #include "platform/AppConfig.h"
 
 #include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <QSettings>
 
 namespace {
@@ -17,16 +16,23 @@ const QStringList& AppConfig::knownKeys()
     static const QStringList keys { apiKey, googleMapsKey, mapsKey, mapboxKey, apiOrigin, linkHost,
         analyticsToken, analyticsUrl, bundleIdentifier, appVersion, buildNumber, storeUrl,
         shareLink, aiPlannerUrl, aiPlannerKey, directionsUrl, geocodingUrl, placesUrl, paymentUrl,
-        pushUrl, mapboxUrl, mapTilesUrl, locationReplay, locationAuthorization };
+        pushUrl, mapboxUrl, mapTilesUrl, locationReplay, locationAuthorization, biometricDemo };
     return keys;
 }
 
 QString AppConfig::envName(const QString& key)
 {
-    QString snake = key;
-    if (snake.toUpper() != snake) {
-        static const QRegularExpression boundary(QStringLiteral("([a-z0-9])([A-Z])"));
-        snake.replace(boundary, QStringLiteral("\\1_\\2"));
+    // camelCase words become SNAKE_CASE; names already in capitals stay as written.
+    QString snake;
+    snake.reserve(key.size() + 8);
+    const bool mixed = key.toUpper() != key;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const QChar c = key[i];
+        const QChar before = i > 0 ? key[i - 1] : QChar();
+        if (mixed && c >= u'A' && c <= u'Z'
+            && ((before >= u'a' && before <= u'z') || (before >= u'0' && before <= u'9')))
+            snake += u'_';
+        snake += c;
     }
     return QStringLiteral("TAVRO_") + snake.toUpper();
 }

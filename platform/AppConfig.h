@@ -35,6 +35,9 @@ public:
     static inline const QString mapTilesUrl = QStringLiteral("mapTilesUrl");
     static inline const QString locationReplay = QStringLiteral("locationReplay");
     static inline const QString locationAuthorization = QStringLiteral("locationAuthorization");
+    // How the desktop stand-in of the biometric check answers: "succeed" or "fail";
+    // absent: biometrics are not available.
+    static inline const QString biometricDemo = QStringLiteral("biometricDemo");
 
     static const QStringList& knownKeys();
     // "API_KEY" -> "TAVRO_API_KEY", "apiOrigin" -> "TAVRO_API_ORIGIN".

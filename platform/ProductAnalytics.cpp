@@ -78,7 +78,8 @@ void ProductAnalytics::initialize(
         UserDefaults::standard().set(firstOpenKey, true);
         track(firstOpenEvent);
     }
-    scheduleFlush();
+    flushTimer.cancel();
+    armFlush();
 }
 
 bool ProductAnalytics::isStarted() const
@@ -95,19 +96,31 @@ void ProductAnalytics::track(const QString& event, const QVariantMap& properties
     queue.append(Event { event, properties, QDateTime::currentDateTimeUtc() });
     if (queue.size() > maxQueued)
         queue.removeFirst();
+    lock.unlock();
+    armFlush();
 }
 
-void ProductAnalytics::scheduleFlush()
+void ProductAnalytics::armFlush()
 {
-    flushTimer.cancel();
+    // The timer lives on the main thread; events may be tracked from any thread.
+    if (!Dispatch::isMainThread()) {
+        Dispatch::main([this] { armFlush(); }, this);
+        return;
+    }
+    if (flushTimer.isPending())
+        return;
     int ms;
     {
+        // An idle app is not woken for nothing: the timer runs only while there is
+        // something to send and somewhere to send it.
         QMutexLocker lock(&mutex);
+        if (token.isEmpty() || endpoint.isEmpty() || queue.isEmpty())
+            return;
         ms = flushMs;
     }
     flushTimer = Clock::shared().schedule(ms, this, [this] {
         flush();
-        scheduleFlush();
+        armFlush();
     });
 }
 
@@ -144,6 +157,8 @@ void ProductAnalytics::flush()
                 while (queue.size() > maxQueued)
                     queue.removeFirst();
             }
+            lock.unlock();
+            armFlush();
         });
 }
 

@@ -11,7 +11,8 @@
 
 // The product-analytics client: started once with the project token, it queues
 // tracked events with their time and posts them in batches to the configured
-// analytics endpoint ("analyticsUrl") on a fixed flush interval. Without a token it
+// analytics endpoint ("analyticsUrl") one flush interval after the first event that
+// waits; with nothing queued no timer runs. Without a token it
 // stays off and sends nothing. Events that fail to upload go back to the queue for
 // the next flush; the app never hears of upload failures.
 class ProductAnalytics : public QObject {
@@ -26,8 +27,8 @@ public:
     static ProductAnalytics& mainInstance();
     explicit ProductAnalytics(QObject* parent = nullptr);
 
-    // A second call replaces the token and restarts the flush timer. The endpoint is
-    // read from the configuration at this moment.
+    // A second call replaces the token and restarts the flush timer (when something
+    // waits). The endpoint is read from the configuration at this moment.
     void initialize(const QString& token, bool trackAutomaticEvents, int flushIntervalSeconds);
     bool isStarted() const;
 
@@ -45,7 +46,7 @@ public:
     QByteArray encodeBatch(const QList<Event>& events) const;
 
 private:
-    void scheduleFlush();
+    void armFlush();
 
     mutable QMutex mutex;
     QString token;

@@ -64,6 +64,7 @@ void PushMessaging::open()
         socket->deleteLater();
     }
     const int current = ++generation;
+    PlatformCalls::record(QStringLiteral("PushMessaging.open"));
     socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     connect(socket, &QWebSocket::connected, this, [this, current] {
         if (current != generation)

@@ -1,77 +1,95 @@
 #include "platform/SecretServiceKeychain.h"
 
-#include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <qt6keychain/keychain.h>
+#include <libsecret/secret.h>
 
 Q_LOGGING_CATEGORY(lcKeychain, "tavro.keychain")
 
 namespace {
 
-template <typename Job> void runJob(Job& job)
+// The item layout the app has always stored: the secret is the base64 text of a JSON
+// object with "data" and "generic", under the attributes "server" (service), "user"
+// (account) and "type". Items written by earlier versions read unchanged.
+const SecretSchema* schema()
 {
-    job.setAutoDelete(false);
-    QEventLoop loop;
-    bool done = false;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
-        done = true;
-        loop.quit();
-    });
-    job.start();
-    if (!done)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    static const SecretSchema itemSchema = {
+        "org.qt.keychain",
+        SECRET_SCHEMA_DONT_MATCH_NAME,
+        {
+            { "user", SECRET_SCHEMA_ATTRIBUTE_STRING },
+            { "server", SECRET_SCHEMA_ATTRIBUTE_STRING },
+            { "type", SECRET_SCHEMA_ATTRIBUTE_STRING },
+            { nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING },
+        },
+        0,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+    };
+    return &itemSchema;
 }
 
-bool isUnavailable(QKeychain::Error error)
+// Takes ownership of a GError and yields its message.
+QString take(GError* error)
 {
-    return error == QKeychain::NoBackendAvailable || error == QKeychain::NotImplemented
-        || error == QKeychain::AccessDenied || error == QKeychain::AccessDeniedByUser
-        || error == QKeychain::OtherError;
+    const QString message = QString::fromUtf8(error->message);
+    g_error_free(error);
+    return message;
 }
 
 } // namespace
 
 void SecretServiceKeychain::reportUnavailable(const QString& reason)
 {
-    if (reportedUnavailable)
+    if (reportedUnavailable.exchange(true))
         return;
-    reportedUnavailable = true;
     qCWarning(lcKeychain).noquote()
         << "Keychain unavailable, stored credentials cannot be read:" << reason;
 }
 
 bool SecretServiceKeychain::write(const KeychainItem& item)
 {
-    QKeychain::WritePasswordJob job(item.service);
-    job.setInsecureFallback(false);
-    job.setKey(item.account);
-    QJsonObject blob { { QStringLiteral("data"), QString::fromLatin1(item.data.toBase64()) },
+    const QJsonObject blob { { QStringLiteral("data"), QString::fromLatin1(item.data.toBase64()) },
         { QStringLiteral("generic"), QString::fromLatin1(item.generic.toBase64()) } };
-    job.setBinaryData(QJsonDocument(blob).toJson(QJsonDocument::Compact));
-    runJob(job);
-    if (job.error() != QKeychain::NoError) {
-        if (isUnavailable(job.error()))
-            reportUnavailable(job.errorString());
+    QByteArray secret = QJsonDocument(blob).toJson(QJsonDocument::Compact).toBase64();
+    const QByteArray service = item.service.toUtf8();
+    const QByteArray account = item.account.toUtf8();
+    GError* error = nullptr;
+    // Replaces an item with the same attributes.
+    const gboolean stored = secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT,
+        service.constData(), secret.constData(), nullptr, &error, "user", account.constData(),
+        "server", service.constData(), "type", "base64", nullptr);
+    secret.fill('\0');
+    if (error) {
+        reportUnavailable(take(error));
         return false;
     }
-    return true;
+    return stored;
 }
 
 std::optional<KeychainItem> SecretServiceKeychain::read(
     const QString& service, const QString& account)
 {
-    QKeychain::ReadPasswordJob job(service);
-    job.setInsecureFallback(false);
-    job.setKey(account);
-    runJob(job);
-    if (job.error() != QKeychain::NoError) {
-        if (job.error() != QKeychain::EntryNotFound && isUnavailable(job.error()))
-            reportUnavailable(job.errorString());
+    const QByteArray serviceText = service.toUtf8();
+    const QByteArray accountText = account.toUtf8();
+    GError* error = nullptr;
+    gchar* secret = secret_password_lookup_sync(schema(), nullptr, &error, "user",
+        accountText.constData(), "server", serviceText.constData(), nullptr);
+    if (error) {
+        reportUnavailable(take(error));
         return std::nullopt;
     }
-    const QJsonObject blob = QJsonDocument::fromJson(job.binaryData()).object();
+    if (!secret)
+        return std::nullopt; // no such item
+    const QByteArray json = QByteArray::fromBase64(QByteArray(secret));
+    secret_password_free(secret);
+    const QJsonObject blob = QJsonDocument::fromJson(json).object();
     KeychainItem item;
     item.service = service;
     item.account = account;
@@ -83,15 +101,14 @@ std::optional<KeychainItem> SecretServiceKeychain::read(
 
 bool SecretServiceKeychain::remove(const QString& service, const QString& account)
 {
-    QKeychain::DeletePasswordJob job(service);
-    job.setInsecureFallback(false);
-    job.setKey(account);
-    runJob(job);
-    if (job.error() == QKeychain::EntryNotFound)
-        return true;
-    if (job.error() != QKeychain::NoError) {
-        if (isUnavailable(job.error()))
-            reportUnavailable(job.errorString());
+    const QByteArray serviceText = service.toUtf8();
+    const QByteArray accountText = account.toUtf8();
+    GError* error = nullptr;
+    // False without an error when there was nothing to delete, which is not a failure.
+    secret_password_clear_sync(schema(), nullptr, &error, "user", accountText.constData(), "server",
+        serviceText.constData(), nullptr);
+    if (error) {
+        reportUnavailable(take(error));
         return false;
     }
     return true;

@@ -2,8 +2,13 @@
 
 #include "platform/KeychainStore.h"
 
-// KeychainStore over QtKeychain (the desktop's Secret Service). Each item is one
-// QtKeychain entry named by service and account, holding data and generic attribute.
+#include <atomic>
+
+// KeychainStore over the desktop's Secret Service, through libsecret's blocking calls.
+// Each item is one Secret Service item named by service and account, holding data and
+// generic attribute. A call returns only when the Secret Service has answered and runs
+// no event of the caller's thread meanwhile, so nothing else of the app can run inside
+// a keychain call; calls may come from any thread.
 class SecretServiceKeychain : public KeychainStore {
 public:
     bool write(const KeychainItem& item) override;
@@ -12,5 +17,5 @@ public:
 
 private:
     void reportUnavailable(const QString& reason);
-    bool reportedUnavailable = false;
+    std::atomic_bool reportedUnavailable = false;
 };

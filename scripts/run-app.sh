@@ -12,7 +12,8 @@ cleanup() { [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true; }
 trap cleanup EXIT
 
 if [ -x "$BUILD_DIR/devserver/tavro-devserver" ]; then
-  "$BUILD_DIR/devserver/tavro-devserver" --port "$PORT" --fixtures "$ROOT/devserver/fixtures" &
+  "$BUILD_DIR/devserver/tavro-devserver" --port "$PORT" --fixtures "$ROOT/devserver/fixtures" \
+    --state "$BUILD_DIR/devserver-state.json" &
   server_pid=$!
   for _ in $(seq 1 100); do
     if (exec 3<>"/dev/tcp/127.0.0.1/$PORT") 2>/dev/null; then break; fi

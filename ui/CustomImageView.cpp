@@ -6,8 +6,15 @@
 #include <QWidget>
 
 CustomImageView::CustomImageView(QWidget* target)
+    : CustomImageView(target, borderWidth, false)
+{
+}
+
+CustomImageView::CustomImageView(QWidget* target, qreal border, bool halfHeight)
     : QObject(target)
     , view(target)
+    , border(border)
+    , halfHeight(halfHeight)
 {
     target->installEventFilter(this);
     layoutSubviews();
@@ -15,7 +22,9 @@ CustomImageView::CustomImageView(QWidget* target)
 
 qreal CustomImageView::cornerRadius() const
 {
-    return view ? qMin(view->width(), view->height()) / 2.0 : 0;
+    if (!view)
+        return 0;
+    return (halfHeight ? view->height() : qMin(view->width(), view->height())) / 2.0;
 }
 
 void CustomImageView::layoutSubviews()
@@ -38,9 +47,9 @@ bool CustomImageView::eventFilter(QObject* watched, QEvent* event)
     static_cast<QObject*>(view.data())->event(event);
     QPainter p(view);
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal inset = borderWidth / 2;
+    const qreal inset = border / 2;
     const QRectF r = QRectF(view->rect()).adjusted(inset, inset, -inset, -inset);
-    p.setPen(QPen(Qt::white, borderWidth));
+    p.setPen(QPen(Qt::white, border));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(r, cornerRadius() - inset, cornerRadius() - inset);
     return true;

@@ -16,9 +16,14 @@ public:
     qreal cornerRadius() const;
 
 protected:
+    // The round mask and white border with another border width and, with halfHeight,
+    // a corner radius of half the height (RoundedImageView).
+    CustomImageView(QWidget* view, qreal border, bool halfHeight);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layoutSubviews();
     QPointer<QWidget> view;
+    qreal border = borderWidth;
+    bool halfHeight = false;
 };

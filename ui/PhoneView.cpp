@@ -1,5 +1,7 @@
 #include "ui/PhoneView.h"
 
+#include "platform/StringExtensions.h"
+
 #include "platform/uikit/ViewTag.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
@@ -122,21 +124,11 @@ void PhoneView::didTapOnCountryCode()
         d->phoneViewDidTapCountryCode();
 }
 
-QString PhoneView::englishDigits(const QString& text)
-{
-    QString out = text;
-    for (QChar& c : out) {
-        if (c.unicode() >= 0x0660 && c.unicode() <= 0x0669)
-            c = QChar(u'0' + (c.unicode() - 0x0660));
-    }
-    return out;
-}
-
 void PhoneView::didChangeTextWithField()
 {
     if (!phoneTextField)
         return;
-    const QString converted = englishDigits(phoneTextField->text());
+    const QString converted = StringExtensions::englishDigits(phoneTextField->text());
     if (converted != phoneTextField->text()) {
         const int cursor = phoneTextField->cursorPosition();
         phoneTextField->setText(converted);

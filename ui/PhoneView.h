@@ -34,10 +34,6 @@ public:
     bool textFieldShouldReturn(QLineEdit* field) const;
     void textFieldDidEndEditing(QLineEdit* field);
 
-    // Every Arabic-Indic digit (U+0660 to U+0669) as its ASCII digit; nothing else
-    // changes, the Extended Arabic-Indic digits stay.
-    static QString englishDigits(const QString& text);
-
 private:
     void commonInit();
     void configure();

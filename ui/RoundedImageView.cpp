@@ -1,47 +1,6 @@
 #include "ui/RoundedImageView.h"
 
-#include <QEvent>
-#include <QPainter>
-#include <QPainterPath>
-#include <QWidget>
-
 RoundedImageView::RoundedImageView(QWidget* target)
-    : QObject(target)
-    , view(target)
+    : CustomImageView(target, borderWidth, true)
 {
-    target->installEventFilter(this);
-    layoutSubviews();
-}
-
-qreal RoundedImageView::cornerRadius() const
-{
-    return view ? view->height() / 2.0 : 0;
-}
-
-void RoundedImageView::layoutSubviews()
-{
-    if (!view || view->width() <= 0 || view->height() <= 0)
-        return;
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(view->rect()), cornerRadius(), cornerRadius());
-    view->setMask(QRegion(shape.toFillPolygon().toPolygon()));
-}
-
-bool RoundedImageView::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != view)
-        return false;
-    if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
-        layoutSubviews();
-    if (event->type() != QEvent::Paint)
-        return false;
-    static_cast<QObject*>(view.data())->event(event);
-    QPainter p(view);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal inset = borderWidth / 2;
-    const QRectF r = QRectF(view->rect()).adjusted(inset, inset, -inset, -inset);
-    p.setPen(QPen(Qt::white, borderWidth));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(r, cornerRadius() - inset, cornerRadius() - inset);
-    return true;
 }

@@ -146,27 +146,37 @@ QString Application::defaultInstanceName()
 
 bool Application::claimSingleInstance(const QList<QUrl>& urls, const QString& name)
 {
-    {
-        QLocalSocket socket;
-        socket.connectToServer(name);
-        if (socket.waitForConnected(500)) {
-            QByteArray message;
-            for (const QUrl& url : urls)
-                message += url.toString(QUrl::FullyEncoded).toUtf8() + '\n';
-            socket.write(message);
-            socket.flush();
-            socket.waitForBytesWritten(1000);
-            socket.disconnectFromServer();
-            if (socket.state() != QLocalSocket::UnconnectedState)
-                socket.waitForDisconnected(1000);
-            // Otherwise the second start would vanish without a word.
-            std::printf("tavro: already running; %s\n",
-                urls.isEmpty() ? "brought the running app to the front"
-                               : "handed the link to the running app");
-            std::fflush(stdout);
-            return false;
-        }
-    }
+    if (forwardToRunningInstance(urls, name))
+        return false;
+    listenForOtherInstances(name);
+    return true;
+}
+
+bool Application::forwardToRunningInstance(const QList<QUrl>& urls, const QString& name)
+{
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    if (!socket.waitForConnected(500))
+        return false;
+    QByteArray message;
+    for (const QUrl& url : urls)
+        message += url.toString(QUrl::FullyEncoded).toUtf8() + '\n';
+    socket.write(message);
+    socket.flush();
+    socket.waitForBytesWritten(1000);
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(1000);
+    // Otherwise the second start would vanish without a word.
+    std::printf("tavro: already running; %s\n",
+        urls.isEmpty() ? "brought the running app to the front"
+                       : "handed the link to the running app");
+    std::fflush(stdout);
+    return true;
+}
+
+void Application::listenForOtherInstances(const QString& name)
+{
     releaseSingleInstance();
     server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -178,7 +188,6 @@ bool Application::claimSingleInstance(const QList<QUrl>& urls, const QString& na
                 qPrintable(server->errorString()));
     }
     connect(server, &QLocalServer::newConnection, this, &Application::acceptConnections);
-    return true;
 }
 
 void Application::releaseSingleInstance()

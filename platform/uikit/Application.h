@@ -48,6 +48,11 @@ public:
     // True when this process is the first instance (it now listens for others);
     // false when a running instance took the links (this process should exit).
     bool claimSingleInstance(const QList<QUrl>& urls, const QString& name = defaultInstanceName());
+    // The two halves of the claim, for a start-up that listens later: true when a
+    // running instance took the links; then listening for the instances that follow.
+    bool forwardToRunningInstance(
+        const QList<QUrl>& urls, const QString& name = defaultInstanceName());
+    void listenForOtherInstances(const QString& name = defaultInstanceName());
     void releaseSingleInstance();
 
     // Window glue: called by Window on show, hide and minimise.

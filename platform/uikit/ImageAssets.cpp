@@ -1,5 +1,7 @@
 #include "platform/uikit/ImageAssets.h"
 
+#include "platform/uikit/DeferredIconEngine.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -35,7 +37,7 @@ bool ImageAssets::exists(const QString& name)
 QIcon ImageAssets::icon(const QString& name)
 {
     const QString file = path(name);
-    return file.isEmpty() ? QIcon() : QIcon(file);
+    return file.isEmpty() ? QIcon() : QIcon(new DeferredIconEngine(file));
 }
 
 QImage ImageAssets::image(const QString& name, const QSize& size)

@@ -2,6 +2,13 @@
 
 #include "net/JsonReader.h"
 
+namespace {
+PriceModel priceRow(const QString& title, const std::optional<double>& amount)
+{
+    return { title, QString::asprintf("%.2f", amount.value_or(0.0)), MeasureType::price };
+}
+} // namespace
+
 std::optional<TripCostCalculatorResponse> TripCostCalculatorResponse::fromJson(
     const QJsonValue& value)
 {
@@ -63,4 +70,25 @@ QJsonObject TripCostCalculatorResponse::toJson() const
     w.put(QStringLiteral("CancelationCost"), cancelationCost);
     w.put(QStringLiteral("VatAmount"), vatAmount);
     return w.result();
+}
+
+QList<PriceModel> TripCostCalculatorResponse::passengerRows(const PriceModel& paymentRow) const
+{
+    QList<PriceModel> rows { paymentRow,
+        priceRow(QStringLiteral("total_price_for_passenger"), realCost) };
+    if (couponValue && *couponValue > 0)
+        rows.prepend(priceRow(QStringLiteral("copoun_discount"), couponValue));
+    return rows;
+}
+
+QList<PriceModel> TripCostCalculatorResponse::captainRows() const
+{
+    return {
+        priceRow(QStringLiteral("airport_or_station_fee"), airportAdditionalFees),
+        priceRow(QStringLiteral("transport_authority_fee"), transportAuthorityFee),
+        priceRow(QStringLiteral("tavro_commission"), appPercentageValue),
+        priceRow(QStringLiteral("vat_tax"), vatAmount),
+        priceRow(QStringLiteral("captain_net_amount"), realCostWithoutCommission),
+        priceRow(QStringLiteral("total_price_for_passenger"), realCost),
+    };
 }

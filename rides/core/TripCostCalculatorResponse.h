@@ -1,7 +1,10 @@
 #pragma once
 
+#include "trips/core/PriceModel.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -33,6 +36,12 @@ struct TripCostCalculatorResponse {
 
     static std::optional<TripCostCalculatorResponse> fromJson(const QJsonValue& value);
     QJsonObject toJson() const;
+
+    // The passenger's bill: [coupon discount,] payment, total. Amounts "%.2f",
+    // rounded; an absent amount reads as 0.
+    QList<PriceModel> passengerRows(const PriceModel& paymentRow) const;
+    // The captain's bill: always the same six rows.
+    QList<PriceModel> captainRows() const;
 
     bool operator==(const TripCostCalculatorResponse&) const = default;
 };

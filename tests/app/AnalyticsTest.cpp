@@ -286,3 +286,26 @@ TEST_F(AnalyticsTest, AFailedUploadIsRetriedAtTheNextFlush)
             == QStringLiteral("User_LoggedOut");
     EXPECT_TRUE(found);
 }
+
+TEST_F(AnalyticsTest, TheFlushTimerRunsOnlyWhileSomethingWaits)
+{
+    AppConfig config;
+    config.set(AppConfig::analyticsToken, QStringLiteral("0123456789abcdef0123456789abcdef"));
+    config.set(AppConfig::analyticsUrl, server.origin() + trackPath);
+    AppConfig::setCurrent(config);
+    ProductAnalytics& analytics = ProductAnalytics::mainInstance();
+    analytics.initialize(QStringLiteral("0123456789abcdef0123456789abcdef"), false, 60);
+    EXPECT_EQ(clock.nextDueIn(), -1); // started, nothing queued: no wake-up
+
+    clock.advance(30'000);
+    AnalyticsManager::track(AnalyticsEvent::userLoggedIn);
+    EXPECT_EQ(clock.nextDueIn(), 60'000); // one interval after the event
+    AnalyticsManager::track(AnalyticsEvent::userLoggedOut);
+    EXPECT_EQ(clock.pendingCount(), 1);
+
+    clock.advance(60'000);
+    ASSERT_TRUE(waitFor([&] { return posted().size() == 2; }));
+    spin(20);
+    EXPECT_EQ(clock.nextDueIn(), -1); // sent: idle again
+    EXPECT_TRUE(analytics.queuedEvents().isEmpty());
+}

@@ -77,6 +77,25 @@ TEST_F(AppDelegateFixture, LaunchRunsItsStepsInOrderAndInstallsTheSplash)
     saveScreenshot(delegate->window, QStringLiteral("splash"));
 }
 
+TEST_F(AppDelegateFixture, ThePushConnectionOpensOnlyAfterTheFirstFrame)
+{
+    SplashViewController::resetFirstFrame();
+    bool painted = false;
+    QStringList callsAtFirstFrame;
+    SplashViewController::setFirstFrameHandler([&] {
+        painted = true;
+        callsAtFirstFrame = PlatformCalls::all();
+    });
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(waitFor([&] { return painted; }));
+    SplashViewController::setFirstFrameHandler({});
+    EXPECT_FALSE(callsAtFirstFrame.contains(QStringLiteral("PushMessaging.open")))
+        << qPrintable(callsAtFirstFrame.join(u' '));
+    // Then it opens, and the registration token still arrives.
+    ASSERT_TRUE(waitFor([&] { return defaults->contains(QStringLiteral("AppDeviceToken")); }));
+    EXPECT_EQ(PlatformCalls::all().count(QStringLiteral("PushMessaging.open")), 1);
+}
+
 TEST_F(AppDelegateFixture, WithoutMapsKeyOrPushGrantLaunchStillCompletes)
 {
     AppConfig config = AppConfig::current();
@@ -120,7 +139,7 @@ TEST_F(AppDelegateFixture, ALaunchPushIsKeptForTheFirstHomeScreen)
     EXPECT_TRUE(LaunchState::launchedFromPush);
     EXPECT_EQ(LaunchState::launchPushTrip.notificationType, 5);
     ASSERT_TRUE(LaunchState::launchPushTrip.trip);
-    EXPECT_EQ(LaunchState::launchPushTrip.trip->value(QStringLiteral("Id")).toInteger(), 77);
+    EXPECT_EQ(LaunchState::launchPushTrip.trip->id, 77);
 }
 
 TEST_F(AppDelegateFixture, LinksOnlyOnTheSchemeAndHost)

@@ -89,7 +89,7 @@ protected:
     TripDetailsCodableModel trip(qint64 id) const
     {
         TripDetailsCodableModel t;
-        t.id = id;
+        t.tripId = id;
         return t;
     }
 
@@ -220,7 +220,7 @@ TEST_F(BaseVCTest, ATakenOfferDismissesThePopupAndOpensTheRideMap)
         EXPECT_EQ(navigation->viewControllers().first(), home);
         auto* map = qobject_cast<UberMapVC*>(navigation->topViewController());
         ASSERT_NE(map, nullptr);
-        EXPECT_EQ(map->trip().id, 12);
+        EXPECT_EQ(map->trip().tripId, 12);
         EXPECT_EQ(map->isDriver(), c.isDriver);
     }
 }

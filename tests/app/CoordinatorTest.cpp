@@ -272,13 +272,13 @@ TEST_F(CoordinatorTest, OpenUberMapLeavesTheRootAndTheMap)
     nav->pushViewController(new TripDetailsVC(1), false);
     nav->pushViewController(new TripDetailsVC(2), false);
     TripDetailsCodableModel trip;
-    trip.id = 9;
+    trip.tripId = 9;
     Coordinator::openUberMap(trip, true, nav);
     ASSERT_EQ(nav->viewControllers().size(), 2);
     EXPECT_EQ(nav->viewControllers()[0], home);
     auto* map = qobject_cast<UberMapVC*>(nav->viewControllers()[1]);
     ASSERT_TRUE(map);
-    EXPECT_EQ(map->trip().id, 9);
+    EXPECT_EQ(map->trip().tripId, 9);
     EXPECT_TRUE(map->isDriver());
     EXPECT_TRUE(map->hidesBottomBarWhenPushed());
     Coordinator::openUberMap(trip, false, nullptr); // nothing, no crash

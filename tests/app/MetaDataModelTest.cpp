@@ -1,4 +1,5 @@
 #include "app/core/MetaDataModel.h"
+#include "net/ReplyHandling.h"
 
 #include "../support/TestEnvironment.h"
 
@@ -94,6 +95,57 @@ TEST(MetaDataModel, WrongTypesFailTheWholeRecordAbsentAndNullDoNot)
         EXPECT_EQ(MetaDataModel::fromJson(parse(c.json)).has_value(), c.ok) << c.json;
     EXPECT_FALSE(MetaDataModel::fromJson(QJsonValue(QJsonArray())));
     EXPECT_FALSE(MetaDataModel::fromJson(QJsonValue(QStringLiteral("x"))));
+}
+
+// Whole reply bodies on the reply road, as the splash screen receives them: which ones
+// give a record. Faster decoding must accept and refuse exactly these.
+TEST(MetaDataModel, ReplyBodiesGiveARecordOrNoneExactlyAsBefore)
+{
+    const struct {
+        const char* body;
+        bool record;
+    } cases[] = {
+        { R"({"model":{"MinCount":1,"cities":[{"Id":1,"Name":"Riyadh"}]}})", true },
+        { R"({"model":{"MinCount":1.0,"cities":[{"Id":1e0}]}})", true }, // whole numbers
+        { R"({"model":{"MinCount":9007199254740992}})", true },
+        { R"({"model":{"MinCount":9007199254740993}})", true }, // read as 2^53
+        { R"({"model":{"MinCount":18014398509481984}})", false }, // 2^54
+        { R"({"model":{"MinCount":1e300}})", false },
+        { R"({"model":{"MinCount":-0.5}})", false },
+        { R"({"model":{"MinCount":1,"MinCount":"x"}})", false }, // the last one counts
+        { R"({"model":{"MinCount":"x","MinCount":1}})", true },
+        { R"({"model":{"WhatsappNumber":"\ud83d\ude00","cities":[]}})", true },
+        { R"({"model":{"cities":[{"Id":1},null]}})", false },
+        { R"({"model":{"cities":[[]]}})", false },
+        { R"({"model":{"ApplicationVersion":"1.0"}})", false },
+        { R"({"model":{"ShouldHideTours":"false"}})", false },
+        { R"({"model":{},"metas":{},"errors":{}})", true },
+        { R"({"model":null})", false },
+        { R"({"model":[]})", false },
+        { R"({"model":"x"})", false },
+        { R"({"model":{}, "metas":5})", true }, // no envelope: the whole body is the record
+        { R"({"MinCount":1})", false }, // an envelope without a model
+        { R"({"metas":5})", true },
+        { R"([{"model":{}}])", false },
+        { R"({"model":{}} trailing)", false },
+        { R"({"model":{})", false },
+        { "", false },
+        { "null", false },
+        { "\xef\xbb\xbf{\"model\":{}}", false },
+    };
+    for (const auto& c : cases) {
+        HttpResponse reply;
+        reply.status = 200;
+        reply.body = c.body;
+        bool record = false;
+        bool failed = false;
+        handleEnvelopeResponse<MetaDataModel>(
+            reply,
+            [&record](const AnyModel& model) { record = model.as<MetaDataModel>().has_value(); },
+            [&failed](const CustomAPIError&) { failed = true; });
+        EXPECT_FALSE(failed) << c.body; // a 200 is always a success
+        EXPECT_EQ(record, c.record) << c.body;
+    }
 }
 
 TEST(MetaDataModel, KeysAreMatchedExactly)

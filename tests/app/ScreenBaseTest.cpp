@@ -49,10 +49,8 @@ TEST(ScreenBaseTest, EveryBaseScreenAnswersTheLoaderAndErrorOperations)
         { "ForceUpdateVC", [] { return new ForceUpdateVC; } },
         { "DonePopupVC", [] { return new DonePopupVC; } },
         { "PdfVC",
-            [] {
-                // No address: a document that fails to load would queue its own banner.
-                return new PdfVC(QUrl(), QStringLiteral("faq"));
-            } },
+            // No address: the viewer stays empty and shows no failure of its own.
+            [] { return new PdfVC(QUrl(), QStringLiteral("faq")); } },
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.name);

@@ -91,7 +91,7 @@ TEST_F(ShellWiringTest, AStoredCaptainSessionEndsOnTheCaptainTabsWithTheHubAndLo
     auto* popup = qobject_cast<OfferTripPopupVC*>(driverHome->presentedViewController());
     ASSERT_TRUE(popup->offerDelegate());
     TripDetailsCodableModel accepted;
-    accepted.id = 77;
+    accepted.tripId = 77;
     popup->offerDelegate()->offerTripPopupDidAccept(accepted);
     ASSERT_TRUE(waitFor([&] { return home->viewControllers().size() == 2; }));
     auto* map = qobject_cast<UberMapVC*>(home->viewControllers().value(1));

@@ -247,7 +247,11 @@ TEST_F(SplashTest, AStoredSessionRefreshesTheProfileRegistersThePushTokenAndOpen
     };
     for (const auto& c : cases) {
         server.reset();
+        // Each launch waits for a token of its own, not the one the last case stored.
+        defaults->remove(QStringLiteral("AppDeviceToken"));
         storeSession(1, c.type);
+        // The previous case's token must not pass for this launch's.
+        defaults->remove(QStringLiteral("AppDeviceToken"));
         delegate = std::make_unique<AppDelegate>();
         ASSERT_TRUE(launch());
         ASSERT_TRUE(waitFor([&] { return defaults->contains(QStringLiteral("AppDeviceToken")); }));

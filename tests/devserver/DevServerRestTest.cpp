@@ -216,6 +216,25 @@ TEST_F(DevServerRestTest, RecordsRequestsExactlyAsTheyArrived)
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
+TEST_F(DevServerRestTest, KeepsOnlyTheLatestRequestsInOrder)
+{
+    const qsizetype extra = 10;
+    int answered = 0;
+    DevRequest request;
+    request.method = "GET";
+    for (qsizetype i = 0; i < DevServer::maxRecorded + extra; ++i) {
+        request.path = QStringLiteral("/__services/nothing/%1").arg(i);
+        server.dispatch(request, [&answered](const DevReply&) { ++answered; });
+    }
+    EXPECT_EQ(answered, DevServer::maxRecorded + extra); // every one is still answered
+    const QList<DevRequest> kept = server.requests();
+    ASSERT_EQ(kept.size(), DevServer::maxRecorded);
+    EXPECT_EQ(kept.first().path, QStringLiteral("/__services/nothing/%1").arg(extra));
+    EXPECT_EQ(kept.last().path,
+        QStringLiteral("/__services/nothing/%1").arg(DevServer::maxRecorded + extra - 1));
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("/__services/nothing/0")).isEmpty());
+}
+
 TEST_F(DevServerRestTest, KeepAliveChunkedAndMalformedRequests)
 {
     // Two requests on one connection, the second with a chunked body.

@@ -36,7 +36,7 @@ public:
     void openLiveRide(const TripDetailsCodableModel& trip) override
     {
         calls << QStringLiteral("liveRide");
-        liveRideTrip = trip.id;
+        liveRideTrip = trip.tripId;
     }
     void showSendParcelConfirmation() override { calls << QStringLiteral("confirm"); }
     void showNote(const QString& text) override { calls << QStringLiteral("note:") + text; }
@@ -65,14 +65,15 @@ struct PassengerHomePresenterTest : AppDelegateFixture {
             opened << url;
             return true;
         });
-        Screens::rides.requestUberTripFor = [this](
-                                                const std::optional<TripDetailsCodableModel>& trip,
-                                                const std::optional<QGeoCoordinate>& position) {
-            rideRequests << RideRequest { trip ? trip->id : std::nullopt, position.has_value() };
-            auto* screen = new ScreenBase;
-            screen->setObjectName(QStringLiteral("rideRequest"));
-            return screen;
-        };
+        Screens::rides.requestUberTripFor
+            = [this](const std::optional<TripDetailsCodableModel>& trip,
+                  const std::optional<QGeoCoordinate>& position) {
+                  rideRequests << RideRequest { trip ? trip->tripId : std::nullopt,
+                      position.has_value() };
+                  auto* screen = new ScreenBase;
+                  screen->setObjectName(QStringLiteral("rideRequest"));
+                  return screen;
+              };
         navigation = new NavigationController;
         home = new FakeHome;
         navigation->setViewControllers({ home }, false);
@@ -176,8 +177,8 @@ TEST_F(PassengerHomePresenterTest, BoxTapsOpenTheirRoads)
 
 TEST_F(PassengerHomePresenterTest, RunningRideOrPendingOffer)
 {
-    const QJsonObject pending { { "Id", 41 } };
-    const QJsonObject taken { { "Id", 42 }, { "Driver", QJsonObject { { "Id", 9 } } } };
+    const QJsonObject pending { { "TripId", 41 } };
+    const QJsonObject taken { { "TripId", 42 }, { "Driver", QJsonObject { { "Id", 9 } } } };
     const struct {
         const char* name;
         std::optional<DevReply> current;
@@ -186,7 +187,7 @@ TEST_F(PassengerHomePresenterTest, RunningRideOrPendingOffer)
         int offerRequests;
         std::optional<qint64> reopened;
     } cases[] = {
-        { "running ride", DevServer::modelReply(QJsonObject { { "Id", 7 } }), std::nullopt,
+        { "running ride", DevServer::modelReply(QJsonObject { { "TripId", 7 } }), std::nullopt,
             { "liveRide" }, 0, std::nullopt },
         { "nothing at all", std::nullopt, std::nullopt, {}, 1, std::nullopt },
         { "offer without a captain", std::nullopt, DevServer::modelReply(pending), {}, 1, 41 },

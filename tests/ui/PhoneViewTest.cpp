@@ -1,4 +1,5 @@
 #include "ui/PhoneView.h"
+#include "platform/StringExtensions.h"
 #include "platform/uikit/Animations.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/ViewController.h"
@@ -118,11 +119,12 @@ struct PhoneViewTest : ::testing::Test {
 
 TEST(PhoneDigits, OnlyArabicIndicDigitsBecomeAscii)
 {
-    EXPECT_EQ(PhoneView::englishDigits(QString::fromUtf8("٥٥١٠١٢٣٤٥٦٧٨٩")),
+    EXPECT_EQ(StringExtensions::englishDigits(QString::fromUtf8("٥٥١٠١٢٣٤٥٦٧٨٩")),
         QStringLiteral("55101234567"
                        "89"));
     // Extended Arabic-Indic (Persian) digits and anything else stay.
-    EXPECT_EQ(PhoneView::englishDigits(QString::fromUtf8("۵۵a+")), QString::fromUtf8("۵۵a+"));
+    EXPECT_EQ(
+        StringExtensions::englishDigits(QString::fromUtf8("۵۵a+")), QString::fromUtf8("۵۵a+"));
 }
 
 TEST_F(PhoneViewTest, TypedArabicDigitsTurnAsciiAndOnlyDigitsComeIn)

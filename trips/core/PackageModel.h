@@ -5,8 +5,7 @@
 #include <QString>
 #include <optional>
 
-// A passenger's request to send a parcel, as the server files it. The app only
-// checks that a reply carries one.
+// A request to send a parcel, as the parcel route answers it.
 struct PackageModel {
     std::optional<QString> senderName;
     std::optional<QString> sourceCity;
@@ -24,4 +23,6 @@ struct PackageModel {
 
     static std::optional<PackageModel> fromJson(const QJsonValue& value);
     QJsonObject toJson() const;
+
+    bool operator==(const PackageModel&) const = default;
 };

@@ -1,18 +1,22 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <optional>
 
-// The person to rate after a trip.
+// The person to rate after a trip: the captain (isRateDriver) when a passenger
+// rates, a passenger when the captain rates.
 struct PersonModel {
     std::optional<qint64> id;
-    std::optional<qint64> reservationId;
+    qint64 reservationId = 0;
     std::optional<QString> profilePhoto;
     std::optional<QString> userName;
     std::optional<double> totalRate;
     std::optional<qint64> tripsCount;
-    std::optional<bool> isRateDriver;
+    bool isRateDriver = false;
     std::optional<QString> phoneKey;
     std::optional<QString> phoneNumber;
     std::optional<QString> email;
+
+    bool operator==(const PersonModel&) const = default;
 };

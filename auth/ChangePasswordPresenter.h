@@ -1,0 +1,19 @@
+#pragma once
+
+#include "auth/ChangePasswordPresenterDelegate.h"
+#include "auth/ScreenRef.h"
+
+#include <QObject>
+
+// Checks the three password fields and sends the change.
+class ChangePasswordPresenter : public QObject {
+    Q_OBJECT
+public:
+    explicit ChangePasswordPresenter(QObject* screen);
+
+    void changePassword(
+        const QString& newPassword, const QString& confirmPassword, const QString& oldPassword);
+
+private:
+    ScreenRef<ChangePasswordPresenterDelegate> delegate;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/LoaderErrorDelegate.h"
+
+class ChangePasswordPresenterDelegate : public LoaderErrorDelegate {
+public:
+    // The server accepted the change.
+    virtual void passwordChanged() = 0;
+};

@@ -1,0 +1,63 @@
+#include "BackgroundDevServer.h"
+
+#include "devserver/DevServer.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QSemaphore>
+
+BackgroundDevServer::BackgroundDevServer()
+{
+    QSemaphore started;
+    thread.reset(QThread::create([this, &started] {
+        DevServer server;
+        port = server.start() ? server.port() : 0;
+        started.release();
+        if (port == 0)
+            return;
+        QEventLoop loop;
+        loop.exec();
+    }));
+    thread->start();
+    started.acquire();
+}
+
+BackgroundDevServer::~BackgroundDevServer()
+{
+    thread->quit();
+    thread->wait();
+}
+
+QString BackgroundDevServer::origin() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(port);
+}
+
+QString BackgroundDevServer::writeConfig(const QString& folder) const
+{
+    const QString o = origin();
+    const QString path = folder + QStringLiteral("/bench.ini");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    const QString text = QStringLiteral("apiOrigin=%1\n"
+                                        "linkHost=127.0.0.1\n"
+                                        "API_KEY=local-development-key\n"
+                                        "googleMapsKey=local-maps-key\n"
+                                        "mapsKey=local-maps-key\n"
+                                        "MAPBOX_KEY=local-mapbox-key\n"
+                                        "analyticsToken=local-analytics-token\n"
+                                        "analyticsUrl=%1/__services/analytics/track\n"
+                                        "directionsUrl=%1/__services/directions\n"
+                                        "geocodingUrl=%1/__services/geocoding\n"
+                                        "placesUrl=%1/__services/places\n"
+                                        "paymentUrl=%1/__services/payments\n"
+                                        "pushUrl=ws://127.0.0.1:%2/__services/push\n"
+                                        "bundleIdentifier=com.kestrun.Tavro\n"
+                                        "appVersion=1.0.0\n"
+                                        "buildNumber=1\n")
+                             .arg(o)
+                             .arg(port);
+    file.write(text.toUtf8());
+    return path;
+}

@@ -1,0 +1,116 @@
+#include "ChildProcess.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+double residentMiB(pid_t pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+QList<QByteArray> mergedEnvironment(const QList<QByteArray>& overrides)
+{
+    QList<QByteArray> out = overrides;
+    for (char** e = environ; e && *e; ++e) {
+        const QByteArray entry(*e);
+        const QByteArray name = entry.left(entry.indexOf('=') + 1);
+        bool replaced = false;
+        for (const QByteArray& o : overrides)
+            replaced |= o.startsWith(name);
+        if (!replaced)
+            out.append(entry);
+    }
+    return out;
+}
+
+std::vector<char*> pointers(QList<QByteArray>& list)
+{
+    std::vector<char*> out;
+    for (QByteArray& item : list)
+        out.push_back(item.data());
+    out.push_back(nullptr);
+    return out;
+}
+} // namespace
+
+ChildProcess::Result ChildProcess::run(const QByteArray& program,
+    const QList<QByteArray>& arguments, const QList<QByteArray>& environment,
+    const QByteArray& marker, int timeoutMs)
+{
+    Result result;
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        return result;
+    QList<QByteArray> argList { program };
+    argList += arguments;
+    QList<QByteArray> envList = mergedEnvironment(environment);
+    std::vector<char*> argv = pointers(argList);
+    std::vector<char*> envp = pointers(envList);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+
+    QElapsedTimer timer;
+    timer.start();
+    pid_t pid = 0;
+    const int spawned
+        = posix_spawn(&pid, program.constData(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    if (spawned != 0) {
+        ::close(fds[0]);
+        return result;
+    }
+
+    QByteArray pending;
+    bool open = true;
+    while (open && timer.elapsed() < timeoutMs) {
+        pollfd p { fds[0], POLLIN, 0 };
+        if (::poll(&p, 1, 50) <= 0)
+            continue;
+        char buffer[4096];
+        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+        if (n <= 0) {
+            open = false;
+            break;
+        }
+        if (!result.sawMarker) {
+            pending.append(buffer, n);
+            if (pending.contains(marker)) {
+                result.sawMarker = true;
+                result.msToMarker = double(timer.nsecsElapsed()) / 1e6;
+                ::kill(pid, SIGSTOP);
+                result.rssAtMarkerMiB = residentMiB(pid);
+                ::kill(pid, SIGCONT);
+            }
+        }
+    }
+    ::close(fds[0]);
+    if (open)
+        ::kill(pid, SIGKILL); // it did not finish in time
+    int status = 0;
+    rusage usage {};
+    if (::wait4(pid, &status, 0, &usage) == pid)
+        result.peakRssMiB = double(usage.ru_maxrss) / 1024.0;
+    return result;
+}

@@ -1,0 +1,72 @@
+#include "GoalReport.h"
+
+#include <QMap>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+QMap<QString, GoalReport::Measure>& registry()
+{
+    static QMap<QString, GoalReport::Measure> measures;
+    return measures;
+}
+
+QByteArray figure(double value, const QString& unit)
+{
+    return (QString::number(value, 'f', value >= 100 ? 0 : 2) + u' ' + unit).toUtf8();
+}
+} // namespace
+
+int GoalReport::add(const char* key, Measure measure)
+{
+    registry().insert(QString::fromLatin1(key), std::move(measure));
+    return int(registry().size());
+}
+
+double GoalReport::median(QList<double> samples)
+{
+    if (samples.isEmpty())
+        return 0;
+    std::sort(samples.begin(), samples.end());
+    const qsizetype mid = samples.size() / 2;
+    return samples.size() % 2 ? samples[mid] : (samples[mid - 1] + samples[mid]) / 2;
+}
+
+int GoalReport::pairs(int fallback)
+{
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("TAVRO_BENCH_PAIRS", &ok);
+    return ok && n > 0 ? n : fallback;
+}
+
+bool GoalReport::report(const QString& only)
+{
+    bool allMet = true;
+    std::printf("\n%-44s %14s %14s %8s %8s\n", "goal", "ours", "floor", "ratio", "goal");
+    std::fflush(stdout);
+    for (auto it = registry().cbegin(); it != registry().cend(); ++it) {
+        if (!only.isEmpty() && !it.key().contains(only))
+            continue;
+        for (const GoalRow& row : it.value()()) {
+            const double ratio = row.floor > 0 ? row.ours / row.floor : 0;
+            const bool met
+                = !row.failed && (row.absolute ? row.ours <= row.limit : ratio <= row.limit);
+            allMet &= met;
+            const QByteArray ratioText = row.absolute
+                ? QByteArray("-")
+                : QByteArray(QByteArray::number(ratio, 'f', 2) + 'x');
+            const QByteArray limitText = row.absolute
+                ? QByteArray("<= ") + QByteArray::number(row.limit)
+                : QByteArray(QByteArray::number(row.limit, 'f', 2) + 'x');
+            std::printf("%-44s %14s %14s %8s %8s  %s%s%s\n", row.name.toUtf8().constData(),
+                figure(row.ours, row.unit).constData(), figure(row.floor, row.unit).constData(),
+                ratioText.constData(), limitText.constData(),
+                row.failed ? "FAILED"
+                    : met  ? "ok"
+                           : "OVER",
+                row.note.isEmpty() ? "" : "  ", row.note.toUtf8().constData());
+            std::fflush(stdout);
+        }
+    }
+    return allMet;
+}

@@ -1,0 +1,111 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar_SA">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>Cash</source>
+        <translation>كاش</translation>
+    </message>
+    <message>
+        <source>Wallet</source>
+        <translation>المحفظة</translation>
+    </message>
+    <message>
+        <source>full_car</source>
+        <translation>سيارة كاملة</translation>
+    </message>
+    <message>
+        <source>trip_status_pending</source>
+        <translation>قيد الانتظار</translation>
+    </message>
+    <message>
+        <source>trip_status_started</source>
+        <translation>بدأت</translation>
+    </message>
+    <message>
+        <source>trip_status_finished</source>
+        <translation>انتهت</translation>
+    </message>
+    <message>
+        <source>trip_status_canceled</source>
+        <translation>ملغاة</translation>
+    </message>
+    <message>
+        <source>trip_status_canceled_no_booking</source>
+        <translation>ملغاة لعدم وجود حجوزات</translation>
+    </message>
+    <message>
+        <source>trip_status_created</source>
+        <translation>تم الإنشاء</translation>
+    </message>
+    <message>
+        <source>trip_status_canceled_by_passenger</source>
+        <translation>ألغاها الراكب</translation>
+    </message>
+    <message>
+        <source>driver_arrived</source>
+        <translation>وصل الكابتن</translation>
+    </message>
+    <message>
+        <source>driver_on_the_way_to_you</source>
+        <translation>الكابتن في الطريق إليك</translation>
+    </message>
+    <message>
+        <source>driver_on_the_way_to_destination</source>
+        <translation>في الطريق إلى الوجهة</translation>
+    </message>
+    <message>
+        <source>payment_type</source>
+        <translation>طريقة الدفع</translation>
+    </message>
+    <message>
+        <source>seats_number</source>
+        <translation>عدد المقاعد</translation>
+    </message>
+    <message>
+        <source>reservation_status</source>
+        <translation>حالة الحجز</translation>
+    </message>
+    <message>
+        <source>total_price_for_passenger</source>
+        <translation>الإجمالي</translation>
+    </message>
+    <message>
+        <source>total_price_before_discount</source>
+        <translation>الإجمالي قبل الخصم</translation>
+    </message>
+    <message>
+        <source>copoun_discount</source>
+        <translation>خصم الكوبون</translation>
+    </message>
+    <message>
+        <source>cancel_fees</source>
+        <translation>رسوم الإلغاء</translation>
+    </message>
+    <message>
+        <source>airport_or_station_fee</source>
+        <translation>رسوم المطار أو المحطة</translation>
+    </message>
+    <message>
+        <source>transport_authority_fee</source>
+        <translation>رسوم هيئة النقل</translation>
+    </message>
+    <message>
+        <source>tavro_commission</source>
+        <translation>عمولة تافرو</translation>
+    </message>
+    <message>
+        <source>vat_tax</source>
+        <translation>ضريبة القيمة المضافة</translation>
+    </message>
+    <message>
+        <source>captain_net_amount</source>
+        <translation>صافي مبلغ الكابتن</translation>
+    </message>
+    <message>
+        <source>enable_your_location_to_finish_trip</source>
+        <translation>يرجى تفعيل الموقع لإنهاء الرحلة</translation>
+    </message>
+</context>
+</TS>

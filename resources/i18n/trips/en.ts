@@ -1,0 +1,111 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>Cash</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Wallet</source>
+        <translation>Wallet</translation>
+    </message>
+    <message>
+        <source>full_car</source>
+        <translation>Full car</translation>
+    </message>
+    <message>
+        <source>trip_status_pending</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>trip_status_started</source>
+        <translation>Started</translation>
+    </message>
+    <message>
+        <source>trip_status_finished</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>trip_status_canceled</source>
+        <translation>Canceled</translation>
+    </message>
+    <message>
+        <source>trip_status_canceled_no_booking</source>
+        <translation>Canceled, no booking</translation>
+    </message>
+    <message>
+        <source>trip_status_created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>trip_status_canceled_by_passenger</source>
+        <translation>Canceled by passenger</translation>
+    </message>
+    <message>
+        <source>driver_arrived</source>
+        <translation>The captain has arrived</translation>
+    </message>
+    <message>
+        <source>driver_on_the_way_to_you</source>
+        <translation>The captain is on the way to you</translation>
+    </message>
+    <message>
+        <source>driver_on_the_way_to_destination</source>
+        <translation>On the way to the destination</translation>
+    </message>
+    <message>
+        <source>payment_type</source>
+        <translation>Payment type</translation>
+    </message>
+    <message>
+        <source>seats_number</source>
+        <translation>Seats</translation>
+    </message>
+    <message>
+        <source>reservation_status</source>
+        <translation>Reservation status</translation>
+    </message>
+    <message>
+        <source>total_price_for_passenger</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>total_price_before_discount</source>
+        <translation>Total before discount</translation>
+    </message>
+    <message>
+        <source>copoun_discount</source>
+        <translation>Coupon discount</translation>
+    </message>
+    <message>
+        <source>cancel_fees</source>
+        <translation>Cancellation fees</translation>
+    </message>
+    <message>
+        <source>airport_or_station_fee</source>
+        <translation>Airport or station fee</translation>
+    </message>
+    <message>
+        <source>transport_authority_fee</source>
+        <translation>Transport authority fee</translation>
+    </message>
+    <message>
+        <source>tavro_commission</source>
+        <translation>Tavro commission</translation>
+    </message>
+    <message>
+        <source>vat_tax</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <source>captain_net_amount</source>
+        <translation>Captain's net amount</translation>
+    </message>
+    <message>
+        <source>enable_your_location_to_finish_trip</source>
+        <translation>Please enable your location to finish the trip</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,42 @@
+#include "devserver/DevState.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+// The accounts made at run time and the issued tokens outlive a restart of the
+// server through its state file; the sample users always start from the seed.
+TEST(DevStateFileTest, KeepsRegisteredAccountsAndTokensAcrossRestarts)
+{
+    const QString file = QDir(TestEnvironment::freshDir("devstate")).filePath("state.json");
+    QString token;
+    {
+        DevState state;
+        state.setStateFile(file);
+        const int id = state.registerUser("551234599", "secret1", { { "Name", "Noura" } });
+        state.updateProfile(id, { { "Verified", true } });
+        token = state.issueToken(id);
+        state.setPassword(1, "changed"); // a sample user: not kept
+    }
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray content = saved.readAll();
+    EXPECT_FALSE(content.contains("secret1")); // a salted hash only
+    EXPECT_FALSE(content.contains("changed"));
+
+    DevState restarted;
+    restarted.setStateFile(file);
+    const std::optional<DevUser> noura = restarted.userByPhone("551234599");
+    ASSERT_TRUE(noura);
+    EXPECT_TRUE(restarted.authenticate("551234599", "secret1"));
+    EXPECT_TRUE(noura->profile.value("Verified").toBool());
+    EXPECT_EQ(restarted.userForToken(token), noura->id);
+    EXPECT_TRUE(restarted.authenticate("501234567", "123456"));
+
+    restarted.reset();
+    DevState afterReset;
+    afterReset.setStateFile(file);
+    EXPECT_FALSE(afterReset.userByPhone("551234599"));
+    EXPECT_FALSE(afterReset.userForToken(token));
+}
