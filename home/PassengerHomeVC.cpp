@@ -7,13 +7,13 @@
 #include "app/core/AppConstants.h"
 #include "app/core/AppNotificationNames.h"
 #include "home/HomeCollectionViewCell.h"
-#include "home/HomeMapView.h"
 #include "home/HomeNavigation.h"
 #include "home/LeftNavView.h"
 #include "home/PassengerHomePresenter.h"
 #include "home/SearchCollectionReusableView.h"
 #include "maps/core/LocationManagerHelper.h"
 #include "platform/NotificationCenter.h"
+#include "platform/mapview/MapView.h"
 #include "platform/uikit/AlertAction.h"
 #include "platform/uikit/BarButtonItem.h"
 #include "platform/uikit/ImageAssets.h"
@@ -33,7 +33,6 @@
 
 #include <QLabel>
 #include <QListView>
-#include <QToolButton>
 
 namespace {
 // The home's handler in the shared location service. Its type and owner tell the home
@@ -83,15 +82,12 @@ void PassengerHomeVC::viewDidLoad()
         &PassengerHomeVC::refreshAnswered);
     SocketManager::shared().start();
 
-    map = new HomeMapView(view());
+    map = new MapView(view());
+    map->moveCamera(MapCamera(QGeoCoordinate(24.7136, 46.6753), 12));
+    map->settings.myLocationButton = true;
     map->setMyLocationEnabled(true);
-    map->didTapMyLocationButton = [this] { return didTapMyLocationButton(); };
+    map->delegate = this;
     setupCollectionView();
-    // Above the clear list that covers the map.
-    QWidget* locate = map->myLocationButton();
-    locate->setParent(view());
-    locate->show();
-    locate->raise();
 
     homePresenter->getCurrentTrip();
     homePresenter->getAdvertisements();
@@ -192,6 +188,10 @@ void PassengerHomeVC::viewDidLayoutSubviews()
     map->setGeometry(view()->rect());
     collection->setGeometry(view()->rect());
     layoutContent();
+    // The list ends with its content, so the map below it takes its own touches (and
+    // its my-location button).
+    const int listHeight = std::min(view()->height(), content->height());
+    collection->setGeometry(0, 0, view()->width(), listHeight);
 }
 
 double PassengerHomeVC::boxSide() const
@@ -294,8 +294,15 @@ void PassengerHomeVC::centerMapOnUserLocation(const Location& location)
     lastUserLocation = location;
     if (!map)
         return;
-    map->setDeviceLocation(location.coordinate);
-    map->animateToCamera(location.coordinate, 15);
+    MapCamera camera = map->camera();
+    camera.target = location.coordinate;
+    camera.zoom = 15;
+    map->animateCamera(camera);
+}
+
+bool PassengerHomeVC::mapViewDidTapMyLocationButton(MapView*)
+{
+    return didTapMyLocationButton();
 }
 
 bool PassengerHomeVC::didTapMyLocationButton()

@@ -6,7 +6,6 @@
 #include "app/core/AppNotificationNames.h"
 #include "auth/core/UserModel.h"
 #include "home/HomeCollectionViewCell.h"
-#include "home/HomeMapView.h"
 #include "home/HomeScreens.h"
 #include "home/LeftNavView.h"
 #include "home/PassengerHomePresenter.h"
@@ -15,6 +14,7 @@
 #include "maps/core/LocationManagerHelper.h"
 #include "platform/LocationBackend.h"
 #include "platform/NotificationCenter.h"
+#include "platform/mapview/MapView.h"
 #include "platform/uikit/AlertController.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/TabBarController.h"
@@ -122,7 +122,11 @@ TEST_F(PassengerHomeVCTest, GreetingBoxesAndSliderFitThePhone)
     ASSERT_TRUE(home->sliderVC());
     EXPECT_EQ(home->sliderVC()->cells().size(), 3);
     EXPECT_EQ(home->sliderVC()->view()->size(), home->sliderHeader()->size());
+    EXPECT_EQ(home->mapView()->geometry(), home->view()->rect());
     EXPECT_TRUE(home->mapView()->geometry().contains(home->collectionView()->geometry()));
+    EXPECT_FALSE(home->mapView()->myLocationButtonRect().isEmpty());
+    EXPECT_FALSE(home->collectionView()->geometry().intersects(
+        home->mapView()->myLocationButtonRect().toRect()));
 }
 
 TEST_F(PassengerHomeVCTest, NoUserNoGreetingNameAndHiddenToursTwoBoxes)
@@ -239,14 +243,14 @@ TEST_F(PassengerHomeVCTest, FirstFixCentresTheMapAndDeniedLocationAlerts)
     ASSERT_TRUE(home);
     backend.deliver({ Location(24.75, 46.65) });
     turn();
-    EXPECT_DOUBLE_EQ(home->mapView()->cameraTarget().latitude(), 24.75);
-    EXPECT_DOUBLE_EQ(home->mapView()->cameraZoom(), 15);
+    EXPECT_DOUBLE_EQ(home->mapView()->camera().target.latitude(), 24.75);
+    EXPECT_DOUBLE_EQ(home->mapView()->camera().zoom, 15);
     ASSERT_TRUE(home->lastUserLocation);
 
     backend.setStatus(LocationBackend::denied);
     turn();
-    const QGeoCoordinate before = home->mapView()->cameraTarget();
-    QTest::mouseClick(home->mapView()->myLocationButton(), Qt::LeftButton);
+    const QGeoCoordinate before = home->mapView()->camera().target;
+    home->mapView()->tapMyLocationButton();
     ASSERT_TRUE(waitFor([&] { return home->presentedViewController() != nullptr; }));
     auto* alert = qobject_cast<AlertController*>(home->presentedViewController());
     ASSERT_TRUE(alert);
@@ -254,7 +258,7 @@ TEST_F(PassengerHomeVCTest, FirstFixCentresTheMapAndDeniedLocationAlerts)
     ASSERT_EQ(alert->actions().size(), 2);
     EXPECT_EQ(alert->actions().at(0).title(), L("Settings"));
     EXPECT_EQ(alert->actions().at(1).title(), L("Cancel"));
-    EXPECT_EQ(home->mapView()->cameraTarget(), before);
+    EXPECT_EQ(home->mapView()->camera().target, before);
 }
 
 TEST_F(PassengerHomeVCTest, PullToRefreshEmptiesTheAdsAndEndsAfterBothReplies)
