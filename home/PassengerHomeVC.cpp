@@ -21,6 +21,7 @@
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/NavigationItem.h"
 #include "platform/uikit/TabBarController.h"
+#include "platform/uikit/Window.h"
 #include "ui/Alerts.h"
 #include "ui/AppColors.h"
 #include "ui/CollectionViewEmptyState.h"
@@ -139,10 +140,13 @@ void PassengerHomeVC::setupCollectionView()
 void PassengerHomeVC::installWelcomeItem()
 {
     NavigationController* nav = navigationController();
-    const QSize bar = nav && nav->navigationBar() ? nav->navigationBar()->size() : QSize();
+    QSize bar = nav && nav->navigationBar() ? nav->navigationBar()->size() : QSize(0, 0);
+    // A bar not laid out yet is the phone's width.
+    if (nav && bar.width() <= 0)
+        bar.setWidth(Window::phoneWidth);
     auto* welcome = new LeftNavView;
     welcome->setGeometry(0, 0, bar.width() / 3, bar.height());
-    welcome->setFixedWidth(std::max(0, (nav ? nav->width() : 0) / 3));
+    welcome->setFixedWidth(bar.width() / 3);
     connect(welcome, &LeftNavView::tapped, this, &PassengerHomeVC::profileButtonTapped);
     welcomeItem = new BarButtonItem(QString(), navigationItem());
     welcomeItem->setCustomView(welcome);
@@ -168,6 +172,11 @@ void PassengerHomeVC::startLocation()
 void PassengerHomeVC::viewWillAppear(bool animated)
 {
     BaseVCWithNavItems::viewWillAppear(animated);
+    // The bar has its real width once the home shows.
+    NavigationController* nav = navigationController();
+    if (LeftNavView* welcome = welcomeView();
+        welcome && nav && nav->navigationBar() && nav->navigationBar()->width() > 0)
+        welcome->setFixedWidth(nav->navigationBar()->width() / 3);
     setNavigationBarColor(
         AppColors::asset(QStringLiteral("background Color")).value_or(AppColors::white()));
     // Routes a launch push once; later appearances find it cleared.

@@ -17,6 +17,7 @@
 #include "platform/mapview/MapView.h"
 #include "platform/uikit/AlertController.h"
 #include "platform/uikit/NavigationController.h"
+#include "platform/uikit/NavigationItem.h"
 #include "platform/uikit/TabBarController.h"
 #include "tests/home/HomeTestSupport.h"
 #include "tests/support/FakeLocationBackend.h"
@@ -108,6 +109,9 @@ TEST_F(PassengerHomeVCTest, GreetingBoxesAndSliderFitThePhone)
     EXPECT_EQ(home->searchHeader()->titleLabel()->text(),
         L("where_do_you_want_to_go").arg(QStringLiteral("Sara")));
     EXPECT_EQ(home->searchHeader()->size(), QSize(350, 60));
+    ASSERT_TRUE(home->welcomeView());
+    EXPECT_EQ(home->welcomeView()->width(), 130); // a third of the bar
+    EXPECT_EQ(home->navigationItem()->leftBarButtonItems(), QList { home->welcomeBarItem() });
     ASSERT_EQ(home->boxes().size(), 3);
     EXPECT_NEAR(home->boxSide(), 106.67, 0.01);
     const QStringList titles { L("book_in_advance"), L("tourism"), L("post") };
