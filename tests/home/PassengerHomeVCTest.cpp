@@ -15,6 +15,7 @@
 #include "platform/LocationBackend.h"
 #include "platform/NotificationCenter.h"
 #include "platform/mapview/MapView.h"
+#include "platform/uikit/AlertAction.h"
 #include "platform/uikit/AlertController.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/NavigationItem.h"
@@ -196,6 +197,32 @@ TEST_F(PassengerHomeVCTest, BoxesHeaderAndWelcomeViewOpenTheirRoads)
 
     QTest::mouseClick(home->welcomeView(), Qt::LeftButton);
     EXPECT_EQ(tabs()->selectedIndex(), 3);
+}
+
+TEST_F(PassengerHomeVCTest, ParcelConfirmationSendsTheRequestOnConfirm)
+{
+    signIn();
+    PassengerHomeVC* home = openHome();
+    ASSERT_TRUE(home);
+    setVersionBlock(QJsonObject {
+        { "EnablePostDelivery", true }, { "PostDeliveryMessage", "Parcels now in Riyadh" } });
+    home->showSendParcelConfirmation();
+    ASSERT_TRUE(waitFor([&] { return home->presentedViewController() != nullptr; }));
+    auto* alert = qobject_cast<AlertController*>(home->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_TRUE(alert->title().isEmpty());
+    EXPECT_EQ(alert->message(), QStringLiteral("Parcels now in Riyadh"));
+    ASSERT_EQ(alert->actions().size(), 2);
+    EXPECT_EQ(alert->actions().at(0).title(), L("Confirm"));
+    EXPECT_EQ(alert->actions().at(0).style(), AlertAction::Style::Default);
+    EXPECT_EQ(alert->actions().at(1).title(), L("Cancel"));
+    EXPECT_EQ(alert->actions().at(1).style(), AlertAction::Style::Destructive);
+    spin(20);
+    ASSERT_TRUE(alert->buttonForAction(0));
+    QTest::mouseClick(alert->buttonForAction(0), Qt::LeftButton);
+    EXPECT_TRUE(waitFor([&] {
+        return server.requestsTo(QStringLiteral("/api/AddRequestsToSendPackage")).size() == 1;
+    }));
 }
 
 TEST_F(PassengerHomeVCTest, RunningRideReplacesTheHomeByTheLiveRideMap)
