@@ -7,13 +7,13 @@
 #include "app/core/AppConstants.h"
 #include "app/core/AppNotificationNames.h"
 #include "home/HomeCollectionViewCell.h"
-#include "home/HomeMapView.h"
 #include "home/HomeNavigation.h"
 #include "home/LeftNavView.h"
 #include "home/PassengerHomePresenter.h"
 #include "home/SearchCollectionReusableView.h"
 #include "maps/core/LocationManagerHelper.h"
 #include "platform/NotificationCenter.h"
+#include "platform/mapview/MapView.h"
 #include "platform/uikit/AlertAction.h"
 #include "platform/uikit/BarButtonItem.h"
 #include "platform/uikit/ImageAssets.h"
@@ -21,6 +21,7 @@
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/NavigationItem.h"
 #include "platform/uikit/TabBarController.h"
+#include "platform/uikit/Window.h"
 #include "ui/Alerts.h"
 #include "ui/AppColors.h"
 #include "ui/CollectionViewEmptyState.h"
@@ -33,7 +34,6 @@
 
 #include <QLabel>
 #include <QListView>
-#include <QToolButton>
 
 namespace {
 // The home's handler in the shared location service. Its type and owner tell the home
@@ -83,15 +83,12 @@ void PassengerHomeVC::viewDidLoad()
         &PassengerHomeVC::refreshAnswered);
     SocketManager::shared().start();
 
-    map = new HomeMapView(view());
+    map = new MapView(view());
+    map->moveCamera(MapCamera(QGeoCoordinate(24.7136, 46.6753), 12));
+    map->settings.myLocationButton = true;
     map->setMyLocationEnabled(true);
-    map->didTapMyLocationButton = [this] { return didTapMyLocationButton(); };
+    map->delegate = this;
     setupCollectionView();
-    // Above the clear list that covers the map.
-    QWidget* locate = map->myLocationButton();
-    locate->setParent(view());
-    locate->show();
-    locate->raise();
 
     homePresenter->getCurrentTrip();
     homePresenter->getAdvertisements();
@@ -143,10 +140,13 @@ void PassengerHomeVC::setupCollectionView()
 void PassengerHomeVC::installWelcomeItem()
 {
     NavigationController* nav = navigationController();
-    const QSize bar = nav && nav->navigationBar() ? nav->navigationBar()->size() : QSize();
+    QSize bar = nav && nav->navigationBar() ? nav->navigationBar()->size() : QSize(0, 0);
+    // A bar not laid out yet is the phone's width.
+    if (nav && bar.width() <= 0)
+        bar.setWidth(Window::phoneWidth);
     auto* welcome = new LeftNavView;
     welcome->setGeometry(0, 0, bar.width() / 3, bar.height());
-    welcome->setFixedWidth(std::max(0, (nav ? nav->width() : 0) / 3));
+    welcome->setFixedWidth(bar.width() / 3);
     connect(welcome, &LeftNavView::tapped, this, &PassengerHomeVC::profileButtonTapped);
     welcomeItem = new BarButtonItem(QString(), navigationItem());
     welcomeItem->setCustomView(welcome);
@@ -172,6 +172,11 @@ void PassengerHomeVC::startLocation()
 void PassengerHomeVC::viewWillAppear(bool animated)
 {
     BaseVCWithNavItems::viewWillAppear(animated);
+    // The bar has its real width once the home shows.
+    NavigationController* nav = navigationController();
+    if (LeftNavView* welcome = welcomeView();
+        welcome && nav && nav->navigationBar() && nav->navigationBar()->width() > 0)
+        welcome->setFixedWidth(nav->navigationBar()->width() / 3);
     setNavigationBarColor(
         AppColors::asset(QStringLiteral("background Color")).value_or(AppColors::white()));
     // Routes a launch push once; later appearances find it cleared.
@@ -192,6 +197,10 @@ void PassengerHomeVC::viewDidLayoutSubviews()
     map->setGeometry(view()->rect());
     collection->setGeometry(view()->rect());
     layoutContent();
+    // The list ends with its content, so the map below it takes its own touches (and
+    // its my-location button).
+    const int listHeight = std::min(view()->height(), content->height());
+    collection->setGeometry(0, 0, view()->width(), listHeight);
 }
 
 double PassengerHomeVC::boxSide() const
@@ -294,8 +303,15 @@ void PassengerHomeVC::centerMapOnUserLocation(const Location& location)
     lastUserLocation = location;
     if (!map)
         return;
-    map->setDeviceLocation(location.coordinate);
-    map->animateToCamera(location.coordinate, 15);
+    MapCamera camera = map->camera();
+    camera.target = location.coordinate;
+    camera.zoom = 15;
+    map->animateCamera(camera);
+}
+
+bool PassengerHomeVC::mapViewDidTapMyLocationButton(MapView*)
+{
+    return didTapMyLocationButton();
 }
 
 bool PassengerHomeVC::didTapMyLocationButton()

@@ -3,6 +3,7 @@
 #include "app/BaseVCWithNavItems.h"
 #include "home/PassengerHomePresenterDelegate.h"
 #include "platform/Location.h"
+#include "platform/mapview/MapViewDelegate.h"
 
 #include <QList>
 #include <QPointer>
@@ -10,7 +11,7 @@
 
 #include "platform/uikit/BarButtonItem.h"
 class HomeCollectionViewCell;
-class HomeMapView;
+class MapView;
 class ImageSliderVC;
 class LeftNavView;
 class PassengerHomePresenter;
@@ -22,7 +23,9 @@ class SearchCollectionReusableView;
 // header that opens the ride request, the service boxes and the advertisement slider.
 // On load it starts the trip hub and the location service and checks for a running
 // ride and the advertisements.
-class PassengerHomeVC : public BaseVCWithNavItems, public PassengerHomePresenterDelegate {
+class PassengerHomeVC : public BaseVCWithNavItems,
+                        public PassengerHomePresenterDelegate,
+                        public MapViewDelegate {
     Q_OBJECT
 public:
     static constexpr int sectionFooterHeight = 10;
@@ -38,7 +41,7 @@ public:
 
     PassengerHomePresenter* presenter() const { return homePresenter; }
     QListView* collectionView() const { return collection; }
-    HomeMapView* mapView() const { return map; }
+    MapView* mapView() const { return map; }
     ImageSliderVC* sliderVC() const { return slider; }
     BarButtonItem* welcomeBarItem() const { return welcomeItem; }
     LeftNavView* welcomeView() const;
@@ -65,6 +68,9 @@ public:
     void showApiError(const CustomAPIError& error) override;
     void updateEmptyState(const std::optional<CustomAPIError>& error) override;
 
+    // MapViewDelegate: the home answers the my-location button itself.
+    bool mapViewDidTapMyLocationButton(MapView* map) override;
+
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -81,7 +87,7 @@ private:
     QString postDeliveryText() const;
 
     PassengerHomePresenter* homePresenter = nullptr;
-    HomeMapView* map = nullptr;
+    MapView* map = nullptr;
     QListView* collection = nullptr;
     QWidget* content = nullptr;
     SearchCollectionReusableView* search = nullptr;

@@ -61,8 +61,8 @@ void DropDownView::configureTitle()
 void DropDownView::updateSelectedText()
 {
     QStringList names;
-    for (const NameModel& item : items.value_or(QList<NameModel>()))
-        names.append(item.name.value_or(QString()));
+    for (const std::shared_ptr<NameModel>& item : items.value_or(NameModels()))
+        names.append(item ? item->name.value_or(QString()) : QString());
     dropDownTextField->setText(names.join(QLatin1Char(',')));
 }
 

@@ -23,7 +23,7 @@ public:
     QPointer<QLineEdit> dropDownTextField;
     // Held weakly; a DropDownViewDelegate.
     QPointer<QObject> delegate;
-    std::optional<QList<NameModel>> items;
+    std::optional<NameModels> items;
     std::optional<DropDownType> dropDownType;
 
     // Title and placeholder from the type; both empty without one.

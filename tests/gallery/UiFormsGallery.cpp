@@ -275,9 +275,11 @@ TAVRO_GALLERY(
          auto* from = new DropDownView(page);
          from->dropDownType = DropDownType::source;
          from->configureTitle();
-         from->items = QList<NameModel> { { L102Language::isArabic() ? QString::fromUtf8("الرياض")
-                                                                     : QStringLiteral("Riyadh") },
-             { L102Language::isArabic() ? QString::fromUtf8("جدة") : QStringLiteral("Jeddah") } };
+         from->items = NameModels { NameModel::make(L102Language::isArabic()
+                     ? QString::fromUtf8("الرياض")
+                     : QStringLiteral("Riyadh")),
+             NameModel::make(
+                 L102Language::isArabic() ? QString::fromUtf8("جدة") : QStringLiteral("Jeddah")) };
          from->updateSelectedText();
          layout->addWidget(from);
          auto* to = new DropDownView(page);

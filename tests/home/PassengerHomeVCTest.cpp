@@ -6,7 +6,6 @@
 #include "app/core/AppNotificationNames.h"
 #include "auth/core/UserModel.h"
 #include "home/HomeCollectionViewCell.h"
-#include "home/HomeMapView.h"
 #include "home/HomeScreens.h"
 #include "home/LeftNavView.h"
 #include "home/PassengerHomePresenter.h"
@@ -15,8 +14,11 @@
 #include "maps/core/LocationManagerHelper.h"
 #include "platform/LocationBackend.h"
 #include "platform/NotificationCenter.h"
+#include "platform/mapview/MapView.h"
+#include "platform/uikit/AlertAction.h"
 #include "platform/uikit/AlertController.h"
 #include "platform/uikit/NavigationController.h"
+#include "platform/uikit/NavigationItem.h"
 #include "platform/uikit/TabBarController.h"
 #include "tests/home/HomeTestSupport.h"
 #include "tests/support/FakeLocationBackend.h"
@@ -108,6 +110,9 @@ TEST_F(PassengerHomeVCTest, GreetingBoxesAndSliderFitThePhone)
     EXPECT_EQ(home->searchHeader()->titleLabel()->text(),
         L("where_do_you_want_to_go").arg(QStringLiteral("Sara")));
     EXPECT_EQ(home->searchHeader()->size(), QSize(350, 60));
+    ASSERT_TRUE(home->welcomeView());
+    EXPECT_EQ(home->welcomeView()->width(), 130); // a third of the bar
+    EXPECT_EQ(home->navigationItem()->leftBarButtonItems(), QList { home->welcomeBarItem() });
     ASSERT_EQ(home->boxes().size(), 3);
     EXPECT_NEAR(home->boxSide(), 106.67, 0.01);
     const QStringList titles { L("book_in_advance"), L("tourism"), L("post") };
@@ -122,7 +127,11 @@ TEST_F(PassengerHomeVCTest, GreetingBoxesAndSliderFitThePhone)
     ASSERT_TRUE(home->sliderVC());
     EXPECT_EQ(home->sliderVC()->cells().size(), 3);
     EXPECT_EQ(home->sliderVC()->view()->size(), home->sliderHeader()->size());
+    EXPECT_EQ(home->mapView()->geometry(), home->view()->rect());
     EXPECT_TRUE(home->mapView()->geometry().contains(home->collectionView()->geometry()));
+    EXPECT_FALSE(home->mapView()->myLocationButtonRect().isEmpty());
+    EXPECT_FALSE(home->collectionView()->geometry().intersects(
+        home->mapView()->myLocationButtonRect().toRect()));
 }
 
 TEST_F(PassengerHomeVCTest, NoUserNoGreetingNameAndHiddenToursTwoBoxes)
@@ -190,6 +199,32 @@ TEST_F(PassengerHomeVCTest, BoxesHeaderAndWelcomeViewOpenTheirRoads)
     EXPECT_EQ(tabs()->selectedIndex(), 3);
 }
 
+TEST_F(PassengerHomeVCTest, ParcelConfirmationSendsTheRequestOnConfirm)
+{
+    signIn();
+    PassengerHomeVC* home = openHome();
+    ASSERT_TRUE(home);
+    setVersionBlock(QJsonObject {
+        { "EnablePostDelivery", true }, { "PostDeliveryMessage", "Parcels now in Riyadh" } });
+    home->showSendParcelConfirmation();
+    ASSERT_TRUE(waitFor([&] { return home->presentedViewController() != nullptr; }));
+    auto* alert = qobject_cast<AlertController*>(home->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_TRUE(alert->title().isEmpty());
+    EXPECT_EQ(alert->message(), QStringLiteral("Parcels now in Riyadh"));
+    ASSERT_EQ(alert->actions().size(), 2);
+    EXPECT_EQ(alert->actions().at(0).title(), L("Confirm"));
+    EXPECT_EQ(alert->actions().at(0).style(), AlertAction::Style::Default);
+    EXPECT_EQ(alert->actions().at(1).title(), L("Cancel"));
+    EXPECT_EQ(alert->actions().at(1).style(), AlertAction::Style::Destructive);
+    spin(20);
+    ASSERT_TRUE(alert->buttonForAction(0));
+    QTest::mouseClick(alert->buttonForAction(0), Qt::LeftButton);
+    EXPECT_TRUE(waitFor([&] {
+        return server.requestsTo(QStringLiteral("/api/AddRequestsToSendPackage")).size() == 1;
+    }));
+}
+
 TEST_F(PassengerHomeVCTest, RunningRideReplacesTheHomeByTheLiveRideMap)
 {
     signIn();
@@ -239,14 +274,14 @@ TEST_F(PassengerHomeVCTest, FirstFixCentresTheMapAndDeniedLocationAlerts)
     ASSERT_TRUE(home);
     backend.deliver({ Location(24.75, 46.65) });
     turn();
-    EXPECT_DOUBLE_EQ(home->mapView()->cameraTarget().latitude(), 24.75);
-    EXPECT_DOUBLE_EQ(home->mapView()->cameraZoom(), 15);
+    EXPECT_DOUBLE_EQ(home->mapView()->camera().target.latitude(), 24.75);
+    EXPECT_DOUBLE_EQ(home->mapView()->camera().zoom, 15);
     ASSERT_TRUE(home->lastUserLocation);
 
     backend.setStatus(LocationBackend::denied);
     turn();
-    const QGeoCoordinate before = home->mapView()->cameraTarget();
-    QTest::mouseClick(home->mapView()->myLocationButton(), Qt::LeftButton);
+    const QGeoCoordinate before = home->mapView()->camera().target;
+    home->mapView()->tapMyLocationButton();
     ASSERT_TRUE(waitFor([&] { return home->presentedViewController() != nullptr; }));
     auto* alert = qobject_cast<AlertController*>(home->presentedViewController());
     ASSERT_TRUE(alert);
@@ -254,7 +289,7 @@ TEST_F(PassengerHomeVCTest, FirstFixCentresTheMapAndDeniedLocationAlerts)
     ASSERT_EQ(alert->actions().size(), 2);
     EXPECT_EQ(alert->actions().at(0).title(), L("Settings"));
     EXPECT_EQ(alert->actions().at(1).title(), L("Cancel"));
-    EXPECT_EQ(home->mapView()->cameraTarget(), before);
+    EXPECT_EQ(home->mapView()->camera().target, before);
 }
 
 TEST_F(PassengerHomeVCTest, PullToRefreshEmptiesTheAdsAndEndsAfterBothReplies)

@@ -126,8 +126,8 @@ TEST_F(FormFieldsTest, DropDownNeverEditsAndShowsTheChosenNames)
     QTest::keyClicks(dropDown->dropDownTextField, QStringLiteral("x"));
     EXPECT_EQ(dropDown->dropDownTextField->text(), QString());
 
-    dropDown->items = QList<NameModel> { { QStringLiteral("Riyadh") }, { std::nullopt },
-        { QStringLiteral("Jeddah") } };
+    dropDown->items = NameModels { NameModel::make(QStringLiteral("Riyadh")), NameModel::make(),
+        NameModel::make(QStringLiteral("Jeddah")) };
     dropDown->updateSelectedText();
     EXPECT_EQ(dropDown->dropDownTextField->text(), QStringLiteral("Riyadh,,Jeddah"));
     EXPECT_EQ(DropDownTypes::fromRawValue(QStringLiteral("sort by")), DropDownType::sortBy);
