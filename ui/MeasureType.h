@@ -1,14 +1,8 @@
 #pragma once
 
+#include "platform/MeasureType.h"
+
 #include <QString>
-#include <optional>
 
-// The unit of a value in a price row; each raw text is also the localization key of
-// the unit.
-enum class MeasureType { price, seats, distance, passengers, noMeasure };
-
-QString rawValue(MeasureType measure);
-// The case whose raw text equals the text exactly.
-std::optional<MeasureType> measureTypeFromRaw(const QString& raw);
 // "%@ %@": the value text, a space and the unit's localized text (empty for noMeasure).
 QString format(MeasureType measure, const QString& value);

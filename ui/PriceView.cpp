@@ -1,9 +1,10 @@
 #include "ui/PriceView.h"
 
+#include "platform/PriceModel.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
-#include "ui/PriceModel.h"
+#include "ui/MeasureType.h"
 #include "ui/ViewStyle.h"
 
 #include <QHBoxLayout>

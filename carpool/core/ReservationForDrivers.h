@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/PriceModel.h"
 #include "tourism/core/ReservationTourismRoutes.h"
 #include "trips/core/PersonModel.h"
-#include "trips/core/PriceModel.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

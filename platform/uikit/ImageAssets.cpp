@@ -10,7 +10,7 @@ static void ensureImageResources()
 {
     // The images live in a static library; their resource must be registered by hand.
     static const bool registered = [] {
-        Q_INIT_RESOURCE(images);
+        Q_INIT_RESOURCE(tavro_images);
         return true;
     }();
     (void)registered;

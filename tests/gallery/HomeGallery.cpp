@@ -15,14 +15,6 @@
 #include "ui/ScreenBase.h"
 #include "ui/ViewControllerExtensions.h"
 
-#include "home/SectionsVC.h"
-#include "home/TagsView.h"
-#include "home/TopSectionsVC.h"
-#include "home/core/SectionModel.h"
-#include "ui/AnyPickerItem.h"
-#include "ui/PickerDisplayable.h"
-#include "ui/ScreenBase.h"
-#include "ui/ViewControllerExtensions.h"
 #include <QVBoxLayout>
 
 #include "platform/Location.h"

@@ -4,6 +4,7 @@
 
 #include "devserver/DevServer.h"
 #include "platform/DateExtensions.h"
+#include "platform/PriceModel.h"
 #include "platform/uikit/ImageAssets.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
@@ -22,7 +23,6 @@
 #include "ui/NumberText.h"
 #include "ui/OptionCollectionViewCell.h"
 #include "ui/PriceFormat.h"
-#include "ui/PriceModel.h"
 #include "ui/PriceView.h"
 #include "ui/RibbonView.h"
 #include "ui/RoundedView.h"

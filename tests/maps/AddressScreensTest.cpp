@@ -124,6 +124,8 @@ TEST_F(AddressScreensTest, RefreshAndASaveReload)
     ASSERT_TRUE(waitFor([&] { return server.requestsTo("/api/getUserAddresses").size() == 2; }));
     ASSERT_TRUE(
         waitFor([&] { return !RefreshControl::of(list->moreTableView())->isRefreshing(); }));
+    // The rows come back with the reloaded list, a turn after the refresh ends.
+    ASSERT_TRUE(waitFor([&] { return list->cellAt(0) != nullptr; }));
 
     list->cellAt(0)->editButton()->click();
     auto* editor = qobject_cast<AddAddressVC*>(nav->topViewController());

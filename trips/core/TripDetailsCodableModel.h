@@ -1,12 +1,12 @@
 #pragma once
 
 #include "carpool/core/ReservationForDrivers.h"
+#include "platform/PriceModel.h"
 #include "prebook/core/PrebookingOffer.h"
 #include "rides/core/DriverInstructions.h"
 #include "rides/core/TripCostCalculatorResponse.h"
 #include "tourism/core/TripTourismExpertModel.h"
 #include "trips/core/PersonModel.h"
-#include "trips/core/PriceModel.h"
 #include "trips/core/RequestTaxInvoice.h"
 #include "trips/core/TripCar.h"
 #include "trips/core/TripDriverModel.h"

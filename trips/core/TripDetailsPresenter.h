@@ -1,7 +1,7 @@
 #pragma once
 
 #include "net/CustomAPIError.h"
-#include "trips/core/PriceModel.h"
+#include "platform/PriceModel.h"
 #include "trips/core/TripDetailsCodableModel.h"
 #include "trips/core/TripDetailsPresenterDelegate.h"
 

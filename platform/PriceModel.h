@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trips/core/MeasureType.h"
+#include "platform/MeasureType.h"
 
 #include <QString>
 
