@@ -48,6 +48,9 @@ DevServer::DevServer(QObject* parent)
     , servicesInstance(std::make_unique<DevServices>(*api))
 {
     qRegisterMetaType<DevRequest>();
+    stateInstance.hubSend = [this](const QString& target, const QJsonArray& arguments) {
+        hubInstance.send(target, arguments);
+    };
     qRegisterMetaType<DevInvocation>();
     api->setFixturesDir(QStringLiteral(TAVRO_DEVSERVER_FIXTURES));
     fixtures = QStringLiteral(TAVRO_DEVSERVER_FIXTURES);

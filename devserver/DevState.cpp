@@ -42,6 +42,7 @@ DevUser sampleUser(int id, const QString& name, const QString& phone, const QStr
 } // namespace
 
 DevState::DevState()
+    : trips(QStringLiteral(TAVRO_DEVSERVER_FIXTURES "/trips"))
 {
     reset();
 }
@@ -57,6 +58,7 @@ void DevState::reset()
     tokens.clear();
     devices.clear();
     deepLinks = { { { 1001, 482913 }, 1 } };
+    trips.reset();
 }
 
 void DevState::addUser(const DevUser& user)

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "devserver/DevTrips.h"
+
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // A user the demo knows: sign-in phone and password plus the profile the server returns.
@@ -45,6 +49,11 @@ public:
     // The user model as the server returns it, with a "Token" list of one fresh entry
     // when accessToken is given.
     QJsonObject userJson(int userId, const QString& accessToken = {}) const;
+
+    // The trips of the trip routes; reset() restores their seed.
+    DevTrips trips;
+    // Sends a hub invocation to every client; the server installs it.
+    std::function<void(const QString& target, const QJsonArray& arguments)> hubSend;
 
 private:
     QList<DevUser> users;

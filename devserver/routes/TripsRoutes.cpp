@@ -1,7 +1,257 @@
 #include "devserver/DevApi.h"
 #include "devserver/DevRoutes.h"
 
+#include <QDateTime>
+#include <QJsonArray>
+
+namespace {
+
+const int notYours = 38;
+const int invalidTrip = 16;
+const int invalidStatus = 17;
+
+std::optional<qint64> queryNumber(const DevCall& call, const QString& key)
+{
+    bool ok = false;
+    const qint64 n = call.query.queryItemValue(key, QUrl::FullyDecoded).toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+std::optional<double> queryDecimal(const DevCall& call, const QString& key)
+{
+    bool ok = false;
+    const double d = call.query.queryItemValue(key, QUrl::FullyDecoded).toDouble(&ok);
+    return ok ? std::optional<double>(d) : std::nullopt;
+}
+
+QString now()
+{
+    return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
+}
+
+DevReply refused()
+{
+    return DevApi::error(400, notYours, QStringLiteral("Trip does not belong to user"));
+}
+
+DevReply badStatus()
+{
+    return DevApi::error(400, invalidStatus, QStringLiteral("Invalid trip status"));
+}
+
+// Applies change to every reservation of the trip that it accepts.
+QJsonObject withReservations(QJsonObject trip, const std::function<bool(QJsonObject&)>& change)
+{
+    QJsonArray list = trip.value("ReservationForDrivers").toArray();
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        QJsonObject r = list[i].toObject();
+        if (change(r))
+            list[i] = r;
+    }
+    trip.insert("ReservationForDrivers", list);
+    return trip;
+}
+
+QJsonObject reservationById(const QJsonObject& trip, qint64 id)
+{
+    for (const QJsonValue& r : trip.value("ReservationForDrivers").toArray()) {
+        if (r.toObject().value("Id").toInteger() == id)
+            return r.toObject();
+    }
+    return {};
+}
+
+void tellHub(DevState& state, const QJsonObject& trip)
+{
+    if (!state.hubSend)
+        return;
+    QJsonObject update {
+        { "TripId", trip.value("TripId") },
+        { "TripStatusId", trip.value("TripStatusId") },
+        { "IsDriverArrived", trip.value("IsDriverArrived") },
+    };
+    for (const char* key :
+        { "ArrivedDate", "ArrivedLatitude", "ArrivedLongitude", "TripCostCalculatorResponse" }) {
+        if (trip.contains(key))
+            update.insert(key, trip.value(key));
+    }
+    state.hubSend(QStringLiteral("ReceiveTripUpdate"), QJsonArray { update });
+}
+
+} // namespace
+
 void addTripsRoutes(DevApi& api)
 {
-    (void)api;
+    DevState& state = api.devState();
+
+    api.add("GET", "getDriverTripDetails", [&state](DevCall& call) {
+        const auto trip = state.trips.trip(queryNumber(call, "tripId").value_or(0));
+        if (!trip || DevTrips::captainId(*trip) != *call.userId)
+            return refused();
+        return DevApi::model(*trip);
+    });
+
+    api.add("GET", "getTripDetailsForPassenger", [&state](DevCall& call) {
+        const auto trip = state.trips.trip(queryNumber(call, "tripId").value_or(0));
+        if (!trip)
+            return DevApi::error(400, invalidTrip, QStringLiteral("Invalid trip"));
+        return DevApi::model(DevTrips::passengerView(*trip, *call.userId));
+    });
+
+    // 2 after the arrival, 3 from started (with the captain's position), 4 while pending.
+    api.add("GET", "updateTripStatus", [&state](DevCall& call) {
+        auto trip = state.trips.trip(queryNumber(call, "tripId").value_or(0));
+        if (!trip || DevTrips::captainId(*trip) != *call.userId)
+            return refused();
+        const qint64 wanted = queryNumber(call, "statusId").value_or(0);
+        const qint64 current = trip->value("TripStatusId").toInteger(1);
+        const bool arrived = trip->value("IsDriverArrived").toBool();
+        const bool located = queryDecimal(call, "latitude") && queryDecimal(call, "longitude");
+        if (wanted == 2 && current == 1 && arrived) {
+            trip->insert("StartDateTime", now());
+        } else if (wanted == 3 && current == 2 && located) {
+            trip->insert("EndDateTime", now());
+            *trip = withReservations(*trip, [](QJsonObject& r) {
+                if (r.value("StatusId").toInteger() != 2)
+                    return false;
+                r.insert("StatusId", 5);
+                return true;
+            });
+        } else if (!(wanted == 4 && current == 1)) {
+            return badStatus();
+        }
+        trip->insert("TripStatusId", wanted);
+        state.trips.put(*trip);
+        tellHub(state, *trip);
+        return DevApi::model(*trip);
+    });
+
+    api.add("GET", "ArrivedToPickUpPoint", [&state](DevCall& call) {
+        auto trip = state.trips.trip(queryNumber(call, "TripId").value_or(0));
+        if (!trip || DevTrips::captainId(*trip) != *call.userId)
+            return refused();
+        const auto latitude = queryDecimal(call, "ArrivedLatitude");
+        const auto longitude = queryDecimal(call, "ArrivedLongitude");
+        if (trip->value("TripStatusId").toInteger(1) != 1 || !latitude || !longitude)
+            return badStatus();
+        trip->insert("IsDriverArrived", true);
+        trip->insert("ArrivedDate", now());
+        trip->insert("ArrivedLatitude", *latitude);
+        trip->insert("ArrivedLongitude", *longitude);
+        state.trips.put(*trip);
+        tellHub(state, *trip);
+        return DevApi::model(*trip);
+    });
+
+    api.add("GET", "AcceptOrRejectReservation", [&state](DevCall& call) {
+        const qint64 id = queryNumber(call, "reservationID").value_or(0);
+        auto trip = state.trips.tripOfReservation(id);
+        if (!trip || DevTrips::captainId(*trip) != *call.userId)
+            return refused();
+        if (reservationById(*trip, id).value("StatusId").toInteger(1) != 1)
+            return badStatus();
+        const bool accept = call.query.queryItemValue("isAccept") == u"true";
+        state.trips.put(withReservations(*trip, [&](QJsonObject& r) {
+            if (r.value("Id").toInteger() != id)
+                return false;
+            r.insert("StatusId", accept ? 2 : 3);
+            return true;
+        }));
+        return DevApi::model(true);
+    });
+
+    // false for a reservation already cancelled or finished.
+    api.add("GET", "CancelReservation", [&state](DevCall& call) {
+        const qint64 id = queryNumber(call, "reservationID").value_or(0);
+        auto trip = state.trips.tripOfReservation(id);
+        if (!trip)
+            return refused();
+        const QJsonObject reservation = reservationById(*trip, id);
+        if (reservation.value("PassengerId").toInteger() != *call.userId)
+            return refused();
+        const qint64 status = reservation.value("StatusId").toInteger(1);
+        if (status == 4 || status >= 5)
+            return DevApi::model(false);
+        QJsonObject changed = withReservations(*trip, [&](QJsonObject& r) {
+            if (r.value("Id").toInteger() != id)
+                return false;
+            r.insert("StatusId", 4);
+            return true;
+        });
+        changed.insert("AvailableSeat",
+            changed.value("AvailableSeat").toInteger()
+                + reservation.value("SeatCount").toInteger());
+        state.trips.put(changed);
+        return DevApi::model(true);
+    });
+
+    api.add("POST", "addReservation", [&state](DevCall& call) {
+        auto trip = state.trips.trip(call.body.value("TripId").toInteger());
+        if (!trip)
+            return DevApi::error(400, invalidTrip, QStringLiteral("Invalid trip"));
+        if (DevTrips::captainId(*trip) == *call.userId)
+            return DevApi::error(400, 26, QStringLiteral("Driver cannot book his trip"));
+        const auto own = DevTrips::reservationOf(*trip, *call.userId);
+        if (own && own->value("StatusId").toInteger(1) != 4)
+            return DevApi::error(400, 25, QStringLiteral("You already booked this trip"));
+        const qint64 seats = call.body.value("SeatCount").toInteger();
+        if (seats < 1 || seats > trip->value("AvailableSeat").toInteger())
+            return DevApi::error(400, 20, QStringLiteral("No available seats"));
+        const QJsonValue coupon = call.body.value("Coupon");
+        double couponValue = 0;
+        if (!coupon.isUndefined()) {
+            if (coupon.toString() != u"RAMADAN")
+                return DevApi::error(400, 47, QStringLiteral("Invalid coupon"));
+            couponValue = 10;
+        }
+        const std::optional<DevUser> user = state.user(*call.userId);
+        const QJsonObject profile = user ? user->profile : QJsonObject();
+        const double price
+            = trip->value("TripCostCalculatorResponse").toObject().value("RealCost").toDouble();
+        const QJsonObject reservation {
+            { "Id", state.trips.nextReservationId() },
+            { "TripId", trip->value("TripId") },
+            { "PassengerId", *call.userId },
+            { "PassengerName", profile.value("Name") },
+            { "PassengerPhoneKey", profile.value("PhoneKey") },
+            { "PassengerPhoneNumber", profile.value("PhoneNumber") },
+            { "PassengerEmail", profile.value("Email") },
+            { "PassengerProfilePhoto", profile.value("ProfilePhoto") },
+            { "StatusId", 1 },
+            { "SeatCount", seats },
+            { "PaymentType", call.body.value("PaymentType").toBool() },
+            { "SeatsCostWithoutCoupon", price * seats },
+            { "SeatsCost", price * seats - couponValue },
+            { "CouponValue", couponValue },
+            { "CancelationCost", 0.0 },
+            { "ReservationTourismRoutes", QJsonArray {} },
+        };
+        QJsonArray list = trip->value("ReservationForDrivers").toArray();
+        list.append(reservation);
+        trip->insert("ReservationForDrivers", list);
+        trip->insert("AvailableSeat", trip->value("AvailableSeat").toInteger() - seats);
+        state.trips.put(*trip);
+        return DevApi::model(reservation);
+    });
+
+    // Once per finished trip, by one of its passengers.
+    api.add("POST", "AddRequestTaxInvoiceForPassenger", [&state](DevCall& call) {
+        auto trip = state.trips.trip(call.body.value("TripId").toInteger());
+        if (!trip || !DevTrips::reservationOf(*trip, *call.userId))
+            return refused();
+        if (trip->contains("RequestTaxInvoice"))
+            return DevApi::error(400, 46, QStringLiteral("Added before"));
+        if (trip->value("TripStatusId").toInteger() != 3)
+            return badStatus();
+        const QJsonObject request {
+            { "Id", state.trips.nextInvoiceId() },
+            { "TripId", trip->value("TripId") },
+            { "UserId", *call.userId },
+            { "CreationDate", now() },
+            { "Status", 0 },
+        };
+        trip->insert("RequestTaxInvoice", request);
+        state.trips.put(*trip);
+        return DevApi::model(request);
+    });
 }

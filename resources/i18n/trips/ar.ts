@@ -103,5 +103,9 @@
         <source>captain_net_amount</source>
         <translation>صافي مبلغ الكابتن</translation>
     </message>
+    <message>
+        <source>enable_your_location_to_finish_trip</source>
+        <translation>يرجى تفعيل الموقع لإنهاء الرحلة</translation>
+    </message>
 </context>
 </TS>

@@ -103,5 +103,9 @@
         <source>captain_net_amount</source>
         <translation>Captain's net amount</translation>
     </message>
+    <message>
+        <source>enable_your_location_to_finish_trip</source>
+        <translation>Please enable your location to finish the trip</translation>
+    </message>
 </context>
 </TS>

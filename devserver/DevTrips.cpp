@@ -1,0 +1,86 @@
+#include "devserver/DevTrips.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+
+DevTrips::DevTrips(const QString& seedDir)
+    : seeds(seedDir)
+{
+    reset();
+}
+
+void DevTrips::reset()
+{
+    trips.clear();
+    reservationCounter = 5000;
+    invoiceCounter = 800;
+    const QDir dir(seeds);
+    for (const QString& name :
+        dir.entryList({ QStringLiteral("*.json") }, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QJsonObject trip = QJsonDocument::fromJson(file.readAll()).object();
+        if (trip.value("TripId").isDouble())
+            trips.insert(trip.value("TripId").toInteger(), trip);
+    }
+}
+
+std::optional<QJsonObject> DevTrips::trip(qint64 tripId) const
+{
+    const auto it = trips.constFind(tripId);
+    if (it == trips.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+void DevTrips::put(const QJsonObject& trip)
+{
+    trips.insert(trip.value("TripId").toInteger(), trip);
+}
+
+qint64 DevTrips::captainId(const QJsonObject& trip)
+{
+    return trip.value("Driver").toObject().value("Id").toInteger();
+}
+
+std::optional<QJsonObject> DevTrips::tripOfReservation(qint64 reservationId) const
+{
+    for (const QJsonObject& trip : trips) {
+        for (const QJsonValue& r : trip.value("ReservationForDrivers").toArray()) {
+            if (r.toObject().value("Id").toInteger() == reservationId)
+                return trip;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QJsonObject> DevTrips::reservationOf(const QJsonObject& trip, qint64 userId)
+{
+    std::optional<QJsonObject> own;
+    for (const QJsonValue& r : trip.value("ReservationForDrivers").toArray()) {
+        if (r.toObject().value("PassengerId").toInteger() == userId)
+            own = r.toObject();
+    }
+    return own;
+}
+
+QJsonObject DevTrips::passengerView(const QJsonObject& trip, qint64 userId)
+{
+    QJsonObject view = trip;
+    view.remove("ReservationForDrivers");
+    if (const std::optional<QJsonObject> own = reservationOf(trip, userId))
+        view.insert("Reservation", *own);
+    return view;
+}
+
+qint64 DevTrips::nextReservationId()
+{
+    return ++reservationCounter;
+}
+
+qint64 DevTrips::nextInvoiceId()
+{
+    return ++invoiceCounter;
+}

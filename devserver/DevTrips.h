@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// The trips behind the trip routes, as the captain sees them ("Driver" and every
+// reservation in "ReservationForDrivers"), seeded from fixtures/trips/*.json.
+class DevTrips {
+public:
+    explicit DevTrips(const QString& seedDir);
+
+    // Back to the seed.
+    void reset();
+
+    std::optional<QJsonObject> trip(qint64 tripId) const;
+    void put(const QJsonObject& trip);
+    // The id of the trip's captain, 0 when it has none.
+    static qint64 captainId(const QJsonObject& trip);
+    // The trip holding the reservation, if any.
+    std::optional<QJsonObject> tripOfReservation(qint64 reservationId) const;
+    // The caller's reservation on the trip (the last one when there are several).
+    static std::optional<QJsonObject> reservationOf(const QJsonObject& trip, qint64 userId);
+    // The trip as a passenger gets it: his own reservation in "Reservation", no list.
+    static QJsonObject passengerView(const QJsonObject& trip, qint64 userId);
+    qint64 nextReservationId();
+    qint64 nextInvoiceId();
+
+private:
+    QString seeds;
+    QMap<qint64, QJsonObject> trips;
+    qint64 reservationCounter = 0;
+    qint64 invoiceCounter = 0;
+};

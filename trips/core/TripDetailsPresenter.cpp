@@ -1,0 +1,128 @@
+#include "trips/core/TripDetailsPresenter.h"
+
+#include "auth/core/AppUser.h"
+#include "net/ReplyHandling.h"
+#include "net/TripRoutes.h"
+#include "trips/core/TripTypes.h"
+
+TripDetailsPresenter::TripDetailsPresenter(std::optional<qint64> tripId, QObject* parent)
+    : QObject(parent)
+    , tripId(tripId)
+{
+}
+
+void TripDetailsPresenter::setDelegate(QObject* owner, TripDetailsPresenterDelegate* delegate)
+{
+    delegateOwner = owner;
+    delegatePointer = delegate;
+}
+
+TripDetailsPresenterDelegate* TripDetailsPresenter::delegate() const
+{
+    return delegateOwner ? delegatePointer : nullptr;
+}
+
+void TripDetailsPresenter::showLoader()
+{
+    if (TripDetailsPresenterDelegate* d = delegate())
+        d->showLoader();
+}
+
+void TripDetailsPresenter::dismissLoader()
+{
+    if (TripDetailsPresenterDelegate* d = delegate())
+        d->dismissLoader();
+}
+
+void TripDetailsPresenter::showError(const QString& message)
+{
+    if (TripDetailsPresenterDelegate* d = delegate())
+        d->showErrorWithMessage(message);
+}
+
+std::optional<ReservationForDrivers> TripDetailsPresenter::ownReservation() const
+{
+    if (!tripDetails || !tripDetails->passengerReservation)
+        return std::nullopt;
+    const std::optional<UserModel>& user = AppUser::shared().userData();
+    const std::optional<qint64> own = user ? user->id : std::nullopt;
+    const std::optional<qint64> passenger = tripDetails->passengerReservation->passengerId;
+    // Two unknown ids are no proof that the reservation is the viewer's.
+    if (!own || !passenger || *own != *passenger)
+        return std::nullopt;
+    return tripDetails->passengerReservation;
+}
+
+void TripDetailsPresenter::getTripDetails()
+{
+    if (!tripId)
+        return;
+    const bool captain = AppUser::shared().userType() == UserType::captain;
+    const TripRoutes route = captain ? TripRoutes::getDriverTripDetails(*tripId)
+                                     : TripRoutes::getTripDetailsForPassenger(*tripId);
+    showLoader();
+    requestModel<TripDetailsCodableModel>(
+        route, this,
+        [this](const AnyModel& reply) {
+            const std::optional<TripDetailsCodableModel> trip = reply.as<TripDetailsCodableModel>();
+            if (!trip) {
+                // A 200 without a readable trip is a server fault, not a new state.
+                showActionError(CustomAPIError::internalServerError);
+                return;
+            }
+            dismissLoader();
+            tripDetails = trip;
+            updateActions();
+        },
+        [this](const CustomAPIError& error) { showActionError(error); });
+}
+
+void TripDetailsPresenter::updateActions()
+{
+    const std::optional<TripDetailsCodableModel> trip = tripDetails;
+    const std::optional<ReservationForDrivers> own = ownReservation();
+    const std::optional<qint64> viewerStatus = own ? own->statusId : std::nullopt;
+    const bool rated = viewerStatus == 6;
+    TripDetailsPresenterDelegate* d = delegate();
+    if (!d)
+        return;
+    if (!trip) {
+        d->updateActionButtons(std::nullopt, std::nullopt, 0, rated, viewerStatus, std::nullopt,
+            std::nullopt, std::nullopt, std::nullopt);
+    } else {
+        d->updateActionButtons(trip->tripStatusId, trip->tripTypeId,
+            trip->availableSeat.value_or(0), rated, viewerStatus, trip->isDriverArrived,
+            trip->passengerReservation ? trip->passengerReservation->passengerId : std::nullopt,
+            trip->driver ? trip->driver->id : std::nullopt, trip->isPassengerAddCompliant);
+    }
+    // The screen may have gone while handling the inputs.
+    if (TripDetailsPresenterDelegate* again = delegate())
+        again->reloadTripDetails();
+}
+
+QList<PriceModel> TripDetailsPresenter::billRows() const
+{
+    const bool captain = AppUser::shared().userType() == UserType::captain;
+    if (!captain) {
+        if (const std::optional<ReservationForDrivers> own = ownReservation()) {
+            const bool fullCar
+                = TripTypes::ruleType(tripDetails->tripTypeId) != TripTypes::carpooling;
+            return own->billRows(fullCar, true);
+        }
+    }
+    if (!tripDetails || !tripDetails->tripCostCalculatorResponse)
+        return {};
+    return tripDetails->tripCostCalculatorResponse->captainRows();
+}
+
+void TripDetailsPresenter::reloadAfterAction()
+{
+    dismissLoader();
+    getTripDetails();
+}
+
+void TripDetailsPresenter::showActionError(const CustomAPIError& error)
+{
+    dismissLoader();
+    showError(error.message());
+}
