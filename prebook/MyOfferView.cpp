@@ -1,10 +1,11 @@
 #include "prebook/MyOfferView.h"
 
+#include "trips/core/PriceModel.h"
+
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/DashedLineView.h"
 #include "ui/Localization.h"
-#include "ui/PriceModel.h"
 #include "ui/PriceView.h"
 #include "ui/ViewStyle.h"
 
@@ -56,6 +57,28 @@ MyOfferView::MyOfferView(QWidget* parent)
     connect(deleteOfferButton, &QPushButton::clicked, this, [this] { didTapOnDelete(); });
 }
 
+QString MyOfferView::valueText(const PriceModel& row)
+{
+    QString unit;
+    switch (row.measure) {
+    case MeasureType::price:
+        unit = QStringLiteral("SAR");
+        break;
+    case MeasureType::seats:
+        unit = QStringLiteral("Seats");
+        break;
+    case MeasureType::distance:
+        unit = QStringLiteral("KM");
+        break;
+    case MeasureType::passengers:
+        unit = QStringLiteral("passengers");
+        break;
+    case MeasureType::noMeasure:
+        break;
+    }
+    return row.value + u' ' + (unit.isEmpty() ? QString() : L(unit));
+}
+
 QList<QWidget*> MyOfferView::arrangedSubviews() const
 {
     QList<QWidget*> views;
@@ -78,7 +101,8 @@ void MyOfferView::configureBillInfo(const QList<PriceModel>& rows)
     const int width = qMax(billInfoStackView->width(), 300);
     for (int i = 0; i < rows.size(); ++i) {
         auto* row = new PriceView(billInfoStackView);
-        row->configure(rows.at(i));
+        row->titleLabel->setText(L(rows.at(i).title));
+        row->valueLabel->setText(valueText(rows.at(i)));
         stack->addWidget(row);
         if (i == rows.size() - 2) {
             auto* line = new DashedLineView(QRect(0, 0, width, 1), billInfoStackView);

@@ -25,12 +25,16 @@ public:
 
     std::function<void()> didTapOnDeleteOffer;
 
-    // Replaces the rows: one price row each, a dashed line before the last.
+    // Replaces the rows: one price row each, a dashed line before the last. The rows are
+    // the trip records' bill rows (filled here directly: the shared price row's own
+    // configure takes ui's record of the same name, which cannot meet this one).
     void configureBillInfo(const QList<PriceModel>& rows);
     // The views arranged in billInfoStackView, in order.
     QList<QWidget*> arrangedSubviews() const;
 
     void didTapOnDelete();
+    // The value, a space and the unit's localized text.
+    static QString valueText(const PriceModel& row);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

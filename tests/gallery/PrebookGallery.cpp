@@ -7,10 +7,10 @@
 #include "prebook/OffersHeader.h"
 #include "prebook/PrebookOfferTableViewCell.h"
 #include "prebook/core/PrebookingOffer.h"
+#include "trips/core/PriceModel.h"
 #include "ui/AppColors.h"
 #include "ui/Localization.h"
 #include "ui/PriceFormat.h"
-#include "ui/PriceModel.h"
 #include "ui/ViewStyle.h"
 
 #include <QJsonDocument>

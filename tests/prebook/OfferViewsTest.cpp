@@ -7,10 +7,10 @@
 #include "prebook/core/PrebookOfferTableViewCellDelegate.h"
 #include "prebook/core/PrebookingOffer.h"
 #include "tests/support/TestDefaults.h"
+#include "trips/core/PriceModel.h"
 #include "ui/DashedLineView.h"
 #include "ui/ImageView.h"
 #include "ui/Localization.h"
-#include "ui/PriceModel.h"
 #include "ui/PriceView.h"
 #include "ui/ViewStyle.h"
 

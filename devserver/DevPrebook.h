@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <optional>
+
+class DevState;
+
+// Prebooked trip requests as the trip routes keep them: trips of type 3 whose
+// "PrebookingOffers" holds every captain offer made on them, whatever its status.
+// What each side may read and do with them.
+class DevPrebook {
+public:
+    static bool isPrebooking(const QJsonObject& trip);
+    // Open: type 3 in status 6 (created), waiting for offers.
+    static bool isOpenRequest(const QJsonObject& trip);
+    static qint64 passengerId(const QJsonObject& trip);
+    // The captain's latest offer on the trip, if any.
+    static std::optional<QJsonObject> latestOfferOf(const QJsonObject& trip, qint64 captainId);
+
+    // Any captain reads an open request; one who offered keeps reading it.
+    static bool captainMayRead(const QJsonObject& trip, qint64 userId);
+    // The request as a captain reads it: his latest offer alone, in "PrebookingOffer".
+    static QJsonObject captainView(const QJsonObject& trip, qint64 userId);
+    // The request as a passenger reads it: his own reservation and, for the one who
+    // asked, the open and accepted offers.
+    static QJsonObject passengerView(const QJsonObject& trip, qint64 userId);
+
+    // The passenger's price of a captain's price: 15 % on top, to the cent.
+    static double withCommission(double offerCost);
+    // The highest captain price the request takes: its real cost plus the metadata's
+    // percentage.
+    static double maxOffer(const QJsonObject& trip, double percentage);
+};
