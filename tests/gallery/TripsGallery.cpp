@@ -4,10 +4,14 @@
 #include "rides/core/DriverInstructions.h"
 #include "trips/CaptainView.h"
 #include "trips/EmergencyView.h"
+#include "trips/PassengersView.h"
 #include "trips/TripBillView.h"
+#include "trips/TripCarView.h"
 #include "trips/TripCodeView.h"
+#include "trips/TripInfoView.h"
 #include "trips/TripInstructionView.h"
 #include "trips/TripRouteView.h"
+#include "trips/core/TripDate.h"
 #include "ui/AppColors.h"
 #include "ui/Localization.h"
 
@@ -59,3 +63,57 @@ TAVRO_GALLERY({ "TripBillView",
             true);
         return column({ bill, new EmergencyView });
     } });
+
+TAVRO_GALLERY(
+    { "TripInfoView", [](GalleryContext&) -> QWidget* {
+         auto* info = new TripInfoView;
+         info->tripIdLabel->setText(QStringLiteral("#1002"));
+         info->carNameLabel->setText(
+             L(QStringLiteral("trip_car_info_title")) + QStringLiteral(": Camry"));
+         info->tripPriceLabel->setText(QStringLiteral("120.00 ") + L(QStringLiteral("SAR")));
+         info->pickupCaptionLabel->setText(QStringLiteral("King Fahd Rd, Olaya, Riyadh"));
+         info->dropOffCaptionLabel->setText(QStringLiteral("Corniche Rd, Jeddah"));
+         info->startTimeLabel->setText(
+             TripDate::display(QStringLiteral("2024-03-10T05:00:00"), TripDate::timePattern));
+         info->endTimeLabel->setText(
+             TripDate::display(QStringLiteral("2024-03-10T14:00:00"), TripDate::timePattern));
+         info->DateLabel->setText(TripDate::display(QStringLiteral("2024-03-10T05:00:00")));
+         info->setStatus(L(QStringLiteral("trip_status_pending")), QStringLiteral("#FFCA28"));
+         auto* car = new TripCarView;
+         car->carNameLabel->setText(QStringLiteral("Toyota Camry"));
+         car->carTypeAndPlateNumberLabel->setText(QStringLiteral("Camry White - ABC 1234"));
+         return column({ info, car });
+     } });
+
+TAVRO_GALLERY({ "PassengersView", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(2, /*captain*/ true);
+                   auto* full = new PassengersView;
+                   TripDetailsCodableModel trip;
+                   trip.tripStatusId = 1;
+                   ReservationForDrivers accepted;
+                   accepted.id = 2001;
+                   accepted.statusId = 2;
+                   accepted.passengerName = QStringLiteral("Sara Al-Harbi");
+                   accepted.totalRate = 4.6;
+                   accepted.totalCount = 12;
+                   accepted.seatCount = 2;
+                   accepted.seatsCost = 240;
+                   accepted.paymentType = true;
+                   ReservationForDrivers pending = accepted;
+                   pending.id = 2002;
+                   pending.statusId = 1;
+                   pending.passengerName = QStringLiteral("Omar Al-Zahrani");
+                   pending.seatCount = 1;
+                   pending.seatsCost = 120;
+                   trip.reservationForDrivers = QList { accepted, pending };
+                   full->trip = trip;
+                   full->reloadOnMainQueue();
+                   return column({ full });
+               } });
+
+TAVRO_GALLERY({ "PassengersView_Empty", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(2, /*captain*/ true);
+                   auto* empty = new PassengersView;
+                   empty->reloadOnMainQueue();
+                   return column({ empty });
+               } });

@@ -183,5 +183,25 @@
         <source>passengers</source>
         <translation>ركاب</translation>
     </message>
+    <message>
+        <source>trip_passengers</source>
+        <translation>الركاب</translation>
+    </message>
+    <message>
+        <source>trip_car_info_title</source>
+        <translation>السيارة</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>قبول</translation>
+    </message>
+    <message>
+        <source>reject_trip_button</source>
+        <translation>رفض</translation>
+    </message>
+    <message>
+        <source>rate_passenger_button</source>
+        <translation>تقييم</translation>
+    </message>
 </context>
 </TS>

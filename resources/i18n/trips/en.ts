@@ -183,5 +183,25 @@
         <source>passengers</source>
         <translation>passengers</translation>
     </message>
+    <message>
+        <source>trip_passengers</source>
+        <translation>Passengers</translation>
+    </message>
+    <message>
+        <source>trip_car_info_title</source>
+        <translation>Car</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>reject_trip_button</source>
+        <translation>Reject</translation>
+    </message>
+    <message>
+        <source>rate_passenger_button</source>
+        <translation>Rate</translation>
+    </message>
 </context>
 </TS>
