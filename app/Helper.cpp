@@ -259,7 +259,7 @@ LaunchPushResult Helper::parsePushPayload(const QVariantMap& payload)
     // Both read as a number or numeric text: the server sends either.
     const std::optional<qint64> tripId = integerValue(payload.value(QStringLiteral("TripId")));
     if (tripId && *tripId > 0)
-        out.trip = QJsonObject { { QStringLiteral("Id"), *tripId } };
+        out.trip = TripModel::map(QJsonObject { { QStringLiteral("Id"), *tripId } });
     out.notificationType = integerValue(payload.value(QStringLiteral("NotificationType")));
 
     if (const std::optional<QString> isPassenger

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/DirectoryType.h"
+#include "trips/core/TripModel.h"
 #include "ui/Toast.h"
 
 #include <QByteArray>
@@ -29,10 +30,10 @@ struct LaunchPushReservation {
     bool operator==(const LaunchPushReservation&) const = default;
 };
 
-// What the push that launched the app says: the trip as the one-key record
-// {"Id": n} (read as a TripModel by its owner), the reservation and the type code.
+// What the push that launched the app says: the trip mapped from the one-key record
+// {"Id": n}, the reservation and the type code.
 struct LaunchPushResult {
-    std::optional<QJsonObject> trip;
+    std::optional<TripModel> trip;
     std::optional<LaunchPushReservation> reservation;
     std::optional<qint64> notificationType;
 };

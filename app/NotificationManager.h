@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trips/core/TripModel.h"
+
 #include <QJsonObject>
 #include <QPointer>
 #include <QString>
@@ -31,7 +33,7 @@ public:
     std::optional<qint64> notificationTypeId;
     std::optional<qint64> tripId;
     // Not filled from a push; kept for screens that set them.
-    std::optional<QJsonObject> trip;
+    std::optional<TripModel> trip;
     std::optional<QString> title;
     std::optional<QString> body;
 };

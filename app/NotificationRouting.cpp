@@ -13,12 +13,7 @@ void NotificationRouting::routeLaunchPush(NavigationController* navigationContro
     const LaunchPushResult& push = LaunchState::launchPushTrip;
     if (!push.notificationType)
         return;
-    std::optional<qint64> tripId;
-    if (push.trip) {
-        const QJsonValue id = push.trip->value(QStringLiteral("Id"));
-        if (id.isDouble())
-            tripId = id.toInteger();
-    }
+    const std::optional<qint64> tripId = push.trip ? push.trip->id : std::nullopt;
     Coordinator::routeNotification(tripId, *push.notificationType, navigationController);
 }
 

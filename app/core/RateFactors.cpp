@@ -2,6 +2,8 @@
 
 #include "net/JsonReader.h"
 
+#include <cmath>
+
 std::optional<RateFactors> RateFactors::fromJson(const QJsonValue& value)
 {
     JsonReader r = JsonReader::of(value);
@@ -23,4 +25,16 @@ QJsonObject RateFactors::toJson() const
     w.put(QStringLiteral("Value"), value);
     w.put(QStringLiteral("Id"), id);
     return w.result();
+}
+
+std::optional<qint64> rateFactorId(double stars, const QList<RateFactors>& scale)
+{
+    if (!std::isfinite(stars))
+        return std::nullopt;
+    const qint64 whole = static_cast<qint64>(std::trunc(stars));
+    for (const RateFactors& entry : scale) {
+        if (entry.value == whole)
+            return entry.id;
+    }
+    return std::nullopt;
 }

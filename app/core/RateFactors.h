@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -15,3 +16,7 @@ struct RateFactors {
     static std::optional<RateFactors> fromJson(const QJsonValue& value);
     QJsonObject toJson() const;
 };
+
+// The rating scale: the id of the first entry, in list order, whose value equals the
+// stars cut to a whole number; none without a match or when the match has no id.
+std::optional<qint64> rateFactorId(double stars, const QList<RateFactors>& scale);

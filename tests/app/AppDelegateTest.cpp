@@ -120,7 +120,7 @@ TEST_F(AppDelegateFixture, ALaunchPushIsKeptForTheFirstHomeScreen)
     EXPECT_TRUE(LaunchState::launchedFromPush);
     EXPECT_EQ(LaunchState::launchPushTrip.notificationType, 5);
     ASSERT_TRUE(LaunchState::launchPushTrip.trip);
-    EXPECT_EQ(LaunchState::launchPushTrip.trip->value(QStringLiteral("Id")).toInteger(), 77);
+    EXPECT_EQ(LaunchState::launchPushTrip.trip->id, 77);
 }
 
 TEST_F(AppDelegateFixture, LinksOnlyOnTheSchemeAndHost)

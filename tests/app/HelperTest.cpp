@@ -94,6 +94,7 @@ TEST(HelperPushTest, ParsesTheLaunchPayload)
             std::nullopt, false },
         { { { "TripId", 0 } }, std::nullopt, std::nullopt, false },
         { { { "TripId", -3 } }, std::nullopt, std::nullopt, false },
+        { { { "TripId", QStringLiteral("x") } }, std::nullopt, std::nullopt, false },
         { { { "TripId", 4.0 } }, 4, std::nullopt, false },
         { { { "TripId", 4.5 } }, std::nullopt, std::nullopt, false },
         { { { "TripId", true } }, std::nullopt, std::nullopt, false },
@@ -103,10 +104,13 @@ TEST(HelperPushTest, ParsesTheLaunchPayload)
     };
     for (const auto& c : cases) {
         const LaunchPushResult r = Helper::parsePushPayload(c.payload);
-        const std::optional<qint64> trip = r.trip
-            ? std::optional<qint64>(r.trip->value(QStringLiteral("Id")).toInteger())
-            : std::nullopt;
+        const std::optional<qint64> trip = r.trip ? r.trip->id : std::nullopt;
         EXPECT_EQ(trip, c.tripId) << QVariant(c.payload).toString().toStdString();
+        if (r.trip) {
+            TripModel onlyId;
+            onlyId.id = c.tripId;
+            EXPECT_EQ(*r.trip, onlyId);
+        }
         EXPECT_EQ(r.notificationType, c.type);
         EXPECT_EQ(r.reservation.has_value(), c.reservation);
     }
