@@ -68,6 +68,14 @@
         <translation>هل تريد إلغاء طلب رحلتك؟</translation>
     </message>
     <message>
+        <source>cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>payment_method</source>
+        <translation>طريقة الدفع</translation>
+    </message>
+    <message>
         <source>cancel_prebook_offer</source>
         <translation>هل تريد سحب عرضك؟</translation>
     </message>

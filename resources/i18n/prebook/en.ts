@@ -68,6 +68,14 @@
         <translation>Do you want to cancel your trip request?</translation>
     </message>
     <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>payment_method</source>
+        <translation>Payment method</translation>
+    </message>
+    <message>
         <source>cancel_prebook_offer</source>
         <translation>Do you want to withdraw your offer?</translation>
     </message>
