@@ -28,79 +28,6 @@ DevReply failure(int code, const char* message)
     return DevApi::error(400, code, QString::fromLatin1(message));
 }
 
-// The answer of the offer routes: the offer without its status names.
-QJsonObject offerAnswer(QJsonObject offer)
-{
-    offer.remove("PrebookingOfferStatusName");
-    offer.remove("PrebookingOfferStatusNameLT");
-    return offer;
-}
-
-void setStatus(QJsonObject& offer, qint64 status)
-{
-    static const QHash<qint64, QPair<QString, QString>> names {
-        { 1, { QStringLiteral("Pending"), QStringLiteral("قيد الانتظار") } },
-        { 2, { QStringLiteral("Accepted"), QStringLiteral("مقبول") } },
-        { 3, { QStringLiteral("Rejected"), QStringLiteral("مرفوض") } },
-    };
-    offer.insert("PrebookingOfferStatusId", status);
-    offer.insert("PrebookingOfferStatusName", names.value(status).first);
-    offer.insert("PrebookingOfferStatusNameLT", names.value(status).second);
-}
-
-// The trip holding the offer and the offer's place in its list.
-std::optional<QPair<QJsonObject, qsizetype>> findOffer(const DevState& state, qint64 offerId)
-{
-    for (const QJsonObject& trip : state.trips.all()) {
-        const QJsonArray offers = trip.value("PrebookingOffers").toArray();
-        for (qsizetype i = 0; i < offers.size(); ++i) {
-            if (offers[i].toObject().value("Id").toInteger() == offerId)
-                return qMakePair(trip, i);
-        }
-    }
-    return std::nullopt;
-}
-
-qint64 nextOfferId(const DevState& state)
-{
-    qint64 top = 5000;
-    for (const QJsonObject& trip : state.trips.all()) {
-        for (const QJsonValue& offer : trip.value("PrebookingOffers").toArray())
-            top = qMax(top, offer.toObject().value("Id").toInteger());
-    }
-    return top + 1;
-}
-
-// The captain's default car: the profile's, else the sample captain's own.
-std::optional<QJsonObject> defaultCar(const DevState& state, int userId)
-{
-    const std::optional<DevUser> user = state.user(userId);
-    if (user && user->profile.value("DefaultCar").isObject())
-        return user->profile.value("DefaultCar").toObject();
-    if (userId == 2) {
-        return QJsonObject { { "CarId", 12 }, { "CarTypeName", "Toyota" },
-            { "CarTypeNameLT", "تويوتا" }, { "CarModelName", "Camry" },
-            { "CarModelNameLT", "كامري" }, { "CarColorName", "White" },
-            { "CarColorNameLT", "أبيض" }, { "CarPlateNumber", "ABC 1234" },
-            { "CarCategoryName", "Economy" }, { "CarCategoryNameLT", "اقتصادي" } };
-    }
-    return std::nullopt;
-}
-
-QJsonObject driverOf(const DevState& state, int userId)
-{
-    const std::optional<DevUser> user = state.user(userId);
-    QJsonObject driver { { "Id", userId } };
-    if (!user)
-        return driver;
-    for (const char* key :
-        { "Name", "PhoneKey", "PhoneNumber", "Email", "ProfilePhoto", "TotalRate", "TotalCount" }) {
-        if (user->profile.contains(key))
-            driver.insert(key, user->profile.value(key));
-    }
-    return driver;
-}
-
 // Checks an offer's body against the request; the error, or nothing when it may go on.
 std::optional<DevReply> refuseOffer(
     const DevState& state, const DevCall& call, std::optional<QJsonObject>& trip, double& cost)
@@ -133,7 +60,7 @@ void addPrebookRoutes(DevApi& api)
     });
 
     api.add("POST", "AddPrebookingOffer", [&state](DevCall& call) {
-        const std::optional<QJsonObject> car = defaultCar(state, *call.userId);
+        const std::optional<QJsonObject> car = DevPrebook::defaultCar(state, *call.userId);
         if (!car)
             return failure(50, "No default car found");
         std::optional<QJsonObject> trip;
@@ -145,70 +72,31 @@ void addPrebookRoutes(DevApi& api)
             if (status == 1 || status == 2)
                 return failure(46, "Already added before");
         }
-        QJsonObject offer { { "Id", nextOfferId(state) }, { "CarId", car->value("CarId") },
-            { "DriverId", *call.userId }, { "OfferCost", cost },
+        QJsonObject offer { { "Id", DevPrebook::nextOfferId(state) },
+            { "CarId", car->value("CarId") }, { "DriverId", *call.userId }, { "OfferCost", cost },
             { "OfferCostWithCommission", DevPrebook::withCommission(cost) },
             { "CreationDate", now() }, { "TripId", trip->value("TripId") },
             { "PassengerId", DevPrebook::passengerId(*trip) },
-            { "Driver", driverOf(state, *call.userId) } };
-        setStatus(offer, 1);
+            { "Driver", DevPrebook::driverOf(state, *call.userId) } };
+        DevPrebook::setStatus(offer, 1);
         QJsonArray offers = trip->value("PrebookingOffers").toArray();
         offers.append(offer);
         trip->insert("PrebookingOffers", offers);
         state.trips.put(*trip);
-        return DevApi::model(offerAnswer(offer));
+        return DevApi::model(DevPrebook::offerAnswer(offer));
     });
 
-    // Accept (2, the others 3, the request becomes the captain's trip) or reject (3).
     auto answer = [&state](DevCall& call, bool accept) {
-        const auto found = findOffer(state, queryNumber(call, "PrebookingOfferId").value_or(0));
-        if (!found)
-            return failure(62, "Offer not found");
-        QJsonObject trip = found->first;
-        if (DevPrebook::passengerId(trip) != *call.userId)
-            return failure(59, "The prebooking trip does not belong to you");
-        if (!DevPrebook::isOpenRequest(trip))
-            return failure(60, "Invalid prebooking status");
-        QJsonArray offers = trip.value("PrebookingOffers").toArray();
-        QJsonObject chosen = offers[found->second].toObject();
-        if (accept) {
-            for (qsizetype i = 0; i < offers.size(); ++i) {
-                QJsonObject other = offers[i].toObject();
-                if (i != found->second && other.value("PrebookingOfferStatusId").toInteger() == 1) {
-                    setStatus(other, 3);
-                    offers[i] = other;
-                }
-            }
-            setStatus(chosen, 2);
-            const int captain = int(chosen.value("DriverId").toInteger());
-            trip.insert("TripStatusId", 1);
-            trip.insert("TripStatusName", "Pending");
-            trip.insert("TripStatusNameLT", "قيد الانتظار");
-            trip.insert("Driver", driverOf(state, captain));
-            if (const auto car = defaultCar(state, captain))
-                trip.insert("TripCar", *car);
-            QJsonArray reservations = trip.value("ReservationForDrivers").toArray();
-            for (qsizetype i = 0; i < reservations.size(); ++i) {
-                QJsonObject r = reservations[i].toObject();
-                r.insert("StatusId", 2);
-                r.insert("TotalPrice", chosen.value("OfferCostWithCommission"));
-                reservations[i] = r;
-            }
-            trip.insert("ReservationForDrivers", reservations);
-        } else {
-            setStatus(chosen, 3);
-        }
-        offers[found->second] = chosen;
-        trip.insert("PrebookingOffers", offers);
-        state.trips.put(trip);
-        return DevApi::model(offerAnswer(chosen));
+        return DevPrebook::answerOffer(
+            state, queryNumber(call, "PrebookingOfferId").value_or(0), *call.userId, accept);
     };
     api.add("GET", "AcceptPrebookingOffer", [answer](DevCall& call) { return answer(call, true); });
     api.add("GET", "RejectPrebookingOfferByPassenger",
         [answer](DevCall& call) { return answer(call, false); });
 
     api.add("GET", "DeleteMyPrebookingOffer", [&state](DevCall& call) {
-        const auto found = findOffer(state, queryNumber(call, "PrebookingOfferId").value_or(0));
+        const auto found
+            = DevPrebook::findOffer(state, queryNumber(call, "PrebookingOfferId").value_or(0));
         if (!found)
             return failure(62, "Offer not found");
         QJsonObject trip = found->first;
@@ -221,7 +109,7 @@ void addPrebookRoutes(DevApi& api)
         offers.removeAt(found->second);
         trip.insert("PrebookingOffers", offers);
         state.trips.put(trip);
-        return DevApi::model(offerAnswer(offer));
+        return DevApi::model(DevPrebook::offerAnswer(offer));
     });
 
     api.add("GET", "cancelPrebookingTrip", [&state](DevCall& call) {

@@ -1,5 +1,6 @@
 #include "tests/prebook/PrebookTestSupport.h"
 
+#include "devserver/DevPrebookRoad.h"
 #include "platform/uikit/AlertController.h"
 #include "platform/uikit/Animations.h"
 #include "platform/uikit/NavigationController.h"
@@ -225,6 +226,45 @@ TEST_F(PrebookScreenTest, TableHeightObserverAndPull)
     EXPECT_TRUE(screen->isRefreshing());
     clock.advance(1);
     EXPECT_FALSE(screen->isRefreshing());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrebookScreenTest, BothRoadsWithTheSimulatedSides)
+{
+    // The simulated captains offer on the passenger's request; he takes the cheaper one.
+    ASSERT_EQ(server.prebook().offer(saraOpenRequest).size(), 2);
+    EXPECT_TRUE(server.prebook().offer(2002).isEmpty()); // cancelled: no offers
+    signIn(sara, UserType::passenger);
+    open(saraOpenRequest);
+    ASSERT_EQ(rows(), 2);
+    EXPECT_EQ(row(0)->offerPriceLabel->text(), formatPrice(345)); // 300 with 15 %
+    EXPECT_EQ(row(1)->offerPriceLabel->text(), formatPrice(379.5)); // 330 with 15 %
+    row(0)->acceptButton->click();
+    ASSERT_TRUE(reloaded());
+    EXPECT_EQ(screen->presenter()->tripDetails->tripStatusId, 1);
+    EXPECT_EQ(screen->presenter()->tripDetails->driver->name, "Majed Al-Shehri");
+    EXPECT_EQ(screen->presenter()->tripDetails->passengerReservation->statusId, 2);
+
+    // A captain offers on another request; its passenger accepts it.
+    navigation->popViewController(false);
+    signIn(fahad, UserType::captain);
+    open(norasCheapRequest);
+    screen->addOfferView->didEndEditing("95");
+    screen->presenter()->submitOffer(true);
+    ASSERT_TRUE(reloaded());
+    ASSERT_TRUE(screen->presenter()->tripDetails->prebookingOffer);
+    EXPECT_TRUE(server.prebook().accept(norasCheapRequest));
+    EXPECT_FALSE(server.prebook().accept(norasCheapRequest)); // no longer open
+    server.clearRequests();
+    screen->refreshData();
+    ASSERT_TRUE(reloaded());
+    EXPECT_EQ(screen->presenter()->tripDetails->prebookingOffer->prebookingOfferStatusId, 2);
+    EXPECT_EQ(screen->myOfferView->offerStatusLabel->text(), "Accepted");
+    EXPECT_FALSE(screen->tripDetailsButton->isHidden());
+    EXPECT_TRUE(screen->myOfferView->deleteOfferButton->isHidden());
 }
 
 } // namespace
