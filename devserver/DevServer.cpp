@@ -1,9 +1,9 @@
 #include "devserver/DevServer.h"
 
-#include "devserver/DevPrebookRoad.h"
 #include "devserver/DevApi.h"
 #include "devserver/DevFiles.h"
 #include "devserver/DevHttpListener.h"
+#include "devserver/DevPrebookRoad.h"
 #include "devserver/DevServices.h"
 
 #include <QJsonArray>

@@ -30,7 +30,8 @@ public:
     // push fixture for the payload's "NotificationType". Returns how many got it.
     int push(const QJsonObject& payload, const QJsonObject& alert = {});
     // The same, only to the clients holding one of the tokens.
-    int pushTo(const QList<QString>& tokens, const QJsonObject& payload, const QJsonObject& alert = {});
+    int pushTo(
+        const QList<QString>& tokens, const QJsonObject& payload, const QJsonObject& alert = {});
     QList<QString> pushTokens() const;
 
 Q_SIGNALS:
