@@ -1,5 +1,6 @@
 #include "tests/prebook/PrebookTestSupport.h"
 
+#include "app/Coordinator.h"
 #include "devserver/DevPrebookRoad.h"
 #include "platform/uikit/AlertController.h"
 #include "platform/uikit/Animations.h"
@@ -12,6 +13,7 @@
 #include "prebook/OffersHeader.h"
 #include "prebook/PrebookDetailsPresenter.h"
 #include "prebook/PrebookOfferTableViewCell.h"
+#include "prebook/PrebookScreens.h"
 #include "prebook/PrebookingTripDetailsVC.h"
 #include "trips/TripCodeView.h"
 #include "ui/PriceFormat.h"
@@ -265,6 +267,34 @@ TEST_F(PrebookScreenTest, BothRoadsWithTheSimulatedSides)
     EXPECT_EQ(screen->myOfferView->offerStatusLabel->text(), "Accepted");
     EXPECT_FALSE(screen->tripDetailsButton->isHidden());
     EXPECT_TRUE(screen->myOfferView->deleteOfferButton->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrebookScreenTest, PushesOpenTheScreenInTheirMode)
+{
+    PrebookScreens::install();
+    struct Case {
+        qint64 code;
+        UserType before, after;
+        const char* route;
+    };
+    for (const Case& c :
+        { Case { 4, UserType::captain, UserType::passenger, "getTripDetailsForPassenger" },
+            Case { 9, UserType::passenger, UserType::captain, "getDriverTripDetails" } }) {
+        signIn(c.code == 4 ? sara : fahad, c.before);
+        server.clearRequests();
+        Coordinator::routeNotification(saraOpenRequest, c.code, navigation);
+        EXPECT_EQ(AppUser::shared().userType(), c.after) << c.code;
+        auto* top = qobject_cast<PrebookingTripDetailsVC*>(navigation->topViewController());
+        ASSERT_TRUE(top) << c.code;
+        EXPECT_TRUE(top->hidesBottomBarWhenPushed());
+        ASSERT_TRUE(waitFor([&] { return !sent().isEmpty(); }));
+        EXPECT_EQ(sent().first(), QStringLiteral("GET %1?tripId=2001").arg(c.route)) << c.code;
+        navigation->popViewController(false);
+    }
 }
 
 } // namespace
