@@ -20,22 +20,6 @@
         <translation>حذف العرض</translation>
     </message>
     <message>
-        <source>Accept</source>
-        <translation>قبول</translation>
-    </message>
-    <message>
-        <source>reject_trip_button</source>
-        <translation>رفض</translation>
-    </message>
-    <message>
-        <source>no_rate</source>
-        <translation>لا يوجد تقييم</translation>
-    </message>
-    <message>
-        <source>%d_trips</source>
-        <translation>%d رحلة</translation>
-    </message>
-    <message>
         <source>Offers</source>
         <translation>العروض</translation>
     </message>

@@ -20,22 +20,6 @@
         <translation>Delete offer</translation>
     </message>
     <message>
-        <source>Accept</source>
-        <translation>Accept</translation>
-    </message>
-    <message>
-        <source>reject_trip_button</source>
-        <translation>Reject</translation>
-    </message>
-    <message>
-        <source>no_rate</source>
-        <translation>No rating</translation>
-    </message>
-    <message>
-        <source>%d_trips</source>
-        <translation>%d trips</translation>
-    </message>
-    <message>
         <source>Offers</source>
         <translation>Offers</translation>
     </message>
