@@ -2,8 +2,10 @@
 
 #include "platform/StringExtensions.h"
 #include "prebook/OfferTextField.h"
+#include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
+#include "ui/ViewStyle.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,12 +15,14 @@
 AddOfferView::AddOfferView(QWidget* parent)
     : QWidget(parent)
 {
+    // The content view fills the view and sets its height.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
     contentView = new QWidget(this);
+    outer->addWidget(contentView);
     contentView->setObjectName(QStringLiteral("addOfferContent"));
-    contentView->setAutoFillBackground(true);
-    QPalette white = contentView->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    contentView->setPalette(white);
+    ViewStyle::of(contentView)->setBackgroundColor(AppColors::white());
+    ViewStyle::of(contentView)->setCornerRadius(12);
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
 
@@ -61,7 +65,6 @@ AddOfferView::AddOfferView(QWidget* parent)
             didEndEditing(text);
     });
     connect(addOfferButton, &QPushButton::clicked, this, [this] { didTapOnSend(); });
-    setMinimumHeight(contentView->sizeHint().height());
 }
 
 bool AddOfferView::shouldChangeCharacters(
@@ -96,10 +99,4 @@ void AddOfferView::didTapOnSend()
     offerTextField->endEditing();
     if (didTapOnSubmitOffer)
         didTapOnSubmitOffer();
-}
-
-void AddOfferView::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    contentView->setGeometry(rect());
 }

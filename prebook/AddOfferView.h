@@ -32,7 +32,4 @@ public:
 
     void didChangeText();
     void didTapOnSend();
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 };

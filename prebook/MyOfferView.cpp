@@ -17,8 +17,13 @@
 MyOfferView::MyOfferView(QWidget* parent)
     : QWidget(parent)
 {
+    // The content view fills the view and sets its height.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
     contentView = new QWidget(this);
+    outer->addWidget(contentView);
     ViewStyle::of(contentView)->setBackgroundColor(AppColors::white());
+    ViewStyle::of(contentView)->setCornerRadius(12);
     setAttribute(Qt::WA_TranslucentBackground);
 
     auto* layout = new QVBoxLayout(contentView);
@@ -110,17 +115,10 @@ void MyOfferView::configureBillInfo(const QList<PriceModel>& rows)
             stack->addWidget(line);
         }
     }
-    setMinimumHeight(contentView->sizeHint().height());
 }
 
 void MyOfferView::didTapOnDelete()
 {
     if (didTapOnDeleteOffer)
         didTapOnDeleteOffer();
-}
-
-void MyOfferView::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    contentView->setGeometry(rect());
 }

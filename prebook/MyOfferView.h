@@ -35,7 +35,4 @@ public:
     void didTapOnDelete();
     // The value, a space and the unit's localized text.
     static QString valueText(const PriceModel& row);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 };
