@@ -1,7 +1,9 @@
 #include "devserver/DevServer.h"
+
 #include "devserver/DevApi.h"
 #include "devserver/DevFiles.h"
 #include "devserver/DevHttpListener.h"
+#include "devserver/DevPrebookRoad.h"
 #include "devserver/DevServices.h"
 
 #include <QJsonArray>
@@ -46,6 +48,7 @@ DevServer::DevServer(QObject* parent)
     : QObject(parent)
     , api(std::make_unique<DevApi>(stateInstance))
     , servicesInstance(std::make_unique<DevServices>(*api))
+    , prebookRoad(std::make_unique<DevPrebookRoad>(stateInstance, *servicesInstance))
 {
     qRegisterMetaType<DevRequest>();
     stateInstance.hubSend = [this](const QString& target, const QJsonArray& arguments) {
@@ -162,6 +165,11 @@ DevState& DevServer::state()
 DevServices& DevServer::services()
 {
     return *servicesInstance;
+}
+
+DevPrebookRoad& DevServer::prebook()
+{
+    return *prebookRoad;
 }
 
 void DevServer::setLogging(bool enabled)

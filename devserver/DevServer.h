@@ -42,6 +42,8 @@ Q_DECLARE_METATYPE(DevRequest)
 
 // The local stand-in for the marketplace: REST under "/api/", the "/tripHub" hub,
 // outside services under "/__services/" and dev control under "/__dev/", on 127.0.0.1.
+class DevPrebookRoad;
+
 class DevServer : public QObject {
     Q_OBJECT
 public:
@@ -79,6 +81,8 @@ public:
     static DevReply errorReply(int status, int code, const QString& message = {});
     // The outside-service stand-ins, including the push service.
     DevServices& services();
+    // The prebooking road's simulated captains and passenger.
+    DevPrebookRoad& prebook();
     // Handles a request as if it had arrived on the socket (also records it).
     void dispatch(const DevRequest& request, const DevHub::Responder& respond);
 
@@ -99,6 +103,7 @@ private:
     DevState stateInstance;
     std::unique_ptr<DevApi> api;
     std::unique_ptr<DevServices> servicesInstance;
+    std::unique_ptr<DevPrebookRoad> prebookRoad;
     std::unique_ptr<DevHttpListener> listener;
     QString fixtures;
     QHash<QString, QQueue<DevReply>> nextReplies;

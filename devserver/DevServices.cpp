@@ -185,6 +185,15 @@ void DevServices::acceptPushSocket(QWebSocket* socket)
 
 int DevServices::push(const QJsonObject& payload, const QJsonObject& alert)
 {
+    QList<QString> everyone;
+    for (const PushClient& client : std::as_const(pushClients))
+        everyone.append(client.token);
+    return pushTo(everyone, payload, alert);
+}
+
+int DevServices::pushTo(
+    const QList<QString>& tokens, const QJsonObject& payload, const QJsonObject& alert)
+{
     QJsonObject texts = alert;
     if (texts.isEmpty()) {
         const QJsonObject table = QJsonDocument::fromJson(
@@ -201,7 +210,7 @@ int DevServices::push(const QJsonObject& payload, const QJsonObject& alert)
     const QString text = QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
     int delivered = 0;
     for (const PushClient& client : std::as_const(pushClients)) {
-        if (client.socket && client.socket->isValid()) {
+        if (client.socket && client.socket->isValid() && tokens.contains(client.token)) {
             client.socket->sendTextMessage(text);
             ++delivered;
         }

@@ -29,6 +29,9 @@ public:
     // Arabic ("title", "body", "titleLT", "bodyLT"): the given ones, else those of the
     // push fixture for the payload's "NotificationType". Returns how many got it.
     int push(const QJsonObject& payload, const QJsonObject& alert = {});
+    // The same, only to the clients holding one of the tokens.
+    int pushTo(
+        const QList<QString>& tokens, const QJsonObject& payload, const QJsonObject& alert = {});
     QList<QString> pushTokens() const;
 
 Q_SIGNALS:

@@ -18,6 +18,8 @@ public:
 
     std::optional<QJsonObject> trip(qint64 tripId) const;
     void put(const QJsonObject& trip);
+    // Every trip, by id.
+    QList<QJsonObject> all() const { return trips.values(); }
     // The id of the trip's captain, 0 when it has none.
     static qint64 captainId(const QJsonObject& trip);
     // The trip holding the reservation, if any.

@@ -1,4 +1,5 @@
 #include "devserver/DevApi.h"
+#include "devserver/DevPrebook.h"
 #include "devserver/DevRoutes.h"
 
 #include <QDateTime>
@@ -86,6 +87,11 @@ void addTripsRoutes(DevApi& api)
 
     api.add("GET", "getDriverTripDetails", [&state](DevCall& call) {
         const auto trip = state.trips.trip(queryNumber(call, "tripId").value_or(0));
+        if (trip && DevPrebook::isPrebooking(*trip)) {
+            if (!DevPrebook::captainMayRead(*trip, *call.userId))
+                return refused();
+            return DevApi::model(DevPrebook::captainView(*trip, *call.userId));
+        }
         if (!trip || DevTrips::captainId(*trip) != *call.userId)
             return refused();
         return DevApi::model(*trip);
@@ -95,6 +101,8 @@ void addTripsRoutes(DevApi& api)
         const auto trip = state.trips.trip(queryNumber(call, "tripId").value_or(0));
         if (!trip)
             return DevApi::error(400, invalidTrip, QStringLiteral("Invalid trip"));
+        if (DevPrebook::isPrebooking(*trip))
+            return DevApi::model(DevPrebook::passengerView(*trip, *call.userId));
         return DevApi::model(DevTrips::passengerView(*trip, *call.userId));
     });
 

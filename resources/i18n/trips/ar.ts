@@ -107,5 +107,101 @@
         <source>enable_your_location_to_finish_trip</source>
         <translation>يرجى تفعيل الموقع لإنهاء الرحلة</translation>
     </message>
+    <message>
+        <source>trip_route_title</source>
+        <translation>مسار الرحلة</translation>
+    </message>
+    <message>
+        <source>open_trip_route_on_map</source>
+        <translation>افتح المسار على الخريطة</translation>
+    </message>
+    <message>
+        <source>emergency</source>
+        <translation>الطوارئ</translation>
+    </message>
+    <message>
+        <source>call_emergency</source>
+        <translation>اتصل بالطوارئ (911)</translation>
+    </message>
+    <message>
+        <source>trip_code</source>
+        <translation>رمز الرحلة</translation>
+    </message>
+    <message>
+        <source>payment_details</source>
+        <translation>تفاصيل الدفع</translation>
+    </message>
+    <message>
+        <source>driver_info</source>
+        <translation>الكابتن</translation>
+    </message>
+    <message>
+        <source>no_rate</source>
+        <translation>لا يوجد تقييم</translation>
+    </message>
+    <message>
+        <source>%d_trips</source>
+        <translation>%d رحلة</translation>
+    </message>
+    <message>
+        <source>call</source>
+        <translation>اتصال</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>قيد الانتظار</translation>
+    </message>
+    <message>
+        <source>under_processing</source>
+        <translation>قيد المعالجة</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>مكتمل</translation>
+    </message>
+    <message>
+        <source>rejected</source>
+        <translation>مرفوض</translation>
+    </message>
+    <message>
+        <source>trip_instructions_title</source>
+        <translation>تفضيلات الكابتن</translation>
+    </message>
+    <message>
+        <source>SAR</source>
+        <translation>ر.س</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>مقاعد</translation>
+    </message>
+    <message>
+        <source>KM</source>
+        <translation>كم</translation>
+    </message>
+    <message>
+        <source>passengers</source>
+        <translation>ركاب</translation>
+    </message>
+    <message>
+        <source>trip_passengers</source>
+        <translation>الركاب</translation>
+    </message>
+    <message>
+        <source>trip_car_info_title</source>
+        <translation>السيارة</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>قبول</translation>
+    </message>
+    <message>
+        <source>reject_trip_button</source>
+        <translation>رفض</translation>
+    </message>
+    <message>
+        <source>rate_passenger_button</source>
+        <translation>تقييم</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,101 @@
         <source>enable_your_location_to_finish_trip</source>
         <translation>Please enable your location to finish the trip</translation>
     </message>
+    <message>
+        <source>trip_route_title</source>
+        <translation>Trip route</translation>
+    </message>
+    <message>
+        <source>open_trip_route_on_map</source>
+        <translation>Open the route on the map</translation>
+    </message>
+    <message>
+        <source>emergency</source>
+        <translation>Emergency</translation>
+    </message>
+    <message>
+        <source>call_emergency</source>
+        <translation>Call emergency (911)</translation>
+    </message>
+    <message>
+        <source>trip_code</source>
+        <translation>Trip code</translation>
+    </message>
+    <message>
+        <source>payment_details</source>
+        <translation>Payment details</translation>
+    </message>
+    <message>
+        <source>driver_info</source>
+        <translation>Captain</translation>
+    </message>
+    <message>
+        <source>no_rate</source>
+        <translation>No rating yet</translation>
+    </message>
+    <message>
+        <source>%d_trips</source>
+        <translation>%d trips</translation>
+    </message>
+    <message>
+        <source>call</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>under_processing</source>
+        <translation>Under processing</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>rejected</source>
+        <translation>Rejected</translation>
+    </message>
+    <message>
+        <source>trip_instructions_title</source>
+        <translation>Captain's preferences</translation>
+    </message>
+    <message>
+        <source>SAR</source>
+        <translation>SAR</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>Seats</translation>
+    </message>
+    <message>
+        <source>KM</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>passengers</source>
+        <translation>passengers</translation>
+    </message>
+    <message>
+        <source>trip_passengers</source>
+        <translation>Passengers</translation>
+    </message>
+    <message>
+        <source>trip_car_info_title</source>
+        <translation>Car</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>reject_trip_button</source>
+        <translation>Reject</translation>
+    </message>
+    <message>
+        <source>rate_passenger_button</source>
+        <translation>Rate</translation>
+    </message>
 </context>
 </TS>

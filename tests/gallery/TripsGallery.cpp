@@ -1,0 +1,119 @@
+// The trip records' section views and cards.
+#include "tests/gallery/Gallery.h"
+
+#include "rides/core/DriverInstructions.h"
+#include "trips/CaptainView.h"
+#include "trips/EmergencyView.h"
+#include "trips/PassengersView.h"
+#include "trips/TripBillView.h"
+#include "trips/TripCarView.h"
+#include "trips/TripCodeView.h"
+#include "trips/TripInfoView.h"
+#include "trips/TripInstructionView.h"
+#include "trips/TripRouteView.h"
+#include "trips/core/TripDate.h"
+#include "ui/AppColors.h"
+#include "ui/Localization.h"
+
+#include <QVBoxLayout>
+
+namespace {
+// The cards as the trip details column stacks them, on the app's background.
+QWidget* column(const QList<QWidget*>& cards)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tripColumn"));
+    page->setAttribute(Qt::WA_StyledBackground, true);
+    page->setStyleSheet(
+        QStringLiteral("#tripColumn { background: %1; }").arg(AppColors::background().name()));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (QWidget* card : cards)
+        layout->addWidget(card);
+    layout->addStretch(1);
+    return page;
+}
+} // namespace
+
+TAVRO_GALLERY({ "TripSectionViews", [](GalleryContext&) -> QWidget* {
+                   auto* code = new TripCodeView;
+                   code->tripCodeLabel->setText(QStringLiteral("#1001"));
+                   auto* captain = new CaptainView;
+                   captain->personView->configure(
+                       std::nullopt, QStringLiteral("Fahad Al-Qahtani"), 4.8, 132);
+                   auto* preferences = new TripInstructionView;
+                   preferences->resize(390, 120);
+                   DriverInstructions instructions;
+                   instructions.likeMusic = true;
+                   instructions.haveAirCondition = true;
+                   instructions.haveChargeMobile = true;
+                   preferences->setPreferences(instructions.userPreferences());
+                   return column({ code, new TripRouteView, captain, preferences });
+               } });
+
+TAVRO_GALLERY({ "TripBillView",
+    [](GalleryContext&) -> QWidget* {
+        auto* bill = new TripBillView;
+        bill->configure(
+            { { QStringLiteral("payment_type"), L(QStringLiteral("Cash")), MeasureType::noMeasure },
+                { QStringLiteral("seats_number"), QStringLiteral("2 "), MeasureType::seats },
+                { QStringLiteral("total_price_for_passenger"), QStringLiteral("190.00"),
+                    MeasureType::price } },
+            true);
+        return column({ bill, new EmergencyView });
+    } });
+
+TAVRO_GALLERY(
+    { "TripInfoView", [](GalleryContext&) -> QWidget* {
+         auto* info = new TripInfoView;
+         info->tripIdLabel->setText(QStringLiteral("#1002"));
+         info->carNameLabel->setText(
+             L(QStringLiteral("trip_car_info_title")) + QStringLiteral(": Camry"));
+         info->tripPriceLabel->setText(QStringLiteral("120.00 ") + L(QStringLiteral("SAR")));
+         info->pickupCaptionLabel->setText(QStringLiteral("King Fahd Rd, Olaya, Riyadh"));
+         info->dropOffCaptionLabel->setText(QStringLiteral("Corniche Rd, Jeddah"));
+         info->startTimeLabel->setText(
+             TripDate::display(QStringLiteral("2024-03-10T05:00:00"), TripDate::timePattern));
+         info->endTimeLabel->setText(
+             TripDate::display(QStringLiteral("2024-03-10T14:00:00"), TripDate::timePattern));
+         info->DateLabel->setText(TripDate::display(QStringLiteral("2024-03-10T05:00:00")));
+         info->setStatus(L(QStringLiteral("trip_status_pending")), QStringLiteral("#FFCA28"));
+         auto* car = new TripCarView;
+         car->carNameLabel->setText(QStringLiteral("Toyota Camry"));
+         car->carTypeAndPlateNumberLabel->setText(QStringLiteral("Camry White - ABC 1234"));
+         return column({ info, car });
+     } });
+
+TAVRO_GALLERY({ "PassengersView", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(2, /*captain*/ true);
+                   auto* full = new PassengersView;
+                   TripDetailsCodableModel trip;
+                   trip.tripStatusId = 1;
+                   ReservationForDrivers accepted;
+                   accepted.id = 2001;
+                   accepted.statusId = 2;
+                   accepted.passengerName = QStringLiteral("Sara Al-Harbi");
+                   accepted.totalRate = 4.6;
+                   accepted.totalCount = 12;
+                   accepted.seatCount = 2;
+                   accepted.seatsCost = 240;
+                   accepted.paymentType = true;
+                   ReservationForDrivers pending = accepted;
+                   pending.id = 2002;
+                   pending.statusId = 1;
+                   pending.passengerName = QStringLiteral("Omar Al-Zahrani");
+                   pending.seatCount = 1;
+                   pending.seatsCost = 120;
+                   trip.reservationForDrivers = QList { accepted, pending };
+                   full->trip = trip;
+                   full->reloadOnMainQueue();
+                   return column({ full });
+               } });
+
+TAVRO_GALLERY({ "PassengersView_Empty", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(2, /*captain*/ true);
+                   auto* empty = new PassengersView;
+                   empty->reloadOnMainQueue();
+                   return column({ empty });
+               } });

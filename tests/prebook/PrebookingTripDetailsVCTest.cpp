@@ -1,0 +1,300 @@
+#include "tests/prebook/PrebookTestSupport.h"
+
+#include "app/Coordinator.h"
+#include "devserver/DevPrebookRoad.h"
+#include "platform/uikit/AlertController.h"
+#include "platform/uikit/Animations.h"
+#include "platform/uikit/NavigationController.h"
+#include "platform/uikit/ViewTag.h"
+#include "platform/uikit/Window.h"
+#include "prebook/AddOfferView.h"
+#include "prebook/MyOfferView.h"
+#include "prebook/OfferTextField.h"
+#include "prebook/OffersHeader.h"
+#include "prebook/PrebookDetailsPresenter.h"
+#include "prebook/PrebookOfferTableViewCell.h"
+#include "prebook/PrebookScreens.h"
+#include "prebook/PrebookingTripDetailsVC.h"
+#include "trips/TripCodeView.h"
+#include "ui/PriceFormat.h"
+#include "ui/TableViewEmptyState.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+struct PrebookScreenTest : PrebookServerTest {
+    std::unique_ptr<Window> window;
+    NavigationController* navigation = nullptr;
+    QPointer<PrebookingTripDetailsVC> screen;
+
+    void SetUp() override
+    {
+        PrebookServerTest::SetUp();
+        Animations::setInstant(true);
+        window = std::make_unique<Window>();
+        navigation = new NavigationController(new ViewController);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Animations::setInstant(false);
+        PrebookServerTest::TearDown();
+    }
+    void open(qint64 tripId)
+    {
+        screen = new PrebookingTripDetailsVC(tripId);
+        navigation->pushViewController(screen, false);
+        ASSERT_TRUE(waitFor([this] { return loadsSent() >= 2; }));
+        settle();
+        ASSERT_TRUE(screen->presenter()->tripDetails);
+        server.clearRequests();
+    }
+    int loadsSent() const
+    {
+        int n = 0;
+        for (const QString& line : sent())
+            n += line.contains("TripDetails") ? 1 : 0;
+        return n;
+    }
+    // Lets the in-process server's answers to the requests already sent arrive.
+    static void settle() { QTest::qWait(100); }
+    // Waits for a reload to have been asked for, then for its answer.
+    bool reloaded()
+    {
+        const bool asked = waitFor([this] { return loadsSent() >= 1; });
+        settle();
+        return asked;
+    }
+    AlertController* alert() const
+    {
+        QCoreApplication::processEvents();
+        return screen ? qobject_cast<AlertController*>(screen->presentedViewController()) : nullptr;
+    }
+    int rows() const { return screen->tableView->count(); }
+    PrebookOfferTableViewCell* row(int i) const
+    {
+        return qobject_cast<PrebookOfferTableViewCell*>(
+            screen->tableView->itemWidget(screen->tableView->item(i)));
+    }
+    // Puts offers on a request, as the offer route stores them.
+    void seedOffers(qint64 tripId, const QByteArray& json)
+    {
+        QJsonObject trip = *server.state().trips.trip(tripId);
+        trip.insert("PrebookingOffers", QJsonDocument::fromJson(json).array());
+        server.state().trips.put(trip);
+    }
+};
+
+const QByteArray twoOffers = R"([
+  {"Id":5001,"DriverId":2,"TripId":2001,"PassengerId":1,"OfferCost":260,"OfferCostWithCommission":299,
+   "PrebookingOfferStatusId":1,"Driver":{"Id":2,"Name":"Fahad Al-Qahtani","TotalRate":4.8,"TotalCount":25}},
+  {"Id":5002,"DriverId":8,"TripId":2001,"PassengerId":1,"OfferCost":240,"OfferCostWithCommission":276,
+   "PrebookingOfferStatusId":1,"Driver":{"Id":8,"Name":"Majed Al-Shehri","TotalCount":4}}])";
+
+TEST_F(PrebookScreenTest, PassengerAcceptsAnOffer)
+{
+    signIn(sara, UserType::passenger);
+    seedOffers(saraOpenRequest, twoOffers);
+    open(saraOpenRequest);
+    EXPECT_EQ(screen->tripCodeView->tripCodeLabel->text(), "#2001");
+    EXPECT_EQ(screen->paymentLabel->text(), L("Cash"));
+    EXPECT_EQ(screen->offersHeader->sectionNameLabel->text(), L("Offers"));
+    EXPECT_EQ(screen->offersHeader->offersCountLabel->text(), "2");
+    ASSERT_EQ(rows(), 2);
+    EXPECT_EQ(row(1)->captainNameLabel->text(), "Majed Al-Shehri");
+    EXPECT_FALSE(screen->offersCard->isHidden());
+    EXPECT_TRUE(screen->addOfferView->isHidden());
+    EXPECT_TRUE(screen->myOfferView->isHidden());
+    EXPECT_FALSE(screen->cancelOrRejectTripButton->isHidden());
+    EXPECT_TRUE(screen->tripDetailsButton->isHidden());
+
+    row(1)->acceptButton->click();
+    ASSERT_TRUE(reloaded());
+    EXPECT_EQ(sent(),
+        (QStringList { "GET AcceptPrebookingOffer?PrebookingOfferId=5002",
+            "GET getTripDetailsForPassenger?tripId=2001" }));
+    EXPECT_FALSE(alert()); // accepting asks nothing
+    ASSERT_EQ(rows(), 1);
+    EXPECT_EQ(row(0)->captainNameLabel->text(), "Majed Al-Shehri");
+    EXPECT_TRUE(row(0)->buttonsStackView->isHidden());
+    EXPECT_FALSE(screen->tripDetailsButton->isHidden());
+    EXPECT_TRUE(screen->cancelOrRejectTripButton->isHidden());
+
+    const int depth = navigation->viewControllers().size();
+    screen->tripDetailsButton->click();
+    EXPECT_EQ(navigation->viewControllers().size(), depth + 1);
+    EXPECT_TRUE(navigation->viewControllers().last()->hidesBottomBarWhenPushed());
+}
+
+TEST_F(PrebookScreenTest, PassengerWithoutOffersCancels)
+{
+    signIn(sara, UserType::passenger);
+    open(saraOpenRequest);
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(screen->offersHeader->offersCountLabel->text(), "0");
+    bool tagged = false;
+    for (QWidget* child : screen->tableView->findChildren<QWidget*>())
+        tagged = tagged || viewTag(child) == TableViewEmptyState::backgroundTag;
+    EXPECT_TRUE(tagged);
+
+    // "Cancel" sends nothing; "ok" cancels, pops and tells the offers tab.
+    screen->cancelOrRejectTripButton->click();
+    ASSERT_TRUE(waitFor([this] { return alert() != nullptr; }));
+    EXPECT_EQ(alert()->message(), L("cancel_prebook_request"));
+    alert()->triggerAction(1);
+    QTest::qWait(50);
+    EXPECT_TRUE(sent().isEmpty());
+
+    screen->cancelOrRejectTripButton->click();
+    ASSERT_TRUE(waitFor([this] { return alert() != nullptr; }));
+    alert()->triggerAction(0);
+    ASSERT_TRUE(waitFor([this] { return navigation->viewControllers().size() == 1; }));
+    EXPECT_EQ(sent(), QStringList { "GET cancelPrebookingTrip?PrebookingTripId=2001" });
+    EXPECT_EQ(notifications,
+        QStringList { AppNotificationNames::refreshPrebookingForPassengerNotification });
+}
+
+TEST_F(PrebookScreenTest, CaptainOffersSeesHisOfferAndWithdrawsIt)
+{
+    signIn(fahad, UserType::captain);
+    open(norasCheapRequest);
+    EXPECT_TRUE(screen->offersCard->isHidden());
+    EXPECT_FALSE(screen->addOfferView->isHidden());
+    EXPECT_TRUE(screen->myOfferView->isHidden());
+    EXPECT_EQ(screen->addOfferView->hintLabel->text(), maxTripOfferText(100));
+
+    // Editing ends with a text that is no number: no amount, nothing sent.
+    screen->addOfferView->didEndEditing("1,5");
+    screen->addOfferView->addOfferButton->click();
+    EXPECT_FALSE(screen->presenter()->driverFees);
+    EXPECT_TRUE(sent().isEmpty());
+
+    screen->addOfferView->didEndEditing("90");
+    screen->addOfferView->addOfferButton->click();
+    ASSERT_TRUE(waitFor([this] { return alert() != nullptr; }));
+    EXPECT_EQ(alert()->title(), L("trip_cost_alert_title"));
+    EXPECT_TRUE(alert()->message().contains("103.50 SAR"));
+    alert()->triggerAction(1); // edit: nothing more is sent
+    QTest::qWait(50);
+    EXPECT_EQ(sent().size(), 1);
+    EXPECT_TRUE(screen->addOfferView->offerTextField->hasFocus());
+
+    // The field being edited holds the amount: sending ends editing with its text.
+    server.clearRequests();
+    screen->addOfferView->offerTextField->setText("90");
+    screen->addOfferView->addOfferButton->click();
+    ASSERT_TRUE(waitFor([this] { return alert() != nullptr; }));
+    alert()->triggerAction(0);
+    ASSERT_TRUE(reloaded());
+    EXPECT_TRUE(sent().at(1).startsWith("POST AddPrebookingOffer"));
+    EXPECT_TRUE(screen->addOfferView->isHidden());
+    EXPECT_FALSE(screen->myOfferView->isHidden());
+    EXPECT_EQ(screen->myOfferView->offerStatusLabel->text(), "Pending");
+    EXPECT_EQ(screen->myOfferView->arrangedSubviews().size(), 3);
+
+    server.clearRequests();
+    screen->myOfferView->deleteOfferButton->click();
+    ASSERT_TRUE(waitFor([this] { return alert() != nullptr; }));
+    EXPECT_EQ(alert()->message(), L("cancel_prebook_offer"));
+    alert()->triggerAction(0);
+    ASSERT_TRUE(reloaded());
+    EXPECT_TRUE(sent().first().startsWith("GET DeleteMyPrebookingOffer"));
+    EXPECT_FALSE(screen->addOfferView->isHidden());
+    EXPECT_TRUE(screen->myOfferView->isHidden());
+}
+
+TEST_F(PrebookScreenTest, TableHeightObserverAndPull)
+{
+    signIn(sara, UserType::passenger);
+    open(saraOpenRequest);
+    screen->tableContentHeightChanged(300);
+    screen->tableContentHeightChanged(1);
+    EXPECT_EQ(screen->tableViewHeightConstraint, 300);
+    const int adds = screen->observerAdds;
+    navigation->setViewControllers(navigation->viewControllers(), false); // appears again
+    EXPECT_EQ(screen->observerAdds, adds);
+
+    screen->refreshData();
+    EXPECT_TRUE(screen->isRefreshing());
+    ASSERT_TRUE(reloaded());
+    EXPECT_EQ(loadsSent(), 1);
+    clock.advance(2999);
+    EXPECT_TRUE(screen->isRefreshing());
+    clock.advance(1);
+    EXPECT_FALSE(screen->isRefreshing());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrebookScreenTest, BothRoadsWithTheSimulatedSides)
+{
+    // The simulated captains offer on the passenger's request; he takes the cheaper one.
+    ASSERT_EQ(server.prebook().offer(saraOpenRequest).size(), 2);
+    EXPECT_TRUE(server.prebook().offer(2002).isEmpty()); // cancelled: no offers
+    signIn(sara, UserType::passenger);
+    open(saraOpenRequest);
+    ASSERT_EQ(rows(), 2);
+    EXPECT_EQ(row(0)->offerPriceLabel->text(), formatPrice(345)); // 300 with 15 %
+    EXPECT_EQ(row(1)->offerPriceLabel->text(), formatPrice(379.5)); // 330 with 15 %
+    row(0)->acceptButton->click();
+    ASSERT_TRUE(reloaded());
+    EXPECT_EQ(screen->presenter()->tripDetails->tripStatusId, 1);
+    EXPECT_EQ(screen->presenter()->tripDetails->driver->name, "Majed Al-Shehri");
+    EXPECT_EQ(screen->presenter()->tripDetails->passengerReservation->statusId, 2);
+
+    // A captain offers on another request; its passenger accepts it.
+    navigation->popViewController(false);
+    signIn(fahad, UserType::captain);
+    open(norasCheapRequest);
+    screen->addOfferView->didEndEditing("95");
+    screen->presenter()->submitOffer(true);
+    ASSERT_TRUE(reloaded());
+    ASSERT_TRUE(screen->presenter()->tripDetails->prebookingOffer);
+    EXPECT_TRUE(server.prebook().accept(norasCheapRequest));
+    EXPECT_FALSE(server.prebook().accept(norasCheapRequest)); // no longer open
+    server.clearRequests();
+    screen->refreshData();
+    ASSERT_TRUE(reloaded());
+    EXPECT_EQ(screen->presenter()->tripDetails->prebookingOffer->prebookingOfferStatusId, 2);
+    EXPECT_EQ(screen->myOfferView->offerStatusLabel->text(), "Accepted");
+    EXPECT_FALSE(screen->tripDetailsButton->isHidden());
+    EXPECT_TRUE(screen->myOfferView->deleteOfferButton->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrebookScreenTest, PushesOpenTheScreenInTheirMode)
+{
+    PrebookScreens::install();
+    struct Case {
+        qint64 code;
+        UserType before, after;
+        const char* route;
+    };
+    for (const Case& c :
+        { Case { 4, UserType::captain, UserType::passenger, "getTripDetailsForPassenger" },
+            Case { 9, UserType::passenger, UserType::captain, "getDriverTripDetails" } }) {
+        signIn(c.code == 4 ? sara : fahad, c.before);
+        server.clearRequests();
+        Coordinator::routeNotification(saraOpenRequest, c.code, navigation);
+        EXPECT_EQ(AppUser::shared().userType(), c.after) << c.code;
+        auto* top = qobject_cast<PrebookingTripDetailsVC*>(navigation->topViewController());
+        ASSERT_TRUE(top) << c.code;
+        EXPECT_TRUE(top->hidesBottomBarWhenPushed());
+        ASSERT_TRUE(waitFor([&] { return !sent().isEmpty(); }));
+        EXPECT_EQ(sent().first(), QStringLiteral("GET %1?tripId=2001").arg(c.route)) << c.code;
+        navigation->popViewController(false);
+    }
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+#include "trips/TripCarView.h"
+
+#include "platform/uikit/ImageAssets.h"
+#include "ui/AppColors.h"
+#include "ui/AppFont.h"
+
+#include <QHBoxLayout>
+
+TripCarView::TripCarView(QWidget* parent)
+    : TripSectionCard(QStringLiteral("trip_car_info_title"), parent)
+{
+    auto* row = new QHBoxLayout;
+    carImageView = new QLabel(contentView);
+    carImageView->setFixedSize(56, 40);
+    carImageView->setPixmap(ImageAssets::pixmap(QStringLiteral("car"), { 40, 40 }));
+    auto* texts = new QVBoxLayout;
+    carNameLabel = new QLabel(contentView);
+    carNameLabel->setFont(AppFont::font(AppFont::Weight::semiBold, 16));
+    carTypeAndPlateNumberLabel = new QLabel(contentView);
+    carTypeAndPlateNumberLabel->setFont(AppFont::font(AppFont::Weight::regular, 14));
+    carTypeAndPlateNumberLabel->setStyleSheet(
+        QStringLiteral("color: %1;").arg(AppColors::slate().name()));
+    texts->addWidget(carNameLabel);
+    texts->addWidget(carTypeAndPlateNumberLabel);
+    row->addWidget(carImageView);
+    row->addLayout(texts, 1);
+    body->addLayout(row);
+}
