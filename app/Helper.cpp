@@ -429,6 +429,37 @@ void Helper::openURLString(const QString& text)
     UrlOpener::open(url);
 }
 
+QString Helper::formattedAddress(const Placemark& placemark)
+{
+    const QVariant lines
+        = placemark.addressDictionary.value(QStringLiteral("FormattedAddressLines"));
+    if (lines.typeId() != QMetaType::QVariantList)
+        return {};
+    QStringList parts;
+    for (const QVariant& line : lines.toList()) {
+        if (line.typeId() != QMetaType::QString)
+            return {};
+        parts.append(line.toString());
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+void Helper::reverseGeocode(Geocoder& geocoder, const Location& location, const QString& locale,
+    std::function<void(const std::optional<QString>&, const std::optional<Placemark>&)> completion)
+{
+    geocoder.reverseGeocodeLocation(location, locale,
+        [completion](const QList<Placemark>& placemarks, const std::optional<QString>&) {
+            if (!completion)
+                return;
+            if (placemarks.isEmpty()) {
+                completion(std::nullopt, std::nullopt);
+                return;
+            }
+            const Placemark& first = placemarks.constFirst();
+            completion(formattedAddress(first), first);
+        });
+}
+
 void Helper::openAppSettings()
 {
     // The desktop has no settings page per app; the permission alert's "Settings"

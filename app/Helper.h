@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/DirectoryType.h"
+#include "platform/Geocoder.h"
 #include "ui/Toast.h"
 
 #include <QByteArray>
@@ -93,6 +94,16 @@ public:
     static void showMessageOnMain(const QString& title, const QString& body, ToastTheme theme);
     static void showBanner(ToastTheme theme, const QString& title, const QString& body);
     static AttributedText attributedText(const QString& text, const QString& highlight, qreal size);
+
+    // --- reverse geocoding
+    // The first placemark's "FormattedAddressLines" joined with ", " ("" when that
+    // entry is missing or not a list of texts) and the placemark; with no placemark,
+    // neither. The completion runs on the main thread.
+    static void reverseGeocode(Geocoder& geocoder, const Location& location, const QString& locale,
+        std::function<void(
+            const std::optional<QString>& text, const std::optional<Placemark>& placemark)>
+            completion);
+    static QString formattedAddress(const Placemark& placemark);
 
     // --- openers
     static void openWhatsApp(const QString& text, ViewController* presenting);

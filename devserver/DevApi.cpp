@@ -38,6 +38,8 @@ bool DevApi::isPublicRoute(const QString& route)
         "verifyOtpAndResetPassword",
         "ResendPhoneVerification",
         "VerifyDeeplinkCode",
+        // Route addresses inside trip records are fetched with the request key only.
+        "route",
         "getFAQs",
         "getBanks",
         "getTermAndConditions",

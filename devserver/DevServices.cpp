@@ -1,9 +1,13 @@
 #include "devserver/DevServices.h"
 #include "devserver/DevApi.h"
+#include "devserver/DevGeography.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QUrlQuery>
 #include <QUuid>
 #include <QWebSocket>
+#include <cmath>
 
 namespace {
 
@@ -13,6 +17,58 @@ DevReply jsonReply(int status, const QJsonObject& body)
 {
     return DevReply { .status = status,
         .body = QJsonDocument(body).toJson(QJsonDocument::Compact) };
+}
+
+// "LAT,LNG" (or "LNG,LAT" with swapped) as two finite numbers.
+bool parsePair(const QString& text, double* first, double* second)
+{
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 2)
+        return false;
+    bool ok1 = false;
+    bool ok2 = false;
+    *first = parts[0].toDouble(&ok1);
+    *second = parts[1].toDouble(&ok2);
+    return ok1 && ok2 && std::isfinite(*first) && std::isfinite(*second);
+}
+
+// The computed stand-ins: routes on a street grid and names from the sample districts.
+std::optional<DevReply> mapServiceReply(const QString& name, const QByteArray& rawQuery)
+{
+    const QUrlQuery query(QString::fromUtf8(rawQuery));
+    auto item = [&query](const char* key) {
+        return query.queryItemValue(QString::fromLatin1(key), QUrl::FullyDecoded);
+    };
+    if (name == QLatin1String("directions/maps/api/directions/json")) {
+        if (item("key").isEmpty())
+            return jsonReply(200,
+                { { "status", "REQUEST_DENIED" }, { "routes", QJsonArray() },
+                    { "error_message", "You must use an API key." } });
+        double fromLat, fromLng, toLat, toLng;
+        if (!parsePair(item("origin"), &fromLat, &fromLng)
+            || !parsePair(item("destination"), &toLat, &toLng))
+            return jsonReply(200, { { "status", "INVALID_REQUEST" }, { "routes", QJsonArray() } });
+        return jsonReply(200, DevGeography::directions(fromLat, fromLng, toLat, toLng));
+    }
+    static const QString mapbox = QStringLiteral("mapbox/geocoding/v5/mapbox.places/");
+    if (name.startsWith(mapbox) && name.endsWith(QLatin1String(".json"))) {
+        if (item("access_token").isEmpty())
+            return jsonReply(401, { { "message", "Not Authorized - No Token" } });
+        double lng, lat;
+        if (!parsePair(name.mid(mapbox.size()).chopped(5), &lng, &lat))
+            return jsonReply(422, { { "message", "Query too long" } });
+        return jsonReply(200, DevGeography::mapboxReverse(lat, lng));
+    }
+    if (name == QLatin1String("geocoding/reverse")) {
+        bool okLat = false;
+        bool okLng = false;
+        const double lat = item("lat").toDouble(&okLat);
+        const double lng = item("lng").toDouble(&okLng);
+        if (!okLat || !okLng)
+            return jsonReply(400, { { "error", "lat and lng are required" } });
+        return jsonReply(200, DevGeography::placemarks(lat, lng, item("locale")));
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -41,6 +97,8 @@ DevReply DevServices::answer(const DevRequest& request) const
         return DevReply {
             .status = 200, .body = "1", .headers = { { "Content-Type", "text/plain" } }
         };
+    if (std::optional<DevReply> computed = mapServiceReply(name, request.query))
+        return *computed;
     // The most specific fixture wins: "__services/payments/status" before "__services/payments".
     QString candidate = name;
     while (!candidate.isEmpty()) {

@@ -59,9 +59,11 @@ QNetworkReply* ServiceLayer::send(const QByteArray& method, const QByteArray& en
     const HttpHeaders& headers, const QByteArray& body, QObject* context, ReplyHandler reply)
 {
     const SessionConfiguration& config = configuration();
-    const QNetworkRequest request = HttpClient::prepare(
+    QNetworkRequest request = HttpClient::prepare(
         encodedUrl, headers, config.timeoutSeconds * 1000, config.cachePolicy);
     const QUrl url = request.url();
+    if (!isApiOrigin(url))
+        request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     return session().send(request, method, body, context,
         [method, url, reply = std::move(reply)](const HttpResponse& response) {
             DataReply data { method, url, std::nullopt };
@@ -88,6 +90,19 @@ bool ServiceLayer::isGetAll(const QUrl& url)
     return path.section(QLatin1Char('/'), -1) == QStringLiteral("GetAll");
 }
 
+bool ServiceLayer::isApiOrigin(const QUrl& url)
+{
+    const QUrl api(NetHooks::origin());
+    auto port = [](const QUrl& u) {
+        return u.port(u.scheme() == QLatin1String("https") ? 443
+                : u.scheme() == QLatin1String("http")      ? 80
+                                                           : -1);
+    };
+    return api.isValid() && !api.host().isEmpty()
+        && url.scheme().compare(api.scheme(), Qt::CaseInsensitive) == 0
+        && url.host().compare(api.host(), Qt::CaseInsensitive) == 0 && port(url) == port(api);
+}
+
 void ServiceLayer::handleResponse(
     const DataReply& reply, const QUrl& url, const Completion& completion)
 {
@@ -112,7 +127,7 @@ void ServiceLayer::handleResponse(
     const HttpResponse& response = *reply.response;
     const QJsonValue json
         = ReplyHandling::parseJson(response.body).value_or(QJsonValue(QJsonValue::Null));
-    if (response.status == 401) {
+    if (response.status == 401 && isApiOrigin(url)) {
         NetHooks::runSessionTimeout();
         return;
     }

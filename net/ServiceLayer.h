@@ -49,6 +49,8 @@ public:
 
     // Sends through the session with its time-out and cache policy; reply is called
     // on the main thread while context lives. encodedUrl is used byte for byte.
+    // Replies of outside services (their URLs carry keys and positions) are never
+    // written to the disk cache.
     QNetworkReply* send(const QByteArray& method, const QByteArray& encodedUrl,
         const HttpHeaders& headers, const QByteArray& body, QObject* context, ReplyHandler reply);
     // send followed by handleResponse.
@@ -56,12 +58,15 @@ public:
         const HttpHeaders& headers, const QByteArray& body, QObject* context,
         Completion completion);
 
-    // The raw reply handler: 401 ends the session and never calls completion;
-    // otherwise completion runs at most once, synchronously.
+    // The raw reply handler: a 401 from the API origin ends the session and never
+    // calls completion (a 401 from an outside service is an error status like any
+    // other); otherwise completion runs at most once, synchronously.
     static void handleResponse(
         const DataReply& reply, const QUrl& url, const Completion& completion);
     // The URL's last path component is exactly "GetAll" (the query does not count).
     static bool isGetAll(const QUrl& url);
+    // Same scheme, host and port as the API origin.
+    static bool isApiOrigin(const QUrl& url);
 
 private:
     HttpClient* sessionClient = nullptr;

@@ -1,0 +1,10 @@
+#include "maps/core/Bounds.h"
+
+const QList<MappedField<Bounds>>& Bounds::fields()
+{
+    static const QList<MappedField<Bounds>> table {
+        { "northeast", &Bounds::northeast },
+        { "southwest", &Bounds::southwest },
+    };
+    return table;
+}
