@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -42,6 +43,11 @@ public:
     void addDeepLinkCode(qint64 tripId, qint64 code, int userId);
     std::optional<int> deepLinkUser(qint64 tripId, qint64 code) const;
 
+    // The captain's cars as "getAllCars" answers them (empty for a user without any).
+    QJsonArray cars(int userId) const;
+    // One of the user's cars by id.
+    std::optional<QJsonObject> car(int userId, qint64 carId) const;
+
     // The user model as the server returns it, with a "Token" list of one fresh entry
     // when accessToken is given.
     QJsonObject userJson(int userId, const QString& accessToken = {}) const;
@@ -52,4 +58,5 @@ private:
     QHash<int, QList<QString>> devices;
     QHash<QPair<qint64, qint64>, int> deepLinks; // (trip id, code) -> user id
     int tokenCounter = 0;
+    QHash<int, QJsonArray> userCars;
 };
