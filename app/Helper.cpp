@@ -2,10 +2,13 @@
 
 #include "net/JsonReader.h"
 
+#include "app/PendingScreen.h"
+#include "app/Screens.h"
 #include "app/core/AnalyticsManager.h"
 #include "app/core/DeviceTokenModel.h"
 #include "app/core/UrlOpener.h"
 #include "auth/core/AppUser.h"
+#include "maps/core/ChooseLocationFromMapDelegate.h"
 #include "net/NetHooks.h"
 #include "net/ReplyHandling.h"
 #include "net/SingletonFileManager.h"
@@ -13,6 +16,7 @@
 #include "platform/AppConfig.h"
 #include "platform/Dispatch.h"
 #include "platform/UserDefaults.h"
+#include "platform/uikit/NavigationController.h"
 #include "platform/uikit/ViewController.h"
 #include "platform/uikit/Window.h"
 #include "ui/Alerts.h"
@@ -458,6 +462,19 @@ void Helper::reverseGeocode(Geocoder& geocoder, const Location& location, const 
             const Placemark& first = placemarks.constFirst();
             completion(formattedAddress(first), first);
         });
+}
+
+void Helper::openMapLocationPicker(const std::optional<Location>& placeMark, LocationType type,
+    bool isDetectingCurrentLocation, NavigationController* navigationController)
+{
+    if (!navigationController)
+        return;
+    ViewController* visible = navigationController->visibleViewController();
+    QObject* delegate = dynamic_cast<ChooseLocationFromMapDelegate*>(visible) ? visible : nullptr;
+    ViewController* picker = Screens::maps.mapLocationPicker
+        ? Screens::maps.mapLocationPicker(placeMark, type, isDetectingCurrentLocation, delegate)
+        : new PendingScreen(QString(), QColor(QStringLiteral("#3DA0D8")));
+    navigationController->pushViewController(picker, true);
 }
 
 void Helper::openAppSettings()

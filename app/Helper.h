@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maps/core/LocationType.h"
 #include "net/DirectoryType.h"
 #include "platform/Geocoder.h"
 #include "ui/Toast.h"
@@ -15,6 +16,7 @@
 #include <functional>
 #include <optional>
 
+class NavigationController;
 class ViewController;
 
 // The reservation part of a launch push.
@@ -104,6 +106,12 @@ public:
             const std::optional<QString>& text, const std::optional<Placemark>& placemark)>
             completion);
     static QString formattedAddress(const Placemark& placemark);
+
+    // Pushes the map point picker (brand status colour) for one trip end; the visible
+    // screen becomes its delegate when it takes a chosen point. Nothing without a
+    // navigation controller.
+    static void openMapLocationPicker(const std::optional<Location>& placeMark, LocationType type,
+        bool isDetectingCurrentLocation, NavigationController* navigationController);
 
     // --- openers
     static void openWhatsApp(const QString& text, ViewController* presenting);

@@ -3,6 +3,7 @@
 #include "app/core/PrivateTripModel.h"
 #include "chat/core/ChatPartner.h"
 #include "maps/core/LocationType.h"
+#include "platform/Location.h"
 #include "prebook/core/OfferTripCodableModel.h"
 #include "profile/core/TermsType.h"
 #include "tourism/core/AreaModel.h"
@@ -42,6 +43,9 @@ struct Screens {
     struct Maps {
         Titled addresses;
         std::function<ViewController*(LocationType type, QObject* delegate)> chooseLocationPopup;
+        std::function<ViewController*(const std::optional<Location>& placeMark, LocationType type,
+            bool isDetectingCurrentLocation, QObject* delegate)>
+            mapLocationPicker;
     };
     struct Wallet {
         Titled wallet;

@@ -8,5 +8,6 @@ class CreatCarpoolingTripVC : public ViewControllerWithTitle, public ChooseLocat
     Q_OBJECT
 public:
     CreatCarpoolingTripVC();
-    void didChooseLocation() override { }
+    void didChooseLocation(const Location&, LocationType, const QString&) override { }
+    void didTapChooseFromMap(LocationType) override { }
 };

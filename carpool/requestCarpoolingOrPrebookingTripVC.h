@@ -9,5 +9,6 @@ class requestCarpoolingOrPrebookingTripVC : public ViewControllerWithTitle,
     Q_OBJECT
 public:
     requestCarpoolingOrPrebookingTripVC(const QString& titleKey, const QColor& statusColor);
-    void didChooseLocation() override { }
+    void didChooseLocation(const Location&, LocationType, const QString&) override { }
+    void didTapChooseFromMap(LocationType) override { }
 };

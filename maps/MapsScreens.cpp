@@ -1,6 +1,7 @@
 #include "maps/MapsScreens.h"
 
 #include "app/Screens.h"
+#include "maps/AddTripMapViewController.h"
 #include "maps/AddressesVC.h"
 #include "maps/ChooseLocationPopup.h"
 #include "maps/core/GPXParserDelegate.h"
@@ -17,5 +18,14 @@ void MapsScreens::install()
         auto* popup = new ChooseLocationPopup(type);
         popup->delegate = delegate;
         return popup;
+    };
+    Screens::maps.mapLocationPicker = [](const std::optional<Location>& placeMark,
+                                          LocationType type, bool detecting, QObject* delegate) {
+        auto* picker = new AddTripMapViewController(QColor(QStringLiteral("#3DA0D8")));
+        picker->delegate = delegate;
+        picker->placeMark = placeMark;
+        picker->locationType = type;
+        picker->isDetectingCurrentLocation = detecting;
+        return picker;
     };
 }

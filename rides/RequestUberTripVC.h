@@ -13,7 +13,8 @@ public:
     explicit RequestUberTripVC(std::optional<PrivateTripModel> prefilled = std::nullopt);
 
     const std::optional<PrivateTripModel>& prefilledTrip() const { return prefilledModel; }
-    void didChooseLocation() override { }
+    void didChooseLocation(const Location&, LocationType, const QString&) override { }
+    void didTapChooseFromMap(LocationType) override { }
 
 private:
     std::optional<PrivateTripModel> prefilledModel;

@@ -8,5 +8,6 @@ class AddTourReservationVC : public BaseVC, public ChooseLocationPopupDelegate {
     Q_OBJECT
 public:
     AddTourReservationVC();
-    void didChooseLocation() override { }
+    void didChooseLocation(const Location&, LocationType, const QString&) override { }
+    void didTapChooseFromMap(LocationType) override { }
 };

@@ -1,8 +1,10 @@
 #pragma once
 
-// Receives the place chosen in the location chooser.
-class ChooseLocationPopupDelegate {
+#include "maps/core/ChooseLocationFromMapDelegate.h"
+
+// Receives what the location chooser popup reports: a chosen point, or the wish to
+// pick one on the map.
+class ChooseLocationPopupDelegate : public ChooseLocationFromMapDelegate {
 public:
-    virtual ~ChooseLocationPopupDelegate() = default;
-    virtual void didChooseLocation() = 0;
+    virtual void didTapChooseFromMap(LocationType type) = 0;
 };

@@ -47,5 +47,17 @@
         <source>server_error</source>
         <translation>حدث خطأ في الخادم، يرجى المحاولة لاحقاً.</translation>
     </message>
+    <message>
+        <source>Confirm Pickup</source>
+        <translation>تأكيد نقطة الانطلاق</translation>
+    </message>
+    <message>
+        <source>Add dropoff</source>
+        <translation>إضافة نقطة الوصول</translation>
+    </message>
+    <message>
+        <source>Google Maps needs your permission to detect location</source>
+        <translation>تحتاج خرائط جوجل إلى إذنك لتحديد موقعك</translation>
+    </message>
 </context>
 </TS>

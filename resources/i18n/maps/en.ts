@@ -47,5 +47,17 @@
         <source>server_error</source>
         <translation>Something went wrong on the server, please try again later.</translation>
     </message>
+    <message>
+        <source>Confirm Pickup</source>
+        <translation>Confirm Pickup</translation>
+    </message>
+    <message>
+        <source>Add dropoff</source>
+        <translation>Add dropoff</translation>
+    </message>
+    <message>
+        <source>Google Maps needs your permission to detect location</source>
+        <translation>Google Maps needs your permission to detect location</translation>
+    </message>
 </context>
 </TS>

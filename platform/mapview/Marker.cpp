@@ -1,0 +1,75 @@
+#include "platform/mapview/Marker.h"
+
+#include "platform/mapview/MapView.h"
+#include "platform/uikit/Animations.h"
+
+#include <QVariantAnimation>
+
+Marker::Marker(const QGeoCoordinate& position, QObject* parent)
+    : QObject(parent)
+    , where(position)
+{
+}
+
+Marker::~Marker()
+{
+    if (owner)
+        owner->removeMarker(this);
+}
+
+void Marker::setPosition(const QGeoCoordinate& position)
+{
+    where = position;
+    changed();
+}
+
+void Marker::setRotation(double degrees)
+{
+    angle = degrees;
+    changed();
+}
+
+void Marker::animateTo(const QGeoCoordinate& position, double rotation, int durationMs)
+{
+    if (moving)
+        moving->stop();
+    const QGeoCoordinate from = where;
+    const double fromAngle = angle;
+    // The shorter way round.
+    double delta = std::fmod(rotation - fromAngle + 540.0, 360.0) - 180.0;
+    auto* animation = new QVariantAnimation(this);
+    animation->setStartValue(0.0);
+    animation->setEndValue(1.0);
+    animation->setDuration(qMax(0, durationMs));
+    connect(animation, &QVariantAnimation::valueChanged, this,
+        [this, from, position, fromAngle, delta](const QVariant& v) {
+            const double t = v.toDouble();
+            where = QGeoCoordinate(from.latitude() + (position.latitude() - from.latitude()) * t,
+                from.longitude() + (position.longitude() - from.longitude()) * t);
+            angle = fromAngle + delta * t;
+            changed();
+        });
+    moving = animation;
+    Animations::run(animation, [this, position, fromAngle, delta] {
+        where = position;
+        angle = fromAngle + delta;
+        changed();
+    });
+}
+
+void Marker::setMap(MapView* map)
+{
+    if (owner == map)
+        return;
+    if (owner)
+        owner->removeMarker(this);
+    owner = map;
+    if (map)
+        map->addMarker(this);
+}
+
+void Marker::changed()
+{
+    if (owner)
+        owner->update();
+}

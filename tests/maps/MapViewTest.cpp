@@ -1,0 +1,180 @@
+#include "platform/mapview/MapView.h"
+#include "platform/mapview/MapPath.h"
+#include "platform/mapview/Marker.h"
+#include "platform/mapview/Polyline.h"
+#include "platform/uikit/Animations.h"
+#include "tests/support/QtPrinters.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+void turn()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+struct Recorder : MapViewDelegate {
+    QStringList heard;
+    void mapViewWillMove(MapView*, bool gesture) override
+    {
+        heard << (gesture ? "willMove(gesture)" : "willMove");
+    }
+    void mapViewDidChange(MapView*, const MapCamera&) override
+    {
+        if (heard.isEmpty() || heard.last() != "change")
+            heard << "change";
+    }
+    void mapViewIdleAt(MapView*, const MapCamera&) override { heard << "idle"; }
+    void mapViewDidBeginDraggingMarker(MapView*, Marker*) override { heard << "dragBegan"; }
+};
+
+void send(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+struct MapViewTest : ::testing::Test {
+    MapView map;
+    void SetUp() override
+    {
+        Animations::setInstant(true);
+        map.resize(390, 700);
+    }
+};
+
+TEST_F(MapViewTest, ProjectionRoundTripsAndTheExactCentre)
+{
+    const QList<MapCamera> cameras {
+        MapCamera(QGeoCoordinate(24.7136, 46.6753), 15),
+        MapCamera(QGeoCoordinate(21.5, 39.2), 12.4, 37, 30),
+        MapCamera(QGeoCoordinate(-33.9, 151.2), 18, 300, 60),
+        MapCamera(QGeoCoordinate(0, 0), 3),
+    };
+    for (const MapCamera& camera : cameras) {
+        SCOPED_TRACE(camera.zoom);
+        map.moveCamera(camera);
+        EXPECT_EQ(map.coordinateForPoint(map.viewCenter()), map.camera().target) << "exactly";
+        EXPECT_LT(QLineF(map.pointForCoordinate(camera.target), map.viewCenter()).length(), 1e-6);
+        for (const QPointF& p : { QPointF(0, 0), QPointF(390, 700), QPointF(12.5, 640.25) }) {
+            const QPointF back = map.pointForCoordinate(map.coordinateForPoint(p));
+            EXPECT_LT(QLineF(back, p).length(), 1e-6);
+        }
+    }
+    // North is up without bearing; with bearing 90 east is up.
+    map.moveCamera(MapCamera(QGeoCoordinate(24.7, 46.7), 14));
+    EXPECT_LT(map.pointForCoordinate(QGeoCoordinate(24.71, 46.7)).y(), map.viewCenter().y());
+    map.moveCamera(MapCamera(QGeoCoordinate(24.7, 46.7), 14, 90));
+    EXPECT_LT(map.pointForCoordinate(QGeoCoordinate(24.7, 46.71)).y(), map.viewCenter().y());
+}
+
+TEST_F(MapViewTest, ZoomClampAndBoundsWithPadding)
+{
+    map.setMinZoom(10, 20);
+    map.moveCamera(MapCamera(QGeoCoordinate(24.7, 46.7), 25));
+    EXPECT_EQ(map.camera().zoom, 20);
+    map.moveCamera(MapCamera(QGeoCoordinate(24.7, 46.7), 3));
+    EXPECT_EQ(map.camera().zoom, 10);
+
+    map.setMinZoom(2, 21);
+    const QGeoCoordinate a(24.69, 46.66);
+    const QGeoCoordinate b(24.78, 46.74);
+    for (double padding : { 0.0, 50.0 }) {
+        SCOPED_TRACE(padding);
+        map.moveCamera(a, b, padding);
+        const QPointF pa = map.pointForCoordinate(a);
+        const QPointF pb = map.pointForCoordinate(b);
+        const QRectF inside = QRectF(0, 0, 390, 700).adjusted(padding, padding, -padding, -padding);
+        EXPECT_TRUE(inside.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(pa));
+        EXPECT_TRUE(inside.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(pb));
+        // The box fills the padded area on one axis.
+        const double fill = std::max(std::fabs(pa.x() - pb.x()) / inside.width(),
+            std::fabs(pa.y() - pb.y()) / inside.height());
+        EXPECT_NEAR(fill, 1.0, 1e-6);
+    }
+}
+
+TEST_F(MapViewTest, SignalOrderForADragAndAnAnimation)
+{
+    Recorder recorder;
+    map.delegate = &recorder;
+    map.moveCamera(MapCamera(QGeoCoordinate(24.7, 46.7), 15));
+    turn();
+    recorder.heard.clear();
+
+    const QGeoCoordinate before = map.camera().target;
+    send(&map, QEvent::MouseButtonPress, QPointF(200, 300), Qt::LeftButton);
+    send(&map, QEvent::MouseMove, QPointF(230, 340), Qt::LeftButton);
+    send(&map, QEvent::MouseMove, QPointF(260, 380), Qt::LeftButton);
+    send(&map, QEvent::MouseButtonRelease, QPointF(260, 380), Qt::NoButton);
+    EXPECT_EQ(recorder.heard, (QStringList { "willMove(gesture)", "change" }));
+    turn();
+    EXPECT_EQ(recorder.heard, (QStringList { "willMove(gesture)", "change", "idle" }));
+    // The grabbed point followed the cursor: the map moved north-west.
+    EXPECT_GT(map.camera().target.latitude(), before.latitude());
+    EXPECT_LT(map.camera().target.longitude(), before.longitude());
+
+    recorder.heard.clear();
+    map.animateCamera(MapCamera(QGeoCoordinate(24.8, 46.8), 17));
+    turn();
+    EXPECT_EQ(recorder.heard, (QStringList { "willMove", "change", "idle" }));
+    EXPECT_EQ(map.camera().target, QGeoCoordinate(24.8, 46.8));
+    EXPECT_EQ(map.camera().zoom, 17);
+
+    // Dragging a draggable marker tells of it and moves the marker, not the map.
+    recorder.heard.clear();
+    Marker marker(QGeoCoordinate(24.8, 46.8));
+    marker.draggable = true;
+    marker.setMap(&map);
+    const QPointF pin = map.pointForCoordinate(marker.position()) - QPointF(0, 10);
+    send(&map, QEvent::MouseButtonPress, pin, Qt::LeftButton);
+    send(&map, QEvent::MouseMove, pin + QPointF(40, 0), Qt::LeftButton);
+    send(&map, QEvent::MouseButtonRelease, pin + QPointF(40, 0), Qt::NoButton);
+    turn();
+    EXPECT_EQ(recorder.heard, QStringList { "dragBegan" });
+    EXPECT_GT(marker.position().longitude(), 46.8);
+}
+
+TEST_F(MapViewTest, MarkersMoveAndClear)
+{
+    auto* marker = new Marker(QGeoCoordinate(24.7, 46.7), &map);
+    marker->setRotation(350);
+    marker->setMap(&map);
+    Polyline line(MapPath::fromEncoded(QStringLiteral("_p~iF~ps|U_ulLnnqC")));
+    line.setMap(&map);
+    marker->animateTo(QGeoCoordinate(24.75, 46.72), 20, 5000);
+    EXPECT_EQ(marker->position(), QGeoCoordinate(24.75, 46.72));
+    EXPECT_DOUBLE_EQ(std::fmod(marker->rotation() + 360, 360), 20) << "the short way round";
+    EXPECT_EQ(map.markers().size(), 1);
+    map.clear();
+    EXPECT_TRUE(map.markers().isEmpty());
+    EXPECT_TRUE(map.polylines().isEmpty());
+    EXPECT_EQ(marker->map(), nullptr);
+}
+
+TEST(MapPathTest, KnownAndMalformedPolylines)
+{
+    const MapPath known = MapPath::fromEncoded(QStringLiteral("_p~iF~ps|U_ulLnnqC_mqNvxq`@"));
+    ASSERT_EQ(known.count(), 3);
+    const QList<QPair<double, double>> expected { { 38.5, -120.2 }, { 40.7, -120.95 },
+        { 43.252, -126.453 } };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(known.coordinates[i].latitude(), expected[i].first, 1e-9);
+        EXPECT_NEAR(known.coordinates[i].longitude(), expected[i].second, 1e-9);
+    }
+    EXPECT_EQ(known.encodedPath(), QStringLiteral("_p~iF~ps|U_ulLnnqC_mqNvxq`@"));
+    EXPECT_EQ(MapPath::fromEncoded(QString()).count(), 0);
+
+    for (const char* bad : { "_p~iF", "_p~iF~ps|", "_", "~~~~~~~~~~~~~~~~~~~~", "ab cd",
+             "_p~iF~ps|U\x01", "\x7f\x7f" }) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(MapPath::fromEncoded(QString::fromLatin1(bad)).count(), 0);
+    }
+    EXPECT_EQ(MapPath::fromEncoded(QStringLiteral("_p~iF~ps|Ué")).count(), 0);
+}
+
+} // namespace
