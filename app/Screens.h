@@ -57,6 +57,7 @@ struct Screens {
     };
     struct Cars {
         Titled cars;
+        Titled addCar;
     };
     struct Chat {
         std::function<ViewController*(const ChatPartner& partner)> chat;
@@ -86,6 +87,10 @@ struct Screens {
     struct Carpool {
         Titled passengerReservations;
         Titled requestCarpoolingOrPrebookingTrip;
+        // The captain's carpool trip form, with his last known place as the pickup.
+        std::function<ViewController*(
+            const std::optional<Location>& currentDriverLocation, const QString& titleKey)>
+            creatCarpoolingTrip;
     };
     struct Rides {
         Coloured driverHome;

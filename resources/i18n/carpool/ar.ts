@@ -31,5 +31,121 @@
         <source>enter_seat_price</source>
         <translation>أدخل سعر المقعد</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>ملاحظة</translation>
+    </message>
+    <message>
+        <source>You need to add a car before create a trip</source>
+        <translation>يجب إضافة سيارة قبل إنشاء رحلة</translation>
+    </message>
+    <message>
+        <source>Add a car</source>
+        <translation>أضف سيارة</translation>
+    </message>
+    <message>
+        <source>arrival_time_placeholder</source>
+        <translation>وقت الوصول</translation>
+    </message>
+    <message>
+        <source>create_trip_button</source>
+        <translation>إنشاء الرحلة</translation>
+    </message>
+    <message>
+        <source>expected_distance_placeholder</source>
+        <translation>المسافة</translation>
+    </message>
+    <message>
+        <source>expected_price_placeholder</source>
+        <translation>السعر المتوقع</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>seat_price_placeholder</source>
+        <translation>سعر المقعد</translation>
+    </message>
+    <message>
+        <source>trip_description_placeholder</source>
+        <translation>أي شيء يجب أن يعرفه الركاب عن الرحلة</translation>
+    </message>
+    <message>
+        <source>start_location</source>
+        <translation>نقطة الانطلاق</translation>
+    </message>
+    <message>
+        <source>trip_date</source>
+        <translation>تاريخ الرحلة</translation>
+    </message>
+    <message>
+        <source>departure_time</source>
+        <translation>وقت المغادرة</translation>
+    </message>
+    <message>
+        <source>end_location</source>
+        <translation>نقطة الوصول</translation>
+    </message>
+    <message>
+        <source>arrival_time</source>
+        <translation>وقت الوصول</translation>
+    </message>
+    <message>
+        <source>start_location_placeholder</source>
+        <translation>من أين تبدأ الرحلة؟</translation>
+    </message>
+    <message>
+        <source>trip_date_placeholder</source>
+        <translation>اختر اليوم</translation>
+    </message>
+    <message>
+        <source>departure_time_placeholder</source>
+        <translation>اختر الوقت</translation>
+    </message>
+    <message>
+        <source>end_location_placeholder</source>
+        <translation>أين تنتهي الرحلة؟</translation>
+    </message>
+    <message>
+        <source>expected_distance</source>
+        <translation>المسافة</translation>
+    </message>
+    <message>
+        <source>expected_price</source>
+        <translation>السعر المتوقع</translation>
+    </message>
+    <message>
+        <source>seats_count</source>
+        <translation>المقاعد</translation>
+    </message>
+    <message>
+        <source>seats_count_placeholder</source>
+        <translation>عدد المقاعد</translation>
+    </message>
+    <message>
+        <source>trip_description</source>
+        <translation>وصف الرحلة</translation>
+    </message>
+    <message>
+        <source>select_car_placeholder</source>
+        <translation>اختر سيارتك</translation>
+    </message>
+    <message>
+        <source>rear_seat_passengers</source>
+        <translation>ثلاثة ركاب في المقعد الخلفي</translation>
+    </message>
+    <message>
+        <source>seat_price</source>
+        <translation>سعر المقعد</translation>
+    </message>
+    <message>
+        <source>add_car</source>
+        <translation>إضافة سيارة</translation>
+    </message>
+    <message>
+        <source>review_trip_details_title</source>
+        <translation>مراجعة الرحلة</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,121 @@
         <source>enter_seat_price</source>
         <translation>Enter the seat price</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>You need to add a car before create a trip</source>
+        <translation>You need to add a car before you create a trip</translation>
+    </message>
+    <message>
+        <source>Add a car</source>
+        <translation>Add a car</translation>
+    </message>
+    <message>
+        <source>arrival_time_placeholder</source>
+        <translation>Arrival time</translation>
+    </message>
+    <message>
+        <source>create_trip_button</source>
+        <translation>Create trip</translation>
+    </message>
+    <message>
+        <source>expected_distance_placeholder</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>expected_price_placeholder</source>
+        <translation>Expected price</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>seat_price_placeholder</source>
+        <translation>Seat price</translation>
+    </message>
+    <message>
+        <source>trip_description_placeholder</source>
+        <translation>Anything passengers should know about the trip</translation>
+    </message>
+    <message>
+        <source>start_location</source>
+        <translation>Pickup</translation>
+    </message>
+    <message>
+        <source>trip_date</source>
+        <translation>Trip date</translation>
+    </message>
+    <message>
+        <source>departure_time</source>
+        <translation>Departure time</translation>
+    </message>
+    <message>
+        <source>end_location</source>
+        <translation>Drop-off</translation>
+    </message>
+    <message>
+        <source>arrival_time</source>
+        <translation>Arrival time</translation>
+    </message>
+    <message>
+        <source>start_location_placeholder</source>
+        <translation>Where does the trip start?</translation>
+    </message>
+    <message>
+        <source>trip_date_placeholder</source>
+        <translation>Choose the day</translation>
+    </message>
+    <message>
+        <source>departure_time_placeholder</source>
+        <translation>Choose the time</translation>
+    </message>
+    <message>
+        <source>end_location_placeholder</source>
+        <translation>Where does the trip end?</translation>
+    </message>
+    <message>
+        <source>expected_distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>expected_price</source>
+        <translation>Expected price</translation>
+    </message>
+    <message>
+        <source>seats_count</source>
+        <translation>Seats</translation>
+    </message>
+    <message>
+        <source>seats_count_placeholder</source>
+        <translation>Seats</translation>
+    </message>
+    <message>
+        <source>trip_description</source>
+        <translation>Trip description</translation>
+    </message>
+    <message>
+        <source>select_car_placeholder</source>
+        <translation>Choose your car</translation>
+    </message>
+    <message>
+        <source>rear_seat_passengers</source>
+        <translation>Three passengers in the back seat</translation>
+    </message>
+    <message>
+        <source>seat_price</source>
+        <translation>Seat price</translation>
+    </message>
+    <message>
+        <source>add_car</source>
+        <translation>Add a car</translation>
+    </message>
+    <message>
+        <source>review_trip_details_title</source>
+        <translation>Review the trip</translation>
+    </message>
 </context>
 </TS>
