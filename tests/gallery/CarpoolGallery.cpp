@@ -1,5 +1,6 @@
 #include "carpool/CreatCarpoolingTripPresenter.h"
 #include "carpool/CreatCarpoolingTripVC.h"
+#include "carpool/TripPriceView.h"
 #include "devserver/DevServer.h"
 #include "platform/AppConfig.h"
 #include "tests/gallery/Gallery.h"
@@ -48,3 +49,5 @@ TAVRO_GALLERY({ "CreatCarpoolingTripVC_noCarAlert", [](GalleryContext& gallery) 
                    gallery.signIn(1, true);
                    return new CreatCarpoolingTripVC(std::nullopt);
                } });
+
+TAVRO_GALLERY({ "TripPriceView", [](GalleryContext&) { return new TripPriceView; } });

@@ -147,5 +147,17 @@
         <source>review_trip_details_title</source>
         <translation>مراجعة الرحلة</translation>
     </message>
+    <message>
+        <source>seat_total_price</source>
+        <translation>سعر المقعد</translation>
+    </message>
+    <message>
+        <source>seat_expected_price</source>
+        <translation>السعر المتوقع لكل المقاعد</translation>
+    </message>
+    <message>
+        <source>seats_number_in_back</source>
+        <translation>ركاب المقعد الخلفي</translation>
+    </message>
 </context>
 </TS>

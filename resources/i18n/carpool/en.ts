@@ -147,5 +147,17 @@
         <source>review_trip_details_title</source>
         <translation>Review the trip</translation>
     </message>
+    <message>
+        <source>seat_total_price</source>
+        <translation>Seat price</translation>
+    </message>
+    <message>
+        <source>seat_expected_price</source>
+        <translation>Expected price of all seats</translation>
+    </message>
+    <message>
+        <source>seats_number_in_back</source>
+        <translation>Passengers in the back seat</translation>
+    </message>
 </context>
 </TS>
