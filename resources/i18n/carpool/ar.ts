@@ -159,5 +159,17 @@
         <source>seats_number_in_back</source>
         <translation>ركاب المقعد الخلفي</translation>
     </message>
+    <message>
+        <source>%0.2f_SAR</source>
+        <translation>%0.2f ر.س</translation>
+    </message>
+    <message>
+        <source>carpooling_trips</source>
+        <translation>رحلات مشتركة</translation>
+    </message>
+    <message>
+        <source>personal_trip</source>
+        <translation>رحلة خاصة</translation>
+    </message>
 </context>
 </TS>

@@ -159,5 +159,17 @@
         <source>seats_number_in_back</source>
         <translation>Passengers in the back seat</translation>
     </message>
+    <message>
+        <source>%0.2f_SAR</source>
+        <translation>%0.2f SAR</translation>
+    </message>
+    <message>
+        <source>carpooling_trips</source>
+        <translation>Shared trips</translation>
+    </message>
+    <message>
+        <source>personal_trip</source>
+        <translation>Private trip</translation>
+    </message>
 </context>
 </TS>
