@@ -1,12 +1,14 @@
 #include "carpool/CreatCarpoolingTripPresenter.h"
 #include "carpool/CreatCarpoolingTripVC.h"
 #include "carpool/TripPriceView.h"
+#include "carpool/TripTypeView.h"
 #include "devserver/DevServer.h"
 #include "platform/AppConfig.h"
 #include "tests/gallery/Gallery.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QJsonArray>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -51,3 +53,33 @@ TAVRO_GALLERY({ "CreatCarpoolingTripVC_noCarAlert", [](GalleryContext& gallery) 
                } });
 
 TAVRO_GALLERY({ "TripPriceView", [](GalleryContext&) { return new TripPriceView; } });
+
+namespace {
+QWidget* tripTypeCard(const PrebookingTripTypeEnum& type)
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(16, 80, 16, 16);
+    auto* card = new TripTypeView(page);
+    card->setFixedHeight(130);
+    layout->addWidget(card);
+    layout->addStretch(1);
+    card->tripType = type;
+    card->configure();
+    return page;
+}
+} // namespace
+
+TAVRO_GALLERY({ "TripTypeView_carpooling", [](GalleryContext&) {
+                   CarPoolingSearchResponse found;
+                   found.lowSeatCost = 150;
+                   found.highSeatCost = 175;
+                   found.tripsCount = 2;
+                   return tripTypeCard(PrebookingTripTypeEnum::carpooling(found));
+               } });
+
+TAVRO_GALLERY({ "TripTypeView_prebooking", [](GalleryContext&) {
+                   PrebookTripModel trip;
+                   trip.realCost = 420;
+                   return tripTypeCard(PrebookingTripTypeEnum::prebooking(trip));
+               } });

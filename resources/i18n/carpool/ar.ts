@@ -171,5 +171,13 @@
         <source>personal_trip</source>
         <translation>رحلة خاصة</translation>
     </message>
+    <message>
+        <source>available_trips</source>
+        <translation>رحلات متاحة</translation>
+    </message>
+    <message>
+        <source>number_of_seats</source>
+        <translation>كل المقاعد</translation>
+    </message>
 </context>
 </TS>

@@ -171,5 +171,13 @@
         <source>personal_trip</source>
         <translation>Private trip</translation>
     </message>
+    <message>
+        <source>available_trips</source>
+        <translation>trips available</translation>
+    </message>
+    <message>
+        <source>number_of_seats</source>
+        <translation>all seats</translation>
+    </message>
 </context>
 </TS>
