@@ -59,6 +59,7 @@ struct Screens {
     };
     struct Cars {
         Titled cars;
+        Titled addCar;
     };
     struct Chat {
         std::function<ViewController*(const ChatPartner& partner)> chat;
@@ -90,6 +91,10 @@ struct Screens {
     struct Carpool {
         Titled passengerReservations;
         Titled requestCarpoolingOrPrebookingTrip;
+        // The captain's carpool trip form, with his last known place as the pickup.
+        std::function<ViewController*(
+            const std::optional<Location>& currentDriverLocation, const QString& titleKey)>
+            creatCarpoolingTrip;
     };
     struct Rides {
         Coloured driverHome;

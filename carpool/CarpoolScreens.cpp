@@ -1,6 +1,7 @@
 #include "carpool/CarpoolScreens.h"
 
 #include "app/Screens.h"
+#include "carpool/CreatCarpoolingTripVC.h"
 #include "carpool/PassengerReservationsVC.h"
 #include "carpool/requestCarpoolingOrPrebookingTripVC.h"
 
@@ -12,5 +13,9 @@ void CarpoolScreens::install()
     Screens::carpool.requestCarpoolingOrPrebookingTrip
         = [](const QString& title, const QColor& colour) {
               return new requestCarpoolingOrPrebookingTripVC(title, colour);
+          };
+    Screens::carpool.creatCarpoolingTrip
+        = [](const std::optional<Location>& location, const QString& titleKey) {
+              return new CreatCarpoolingTripVC(location, titleKey);
           };
 }

@@ -2,7 +2,8 @@
 
 #include "ui/AppColors.h"
 
-ReviewTripDetailsVC::ReviewTripDetailsVC()
-    : ViewControllerWithTitle(QString(), AppColors::background())
+ReviewTripDetailsVC::ReviewTripDetailsVC(const TripDetailsCodableModel& tripDetails)
+    : ViewControllerWithTitle(QStringLiteral("review_trip_details_title"), AppColors::main())
+    , tripDetails(tripDetails)
 {
 }

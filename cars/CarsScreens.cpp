@@ -1,11 +1,15 @@
 #include "cars/CarsScreens.h"
 
 #include "app/Screens.h"
+#include "cars/AddCarViewController.h"
 #include "cars/CarsViewController.h"
 
 void CarsScreens::install()
 {
     Screens::cars.cars = [](const QString& title, const QColor& colour) {
         return new CarsViewController(title, colour);
+    };
+    Screens::cars.addCar = [](const QString& title, const QColor& colour) {
+        return new AddCarViewController(title, colour);
     };
 }

@@ -50,6 +50,53 @@ QByteArray hashed(const QByteArray& salt, const QString& password)
         .toHex();
 }
 
+QJsonObject samplePlan(int id, int category, double kmPrice, double minimum, const char* note)
+{
+    return QJsonObject { { "Id", id }, { "KMPrice", kmPrice }, { "MinimumPay", minimum },
+        { "Percentage", 20.0 }, { "VATPercentage", 15.0 }, { "PricingPlan", 1 },
+        { "CarCategoryId", category }, { "TransportAuthorityFee", 0.5 },
+        { "Note", QString::fromUtf8(note) }, { "CancelationCost", 5.0 } };
+}
+
+QJsonObject sampleCategory(int id, const char* name, const char* nameLT, const QJsonObject& plan)
+{
+    return QJsonObject { { "PricingPlan", plan }, { "Id", id }, { "PriorityNumber", id },
+        { "NameLT", QString::fromUtf8(nameLT) }, { "Name", QString::fromUtf8(name) },
+        { "Image", QStringLiteral("/files/categories/%1.png").arg(id) }, { "OrderNumber", id } };
+}
+
+QJsonObject named(int id, const char* name, const char* nameLT, const char* nameKey = "Name")
+{
+    return QJsonObject { { "Id", id }, { QString::fromLatin1(nameKey), QString::fromUtf8(name) },
+        { "NameLT", QString::fromUtf8(nameLT) } };
+}
+
+// Captain Fahad's two cars: the sedan first (his default), then the van.
+QJsonArray sampleCars()
+{
+    const QJsonObject economyPlan = samplePlan(1, 1, 1.8, 10.0, "Economy - day");
+    const QJsonObject familyPlan = samplePlan(5, 3, 3.2, 20.0, "Family (7 seats) - day");
+    QJsonObject sedanModel = named(12, "Camry", "كامري");
+    sedanModel.insert("CarBrandId", 3);
+    QJsonObject vanModel = named(31, "H-1", "إتش-1");
+    vanModel.insert("CarBrandId", 7);
+    const QJsonObject sedan { { "Id", 21 }, { "UserId", 2 }, { "CarModelId", 12 },
+        { "CarModel", sedanModel }, { "CarColorId", 2 }, { "CarColor", named(2, "White", "أبيض") },
+        { "CarTypeId", 1 }, { "CarType", named(1, "Sedan", "سيدان") },
+        { "PlateNumber", "ABJ 4821" }, { "ProductionYear", "2021" }, { "SeatCount", 4 },
+        { "Verified", true }, { "IsDefault", true }, { "CarPhoto", "/files/cars/21.jpg" },
+        { "CarCategory", sampleCategory(1, "Economy", "اقتصادي", economyPlan) },
+        { "PricingPlan", economyPlan } };
+    const QJsonObject van { { "Id", 22 }, { "UserId", 2 }, { "CarModelId", 31 },
+        { "CarModel", vanModel }, { "CarColorId", 5 }, { "CarColor", named(5, "Silver", "فضي") },
+        { "CarTypeId", 3 }, { "CarType", named(3, "Van", "فان") }, { "PlateNumber", "RSD 7730" },
+        { "ProductionYear", "2019" }, { "SeatCount", 7 }, { "Verified", true },
+        { "IsDefault", false }, { "CarPhoto", "/files/cars/22.jpg" },
+        { "CarCategory", sampleCategory(3, "Family", "عائلية", familyPlan) },
+        { "PricingPlan", familyPlan } };
+    return { sedan, van };
+}
+
 } // namespace
 
 bool DevUser::hasPassword(const QString& candidate) const
@@ -110,6 +157,21 @@ void DevState::seed()
             sample(303, "Gym", "", "الورود, الرياض، منطقة الرياض، المملكة العربية السعودية",
                 24.7250, 46.6780) } } };
     addressCounter = 303;
+    userCars = { { 2, sampleCars() } };
+}
+
+QJsonArray DevState::cars(int userId) const
+{
+    return userCars.value(userId);
+}
+
+std::optional<QJsonObject> DevState::car(int userId, qint64 carId) const
+{
+    for (const QJsonValue& car : userCars.value(userId)) {
+        if (car.toObject().value(QStringLiteral("Id")).toInteger() == carId)
+            return car.toObject();
+    }
+    return std::nullopt;
 }
 
 QList<QJsonObject> DevState::addresses(int userId) const

@@ -52,6 +52,11 @@ public:
     QList<QString> deviceTokens(int userId) const;
 
     // Codes in trip-details links that sign their user in.
+    // The captain's cars as "getAllCars" answers them (empty for a user without any).
+    QJsonArray cars(int userId) const;
+    // One of the user's cars by id.
+    std::optional<QJsonObject> car(int userId, qint64 carId) const;
+
     void addDeepLinkCode(qint64 tripId, qint64 code, int userId);
     std::optional<int> deepLinkUser(qint64 tripId, qint64 code) const;
 
@@ -102,6 +107,7 @@ private:
     QHash<int, QList<QString>> devices;
     QHash<QPair<qint64, qint64>, int> deepLinks; // (trip id, code) -> user id
     int tokenCounter = 0;
+    QHash<int, QJsonArray> userCars;
     QList<QPair<qint64, int>> parcels; // (request id, user id)
     QHash<int, QList<QJsonObject>> savedAddresses;
     qint64 addressCounter = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QtGlobal>
 #include <functional>
@@ -30,6 +31,8 @@ public:
 
     // Milliseconds on a monotonic scale; only differences mean something.
     virtual qint64 now() const = 0;
+    // The wall-clock moment, for what compares dates a person picks with "now".
+    virtual QDateTime currentDateTime() const { return QDateTime::currentDateTime(); }
     // Runs fn once on the calling thread after ms milliseconds, unless cancelled or
     // unless context (when given) is destroyed first.
     virtual Handle schedule(int ms, QObject* context, std::function<void()> fn) = 0;

@@ -1,6 +1,6 @@
 #include "prebook/MyOfferView.h"
 
-#include "trips/core/PriceModel.h"
+#include "platform/PriceModel.h"
 
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "trips/PassengerTableViewCellDelegate.h"
-#include "trips/core/PriceModel.h"
+#include "platform/PriceModel.h"
 
 #include <QLabel>
 #include <QList>

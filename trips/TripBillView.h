@@ -1,7 +1,7 @@
 #pragma once
 
 #include "trips/TripSectionCard.h"
-#include "trips/core/PriceModel.h"
+#include "platform/PriceModel.h"
 
 #include <QList>
 #include <QVBoxLayout>

@@ -36,3 +36,44 @@ QJsonObject PricingPlanModel::toJson() const
     w.put(QStringLiteral("Note"), note);
     return w.result();
 }
+
+namespace {
+QString canonical(const QString& text)
+{
+    return text.normalized(QString::NormalizationForm_C);
+}
+
+template <typename T> void mix(size_t& seed, const std::optional<T>& value)
+{
+    seed = qHashMulti(seed, value.has_value());
+    if (value)
+        seed = qHashMulti(seed, *value);
+}
+} // namespace
+
+bool PricingPlanModel::operator==(const PricingPlanModel& other) const
+{
+    const bool sameNote = note.has_value() == other.note.has_value()
+        && (!note || canonical(*note) == canonical(*other.note));
+    return id == other.id && kMPrice == other.kMPrice && minimumPay == other.minimumPay
+        && percentage == other.percentage && vATPercentage == other.vATPercentage
+        && pricingPlan == other.pricingPlan && carCategoryId == other.carCategoryId
+        && transportAuthorityFee == other.transportAuthorityFee && sameNote
+        && cancelationCost == other.cancelationCost;
+}
+
+size_t PricingPlanModel::hash() const
+{
+    size_t seed = 0;
+    mix(seed, id);
+    mix(seed, kMPrice);
+    mix(seed, minimumPay);
+    mix(seed, percentage);
+    mix(seed, vATPercentage);
+    mix(seed, pricingPlan);
+    mix(seed, carCategoryId);
+    mix(seed, transportAuthorityFee);
+    mix(seed, note ? std::optional<QString>(canonical(*note)) : std::nullopt);
+    mix(seed, cancelationCost);
+    return seed;
+}

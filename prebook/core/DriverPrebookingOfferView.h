@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trips/core/PriceModel.h"
+#include "platform/PriceModel.h"
 
 #include <QList>
 #include <QString>

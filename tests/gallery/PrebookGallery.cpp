@@ -11,7 +11,7 @@
 #include "prebook/PrebookingTripDetailsVC.h"
 #include "prebook/core/PrebookingOffer.h"
 #include "trips/TripBillView.h"
-#include "trips/core/PriceModel.h"
+#include "platform/PriceModel.h"
 #include "ui/AppColors.h"
 #include "ui/Localization.h"
 #include "ui/PriceFormat.h"

@@ -7,7 +7,7 @@
 #include "prebook/core/PrebookOfferTableViewCellDelegate.h"
 #include "prebook/core/PrebookingOffer.h"
 #include "tests/support/TestDefaults.h"
-#include "trips/core/PriceModel.h"
+#include "platform/PriceModel.h"
 #include "ui/DashedLineView.h"
 #include "ui/ImageView.h"
 #include "ui/Localization.h"

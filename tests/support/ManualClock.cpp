@@ -11,6 +11,19 @@ ManualClock::~ManualClock()
         Clock::setShared(nullptr);
 }
 
+QDateTime ManualClock::currentDateTime() const
+{
+    if (!wallAtSet.isValid())
+        return QDateTime::currentDateTime();
+    return wallAtSet.addMSecs(current - monotonicAtSet);
+}
+
+void ManualClock::setCurrentDateTime(const QDateTime& moment)
+{
+    wallAtSet = moment;
+    monotonicAtSet = current;
+}
+
 Clock::Handle ManualClock::schedule(int ms, QObject* context, std::function<void()> fn)
 {
     Entry entry;

@@ -13,6 +13,10 @@ public:
     ~ManualClock() override;
 
     qint64 now() const override { return current; }
+    // The wall clock: the moment set last, moved on by every advance since; the real
+    // time until one is set.
+    QDateTime currentDateTime() const override;
+    void setCurrentDateTime(const QDateTime& moment);
     Handle schedule(int ms, QObject* context, std::function<void()> fn) override;
 
     void advance(qint64 ms);
@@ -36,6 +40,8 @@ private:
     void prune();
 
     qint64 current;
+    QDateTime wallAtSet;
+    qint64 monotonicAtSet = 0;
     quint64 nextOrder = 0;
     bool installed = false;
     QList<Entry> entries;

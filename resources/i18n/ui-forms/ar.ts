@@ -36,14 +36,6 @@
         <translation>اختر البنك</translation>
     </message>
     <message>
-        <source>select_car_placeholder</source>
-        <translation>اختر السيارة</translation>
-    </message>
-    <message>
-        <source>seats_count_placeholder</source>
-        <translation>عدد المقاعد</translation>
-    </message>
-    <message>
         <source>choose_car_brand</source>
         <translation>اختر ماركة السيارة</translation>
     </message>

@@ -36,14 +36,6 @@
         <translation>Choose the bank</translation>
     </message>
     <message>
-        <source>select_car_placeholder</source>
-        <translation>Select car</translation>
-    </message>
-    <message>
-        <source>seats_count_placeholder</source>
-        <translation>Number of seats</translation>
-    </message>
-    <message>
         <source>choose_car_brand</source>
         <translation>Choose the car brand</translation>
     </message>

@@ -1,0 +1,70 @@
+#include "carpool/TripTypeView.h"
+
+#include "platform/uikit/ImageAssets.h"
+#include "ui/AppColors.h"
+#include "ui/AppFont.h"
+#include "ui/Localization.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+TripTypeView::TripTypeView(QWidget* parent)
+    : QWidget(parent)
+{
+    contentView = new QWidget(this);
+    contentView->setObjectName(QStringLiteral("tripTypeContent"));
+    contentView->setStyleSheet(
+        QStringLiteral("#tripTypeContent { background: white; border-radius: 10px; }"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(contentView);
+
+    auto label = [this](AppFont::Weight weight, qreal size) {
+        auto* l = new QLabel(contentView);
+        l->setFont(AppFont::font(weight, size));
+        l->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::navy().name()));
+        return l;
+    };
+    titleLabel = label(AppFont::Weight::bold, 25);
+    priceLabel = label(AppFont::Weight::bold, 25);
+    priceLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::main().name()));
+    seatsLabel = label(AppFont::Weight::bold, 20);
+    carpoolingHintLabel = label(AppFont::Weight::medium, 20);
+    carTypeImageView = new QLabel(contentView);
+    carTypeImageView->setFixedSize(64, 64);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    texts->addWidget(titleLabel);
+    texts->addWidget(priceLabel);
+    auto* count = new QHBoxLayout;
+    count->setSpacing(6);
+    count->addWidget(seatsLabel);
+    count->addWidget(carpoolingHintLabel, 1);
+    texts->addLayout(count);
+    auto* row = new QHBoxLayout(contentView);
+    row->setContentsMargins(16, 12, 16, 12);
+    row->addLayout(texts, 1);
+    row->addWidget(carTypeImageView, 0, Qt::AlignVCenter);
+}
+
+void TripTypeView::configure()
+{
+    if (!tripType) {
+        for (QLabel* l :
+            { titleLabel.data(), priceLabel.data(), seatsLabel.data(), carpoolingHintLabel.data() })
+            l->clear();
+        carTypeImageView->clear();
+        image.clear();
+        return;
+    }
+    const bool carpool = tripType->kind() == PrebookingTripTypeEnum::Case::carpooling;
+    titleLabel->setText(tripType->title());
+    priceLabel->setText(tripType->priceText());
+    seatsLabel->setText(tripType->countText());
+    carpoolingHintLabel->setText(
+        L(carpool ? QStringLiteral("available_trips") : QStringLiteral("number_of_seats")));
+    image = carpool ? QStringLiteral("carpooling_option") : QStringLiteral("prebooking_option");
+    carTypeImageView->setPixmap(ImageAssets::pixmap(image, QSize(64, 64)));
+}

@@ -1,0 +1,6 @@
+#include "cars/AddCarViewController.h"
+
+AddCarViewController::AddCarViewController(const QString& titleKey, const QColor& statusColor)
+    : ViewControllerWithTitle(titleKey, statusColor)
+{
+}

@@ -1,0 +1,80 @@
+#include "carpool/TripTypeView.h"
+#include "carpool/TripAlertTableViewCell.h"
+#include "carpool/TripAlertTableViewCellDelegate.h"
+#include "net/NetHooks.h"
+#include "tests/support/QtPrinters.h"
+#include "ui/Localization.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class AlertListener : public QObject, public TripAlertTableViewCellDelegate {
+public:
+    QStringList heard;
+    void didTapSearchTrip(const TripAlertsModel& alert) override
+    {
+        heard << "search " + alert.sourceCity.value_or("?");
+    }
+    void didTapDeleteAlert(const TripAlertsModel& alert, TripAlertTableViewCell* cell) override
+    {
+        heard << QStringLiteral("delete %1 %2").arg(alert.id.value_or(0)).arg(cell != nullptr);
+    }
+};
+
+} // namespace
+
+TEST(TripTypeView, FillsAndClears)
+{
+    NetHooks saved = NetHooks::current();
+    NetHooks hooks = saved;
+    hooks.translate = [](const QString& key) { return L(key); };
+    NetHooks::install(hooks);
+
+    TripTypeView view;
+    PrebookTripModel trip;
+    trip.realCost = 150;
+    view.tripType = PrebookingTripTypeEnum::prebooking(trip);
+    view.configure();
+    EXPECT_EQ(view.titleLabel->text(), L("personal_trip"));
+    EXPECT_EQ(view.seatsLabel->text(), L("full_car"));
+    EXPECT_EQ(view.carpoolingHintLabel->text(), L("number_of_seats"));
+    EXPECT_TRUE(view.priceLabel->text().contains("150.00"));
+    EXPECT_EQ(view.imageName(), QStringLiteral("prebooking_option"));
+
+    view.tripType = PrebookingTripTypeEnum::carpooling();
+    view.configure();
+    EXPECT_EQ(view.carpoolingHintLabel->text(), L("available_trips"));
+    EXPECT_EQ(view.seatsLabel->text(), QStringLiteral("0"));
+    EXPECT_EQ(view.imageName(), QStringLiteral("carpooling_option"));
+
+    view.tripType.reset();
+    view.configure();
+    for (QLabel* label : { view.titleLabel.data(), view.priceLabel.data(), view.seatsLabel.data(),
+             view.carpoolingHintLabel.data() })
+        EXPECT_TRUE(label->text().isEmpty());
+    EXPECT_TRUE(view.carTypeImageView->pixmap().isNull());
+    NetHooks::install(saved);
+}
+
+TEST(TripAlertTableViewCell, ButtonsNeedDataAndADelegate)
+{
+    AlertListener listener;
+    TripAlertTableViewCell cell;
+    cell.searchButton->click();
+    cell.delegate = &listener;
+    cell.deleteButton->click();
+    EXPECT_TRUE(listener.heard.isEmpty()) << "no data yet";
+    TripAlertsModel alert;
+    alert.id = 7;
+    alert.sourceCity = QStringLiteral("Riyadh");
+    cell.cellData = alert;
+    cell.searchButton->click();
+    cell.deleteButton->click();
+    EXPECT_EQ(listener.heard, (QStringList { "search Riyadh", "delete 7 1" }));
+    cell.delegate = nullptr;
+    cell.searchButton->click();
+    EXPECT_EQ(listener.heard.size(), 2);
+}
