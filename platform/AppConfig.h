@@ -35,6 +35,7 @@ public:
     static inline const QString mapTilesUrl = QStringLiteral("mapTilesUrl");
     static inline const QString locationReplay = QStringLiteral("locationReplay");
     static inline const QString locationAuthorization = QStringLiteral("locationAuthorization");
+    static inline const QString makerSiteUrl = QStringLiteral("makerSiteUrl");
 
     static const QStringList& knownKeys();
     // "API_KEY" -> "TAVRO_API_KEY", "apiOrigin" -> "TAVRO_API_ORIGIN".
