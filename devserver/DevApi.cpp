@@ -121,6 +121,8 @@ void DevApi::addAccountRoutes()
         const std::optional<DevUser> user = state.authenticate(phone, password);
         if (!user)
             return error(400, 7, QStringLiteral("Username or password is incorrect."));
+        if (user->profile.value("IsDeleted").toBool(false))
+            return error(400, 109, QStringLiteral("Account_Is_Deleted"));
         if (!user->profile.value("Verified").toBool(true))
             return error(400, 18, QStringLiteral("Phone is not verified"));
         return model(state.userJson(user->id, state.issueToken(user->id)));

@@ -119,6 +119,11 @@ void DevState::revokeTokens(int userId)
     tokens.removeIf([userId](const auto& entry) { return entry.value() == userId; });
 }
 
+void DevState::revokeToken(const QString& token)
+{
+    tokens.remove(token);
+}
+
 void DevState::addDeviceToken(int userId, const QString& token)
 {
     QList<QString>& list = devices[userId];

@@ -34,6 +34,7 @@ public:
     // The user a bearer token belongs to.
     std::optional<int> userForToken(const QString& token) const;
     void revokeTokens(int userId);
+    void revokeToken(const QString& token);
     // Push tokens the app registered, by user.
     void addDeviceToken(int userId, const QString& token);
     QList<QString> deviceTokens(int userId) const;

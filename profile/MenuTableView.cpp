@@ -18,6 +18,12 @@ MenuTableView::MenuTableView(QWidget* parent)
     connect(model(), &QAbstractItemModel::modelReset, this, &MenuTableView::reportContentSize);
 }
 
+MenuTableView::~MenuTableView()
+{
+    // The model empties itself while the list is half gone: no report then.
+    disconnect(model(), nullptr, this, nullptr);
+}
+
 void MenuTableView::addRow(QWidget* cell)
 {
     auto* item = new QListWidgetItem;

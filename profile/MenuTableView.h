@@ -12,6 +12,7 @@ public:
     static constexpr int rowHeight = 60;
 
     explicit MenuTableView(QWidget* parent = nullptr);
+    ~MenuTableView() override;
 
     // Appends a row showing cell (the table takes it over).
     void addRow(QWidget* cell);

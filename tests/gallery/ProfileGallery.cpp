@@ -1,12 +1,27 @@
 // The profile, settings and support screens.
 #include "tests/gallery/Gallery.h"
 
+#include "auth/core/AppUser.h"
+#include "auth/core/UserModel.h"
+#include "devserver/DevServer.h"
 #include "profile/FaqsVC.h"
 #include "profile/LanguagePopupVC.h"
 #include "profile/MoreVC.h"
+#include "profile/PersonalProfileVC.h"
+#include "profile/ProfileTabVC.h"
 #include "profile/QuestionHeaderView.h"
 #include "profile/TermsViewController.h"
+#include "profile/UserPreferencesVC.h"
 #include "ui/AppColors.h"
+
+namespace {
+// A signed-in sample user with the record the server keeps for it.
+void signInWithRecord(GalleryContext& gallery, int userId, bool captain)
+{
+    gallery.signIn(userId, captain);
+    AppUser::shared().setUserData(UserModel::fromJson(gallery.server().state().userJson(userId)));
+}
+} // namespace
 
 TAVRO_GALLERY({ "MoreVC", [](GalleryContext& gallery) {
                    gallery.signIn(1, false);
@@ -30,3 +45,23 @@ TAVRO_GALLERY({ "FaqsVC",
         auto* faqs = static_cast<FaqsVC*>(made);
         faqs->toggleSection(faqs->headerView(0));
     } });
+TAVRO_GALLERY({ "ProfileTabVC_captain", [](GalleryContext& gallery) {
+                   signInWithRecord(gallery, 2, true);
+                   return new ProfileTabVC(AppColors::main());
+               } });
+TAVRO_GALLERY({ "ProfileTabVC_passenger", [](GalleryContext& gallery) {
+                   signInWithRecord(gallery, 1, false);
+                   return new ProfileTabVC(AppColors::main());
+               } });
+TAVRO_GALLERY({ "PersonalProfileVC", [](GalleryContext& gallery) {
+                   gallery.signIn(1, false);
+                   return new PersonalProfileVC(QStringLiteral("my_profile"), AppColors::main());
+               } });
+TAVRO_GALLERY({ "UserPreferencesVC", [](GalleryContext& gallery) {
+                   signInWithRecord(gallery, 1, false);
+                   AppUser::shared().updateUserData([](UserModel& user) {
+                       user.haveWifi = true;
+                       user.likeMusic = true;
+                   });
+                   return new UserPreferencesVC(QStringLiteral("favorites"), AppColors::main());
+               } });

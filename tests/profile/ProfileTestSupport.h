@@ -3,6 +3,7 @@
 #include "tests/support/shell/AppDelegateFixture.h"
 
 #include "app/Coordinator.h"
+#include "auth/core/UserModel.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/TabBarController.h"
 #include "profile/ProfileScreens.h"
@@ -36,6 +37,23 @@ struct ProfileTest : AppDelegateFixture {
         UserDefaults::standard().set(L102Language::defaultsKey,
             QJsonArray { arabic ? QStringLiteral("ar") : QStringLiteral("en") });
         L102Localizer::applyLayoutDirection();
+    }
+
+    // Signs a devserver user in with the record the server keeps for it.
+    void signIn(int userId, UserType type)
+    {
+        const QString token = server.state().issueToken(userId);
+        std::optional<UserModel> user = UserModel::fromJson(server.state().userJson(userId, token));
+        ASSERT_TRUE(user);
+        defaults->set(QStringLiteral("AppUserIsLogin"), true);
+        defaults->set(QStringLiteral("UserTypeID"), int(type));
+        AppUser::shared().saveUser(user);
+        AppUser::shared().reload();
+    }
+    std::optional<QString> storedToken() const
+    {
+        const auto item = keychain->read(QStringLiteral("Device_Id"), QStringLiteral("user_token"));
+        return item ? std::optional<QString>(QString::fromUtf8(item->data)) : std::nullopt;
     }
 
     TabBarController* tabs() const { return qobject_cast<TabBarController*>(root()); }

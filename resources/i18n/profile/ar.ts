@@ -59,5 +59,81 @@
         <source>delete_account_confirmation</source>
         <translation>هل تريد حذف حسابك؟ لا يمكن التراجع عن ذلك.</translation>
     </message>
+    <message>
+        <source>activate_user_mode</source>
+        <translation>التبديل إلى وضع الراكب</translation>
+    </message>
+    <message>
+        <source>activate_driver_mode</source>
+        <translation>التبديل إلى وضع الكابتن</translation>
+    </message>
+    <message>
+        <source>alert</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>You_can_not_switch_account_trip_started_trip</source>
+        <translation>لا يمكنك تبديل الوضع أثناء رحلة جارية.</translation>
+    </message>
+    <message>
+        <source>location_permission_title</source>
+        <translation>الوصول إلى الموقع</translation>
+    </message>
+    <message>
+        <source>location_permission_message</source>
+        <translation>يحتاج وضع الكابتن إلى موقعك. اسمح بالوصول إلى الموقع من الإعدادات.</translation>
+    </message>
+    <message>
+        <source>enable_action</source>
+        <translation>فتح الإعدادات</translation>
+    </message>
+    <message>
+        <source>cancel_action</source>
+        <translation>ليس الآن</translation>
+    </message>
+    <message>
+        <source>save_preferences_button</source>
+        <translation>حفظ التفضيلات</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>رسالة</translation>
+    </message>
+    <message>
+        <source>Your preference updated successfully</source>
+        <translation>تم تحديث تفضيلاتك بنجاح.</translation>
+    </message>
+    <message>
+        <source>travelBag</source>
+        <translation>الأمتعة</translation>
+    </message>
+    <message>
+        <source>smoke</source>
+        <translation>التدخين</translation>
+    </message>
+    <message>
+        <source>music</source>
+        <translation>الموسيقى</translation>
+    </message>
+    <message>
+        <source>charger</source>
+        <translation>شاحن الجوال</translation>
+    </message>
+    <message>
+        <source>airCondition</source>
+        <translation>التكييف</translation>
+    </message>
+    <message>
+        <source>speaking</source>
+        <translation>المحادثة</translation>
+    </message>
+    <message>
+        <source>delivery</source>
+        <translation>توصيل الطرود</translation>
+    </message>
+    <message>
+        <source>wifi</source>
+        <translation>واي فاي</translation>
+    </message>
 </context>
 </TS>

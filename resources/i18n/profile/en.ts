@@ -59,5 +59,81 @@
         <source>delete_account_confirmation</source>
         <translation>Do you want to delete your account? This cannot be undone.</translation>
     </message>
+    <message>
+        <source>activate_user_mode</source>
+        <translation>Switch to passenger mode</translation>
+    </message>
+    <message>
+        <source>activate_driver_mode</source>
+        <translation>Switch to captain mode</translation>
+    </message>
+    <message>
+        <source>alert</source>
+        <translation>Alert</translation>
+    </message>
+    <message>
+        <source>You_can_not_switch_account_trip_started_trip</source>
+        <translation>You cannot switch modes while a trip is under way.</translation>
+    </message>
+    <message>
+        <source>location_permission_title</source>
+        <translation>Location access</translation>
+    </message>
+    <message>
+        <source>location_permission_message</source>
+        <translation>Captain mode needs your location. Allow location access in the settings.</translation>
+    </message>
+    <message>
+        <source>enable_action</source>
+        <translation>Open settings</translation>
+    </message>
+    <message>
+        <source>cancel_action</source>
+        <translation>Not now</translation>
+    </message>
+    <message>
+        <source>save_preferences_button</source>
+        <translation>Save preferences</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Your preference updated successfully</source>
+        <translation>Your preferences were updated.</translation>
+    </message>
+    <message>
+        <source>travelBag</source>
+        <translation>Luggage</translation>
+    </message>
+    <message>
+        <source>smoke</source>
+        <translation>Smoking</translation>
+    </message>
+    <message>
+        <source>music</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>charger</source>
+        <translation>Phone charger</translation>
+    </message>
+    <message>
+        <source>airCondition</source>
+        <translation>Air conditioning</translation>
+    </message>
+    <message>
+        <source>speaking</source>
+        <translation>Conversation</translation>
+    </message>
+    <message>
+        <source>delivery</source>
+        <translation>Parcels</translation>
+    </message>
+    <message>
+        <source>wifi</source>
+        <translation>Wi-Fi</translation>
+    </message>
 </context>
 </TS>
