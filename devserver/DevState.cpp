@@ -55,6 +55,8 @@ void DevState::reset()
             QStringLiteral("fahad@example.com")),
     };
     tokens.clear();
+    contacts.clear();
+    contactCounter = 0;
     devices.clear();
     deepLinks = { { { 1001, 482913 }, 1 } };
 }
@@ -117,6 +119,17 @@ std::optional<int> DevState::userForToken(const QString& token) const
 void DevState::revokeTokens(int userId)
 {
     tokens.removeIf([userId](const auto& entry) { return entry.value() == userId; });
+}
+
+int DevState::addContactMessage(int userId, const QJsonObject& message)
+{
+    contacts[userId].append(message);
+    return ++contactCounter;
+}
+
+QList<QJsonObject> DevState::contactMessages(int userId) const
+{
+    return contacts.value(userId);
 }
 
 void DevState::revokeToken(const QString& token)

@@ -35,6 +35,9 @@ public:
     std::optional<int> userForToken(const QString& token) const;
     void revokeTokens(int userId);
     void revokeToken(const QString& token);
+    // Keeps a contact message for the user; its id.
+    int addContactMessage(int userId, const QJsonObject& message);
+    QList<QJsonObject> contactMessages(int userId) const;
     // Push tokens the app registered, by user.
     void addDeviceToken(int userId, const QString& token);
     QList<QString> deviceTokens(int userId) const;
@@ -53,4 +56,6 @@ private:
     QHash<int, QList<QString>> devices;
     QHash<QPair<qint64, qint64>, int> deepLinks; // (trip id, code) -> user id
     int tokenCounter = 0;
+    QHash<int, QList<QJsonObject>> contacts; // user id -> messages
+    int contactCounter = 0;
 };

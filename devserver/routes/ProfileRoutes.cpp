@@ -40,6 +40,13 @@ void addProfileRoutes(DevApi& api)
         state.revokeTokens(user->id);
         return DevApi::model(true);
     });
+    api.add("POST", "ContactUs", [&state](DevCall& call) {
+        for (const char* key : { "UserPhoneNumber", "UserName", "UserEmail", "Message" }) {
+            if (!call.body.value(QLatin1String(key)).isString())
+                return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
+        }
+        return DevApi::model(state.addContactMessage(*call.userId, call.body));
+    });
     api.add("POST", "EditPreferences", [&state](DevCall& call) {
         std::optional<DevUser> user = state.user(*call.userId);
         if (!user)

@@ -4,6 +4,7 @@
 #include "auth/core/AppUser.h"
 #include "auth/core/UserModel.h"
 #include "devserver/DevServer.h"
+#include "profile/ContactusVC.h"
 #include "profile/FaqsVC.h"
 #include "profile/LanguagePopupVC.h"
 #include "profile/MoreVC.h"
@@ -64,4 +65,8 @@ TAVRO_GALLERY({ "UserPreferencesVC", [](GalleryContext& gallery) {
                        user.likeMusic = true;
                    });
                    return new UserPreferencesVC(QStringLiteral("favorites"), AppColors::main());
+               } });
+TAVRO_GALLERY({ "ContactusVC", [](GalleryContext& gallery) {
+                   signInWithRecord(gallery, 1, false);
+                   return new ContactusVC(QStringLiteral("contact_us"), AppColors::main());
                } });

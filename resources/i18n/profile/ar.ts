@@ -135,5 +135,57 @@
         <source>wifi</source>
         <translation>واي فاي</translation>
     </message>
+    <message>
+        <source>full_name_title</source>
+        <translation>الاسم الكامل</translation>
+    </message>
+    <message>
+        <source>email_title</source>
+        <translation>البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>contact_us_via</source>
+        <translation>أو تواصل معنا مباشرة</translation>
+    </message>
+    <message>
+        <source>message_title</source>
+        <translation>الرسالة</translation>
+    </message>
+    <message>
+        <source>email_placeholder</source>
+        <translation>name@example.com</translation>
+    </message>
+    <message>
+        <source>full_name_placeholder</source>
+        <translation>اسمك الكامل</translation>
+    </message>
+    <message>
+        <source>message_placeholder</source>
+        <translation>رسالتك</translation>
+    </message>
+    <message>
+        <source>send</source>
+        <translation>إرسال</translation>
+    </message>
+    <message>
+        <source>contact_us_message_sent_successfuly</source>
+        <translation>تم إرسال رسالتك، وسنتواصل معك قريبًا.</translation>
+    </message>
+    <message>
+        <source>enter_field</source>
+        <translation>الرجاء إدخال</translation>
+    </message>
+    <message>
+        <source>field_not_valid</source>
+        <translation>غير صالح:</translation>
+    </message>
+    <message>
+        <source>phone_placeholder</source>
+        <translation>رقم الجوال</translation>
+    </message>
+    <message>
+        <source>city_placeholder</source>
+        <translation>اختر مدينتك</translation>
+    </message>
 </context>
 </TS>

@@ -135,5 +135,57 @@
         <source>wifi</source>
         <translation>Wi-Fi</translation>
     </message>
+    <message>
+        <source>full_name_title</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>email_title</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>contact_us_via</source>
+        <translation>Or reach us directly</translation>
+    </message>
+    <message>
+        <source>message_title</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>email_placeholder</source>
+        <translation>name@example.com</translation>
+    </message>
+    <message>
+        <source>full_name_placeholder</source>
+        <translation>Your full name</translation>
+    </message>
+    <message>
+        <source>message_placeholder</source>
+        <translation>Your message</translation>
+    </message>
+    <message>
+        <source>send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>contact_us_message_sent_successfuly</source>
+        <translation>Your message was sent. We will get back to you soon.</translation>
+    </message>
+    <message>
+        <source>enter_field</source>
+        <translation>Please enter</translation>
+    </message>
+    <message>
+        <source>field_not_valid</source>
+        <translation>Invalid</translation>
+    </message>
+    <message>
+        <source>phone_placeholder</source>
+        <translation>phone number</translation>
+    </message>
+    <message>
+        <source>city_placeholder</source>
+        <translation>Choose your city</translation>
+    </message>
 </context>
 </TS>
