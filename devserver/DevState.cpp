@@ -56,6 +56,7 @@ void DevState::reset()
     };
     tokens.clear();
     contacts.clear();
+    uploads.clear();
     contactCounter = 0;
     devices.clear();
     deepLinks = { { { 1001, 482913 }, 1 } };
@@ -130,6 +131,20 @@ int DevState::addContactMessage(int userId, const QJsonObject& message)
 QList<QJsonObject> DevState::contactMessages(int userId) const
 {
     return contacts.value(userId);
+}
+
+QString DevState::addUploadedFile(const QString& folder, const QByteArray& bytes)
+{
+    const QString name = folder + u'/'
+        + QString::number(QRandomGenerator::global()->generate64(), 36) + QStringLiteral(".png");
+    uploads.insert(name, bytes);
+    return name;
+}
+
+std::optional<QByteArray> DevState::uploadedFile(const QString& name) const
+{
+    const auto it = uploads.find(name);
+    return it == uploads.end() ? std::nullopt : std::optional<QByteArray>(*it);
 }
 
 void DevState::revokeToken(const QString& token)

@@ -38,6 +38,9 @@ public:
     // Keeps a contact message for the user; its id.
     int addContactMessage(int userId, const QJsonObject& message);
     QList<QJsonObject> contactMessages(int userId) const;
+    // Files the app uploaded, by their name below "/files/" ("profile/NAME.png").
+    QString addUploadedFile(const QString& folder, const QByteArray& bytes);
+    std::optional<QByteArray> uploadedFile(const QString& name) const;
     // Push tokens the app registered, by user.
     void addDeviceToken(int userId, const QString& token);
     QList<QString> deviceTokens(int userId) const;
@@ -58,4 +61,5 @@ private:
     int tokenCounter = 0;
     QHash<int, QList<QJsonObject>> contacts; // user id -> messages
     int contactCounter = 0;
+    QHash<QString, QByteArray> uploads;
 };

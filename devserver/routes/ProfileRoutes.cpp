@@ -2,6 +2,7 @@
 #include "devserver/DevRoutes.h"
 
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace {
 // The user record's key of each preference the app sends; the parcels flag is stored
@@ -39,6 +40,56 @@ void addProfileRoutes(DevApi& api)
         state.addUser(*user);
         state.revokeTokens(user->id);
         return DevApi::model(true);
+    });
+    api.add("POST", "updateProfile", [&state](DevCall& call) {
+        const QJsonObject& body = call.body;
+        const bool typesOk = body.value("Name").isString() && body.value("Email").isString()
+            && body.value("PhoneNumber").isString() && body.value("CityId").isDouble()
+            && body.value("Gender").isBool()
+            && (!body.contains("PhoneKey") || body.value("PhoneKey").isString())
+            && (!body.contains("DateOfBirth") || body.value("DateOfBirth").isString());
+        if (!typesOk)
+            return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
+        static const QRegularExpression mail(QStringLiteral("^[^@\\s]+@[^@\\s]+\\.[A-Za-z]{2,}$"));
+        if (!mail.match(body.value("Email").toString()).hasMatch())
+            return DevApi::error(400, 13, QStringLiteral("Invalid e-mail"));
+        const int city = body.value("CityId").toInt();
+        if (city < 1 || city > 3) // the cities of the sample list
+            return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
+        std::optional<DevUser> user = state.user(*call.userId);
+        if (!user)
+            return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
+        for (const char* key : { "Name", "Email", "PhoneKey", "PhoneNumber", "CityId", "Gender" }) {
+            if (body.contains(QLatin1String(key)))
+                user->profile.insert(QLatin1String(key), body.value(QLatin1String(key)));
+        }
+        if (body.contains("DateOfBirth"))
+            user->profile.insert(QStringLiteral("DateOfBirth"),
+                QString(body.value("DateOfBirth").toString() + QStringLiteral("T00:00:00")));
+        state.addUser(*user);
+        return DevApi::model(state.userJson(user->id, call.accessToken));
+    });
+    api.add("POST", "changeUserPhoto", [&state](DevCall& call) {
+        const QJsonValue photo = call.body.value("ProfilePhoto");
+        // The app breaks its Base64 into lines of 64 characters.
+        QByteArray text = photo.toString().toLatin1();
+        text.replace("\r\n", "");
+        const QByteArray bytes
+            = QByteArray::fromBase64(text, QByteArray::AbortOnBase64DecodingErrors);
+        // A PNG: its signature, then the header chunk (no image library on this server).
+        const bool png = bytes.startsWith(QByteArray("\x89PNG\r\n\x1a\n", 8)) && bytes.size() > 24
+            && bytes.mid(12, 4) == "IHDR";
+        if (!photo.isString() || !png)
+            return DevApi::error(400, 12, QStringLiteral("Invalid image"));
+        std::optional<DevUser> user = state.user(*call.userId);
+        if (!user)
+            return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
+        const QString name = state.addUploadedFile(QStringLiteral("profile"), bytes);
+        const QByteArray host = call.request.header("Host");
+        user->profile.insert(QStringLiteral("ProfilePhoto"),
+            QStringLiteral("http://%1/files/%2").arg(QString::fromLatin1(host), name));
+        state.addUser(*user);
+        return DevApi::model(state.userJson(user->id, call.accessToken));
     });
     api.add("POST", "ContactUs", [&state](DevCall& call) {
         for (const char* key : { "UserPhoneNumber", "UserName", "UserEmail", "Message" }) {

@@ -5,6 +5,7 @@
 #include "auth/core/UserModel.h"
 #include "devserver/DevServer.h"
 #include "profile/ContactusVC.h"
+#include "profile/EditProfileVC.h"
 #include "profile/FaqsVC.h"
 #include "profile/LanguagePopupVC.h"
 #include "profile/MoreVC.h"
@@ -70,3 +71,13 @@ TAVRO_GALLERY({ "ContactusVC", [](GalleryContext& gallery) {
                    signInWithRecord(gallery, 1, false);
                    return new ContactusVC(QStringLiteral("contact_us"), AppColors::main());
                } });
+TAVRO_GALLERY({ "EditProfileVC", [](GalleryContext& gallery) {
+                   signInWithRecord(gallery, 1, false);
+                   return new EditProfileVC(QStringLiteral("edit_profile"), AppColors::main());
+               } });
+TAVRO_GALLERY({ "EditProfileVC_cityPicker",
+    [](GalleryContext& gallery) {
+        signInWithRecord(gallery, 1, false);
+        return new EditProfileVC(QStringLiteral("edit_profile"), AppColors::main());
+    },
+    [](QWidget* made, GalleryContext&) { static_cast<EditProfileVC*>(made)->showCityPicker(); } });

@@ -187,5 +187,25 @@
         <source>city_placeholder</source>
         <translation>اختر مدينتك</translation>
     </message>
+    <message>
+        <source>city_title</source>
+        <translation>المدينة</translation>
+    </message>
+    <message>
+        <source>birthdate_title</source>
+        <translation>تاريخ الميلاد</translation>
+    </message>
+    <message>
+        <source>birthdate_placeholder</source>
+        <translation>اختر تاريخ ميلادك</translation>
+    </message>
+    <message>
+        <source>edit_profile_button_title</source>
+        <translation>حفظ التعديلات</translation>
+    </message>
+    <message>
+        <source>change_password_button_title</source>
+        <translation>تغيير كلمة المرور</translation>
+    </message>
 </context>
 </TS>

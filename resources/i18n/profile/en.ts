@@ -187,5 +187,25 @@
         <source>city_placeholder</source>
         <translation>Choose your city</translation>
     </message>
+    <message>
+        <source>city_title</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>birthdate_title</source>
+        <translation>Date of birth</translation>
+    </message>
+    <message>
+        <source>birthdate_placeholder</source>
+        <translation>Choose your date of birth</translation>
+    </message>
+    <message>
+        <source>edit_profile_button_title</source>
+        <translation>Save changes</translation>
+    </message>
+    <message>
+        <source>change_password_button_title</source>
+        <translation>Change password</translation>
+    </message>
 </context>
 </TS>
