@@ -6,8 +6,9 @@
 
 QString TermsTypes::title(TermsType type)
 {
-    return type == TermsType::about ? QStringLiteral("about_app")
-                                    : QStringLiteral("terms_and_conditions");
+    if (type == TermsType::about)
+        return QStringLiteral("about_app");
+    return QStringLiteral("terms_and_conditions");
 }
 
 QString TermsTypes::text(TermsType type)
