@@ -1,8 +1,11 @@
 #include "devserver/DevApi.h"
 #include "devserver/DevRoutes.h"
 
+#include <QDateTime>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTimeZone>
 
 namespace {
 // The user record's key of each preference the app sends; the parcels flag is stored
@@ -90,6 +93,31 @@ void addProfileRoutes(DevApi& api)
             QStringLiteral("http://%1/files/%2").arg(QString::fromLatin1(host), name));
         state.addUser(*user);
         return DevApi::model(state.userJson(user->id, call.accessToken));
+    });
+    api.add("GET", "GetAllNotification", [](DevCall& call) {
+        // 42 notifications of user 1, newest first, in pages of 30.
+        const int page = call.query.queryItemValue(QStringLiteral("Page")).toInt();
+        QJsonArray list;
+        if (call.userId == 1) {
+            const QDateTime newest(QDate(2024, 3, 5), QTime(14, 7), QTimeZone::utc());
+            for (int i = page * 30; i < qMin(42, page * 30 + 30); ++i) {
+                const int type = i % 3 == 0 ? 5 : (i % 3 == 1 ? 7 : 1);
+                QJsonObject row;
+                row.insert("Id", 42 - i);
+                row.insert("NotificationType", type);
+                row.insert("ReceiverId", 1);
+                const QString created
+                    = newest.addSecs(-3600 * i).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+                row.insert("CreationDate", QString(created + QStringLiteral(".123")));
+                row.insert(
+                    "Message", QStringLiteral("Your trip 1001 was updated (%1)").arg(42 - i));
+                row.insert("MessageLT", QStringLiteral("تم تحديث رحلتك 1001 (%1)").arg(42 - i));
+                if (type != 1)
+                    row.insert("TripId", 1001);
+                list.append(row);
+            }
+        }
+        return DevApi::model(list);
     });
     api.add("POST", "ContactUs", [&state](DevCall& call) {
         for (const char* key : { "UserPhoneNumber", "UserName", "UserEmail", "Message" }) {

@@ -9,6 +9,7 @@
 #include "profile/FaqsVC.h"
 #include "profile/LanguagePopupVC.h"
 #include "profile/MoreVC.h"
+#include "profile/NotificationsVC.h"
 #include "profile/PersonalProfileVC.h"
 #include "profile/ProfileTabVC.h"
 #include "profile/QuestionHeaderView.h"
@@ -81,3 +82,11 @@ TAVRO_GALLERY({ "EditProfileVC_cityPicker",
         return new EditProfileVC(QStringLiteral("edit_profile"), AppColors::main());
     },
     [](QWidget* made, GalleryContext&) { static_cast<EditProfileVC*>(made)->showCityPicker(); } });
+TAVRO_GALLERY({ "NotificationsVC", [](GalleryContext& gallery) {
+                   signInWithRecord(gallery, 1, false);
+                   return new NotificationsVC(AppColors::background());
+               } });
+TAVRO_GALLERY({ "NotificationsVC_empty", [](GalleryContext& gallery) {
+                   signInWithRecord(gallery, 2, false); // the sample captain has none
+                   return new NotificationsVC(AppColors::background());
+               } });

@@ -207,5 +207,9 @@
         <source>change_password_button_title</source>
         <translation>تغيير كلمة المرور</translation>
     </message>
+    <message>
+        <source>notification_title</source>
+        <translation>الإشعارات</translation>
+    </message>
 </context>
 </TS>

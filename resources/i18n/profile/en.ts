@@ -207,5 +207,9 @@
         <source>change_password_button_title</source>
         <translation>Change password</translation>
     </message>
+    <message>
+        <source>notification_title</source>
+        <translation>Notifications</translation>
+    </message>
 </context>
 </TS>
