@@ -46,10 +46,21 @@ public:
     // when accessToken is given.
     QJsonObject userJson(int userId, const QString& accessToken = {}) const;
 
+    // The user's wallet movements, oldest first. Every route that moves money appends
+    // through appendTransaction, which answers the stored movement.
+    QList<QJsonObject> ledger(int userId) const;
+    double balance(int userId) const;
+    QJsonObject appendTransaction(
+        int userId, double amount, const QString& reason, int typeId, const QString& date = {});
+
 private:
+    void seedLedgers();
+
     QList<DevUser> users;
     QHash<QString, int> tokens; // access token -> user id
     QHash<int, QList<QString>> devices;
     QHash<QPair<qint64, qint64>, int> deepLinks; // (trip id, code) -> user id
     int tokenCounter = 0;
+    QHash<int, QList<QJsonObject>> ledgers;
+    qint64 transactionCounter = 0;
 };

@@ -1,0 +1,61 @@
+// The wallet and the trip payment choice.
+#include "tests/gallery/Gallery.h"
+
+#include "devserver/DevApi.h"
+#include "devserver/DevServer.h"
+#include "ui/AppColors.h"
+#include "wallet/ChooseTripPaymentVC.h"
+#include "wallet/TourPaymentPromoPresenter.h"
+#include "wallet/WalletVC.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+ChooseTripPaymentVC* chooser(TripPaymentTypes type)
+{
+    auto* presenter = new TourPaymentPromoPresenter(type, std::nullopt);
+    auto* screen = new ChooseTripPaymentVC(
+        AppColors::background(), QStringLiteral("trip_payment_screen_title"), presenter);
+    presenter->setParent(screen);
+    return screen;
+}
+
+void typeCoupon(QWidget* made, const QString& code)
+{
+    auto* screen = qobject_cast<ChooseTripPaymentVC*>(made);
+    screen->copounTextField->setText(code);
+    screen->verifyButton->click();
+}
+
+} // namespace
+
+TAVRO_GALLERY({ "WalletVC", [](GalleryContext& gallery) {
+                   gallery.signIn(1, false);
+                   return new WalletVC(QStringLiteral("wallet"), AppColors::main());
+               } });
+
+TAVRO_GALLERY(
+    { "WalletVC-empty", [](GalleryContext& gallery) {
+         gallery.signIn(1, false);
+         gallery.server().scriptAlways(QStringLiteral("GetAllTransactions"),
+             DevApi::model(QJsonObject { { "Transactions", QJsonArray() }, { "TotalAmount", 0 } }));
+         return new WalletVC(QStringLiteral("wallet"), AppColors::main());
+     } });
+
+TAVRO_GALLERY({ "ChooseTripPaymentVC-verified",
+    [](GalleryContext& gallery) {
+        gallery.signIn(1, false);
+        return chooser(TripPaymentTypes::wallet);
+    },
+    [](QWidget* made, GalleryContext&) { typeCoupon(made, QStringLiteral("TAVRO10")); } });
+
+TAVRO_GALLERY({ "ChooseTripPaymentVC-refused",
+    [](GalleryContext& gallery) {
+        gallery.signIn(1, false);
+        return chooser(TripPaymentTypes::cash);
+    },
+    [](QWidget* made, GalleryContext&) { typeCoupon(made, QStringLiteral("OLD5")); } });
