@@ -55,6 +55,7 @@ void DevState::reset()
         sampleUser(2, QStringLiteral("Fahad Al-Qahtani"), QStringLiteral("551234567"),
             QStringLiteral("fahad@example.com")),
     };
+    users[0].profile.insert("ReferralPoints", 1250);
     tokens.clear();
     devices.clear();
     deepLinks = { { { 1001, 482913 }, 1 } };

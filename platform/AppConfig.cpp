@@ -17,7 +17,8 @@ const QStringList& AppConfig::knownKeys()
     static const QStringList keys { apiKey, googleMapsKey, mapsKey, mapboxKey, apiOrigin, linkHost,
         analyticsToken, analyticsUrl, bundleIdentifier, appVersion, buildNumber, storeUrl,
         shareLink, aiPlannerUrl, aiPlannerKey, directionsUrl, geocodingUrl, placesUrl, paymentUrl,
-        pushUrl, mapboxUrl, mapTilesUrl, locationReplay, locationAuthorization };
+        pushUrl, mapboxUrl, mapTilesUrl, locationReplay, locationAuthorization, facebookShareUrl,
+        twitterShareUrl, telegramShareUrl };
     return keys;
 }
 

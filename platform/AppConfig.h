@@ -35,6 +35,10 @@ public:
     static inline const QString mapTilesUrl = QStringLiteral("mapTilesUrl");
     static inline const QString locationReplay = QStringLiteral("locationReplay");
     static inline const QString locationAuthorization = QStringLiteral("locationAuthorization");
+    // Web share endpoints, each a prefix the percent-encoded text is appended to.
+    static inline const QString facebookShareUrl = QStringLiteral("facebookShareUrl");
+    static inline const QString twitterShareUrl = QStringLiteral("twitterShareUrl");
+    static inline const QString telegramShareUrl = QStringLiteral("telegramShareUrl");
 
     static const QStringList& knownKeys();
     // "API_KEY" -> "TAVRO_API_KEY", "apiOrigin" -> "TAVRO_API_ORIGIN".

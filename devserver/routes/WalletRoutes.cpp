@@ -2,6 +2,7 @@
 #include "devserver/DevRoutes.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <algorithm>
 
 namespace {
@@ -23,6 +24,22 @@ std::optional<QJsonObject> demoCoupon(const QString& code)
             { "ExpirationDate", "2027-12-31T23:59:59" } };
     }
     return std::nullopt; // "OLD5" has expired and answers like an unknown code
+}
+
+// The first referral rules of the sample metadata.
+QJsonObject referralSettings(const DevApi& api)
+{
+    const std::optional<QByteArray> meta = api.fixture(QStringLiteral("MetaData/GetAll"));
+    if (!meta)
+        return {};
+    return QJsonDocument::fromJson(*meta)
+        .object()
+        .value("model")
+        .toObject()
+        .value("ReferralSettings")
+        .toArray()
+        .at(0)
+        .toObject();
 }
 
 } // namespace
@@ -47,6 +64,23 @@ void addWalletRoutes(DevApi& api)
             { "Transactions", pageRows },
             { "TotalAmount", state.balance(*call.userId) },
         });
+    });
+
+    // Whole exchange units of the bearer's points become wallet money at the metadata's rate.
+    api.add("GET", "WithdrawReferralPoints", [&state, &api](DevCall& call) {
+        const std::optional<DevUser> user = state.user(*call.userId);
+        const QJsonObject settings = referralSettings(api);
+        const qint64 unit = settings.value("ExchangePoint").toInteger();
+        const double rate = settings.value("ExchangeRate").toDouble();
+        const qint64 points = user ? user->profile.value("ReferralPoints").toInteger() : 0;
+        if (!user || unit <= 0 || points < unit)
+            return DevApi::error(400, 103, QStringLiteral("Invalid_Withdraw_Referral_Points"));
+        const qint64 units = points / unit;
+        DevUser updated = *user;
+        updated.profile.insert("ReferralPoints", points - units * unit);
+        state.addUser(updated);
+        return DevApi::model(state.appendTransaction(
+            *call.userId, double(units) * rate, QStringLiteral("Referral points"), 7));
     });
 
     api.add("GET", "CheckTavroCoupon", [](DevCall& call) {

@@ -3,8 +3,10 @@
 
 #include "devserver/DevApi.h"
 #include "devserver/DevServer.h"
+#include "platform/uikit/ActivityViewController.h"
 #include "ui/AppColors.h"
 #include "wallet/ChooseTripPaymentVC.h"
+#include "wallet/ReferralCodeVC.h"
 #include "wallet/TourPaymentPromoPresenter.h"
 #include "wallet/WalletVC.h"
 
@@ -59,3 +61,18 @@ TAVRO_GALLERY({ "ChooseTripPaymentVC-refused",
         return chooser(TripPaymentTypes::cash);
     },
     [](QWidget* made, GalleryContext&) { typeCoupon(made, QStringLiteral("OLD5")); } });
+
+TAVRO_GALLERY({ "ReferralCodeVC", [](GalleryContext& gallery) {
+                   gallery.signIn(1, false);
+                   return new ReferralCodeVC(QStringLiteral("earn_from_app"), AppColors::main());
+               } });
+
+TAVRO_GALLERY({ "ActivityViewController",
+    [](GalleryContext& gallery) {
+        gallery.signIn(1, false);
+        return new ReferralCodeVC(QStringLiteral("earn_from_app"), AppColors::main());
+    },
+    [](QWidget* made, GalleryContext&) {
+        auto* screen = qobject_cast<ReferralCodeVC*>(made);
+        screen->shareOnSocial(5);
+    } });

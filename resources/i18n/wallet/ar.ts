@@ -67,5 +67,77 @@
         <source>promo_code_with_value_%@</source>
         <translation>خصم %@</translation>
     </message>
+    <message>
+        <source>gift_value</source>
+        <translation>قيمة نقاطك</translation>
+    </message>
+    <message>
+        <source>points_collection</source>
+        <translation>طريقة جمع النقاط</translation>
+    </message>
+    <message>
+        <source>points_info_%d_%d</source>
+        <translation>كل %d نقطة يمكن تحويلها إلى رصيد في المحفظة. ادعُ %d من أصدقائك إلى تافرو واكسب النقاط عند تسجيلهم برمزك.</translation>
+    </message>
+    <message>
+        <source>share_app</source>
+        <translation>شارك التطبيق</translation>
+    </message>
+    <message>
+        <source>copy_link</source>
+        <translation>نسخ الدعوة</translation>
+    </message>
+    <message>
+        <source>share_invite_link</source>
+        <translation>أو شارك دعوتك عبر</translation>
+    </message>
+    <message>
+        <source>my_points_%d</source>
+        <translation>حوّل نقاطي (%d)</translation>
+    </message>
+    <message>
+        <source>collect_points</source>
+        <translation>اجمع النقاط</translation>
+    </message>
+    <message>
+        <source>your_points_is_less_than_%d</source>
+        <translation>تحتاج إلى %d نقطة على الأقل للتحويل.</translation>
+    </message>
+    <message>
+        <source>share_app_sentence_%@_app_link_%@</source>
+        <translation>انضم إليّ في تافرو برمزي %@ ووفّر في رحلاتك: %@</translation>
+    </message>
+    <message>
+        <source>message_copied</source>
+        <translation>تم النسخ</translation>
+    </message>
+    <message>
+        <source>share_facebook</source>
+        <translation>فيسبوك</translation>
+    </message>
+    <message>
+        <source>share_twitter</source>
+        <translation>إكس</translation>
+    </message>
+    <message>
+        <source>share_whatsapp</source>
+        <translation>واتساب</translation>
+    </message>
+    <message>
+        <source>share_telegram</source>
+        <translation>تيليجرام</translation>
+    </message>
+    <message>
+        <source>share_more</source>
+        <translation>المزيد</translation>
+    </message>
+    <message>
+        <source>share_sheet_copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>share_sheet_close</source>
+        <translation>إغلاق</translation>
+    </message>
 </context>
 </TS>

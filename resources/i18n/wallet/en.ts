@@ -67,5 +67,77 @@
         <source>promo_code_with_value_%@</source>
         <translation>Discount of %@</translation>
     </message>
+    <message>
+        <source>gift_value</source>
+        <translation>Your points are worth</translation>
+    </message>
+    <message>
+        <source>points_collection</source>
+        <translation>How to collect points</translation>
+    </message>
+    <message>
+        <source>points_info_%d_%d</source>
+        <translation>Every %d points can be turned into wallet money. Invite %d friends to Tavro and earn points when they sign up with your code.</translation>
+    </message>
+    <message>
+        <source>share_app</source>
+        <translation>Share the app</translation>
+    </message>
+    <message>
+        <source>copy_link</source>
+        <translation>Copy the invitation</translation>
+    </message>
+    <message>
+        <source>share_invite_link</source>
+        <translation>Or share your invitation on</translation>
+    </message>
+    <message>
+        <source>my_points_%d</source>
+        <translation>Convert my %d points</translation>
+    </message>
+    <message>
+        <source>collect_points</source>
+        <translation>Collect points</translation>
+    </message>
+    <message>
+        <source>your_points_is_less_than_%d</source>
+        <translation>You need at least %d points to convert them.</translation>
+    </message>
+    <message>
+        <source>share_app_sentence_%@_app_link_%@</source>
+        <translation>Join me on Tavro with my code %@ and ride for less: %@</translation>
+    </message>
+    <message>
+        <source>message_copied</source>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>share_facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>share_twitter</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>share_whatsapp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>share_telegram</source>
+        <translation>Telegram</translation>
+    </message>
+    <message>
+        <source>share_more</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>share_sheet_copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>share_sheet_close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 </TS>
