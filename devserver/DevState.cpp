@@ -60,6 +60,7 @@ void DevState::reset()
     devices.clear();
     deepLinks = { { { 1001, 482913 }, 1 } };
     seedLedgers();
+    pendingWithdrawals.clear();
 }
 
 void DevState::addUser(const DevUser& user)

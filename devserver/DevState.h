@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -52,6 +53,9 @@ public:
     double balance(int userId) const;
     QJsonObject appendTransaction(
         int userId, double amount, const QString& reason, int typeId, const QString& date = {});
+
+    // Users with a bank withdrawal waiting for the transfer.
+    QSet<int> pendingWithdrawals;
 
 private:
     void seedLedgers();

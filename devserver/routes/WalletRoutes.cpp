@@ -3,6 +3,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -81,6 +82,68 @@ void addWalletRoutes(DevApi& api)
         state.addUser(updated);
         return DevApi::model(state.appendTransaction(
             *call.userId, double(units) * rate, QStringLiteral("Referral points"), 7));
+    });
+
+    api.add("GET", "getBanks", [](DevCall&) {
+        const struct {
+            const char* en;
+            const char* ar;
+        } banks[] = {
+            { "Al Rajhi Bank", "مصرف الراجحي" },
+            { "Saudi National Bank", "البنك الأهلي السعودي" },
+            { "Riyad Bank", "بنك الرياض" },
+            { "Alinma Bank", "مصرف الإنماء" },
+            { "Saudi Awwal Bank", "البنك السعودي الأول" },
+        };
+        QJsonArray list;
+        int id = 0;
+        for (const auto& bank : banks) {
+            list.append(QJsonObject { { "Id", ++id }, { "Name", QString::fromUtf8(bank.en) },
+                { "NameLT", QString::fromUtf8(bank.ar) } });
+        }
+        return DevApi::model(list);
+    });
+
+    api.add("POST", "AddWithdrawalRequest", [&state](DevCall& call) {
+        const QJsonValue bank = call.body.value("BankId");
+        const QJsonValue amount = call.body.value("Amount");
+        const QJsonValue account = call.body.value("AccountNumber");
+        if (!bank.isDouble() || !amount.isDouble() || !account.isString())
+            return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
+        const double sar = amount.toDouble();
+        const QString number = account.toString();
+        static const QRegularExpression latin(QStringLiteral("^[0-9]{22}$"));
+        static const QRegularExpression arabic(QStringLiteral("[\\x{0660}-\\x{0669}]"));
+        // One request at a time: a waiting one blocks any other.
+        if (state.pendingWithdrawals.contains(*call.userId))
+            return DevApi::error(400, 121, QStringLiteral("user_Has_Pending_Withdrawal_Request"));
+        if (sar < 50)
+            return DevApi::error(400, 76, QStringLiteral("Amount_less_than_50"));
+        if (number.contains(arabic))
+            return DevApi::error(
+                400, 80, QStringLiteral("Invalid_Arabic_Account_Number_enter_english"));
+        if (!latin.match(number).hasMatch())
+            return DevApi::error(400, 79, QStringLiteral("Invalid_Account_Number"));
+        if (sar > state.balance(*call.userId))
+            return DevApi::error(
+                400, 106, QStringLiteral("Your_balance_lessthan_The_RequestedAmount"));
+        state.pendingWithdrawals.insert(*call.userId);
+        const QJsonObject row
+            = state.appendTransaction(*call.userId, -sar, QStringLiteral("Bank withdrawal"), 6);
+        const QString iban = QStringLiteral("SA") + number;
+        if (std::optional<DevUser> user = state.user(*call.userId)) {
+            user->profile.insert("IbanNumber", iban);
+            user->profile.insert("BankId", bank.toInteger());
+            state.addUser(*user);
+        }
+        return DevApi::model(QJsonObject {
+            { "Id", row.value("Id") },
+            { "UserId", *call.userId },
+            { "AccountNumber", iban },
+            { "Amount", qint64(sar) },
+            { "BankId", bank.toInteger() },
+            { "CreationDate", row.value("TransactionDate") },
+        });
     });
 
     api.add("GET", "CheckTavroCoupon", [](DevCall& call) {

@@ -1,6 +1,7 @@
 // The wallet and the trip payment choice.
 #include "tests/gallery/Gallery.h"
 
+#include "auth/core/AppUser.h"
 #include "devserver/DevApi.h"
 #include "devserver/DevServer.h"
 #include "platform/uikit/ActivityViewController.h"
@@ -9,6 +10,8 @@
 #include "wallet/ReferralCodeVC.h"
 #include "wallet/TourPaymentPromoPresenter.h"
 #include "wallet/WalletVC.h"
+#include "wallet/WithdrawMoneyVC.h"
+#include "wallet/WithdrawTypesVC.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -76,3 +79,22 @@ TAVRO_GALLERY({ "ActivityViewController",
         auto* screen = qobject_cast<ReferralCodeVC*>(made);
         screen->shareOnSocial(5);
     } });
+
+TAVRO_GALLERY({ "WithdrawTypesVC",
+    [](GalleryContext& gallery) {
+        gallery.signIn(1, false);
+        return new WithdrawTypesVC(QStringLiteral("withdraw_button"), AppColors::main());
+    },
+    [](QWidget* made, GalleryContext&) {
+        qobject_cast<WithdrawTypesVC*>(made)->didSelectRow(0);
+    } });
+
+TAVRO_GALLERY({ "WithdrawMoneyVC", [](GalleryContext& gallery) {
+                   gallery.signIn(1, false);
+                   std::optional<UserModel> user
+                       = UserModel::fromJson(gallery.server().state().userJson(1));
+                   user->ibanNumber = QStringLiteral("SA0380000000608010167519");
+                   user->bankId = 2;
+                   AppUser::shared().setUserData(user);
+                   return new WithdrawMoneyVC(QStringLiteral("withdraw_button"), AppColors::main());
+               } });

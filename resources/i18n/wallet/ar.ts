@@ -139,5 +139,41 @@
         <source>share_sheet_close</source>
         <translation>إغلاق</translation>
     </message>
+    <message>
+        <source>withdraw_amount_hint</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>iban_hint</source>
+        <translation>رقم الآيبان</translation>
+    </message>
+    <message>
+        <source>iban_itle</source>
+        <translation>رقم الآيبان</translation>
+    </message>
+    <message>
+        <source>bank_itle</source>
+        <translation>البنك</translation>
+    </message>
+    <message>
+        <source>withdraw_amount_title</source>
+        <translation>المبلغ المراد سحبه</translation>
+    </message>
+    <message>
+        <source>send_button_title</source>
+        <translation>إرسال</translation>
+    </message>
+    <message>
+        <source>the_money_transferred_within_24_hour</source>
+        <translation>يصل المبلغ إلى حسابك خلال 24 ساعة.</translation>
+    </message>
+    <message>
+        <source>amount_value_is_not_correct</source>
+        <translation>المبلغ غير صحيح.</translation>
+    </message>
+    <message>
+        <source>enter_field</source>
+        <translation>من فضلك أدخل</translation>
+    </message>
 </context>
 </TS>

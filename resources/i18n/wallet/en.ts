@@ -139,5 +139,41 @@
         <source>share_sheet_close</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>withdraw_amount_hint</source>
+        <translation>the amount</translation>
+    </message>
+    <message>
+        <source>iban_hint</source>
+        <translation>the IBAN</translation>
+    </message>
+    <message>
+        <source>iban_itle</source>
+        <translation>IBAN</translation>
+    </message>
+    <message>
+        <source>bank_itle</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>withdraw_amount_title</source>
+        <translation>Amount to withdraw</translation>
+    </message>
+    <message>
+        <source>send_button_title</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>the_money_transferred_within_24_hour</source>
+        <translation>The money reaches your account within 24 hours.</translation>
+    </message>
+    <message>
+        <source>amount_value_is_not_correct</source>
+        <translation>The amount is not correct.</translation>
+    </message>
+    <message>
+        <source>enter_field</source>
+        <translation>Please enter</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,6 @@
+#include "wallet/PayoutVC.h"
+
+PayoutVC::PayoutVC(const QString& titleKey, const QColor& statusColor)
+    : ViewControllerWithTitle(titleKey, statusColor)
+{
+}
