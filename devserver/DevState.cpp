@@ -61,6 +61,7 @@ void DevState::reset()
     deepLinks = { { { 1001, 482913 }, 1 } };
     seedLedgers();
     pendingWithdrawals.clear();
+    openPayouts.clear();
 }
 
 void DevState::addUser(const DevUser& user)

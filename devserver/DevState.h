@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -54,6 +55,13 @@ public:
     QJsonObject appendTransaction(
         int userId, double amount, const QString& reason, int typeId, const QString& date = {});
 
+    // A phone-wallet payout waiting for its SMS code, by user.
+    struct Payout {
+        qint64 amount = 0;
+        QString phoneNumber;
+        QDateTime requestedAt;
+    };
+    QHash<int, Payout> openPayouts;
     // Users with a bank withdrawal waiting for the transfer.
     QSet<int> pendingWithdrawals;
 

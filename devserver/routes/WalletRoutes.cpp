@@ -10,6 +10,9 @@ namespace {
 
 constexpr int transactionsPerPage = 30;
 constexpr int invalidCouponCode = 47;
+// The one SMS code the demo accepts; no real code is ever sent.
+const QString demoSmsCode = QStringLiteral("1234");
+constexpr qint64 payoutCodeLifetimeSeconds = 5 * 60;
 
 // The demo coupons of the coupon check; the code is matched exactly as sent.
 std::optional<QJsonObject> demoCoupon(const QString& code)
@@ -144,6 +147,39 @@ void addWalletRoutes(DevApi& api)
             { "BankId", bank.toInteger() },
             { "CreationDate", row.value("TransactionDate") },
         });
+    });
+
+    api.add("POST", "WithdrawalRequestToSTCWallet", [&state](DevCall& call) {
+        const QJsonValue amount = call.body.value("Amount");
+        const QJsonValue phone = call.body.value("PhoneNumber");
+        const std::optional<qint64> whole
+            = amount.isDouble() && amount.toDouble() == double(amount.toInteger())
+            ? std::optional<qint64>(amount.toInteger())
+            : std::nullopt;
+        if (!whole || *whole < 1 || !phone.isString() || phone.toString().isEmpty())
+            return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
+        if (double(*whole) > state.balance(*call.userId))
+            return DevApi::error(
+                400, 106, QStringLiteral("Your_balance_lessthan_The_RequestedAmount"));
+        // A new request replaces the open one.
+        state.openPayouts.insert(*call.userId,
+            DevState::Payout { *whole, phone.toString(), QDateTime::currentDateTimeUtc() });
+        qInfo("payout: code sent");
+        return DevApi::model(true);
+    });
+
+    // A code confirms only the bearer's own open payout.
+    api.add("GET", "VerifyPaymentPhoneNumber", [&state](DevCall& call) {
+        const QString code = call.query.queryItemValue("vcode", QUrl::FullyDecoded);
+        const auto open = state.openPayouts.find(*call.userId);
+        if (open == state.openPayouts.end() || code != demoSmsCode)
+            return DevApi::error(400, 101, QStringLiteral("Invalid verification code"));
+        if (open->requestedAt.secsTo(QDateTime::currentDateTimeUtc()) > payoutCodeLifetimeSeconds)
+            return DevApi::error(400, 102, QStringLiteral("Verification code expired"));
+        state.appendTransaction(
+            *call.userId, -double(open->amount), QStringLiteral("STC Pay payout"), 6);
+        state.openPayouts.erase(open);
+        return DevApi::model(true);
     });
 
     api.add("GET", "CheckTavroCoupon", [](DevCall& call) {

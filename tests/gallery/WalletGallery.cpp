@@ -6,7 +6,10 @@
 #include "devserver/DevServer.h"
 #include "platform/uikit/ActivityViewController.h"
 #include "ui/AppColors.h"
+#include "ui/PhoneView.h"
 #include "wallet/ChooseTripPaymentVC.h"
+#include "wallet/PayoutConfirmationCodePopupVC.h"
+#include "wallet/PayoutVC.h"
 #include "wallet/ReferralCodeVC.h"
 #include "wallet/TourPaymentPromoPresenter.h"
 #include "wallet/WalletVC.h"
@@ -98,3 +101,26 @@ TAVRO_GALLERY({ "WithdrawMoneyVC", [](GalleryContext& gallery) {
                    AppUser::shared().setUserData(user);
                    return new WithdrawMoneyVC(QStringLiteral("withdraw_button"), AppColors::main());
                } });
+
+TAVRO_GALLERY({ "PayoutVC-amountError",
+    [](GalleryContext& gallery) {
+        gallery.signIn(1, false);
+        return new PayoutVC(QStringLiteral("withdraw_button"), AppColors::main());
+    },
+    [](QWidget* made, GalleryContext&) {
+        auto* screen = qobject_cast<PayoutVC*>(made);
+        screen->phoneView->phoneTextField->setText(QStringLiteral("501234567"));
+        screen->amountTextField->setText(QStringLiteral("100.5"));
+        screen->send();
+    } });
+
+TAVRO_GALLERY({ "PayoutConfirmationCodePopupVC",
+    [](GalleryContext& gallery) {
+        gallery.signIn(1, false);
+        return new PayoutVC(QStringLiteral("withdraw_button"), AppColors::main());
+    },
+    [](QWidget* made, GalleryContext&) {
+        auto* popup = new PayoutConfirmationCodePopupVC(QStringLiteral("+966501234567"));
+        popup->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
+        qobject_cast<PayoutVC*>(made)->present(popup, false);
+    } });

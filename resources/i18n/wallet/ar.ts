@@ -175,5 +175,61 @@
         <source>enter_field</source>
         <translation>من فضلك أدخل</translation>
     </message>
+    <message>
+        <source>enter_amount</source>
+        <translation>أدخل المبلغ</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>invalid_amount</source>
+        <translation>أدخل مبلغًا صحيحًا لا يقل عن 1 ر.س.</translation>
+    </message>
+    <message>
+        <source>%0.2f SAR</source>
+        <translation>%0.2f ر.س</translation>
+    </message>
+    <message>
+        <source>remaining_daily_balance_transfer_%@</source>
+        <translation>يمكنك تحويل حتى %@ اليوم.</translation>
+    </message>
+    <message>
+        <source>current_balance_withdrawal_%@</source>
+        <translation>الرصيد المتاح: %@</translation>
+    </message>
+    <message>
+        <source>sms_send_to_your_phone</source>
+        <translation>أرسلنا رمزًا إلى جوالك.</translation>
+    </message>
+    <message>
+        <source>enter_verfication</source>
+        <translation>أدخل رمز التحقق</translation>
+    </message>
+    <message>
+        <source>fill_verfication_subtitle %@</source>
+        <translation>اكتب الرمز المرسل إلى %@</translation>
+    </message>
+    <message>
+        <source>send</source>
+        <translation>إرسال</translation>
+    </message>
+    <message>
+        <source>payout_request_sent</source>
+        <translation>تم إرسال طلب التحويل.</translation>
+    </message>
+    <message>
+        <source>phone_placeholder</source>
+        <translation>رقم الجوال</translation>
+    </message>
+    <message>
+        <source>phone_not_valid</source>
+        <translation>رقم الجوال غير صحيح.</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>إلغاء</translation>
+    </message>
 </context>
 </TS>

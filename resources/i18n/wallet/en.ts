@@ -175,5 +175,61 @@
         <source>enter_field</source>
         <translation>Please enter</translation>
     </message>
+    <message>
+        <source>enter_amount</source>
+        <translation>Enter the amount</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>invalid_amount</source>
+        <translation>Enter a whole amount of at least 1 SAR.</translation>
+    </message>
+    <message>
+        <source>%0.2f SAR</source>
+        <translation>%0.2f SAR</translation>
+    </message>
+    <message>
+        <source>remaining_daily_balance_transfer_%@</source>
+        <translation>You can transfer up to %@ today.</translation>
+    </message>
+    <message>
+        <source>current_balance_withdrawal_%@</source>
+        <translation>Available balance: %@</translation>
+    </message>
+    <message>
+        <source>sms_send_to_your_phone</source>
+        <translation>We sent a code to your phone.</translation>
+    </message>
+    <message>
+        <source>enter_verfication</source>
+        <translation>Enter the verification code</translation>
+    </message>
+    <message>
+        <source>fill_verfication_subtitle %@</source>
+        <translation>Type the code we sent to %@</translation>
+    </message>
+    <message>
+        <source>send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>payout_request_sent</source>
+        <translation>Your transfer request was sent.</translation>
+    </message>
+    <message>
+        <source>phone_placeholder</source>
+        <translation>the phone number</translation>
+    </message>
+    <message>
+        <source>phone_not_valid</source>
+        <translation>The phone number is not valid.</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 </TS>
