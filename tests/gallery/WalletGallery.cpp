@@ -10,6 +10,7 @@
 #include "wallet/ChooseTripPaymentVC.h"
 #include "wallet/PayoutConfirmationCodePopupVC.h"
 #include "wallet/PayoutVC.h"
+#include "wallet/PromoCodePopupVC.h"
 #include "wallet/ReferralCodeVC.h"
 #include "wallet/TourPaymentPromoPresenter.h"
 #include "wallet/WalletVC.h"
@@ -123,4 +124,15 @@ TAVRO_GALLERY({ "PayoutConfirmationCodePopupVC",
         auto* popup = new PayoutConfirmationCodePopupVC(QStringLiteral("+966501234567"));
         popup->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
         qobject_cast<PayoutVC*>(made)->present(popup, false);
+    } });
+
+TAVRO_GALLERY({ "PromoCodePopupVC",
+    [](GalleryContext& gallery) {
+        gallery.signIn(1, false);
+        return chooser(TripPaymentTypes::cash);
+    },
+    [](QWidget* made, GalleryContext&) {
+        auto* popup = new PromoCodePopupVC;
+        popup->couponValue = QStringLiteral("SAVE15");
+        qobject_cast<ChooseTripPaymentVC*>(made)->present(popup, false);
     } });

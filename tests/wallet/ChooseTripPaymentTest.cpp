@@ -9,6 +9,7 @@
 #include "ui/CustomButton.h"
 #include "ui/Localization.h"
 #include "wallet/ChooseTripPaymentVC.h"
+#include "wallet/PromoCodePopupVC.h"
 #include "wallet/TourPaymentPromoPresenter.h"
 #include "wallet/TripPaymentCell.h"
 #include "wallet/WalletText.h"
@@ -186,4 +187,22 @@ TEST(CouponValueText, PercentagesFloorToWholeHundredthsInShortestForm)
     CouponModel amount;
     amount.couponValue = 10;
     EXPECT_TRUE(TourPaymentPromoPresenter::couponValueText(amount).contains("10.00"));
+}
+
+TEST(PromoCodePopup, TheButtonFollowsWhetherTheCodeIsBlank)
+{
+    PromoCodePopupVC empty;
+    empty.loadViewIfNeeded();
+    EXPECT_FALSE(empty.activiateButton->isEnabled());
+    EXPECT_FALSE(empty.promoCodeStatusLabel->isVisibleTo(&empty));
+    QTest::keyClicks(empty.promoCodeTextField, QStringLiteral("  "));
+    EXPECT_FALSE(empty.activiateButton->isEnabled());
+    QTest::keyClicks(empty.promoCodeTextField, QStringLiteral("A"));
+    EXPECT_TRUE(empty.activiateButton->isEnabled());
+
+    PromoCodePopupVC prefilled;
+    prefilled.couponValue = QStringLiteral("SAVE15");
+    prefilled.loadViewIfNeeded();
+    EXPECT_TRUE(prefilled.activiateButton->isEnabled());
+    EXPECT_EQ(prefilled.promoCodeTextField->text(), QStringLiteral("SAVE15"));
 }

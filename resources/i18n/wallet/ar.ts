@@ -231,5 +231,13 @@
         <source>cancel</source>
         <translation>إلغاء</translation>
     </message>
+    <message>
+        <source>add_promo_code_title</source>
+        <translation>أضف رمز الخصم</translation>
+    </message>
+    <message>
+        <source>enter_promo_placeholder</source>
+        <translation>رمز الخصم</translation>
+    </message>
 </context>
 </TS>

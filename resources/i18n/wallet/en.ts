@@ -231,5 +231,13 @@
         <source>cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>add_promo_code_title</source>
+        <translation>Add a promo code</translation>
+    </message>
+    <message>
+        <source>enter_promo_placeholder</source>
+        <translation>Promo code</translation>
+    </message>
 </context>
 </TS>
