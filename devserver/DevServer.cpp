@@ -1,7 +1,9 @@
 #include "devserver/DevServer.h"
+
 #include "devserver/DevApi.h"
 #include "devserver/DevFiles.h"
 #include "devserver/DevHttpListener.h"
+#include "devserver/DevPaymentService.h"
 #include "devserver/DevServices.h"
 
 #include <QJsonArray>
@@ -176,8 +178,12 @@ DevReply DevServer::errorReply(int status, int code, const QString& message)
 
 void DevServer::dispatch(const DevRequest& request, const Responder& respond)
 {
-    recorded.append(request);
-    Q_EMIT requestReceived(request);
+    // Card numbers and codes sent to the payment stand-in are not kept in the record.
+    DevRequest kept = request;
+    if (DevPaymentService::carriesCardData(request.path))
+        kept.body.clear();
+    recorded.append(kept);
+    Q_EMIT requestReceived(kept);
     const Responder logged = [this, request, respond](const DevReply& reply) {
         logLine(request, reply.drop ? 0 : reply.status);
         respond(reply);
@@ -285,8 +291,12 @@ DevReply DevServer::handleDev(const DevRequest& request)
 
 int DevServer::upgradeStatus(const DevRequest& request)
 {
-    recorded.append(request);
-    Q_EMIT requestReceived(request);
+    // Card numbers and codes sent to the payment stand-in are not kept in the record.
+    DevRequest kept = request;
+    if (DevPaymentService::carriesCardData(request.path))
+        kept.body.clear();
+    recorded.append(kept);
+    Q_EMIT requestReceived(kept);
     int status = 404;
     if (request.path == QLatin1String("/tripHub"))
         status = hubInstance.upgradeStatus(request);

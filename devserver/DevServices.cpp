@@ -1,5 +1,7 @@
 #include "devserver/DevServices.h"
+
 #include "devserver/DevApi.h"
+#include "devserver/DevPaymentService.h"
 
 #include <QJsonDocument>
 #include <QUuid>
@@ -17,7 +19,7 @@ DevReply jsonReply(int status, const QJsonObject& body)
 
 } // namespace
 
-DevServices::DevServices(const DevApi& fixtures, QObject* parent)
+DevServices::DevServices(DevApi& fixtures, QObject* parent)
     : QObject(parent)
     , fixtures(fixtures)
 {
@@ -41,6 +43,8 @@ DevReply DevServices::answer(const DevRequest& request) const
         return DevReply {
             .status = 200, .body = "1", .headers = { { "Content-Type", "text/plain" } }
         };
+    if (std::optional<DevReply> payment = DevPaymentService::answer(fixtures, request, name))
+        return *payment;
     // The most specific fixture wins: "__services/payments/status" before "__services/payments".
     QString candidate = name;
     while (!candidate.isEmpty()) {

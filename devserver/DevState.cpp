@@ -62,6 +62,7 @@ void DevState::reset()
     seedLedgers();
     pendingWithdrawals.clear();
     openPayouts.clear();
+    checkouts.clear();
 }
 
 void DevState::addUser(const DevUser& user)

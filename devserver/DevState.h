@@ -62,6 +62,18 @@ public:
         QDateTime requestedAt;
     };
     QHash<int, Payout> openPayouts;
+    // A gateway checkout of a wallet top-up. Only the brand and the last four digits of
+    // a card are kept.
+    struct Checkout {
+        int userId = 0;
+        double amount = 0;
+        qint64 paymentWayId = 0;
+        QString status = QStringLiteral("open"); // open, challenge, paid, declined, cancelled
+        QString brand;
+        QString lastFour;
+        bool credited = false;
+    };
+    QHash<QString, Checkout> checkouts;
     // Users with a bank withdrawal waiting for the transfer.
     QSet<int> pendingWithdrawals;
 

@@ -3,6 +3,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -28,6 +29,27 @@ std::optional<QJsonObject> demoCoupon(const QString& code)
             { "ExpirationDate", "2027-12-31T23:59:59" } };
     }
     return std::nullopt; // "OLD5" has expired and answers like an unknown code
+}
+
+// The payment way of the sample metadata with that id, when it has an identifier.
+bool isGatewayWay(const DevApi& api, qint64 wayId)
+{
+    const std::optional<QByteArray> meta = api.fixture(QStringLiteral("MetaData/GetAll"));
+    if (!meta)
+        return false;
+    const QJsonArray ways = QJsonDocument::fromJson(*meta)
+                                .object()
+                                .value("model")
+                                .toObject()
+                                .value("paymentWays")
+                                .toArray();
+    for (const QJsonValue& way : ways) {
+        const QJsonObject record = way.toObject();
+        if (record.value("Id").toInteger() == wayId
+            && !record.value("PaymentIdentifier").toString().isEmpty())
+            return true;
+    }
+    return false;
 }
 
 // The first referral rules of the sample metadata.
@@ -179,6 +201,55 @@ void addWalletRoutes(DevApi& api)
         state.appendTransaction(
             *call.userId, -double(open->amount), QStringLiteral("STC Pay payout"), 6);
         state.openPayouts.erase(open);
+        return DevApi::model(true);
+    });
+
+    // Checkouts belong to the bearer who opened them; another user's id reads as unknown.
+    api.add("GET", "PayForTavro", [&state, &api](DevCall& call) {
+        bool amountOk = false;
+        bool wayOk = false;
+        const double amount = call.query.queryItemValue("Amount").toDouble(&amountOk);
+        const qint64 way = call.query.queryItemValue("PaymentWayId").toLongLong(&wayOk);
+        if (!amountOk || !wayOk || amount < 5 || !isGatewayWay(api, way))
+            return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
+        const QString id = QString::fromLatin1(
+            QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0')
+            + QByteArray::number(QRandomGenerator::system()->generate64(), 16)
+                  .rightJustified(16, '0'));
+        DevState::Checkout checkout;
+        checkout.userId = *call.userId;
+        checkout.amount = amount;
+        checkout.paymentWayId = way;
+        state.checkouts.insert(id, checkout);
+        return DevApi::model(id);
+    });
+
+    api.add("GET", "CheckForPayementStatus", [&state](DevCall& call) {
+        const QString id = call.query.queryItemValue("CheckoutID", QUrl::FullyDecoded);
+        const auto found = state.checkouts.find(id);
+        if (found == state.checkouts.end() || found->userId != *call.userId)
+            return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
+        if (found->status == u"paid") {
+            if (!found->credited) {
+                found->credited = true;
+                state.appendTransaction(
+                    found->userId, found->amount, QStringLiteral("Wallet top-up"), 1);
+            }
+            return DevApi::model(true);
+        }
+        if (found->status == u"declined" || found->status == u"cancelled")
+            return DevApi::model(false);
+        return DevApi::error(400, 72, QStringLiteral("Payment is still pending"));
+    });
+
+    api.add("POST", "CancelPayementOperation", [&state](DevCall& call) {
+        const QString id = call.body.value("CheckoutID").toString();
+        const auto found = state.checkouts.find(id);
+        if (found == state.checkouts.end() || found->userId != *call.userId)
+            return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
+        if (found->status != u"open" && found->status != u"challenge")
+            return DevApi::model(false);
+        found->status = QStringLiteral("cancelled");
         return DevApi::model(true);
     });
 
