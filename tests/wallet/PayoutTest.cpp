@@ -148,6 +148,7 @@ TEST_F(PayoutTest, AFalseAnswerIsAFailureAndAnAbsentOneASuccess)
         return qobject_cast<PayoutConfirmationCodePopupVC*>(screen->presentedViewController());
     }));
     auto* popup = qobject_cast<PayoutConfirmationCodePopupVC*>(screen->presentedViewController());
+    ASSERT_TRUE(waitFor([] { return banner() == L(QStringLiteral("sms_send_to_your_phone")); }));
     BannerQueue::shared().clear();
     server.scriptNext("VerifyPaymentPhoneNumber", DevServer::modelReply(false));
     popup->codeTextField->setText(QStringLiteral("1234"));

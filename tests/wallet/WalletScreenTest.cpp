@@ -96,11 +96,14 @@ TEST_F(WalletScreenTest, ARefreshDropsThePageInFlightAndTheSpinnerStopsAtThreeSe
     ASSERT_TRUE(waitFor([&] { return wallet->totalBalanceLabel->text() == "140.50 SAR"; }));
     EXPECT_EQ(wallet->tableView->count(), 30);
     EXPECT_EQ(wallet->presenter->page, 1);
+    ASSERT_TRUE(waitFor([&] { return !refresh->isRefreshing(); })); // the reload ended it
 
     // A refresh whose reply does not come still ends its spinner after three seconds.
-    server.scriptNext(QStringLiteral("GetAllTransactions"), DevReply { .delayMs = 60'000 });
+    server.scriptAlways(QStringLiteral("GetAllTransactions"), DevReply { .delayMs = 60'000 });
+    const qsizetype before = queries("GetAllTransactions").size();
     refresh->pull();
-    ASSERT_TRUE(waitFor([&] { return queries("GetAllTransactions").size() == 4; }));
+    ASSERT_TRUE(waitFor([&] { return queries("GetAllTransactions").size() > before; }));
+    EXPECT_EQ(queries("GetAllTransactions").last(), QByteArray("Page=0"));
     EXPECT_TRUE(refresh->isRefreshing());
     clock.advance(2999);
     EXPECT_TRUE(refresh->isRefreshing());
