@@ -63,6 +63,8 @@ void DevState::reset()
     pendingWithdrawals.clear();
     openPayouts.clear();
     checkouts.clear();
+    walletCouponUsers.clear();
+    usedChargingCards.clear();
 }
 
 void DevState::addUser(const DevUser& user)

@@ -74,6 +74,9 @@ public:
         bool credited = false;
     };
     QHash<QString, Checkout> checkouts;
+    // Users who used the demo top-up coupon, and the charging cards used so far.
+    QSet<int> walletCouponUsers;
+    QSet<QString> usedChargingCards;
     // Users with a bank withdrawal waiting for the transfer.
     QSet<int> pendingWithdrawals;
 

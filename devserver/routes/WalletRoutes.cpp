@@ -253,6 +253,31 @@ void addWalletRoutes(DevApi& api)
         return DevApi::model(true);
     });
 
+    // Top-up coupons and prepaid charging cards, matched exactly as sent.
+    api.add("GET", "AddCoupon", [&state](DevCall& call) {
+        const QString code = call.query.queryItemValue("Coupon", QUrl::FullyDecoded);
+        if (code != u"WALLET20")
+            return DevApi::error(400, invalidCouponCode, QStringLiteral("Invalid coupon"));
+        if (state.walletCouponUsers.contains(*call.userId))
+            return DevApi::error(400, 46, QStringLiteral("Coupon already used"));
+        state.walletCouponUsers.insert(*call.userId);
+        return DevApi::model(
+            state.appendTransaction(*call.userId, 20, QStringLiteral("Coupon WALLET20"), 8));
+    });
+
+    api.add("GET", "AddTransaction", [&state](DevCall& call) {
+        const QString number = call.query.queryItemValue("CardNumber", QUrl::FullyDecoded);
+        const QHash<QString, double> cards {
+            { QStringLiteral("123456789012"), 50 },
+            { QStringLiteral("210987654321"), 100 },
+        };
+        if (!cards.contains(number) || state.usedChargingCards.contains(number))
+            return DevApi::error(400, 24, QStringLiteral("Invalid charging card"));
+        state.usedChargingCards.insert(number);
+        return DevApi::model(state.appendTransaction(
+            *call.userId, cards.value(number), QStringLiteral("Charging card"), 1));
+    });
+
     api.add("GET", "CheckTavroCoupon", [](DevCall& call) {
         const QString code = call.query.queryItemValue("Coupon", QUrl::FullyDecoded);
         if (const std::optional<QJsonObject> coupon = demoCoupon(code))

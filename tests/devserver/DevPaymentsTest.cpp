@@ -114,3 +114,32 @@ TEST_F(DevPaymentsTest, AnOpenCheckoutCancelsAndAPaidOneDoesNot)
     pay(paid, card("4111111111111111"));
     EXPECT_EQ(cancel(paid).at("model").toBool(true), false);
 }
+
+TEST_F(DevPaymentsTest, TopUpCouponsAndChargingCardsCreditOnce)
+{
+    const struct {
+        QString route;
+        const HeaderList* who;
+        int code; // 0: credited
+    } rows[] = {
+        { "AddCoupon?Coupon=%20WALLET20", &sara, 47 },
+        { "AddCoupon?Coupon=WALLET20", &sara, 0 },
+        { "AddCoupon?Coupon=WALLET20", &sara, 46 },
+        { "AddCoupon?Coupon=WALLET20", &fahad, 0 },
+        { "AddTransaction?CardNumber=123456789012", &sara, 0 },
+        { "AddTransaction?CardNumber=123456789012", &fahad, 24 },
+        { "AddTransaction?CardNumber=999", &sara, 24 },
+        { "AddTransaction?CardNumber=210987654321", &fahad, 0 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.route.toStdString());
+        const HttpResult result = get(row.route, *row.who);
+        if (row.code) {
+            EXPECT_EQ(result.at("errors.Code").toInt(), row.code);
+        } else {
+            EXPECT_EQ(result.status, 200);
+            EXPECT_GT(result.at("model.Amount").toDouble(), 0);
+        }
+    }
+    EXPECT_EQ(server.state().balance(1), 120.5 + 20 + 50);
+}
