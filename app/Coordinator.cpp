@@ -499,14 +499,13 @@ void Coordinator::openChooseTripPayment(TripPaymentTypes type,
         = navigationController ? navigationController->visibleViewController() : nullptr;
     QObject* visibleDelegate = delegateIf<ChooseTripPaymentVCDelegate>(visible);
     QObject* popupDelegate = delegateIf<ChooseTripPaymentVCDelegate>(presentingPopup);
-    if (popupDelegate) {
-        // The popup is not presented from here.
-        if (navigationController)
-            push(make(popupDelegate), navigationController);
+    if (popupDelegate && navigationController) {
+        push(make(popupDelegate), navigationController);
     } else if (navigationController) {
         push(make(visibleDelegate), navigationController);
     } else if (presentingPopup) {
-        ViewController* screen = make(nullptr);
+        // A popup without a stack (the fare picker) gets the chooser over itself.
+        ViewController* screen = make(popupDelegate);
         screen->setModalTransitionStyle(ViewController::ModalTransitionStyle::CoverVertical);
         screen->setModalPresentationStyle(
             ViewController::ModalPresentationStyle::OverCurrentContext);

@@ -8,5 +8,5 @@ class PickCarPopupVC : public BasePopupWithoutDismissVC, public ChooseTripPaymen
     Q_OBJECT
 public:
     PickCarPopupVC();
-    void didChoosePayment() override { }
+    void didChoosePaymentType(TripPaymentTypes, const std::optional<CouponModel>&) override { }
 };

@@ -3,6 +3,7 @@
 #include "devserver/DevApi.h"
 #include "devserver/DevFiles.h"
 #include "devserver/DevHttpListener.h"
+#include "devserver/DevPaymentService.h"
 #include "devserver/DevPrebookRoad.h"
 #include "devserver/DevServices.h"
 
@@ -202,8 +203,12 @@ DevReply DevServer::errorReply(int status, int code, const QString& message)
 
 void DevServer::dispatch(const DevRequest& request, const Responder& respond)
 {
-    record(request);
-    Q_EMIT requestReceived(request);
+    // Card numbers and codes sent to the payment stand-in are not kept in the record.
+    DevRequest kept = request;
+    if (DevPaymentService::carriesCardData(request.path))
+        kept.body.clear();
+    record(kept);
+    Q_EMIT requestReceived(kept);
     const Responder logged = [this, request, respond](const DevReply& reply) {
         logLine(request, reply.drop ? 0 : reply.status);
         respond(reply);
@@ -315,8 +320,12 @@ DevReply DevServer::handleDev(const DevRequest& request)
 
 int DevServer::upgradeStatus(const DevRequest& request)
 {
-    record(request);
-    Q_EMIT requestReceived(request);
+    // Card numbers and codes sent to the payment stand-in are not kept in the record.
+    DevRequest kept = request;
+    if (DevPaymentService::carriesCardData(request.path))
+        kept.body.clear();
+    record(kept);
+    Q_EMIT requestReceived(kept);
     int status = 404;
     if (request.path == QLatin1String("/tripHub"))
         status = hubInstance.upgradeStatus(request);

@@ -1,6 +1,8 @@
 #include "devserver/DevServices.h"
+
 #include "devserver/DevApi.h"
 #include "devserver/DevGeography.h"
+#include "devserver/DevPaymentService.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -122,7 +124,7 @@ std::optional<DevReply> mapServiceReply(const QString& name, const QByteArray& r
 
 } // namespace
 
-DevServices::DevServices(const DevApi& fixtures, QObject* parent)
+DevServices::DevServices(DevApi& fixtures, QObject* parent)
     : QObject(parent)
     , fixtures(fixtures)
 {
@@ -148,6 +150,8 @@ DevReply DevServices::answer(const DevRequest& request) const
         };
     if (std::optional<DevReply> computed = mapServiceReply(name, request.query))
         return *computed;
+    if (std::optional<DevReply> payment = DevPaymentService::answer(fixtures, request, name))
+        return *payment;
     // The most specific fixture wins: "__services/payments/status" before "__services/payments".
     QString candidate = name;
     while (!candidate.isEmpty()) {

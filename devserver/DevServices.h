@@ -12,11 +12,12 @@ class DevApi;
 class QWebSocket;
 
 // Stand-ins for the outside services under "/__services/": directions, geocoding, places,
-// analytics "track", the payment gateway and a push service over a WebSocket.
+// analytics "track", the payment gateway (DevPaymentService) and a push service over a
+// WebSocket.
 class DevServices : public QObject {
     Q_OBJECT
 public:
-    explicit DevServices(const DevApi& fixtures, QObject* parent = nullptr);
+    explicit DevServices(DevApi& fixtures, QObject* parent = nullptr);
     ~DevServices() override;
 
     // The reply to a request below "/__services/".
@@ -43,7 +44,7 @@ private:
         QString token;
     };
 
-    const DevApi& fixtures;
+    DevApi& fixtures;
     QList<PushClient> pushClients;
     int pushCounter = 0;
 };

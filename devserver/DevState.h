@@ -2,11 +2,13 @@
 
 #include "devserver/DevTrips.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -101,7 +103,40 @@ public:
     std::optional<QJsonObject> saveAddress(int userId, QJsonObject address);
     std::optional<QJsonObject> deleteAddress(int userId, qint64 addressId);
 
+    // The user's wallet movements, oldest first. Every route that moves money appends
+    // through appendTransaction, which answers the stored movement.
+    QList<QJsonObject> ledger(int userId) const;
+    double balance(int userId) const;
+    QJsonObject appendTransaction(
+        int userId, double amount, const QString& reason, int typeId, const QString& date = {});
+
+    // A phone-wallet payout waiting for its SMS code, by user.
+    struct Payout {
+        qint64 amount = 0;
+        QString phoneNumber;
+        QDateTime requestedAt;
+    };
+    QHash<int, Payout> openPayouts;
+    // A gateway checkout of a wallet top-up. Only the brand and the last four digits of
+    // a card are kept.
+    struct Checkout {
+        int userId = 0;
+        double amount = 0;
+        qint64 paymentWayId = 0;
+        QString status = QStringLiteral("open"); // open, challenge, paid, declined, cancelled
+        QString brand;
+        QString lastFour;
+        bool credited = false;
+    };
+    QHash<QString, Checkout> checkouts;
+    // Users who used the demo top-up coupon, and the charging cards used so far.
+    QSet<int> walletCouponUsers;
+    QSet<QString> usedChargingCards;
+    // Users with a bank withdrawal waiting for the transfer.
+    QSet<int> pendingWithdrawals;
+
 private:
+    void seedLedgers();
     void seed();
     void loadStateFile();
     void saveStateFile() const;
@@ -121,4 +156,6 @@ private:
     QHash<int, QList<QJsonObject>> contacts; // user id -> messages
     int contactCounter = 0;
     QHash<QString, QByteArray> uploads;
+    QHash<int, QList<QJsonObject>> ledgers;
+    qint64 transactionCounter = 0;
 };

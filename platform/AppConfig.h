@@ -39,6 +39,10 @@ public:
     // absent: biometrics are not available.
     static inline const QString biometricDemo = QStringLiteral("biometricDemo");
     static inline const QString makerSiteUrl = QStringLiteral("makerSiteUrl");
+    // Web share endpoints, each a prefix the percent-encoded text is appended to.
+    static inline const QString facebookShareUrl = QStringLiteral("facebookShareUrl");
+    static inline const QString twitterShareUrl = QStringLiteral("twitterShareUrl");
+    static inline const QString telegramShareUrl = QStringLiteral("telegramShareUrl");
 
     static const QStringList& knownKeys();
     // "API_KEY" -> "TAVRO_API_KEY", "apiOrigin" -> "TAVRO_API_ORIGIN".

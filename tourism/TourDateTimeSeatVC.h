@@ -15,7 +15,7 @@ public:
 
     TourDateTimeSeatPresenter* presenter() const { return seatPresenter; }
     void didTapDoneButton(DoneTypes type) override { Q_UNUSED(type); }
-    void didChoosePayment() override { }
+    void didChoosePaymentType(TripPaymentTypes, const std::optional<CouponModel>&) override { }
 
 private:
     TourDateTimeSeatPresenter* seatPresenter;

@@ -14,7 +14,7 @@ public:
 
     qint64 tripId() const { return id; }
     void ratingSent() override { }
-    void didChoosePayment() override { }
+    void didChoosePaymentType(TripPaymentTypes, const std::optional<CouponModel>&) override { }
 
 private:
     qint64 id;

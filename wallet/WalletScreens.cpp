@@ -5,6 +5,7 @@
 #include "wallet/ChargeTypesVC.h"
 #include "wallet/ChooseTripPaymentVC.h"
 #include "wallet/ReferralCodeVC.h"
+#include "wallet/TourPaymentPromoPresenter.h"
 #include "wallet/WalletVC.h"
 
 void WalletScreens::install()

@@ -368,6 +368,8 @@ TEST_F(CoordinatorTest, ObligationsAndParcelsReadTheStoredMetadata)
 // rows that belong to their own screens push nothing.
 TEST_F(CoordinatorTest, MenuRowsPushTheirScreens)
 {
+    // Real screens ask the server for their content; a session keeps them from ending it.
+    storeSession(1, UserType::passenger);
     const QColor main = AppColors::main();
     const QColor background = AppColors::background();
     using Route = std::function<void(NavigationController*)>;
@@ -523,6 +525,8 @@ TEST_F(CoordinatorTest, MenuRowsPushTheirScreens)
 // its screen opens nothing.
 TEST_F(CoordinatorTest, ScreenAndPopupRoutesOpenTheirScreens)
 {
+    // Real screens ask the server for their content; a session keeps them from ending it.
+    storeSession(1, UserType::passenger);
     using Style = ViewController::ModalPresentationStyle;
     enum class Where { pushed, presented, nothing };
     const struct {
@@ -567,7 +571,11 @@ TEST_F(CoordinatorTest, ScreenAndPopupRoutesOpenTheirScreens)
                 Coordinator::openChooseTripPayment(TripPaymentTypes::cash, {}, nullptr, picker);
                 return picker;
             },
-            Where::nothing, nullptr, {}, {}, {}, {} },
+            Where::presented, "ChooseTripPaymentVC", {}, Style::OverCurrentContext,
+            [](ViewController* v) {
+                return qobject_cast<ChooseTripPaymentVC*>(v)->delegate.data();
+            },
+            [](Scene& s) -> QObject* { return s.home->presentedViewController(); } },
         { "payment from trip details",
             [](Scene& s) {
                 s.onTop(new TripDetailsVC(5));

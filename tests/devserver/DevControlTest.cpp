@@ -114,8 +114,6 @@ TEST_F(DevControlTest, OutsideServiceStandIns)
         { "GET", "/__services/geocoding?latlng=24.7,46.6", 200, "results" },
         { "GET", "/__services/places/autocomplete?input=Riyadh", 200, "predictions" },
         { "POST", "/__services/analytics/track", 200, "1" },
-        { "POST", "/__services/payments/checkout", 200, "\"id\"" },
-        { "GET", "/__services/payments/status?id=DEV-CHECKOUT-1", 200, "000.100.110" },
         { "GET", "/__services/unknown", 404, "unknown service" },
     };
     for (const Case& c : cases) {

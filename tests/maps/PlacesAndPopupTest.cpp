@@ -134,6 +134,8 @@ TEST_F(PlacesTest, TheReadyMadeSearchScreen)
     search->searchField()->setText(QStringLiteral("Olaya"));
     ASSERT_TRUE(waitFor([&] { return search->predictions().size() == 1; }, 5000));
 
+    // The search screen goes once a place is chosen: keep what is asked of it after that.
+    const QByteArray sessionToken = search->sessionToken().toUtf8();
     search->choose(0);
     ASSERT_TRUE(waitFor([&] { return !form->reports.isEmpty(); }));
     EXPECT_EQ(form->reports, QStringList { "24.695,46.685 dropOff 'Olaya, Riyadh, Saudi Arabia'" });
@@ -145,7 +147,7 @@ TEST_F(PlacesTest, TheReadyMadeSearchScreen)
                 QUrlQuery(QString::fromUtf8(r.query)).queryItemValue("sessiontoken").toUtf8());
     }
     ASSERT_EQ(tokens.size(), 1);
-    EXPECT_EQ(*tokens.begin(), search->sessionToken().toUtf8());
+    EXPECT_EQ(*tokens.begin(), sessionToken);
     EXPECT_TRUE(server.requestsTo(detailsPath)
                     .last()
                     .query.contains("fields=name%2Cplace_id%2Cgeometry%2Flocation%2Cformatted_"

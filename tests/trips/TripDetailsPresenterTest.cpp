@@ -114,7 +114,9 @@ TEST_F(TripPresenterTest, EachActionSendsItsRequestAndThenWhatFollows)
             {}, 0, 1 },
         { "reserve with a coupon, wallet", sara, UserType::passenger, 1006,
             [](auto& p) {
-                p.coupon = CouponModel { QStringLiteral("RAMADAN"), 10, false };
+                p.coupon = CouponModel {
+                    .isPercentage = false, .couponValue = 10, .coupon = QStringLiteral("RAMADAN")
+                };
                 p.reserve(2, TripPaymentTypes::wallet);
             },
             { "POST addReservation "
@@ -292,13 +294,16 @@ TEST_F(TripPresenterTest, RowsCouponsAndScreenAsks)
     // The coupon reloads only when its code changes.
     screen->calls.clear();
     server.clearRequests();
-    const CouponModel ramadan { QStringLiteral("RAMADAN"), 10, false };
+    const CouponModel ramadan {
+        .isPercentage = false, .couponValue = 10, .coupon = QStringLiteral("RAMADAN")
+    };
     presenter->setCoupon(std::nullopt);
     presenter->setCoupon(CouponModel {});
     EXPECT_TRUE(sent().isEmpty());
     presenter->setCoupon(ramadan);
     ASSERT_TRUE(settle());
-    presenter->setCoupon(CouponModel { QStringLiteral("RAMADAN"), 20, true });
+    presenter->setCoupon(CouponModel {
+        .isPercentage = true, .couponValue = 20, .coupon = QStringLiteral("RAMADAN") });
     presenter->setCoupon(std::nullopt);
     ASSERT_TRUE(settle());
     EXPECT_EQ(sent().size(), 2);

@@ -1,8 +1,16 @@
 #pragma once
 
-// Receives the chosen trip payment.
+#include "wallet/core/CouponModel.h"
+#include "wallet/core/TripPaymentTypes.h"
+
+#include <optional>
+
+// The screen that opened the trip payment chooser: it gets the confirmed choice and
+// closes the chooser.
 class ChooseTripPaymentVCDelegate {
 public:
     virtual ~ChooseTripPaymentVCDelegate() = default;
-    virtual void didChoosePayment() = 0;
+    virtual void didChoosePaymentType(
+        TripPaymentTypes type, const std::optional<CouponModel>& coupon)
+        = 0;
 };

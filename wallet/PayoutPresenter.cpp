@@ -1,0 +1,132 @@
+#include "wallet/PayoutPresenter.h"
+
+#include "net/PayoutRoutes.h"
+#include "net/ReplyHandling.h"
+#include "net/WalletRoutes.h"
+#include "ui/Localization.h"
+#include "ui/ScreenBase.h"
+#include "wallet/PayoutPresenterDelegate.h"
+#include "wallet/core/WalletModel.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <phonenumbers/phonenumberutil.h>
+
+using i18n::phonenumbers::PhoneNumber;
+using i18n::phonenumbers::PhoneNumberUtil;
+
+PayoutPresenter::PayoutPresenter(QObject* delegate, QObject* parent)
+    : QObject(parent)
+    , delegate(delegate)
+{
+}
+
+PayoutPresenterDelegate* PayoutPresenter::screen() const
+{
+    return dynamic_cast<PayoutPresenterDelegate*>(delegate.data());
+}
+
+void PayoutPresenter::getBalance()
+{
+    requestModel<WalletModel>(
+        WalletRoutes::GetAllTransactions(0), this,
+        [this](const AnyModel& model) {
+            const std::optional<WalletModel> wallet = model.as<WalletModel>();
+            if (!wallet)
+                return;
+            balance = wallet->totalAmount.value_or(0);
+            if (PayoutPresenterDelegate* view = screen())
+                view->showBalance(balance);
+        },
+        [this](const CustomAPIError& error) {
+            if (LoaderErrorDelegate* view = loaderErrorDelegate(delegate))
+                view->showErrorWithMessage(error.message());
+        });
+}
+
+std::optional<QString> PayoutPresenter::e164(const QString& regionCode, const QString& phone)
+{
+    const PhoneNumberUtil* util = PhoneNumberUtil::GetInstance();
+    PhoneNumber number;
+    if (util->Parse(phone.toStdString(), regionCode.toStdString(), &number)
+            != PhoneNumberUtil::NO_PARSING_ERROR
+        || !util->IsValidNumberForRegion(number, regionCode.toStdString()))
+        return std::nullopt;
+    std::string formatted;
+    util->Format(number, PhoneNumberUtil::E164, &formatted);
+    return QString::fromStdString(formatted);
+}
+
+std::optional<qint64> PayoutPresenter::wholeAmount(const QString& text)
+{
+    static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!whole.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    if (!ok || value < 1)
+        return std::nullopt;
+    return value;
+}
+
+void PayoutPresenter::validateAndSend(
+    const QString& regionCode, const QString& phone, const QString& amount)
+{
+    LoaderErrorDelegate* errors = loaderErrorDelegate(delegate);
+    PayoutPresenterDelegate* view = screen();
+    if (!errors || !view)
+        return;
+    if (phone.trimmed().isEmpty()) {
+        errors->showErrorWithMessage(QStringLiteral("%1 %2").arg(
+            L(QStringLiteral("enter_field")), L(QStringLiteral("phone_placeholder"))));
+        return;
+    }
+    const std::optional<QString> number = e164(regionCode, phone);
+    if (!number) {
+        errors->showErrorWithMessage(L(QStringLiteral("phone_not_valid")));
+        return;
+    }
+    if (amount.trimmed().isEmpty()) {
+        view->showAmountError(L(QStringLiteral("enter_amount")));
+        return;
+    }
+    const std::optional<qint64> value = wholeAmount(amount);
+    if (!value) {
+        view->showAmountError(L(QStringLiteral("invalid_amount")));
+        return;
+    }
+    if (double(*value) > std::trunc(balance)) {
+        view->showAmountError(L(QStringLiteral("Your_balance_lessthan_The_RequestedAmount")));
+        return;
+    }
+    requestPayout(*value, *number);
+}
+
+void PayoutPresenter::requestPayout(qint64 amount, const QString& phoneNumber)
+{
+    if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate))
+        loader->showLoader();
+    requestModel<bool>(
+        PayoutRoutes::WithdrawalRequestToSTCWallet(amount, phoneNumber), this,
+        [this, phoneNumber](const AnyModel& model) {
+            LoaderErrorDelegate* loader = loaderErrorDelegate(delegate);
+            if (loader)
+                loader->dismissLoader();
+            // A request the server answers with false was not accepted.
+            if (model.as<bool>() == false) {
+                if (loader) {
+                    loader->showErrorWithMessage(
+                        CustomAPIError(CustomAPIError::operationNotCompleted).message());
+                }
+                return;
+            }
+            if (PayoutPresenterDelegate* view = screen())
+                view->showCodePopup(phoneNumber);
+        },
+        [this](const CustomAPIError& error) {
+            if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate)) {
+                loader->dismissLoader();
+                loader->showErrorWithMessage(error.message());
+            }
+        });
+}

@@ -1,0 +1,153 @@
+#include "wallet/WithdrawMoneyPresenter.h"
+
+#include "auth/core/AppUser.h"
+#include "net/MetaDataRoutes.h"
+#include "net/ReplyHandling.h"
+#include "net/WalletRoutes.h"
+#include "ui/Localization.h"
+#include "ui/ScreenBase.h"
+#include "wallet/BankPickerItem.h"
+#include "wallet/WithdrawMoneyPresenterDelegate.h"
+#include "wallet/core/WithdrawModel.h"
+#include "wallet/core/WithdrawRequestModel.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace {
+
+QString emptyFieldMessage(const QString& fieldKey)
+{
+    return QStringLiteral("%1 %2").arg(L(QStringLiteral("enter_field")), L(fieldKey));
+}
+
+} // namespace
+
+WithdrawMoneyPresenter::WithdrawMoneyPresenter(QObject* delegate, QObject* parent)
+    : QObject(parent)
+    , delegate(delegate)
+{
+}
+
+WithdrawMoneyPresenterDelegate* WithdrawMoneyPresenter::screen() const
+{
+    return dynamic_cast<WithdrawMoneyPresenterDelegate*>(delegate.data());
+}
+
+void WithdrawMoneyPresenter::setBank(const std::optional<AnyPickerItem>& item)
+{
+    chosen = item;
+    if (WithdrawMoneyPresenterDelegate* view = screen())
+        view->showBankName(item ? item->name() : QString());
+}
+
+void WithdrawMoneyPresenter::loadData()
+{
+    getBanks();
+    const auto& user = AppUser::shared().userData();
+    if (user && user->ibanNumber && !user->ibanNumber->trimmed().isEmpty()) {
+        QString iban = *user->ibanNumber;
+        if (iban.toUpper().startsWith(QStringLiteral("SA")))
+            iban = iban.mid(2);
+        ibanNumber = iban;
+        if (WithdrawMoneyPresenterDelegate* view = screen())
+            view->showIban(iban);
+    }
+}
+
+void WithdrawMoneyPresenter::getBanks()
+{
+    if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate))
+        loader->showLoader();
+    requestModel<QList<BankModel>>(
+        MetaDataRoutes::getBanks(), this,
+        [this](const AnyModel& model) {
+            if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate))
+                loader->dismissLoader();
+            if (const auto list = model.as<QList<BankModel>>()) {
+                banks = *list;
+                selectDefaultBank();
+            }
+        },
+        [this](const CustomAPIError&) {
+            if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate))
+                loader->dismissLoader();
+            banks.clear();
+        });
+}
+
+void WithdrawMoneyPresenter::selectDefaultBank()
+{
+    const auto& user = AppUser::shared().userData();
+    if (user && user->bankId) {
+        for (const BankModel& candidate : std::as_const(banks)) {
+            if (candidate.id == user->bankId) {
+                setBank(AnyPickerItem(BankPickerItem(candidate)));
+                return;
+            }
+        }
+        return;
+    }
+    if (!banks.isEmpty())
+        setBank(AnyPickerItem(BankPickerItem(banks.first())));
+}
+
+std::optional<QString> WithdrawMoneyPresenter::check(
+    const QString& amount, const QString& iban) const
+{
+    if (amount.trimmed().isEmpty())
+        return emptyFieldMessage(QStringLiteral("withdraw_amount_hint"));
+    bool ok = false;
+    // The whole text must be the number: no spaces, no grouping, "." for decimals.
+    const double value = QLocale::c().toDouble(amount, &ok);
+    if (!ok || amount != amount.trimmed() || !std::isfinite(value) || value <= 0)
+        return L(QStringLiteral("amount_value_is_not_correct"));
+    if (iban.trimmed().isEmpty())
+        return emptyFieldMessage(QStringLiteral("iban_hint"));
+    if (!chosen || !chosen->id())
+        return L(QStringLiteral("bank_hint"));
+    return std::nullopt;
+}
+
+void WithdrawMoneyPresenter::withdraw(const QString& amount, const QString& iban)
+{
+    ibanNumber = iban;
+    if (const std::optional<QString> failure = check(amount, iban)) {
+        if (LoaderErrorDelegate* view = loaderErrorDelegate(delegate))
+            view->showErrorWithMessage(*failure);
+        return;
+    }
+    WithdrawRequestModel request;
+    request.bankId = *chosen->id();
+    request.amount = QLocale::c().toDouble(amount);
+    request.accountNumber = iban;
+    sendWithdrawalRequest(request.toJson(), request.bankId);
+}
+
+void WithdrawMoneyPresenter::sendWithdrawalRequest(const QJsonObject& parameters, qint64 bankId)
+{
+    if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate))
+        loader->showLoader();
+    requestModel<WithdrawModel>(
+        WalletRoutes::AddWithdrawalRequest(parameters.toVariantMap()), this,
+        [this, bankId](const AnyModel& model) {
+            if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate))
+                loader->dismissLoader();
+            const std::optional<WithdrawModel> record = model.as<WithdrawModel>();
+            if (!record)
+                return;
+            if (std::optional<UserModel> user = AppUser::shared().userData()) {
+                user->ibanNumber = record->accountNumber;
+                user->bankId = bankId;
+                AppUser::shared().setUserData(user);
+            }
+            if (WithdrawMoneyPresenterDelegate* view = screen())
+                view->withdrawSucceeded();
+        },
+        [this](const CustomAPIError& error) {
+            if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate)) {
+                loader->dismissLoader();
+                loader->showErrorWithMessage(error.message());
+            }
+        });
+}

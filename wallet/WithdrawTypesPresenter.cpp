@@ -1,0 +1,24 @@
+#include "wallet/WithdrawTypesPresenter.h"
+
+#include "app/core/AppConstants.h"
+#include "wallet/WithdrawTypesVC.h"
+
+WithdrawTypesPresenter::WithdrawTypesPresenter(QObject* delegate, QObject* parent)
+    : QObject(parent)
+    , delegate(delegate)
+{
+    const auto& meta = AppConstants::shared().appMetaData;
+    if (meta && meta->withdrawalTypes)
+        paymentTypes = *meta->withdrawalTypes;
+}
+
+void WithdrawTypesPresenter::openWithdrawType(int row)
+{
+    auto* screen = qobject_cast<WithdrawTypesVC*>(delegate.data());
+    if (!screen || row < 0 || row >= paymentTypes.size())
+        return;
+    if (paymentTypes.at(row).id == 1)
+        screen->openBankWithdrawal();
+    else
+        screen->openPayout();
+}

@@ -1,0 +1,122 @@
+#include "wallet/WithdrawTypesVC.h"
+
+#include "platform/uikit/NavigationController.h"
+#include "ui/AppColors.h"
+#include "ui/AppFont.h"
+#include "ui/CustomButton.h"
+#include "ui/Localization.h"
+#include "ui/TitleHeaderView.h"
+#include "wallet/ChargeTypeCell.h"
+#include "wallet/PayoutVC.h"
+#include "wallet/WithdrawMoneyVC.h"
+#include "wallet/WithdrawTypesPresenter.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+WithdrawTypesVC::WithdrawTypesVC(const QString& title, const QColor& statusColor)
+    : ViewControllerWithTitle(title, statusColor)
+{
+}
+
+void WithdrawTypesVC::viewDidLoad()
+{
+    ViewControllerWithTitle::viewDidLoad();
+    presenter = new WithdrawTypesPresenter(this, this);
+    setAutoFillBackground(true);
+    QPalette page = palette();
+    page.setColor(QPalette::Window, AppColors::main());
+    setPalette(page);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 12, 16, 24);
+    column->setSpacing(10);
+    auto* header = new TitleHeaderView(this);
+    header->setFixedHeight(40);
+    header->sectionNameLabel->setFont(AppFont::font(AppFont::Weight::bold, 20));
+    header->sectionNameLabel->setStyleSheet(QStringLiteral("color: white;"));
+    header->sectionNameLabel->setText(L(screenTitle));
+    column->addWidget(header);
+    tableView = new QListWidget(this);
+    tableView->setObjectName(QStringLiteral("tableView"));
+    tableView->setFrameShape(QFrame::NoFrame);
+    tableView->setStyleSheet(QStringLiteral(
+        "QListWidget { background: transparent; } QListWidget::item { padding: 0 0 10px 0; }"));
+    tableView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tableView->setSelectionMode(QAbstractItemView::NoSelection);
+    tableView->setFocusPolicy(Qt::NoFocus);
+    column->addWidget(tableView, 1);
+    sendButton = new CustomButton(this);
+    sendButton->setObjectName(QStringLiteral("sendButton"));
+    sendButton->setButtonBackground(Qt::white);
+    sendButton->setTitleColor(AppColors::main());
+    sendButton->setFixedHeight(50);
+    sendButton->setText(L(QStringLiteral("withdraw_button")));
+    column->addWidget(sendButton);
+
+    const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    for (const BaseNameModel& type : std::as_const(presenter->paymentTypes)) {
+        auto* item = new QListWidgetItem(tableView);
+        auto* cell = new ChargeTypeCell;
+        cell->chargeNameLabel->setText(
+            (rightToLeft ? type.nameLT : type.nameEN).value_or(QString()));
+        cell->setImageName(QString());
+        item->setSizeHint(QSize(0, qMax(cell->sizeHint().height(), 64) + 10));
+        tableView->setItemWidget(item, cell);
+    }
+    connect(tableView, &QListWidget::clicked, this,
+        [this](const QModelIndex& index) { didSelectRow(index.row()); });
+    connect(sendButton, &QPushButton::clicked, this, &WithdrawTypesVC::openSelectedType);
+}
+
+ChargeTypeCell* WithdrawTypesVC::cellAt(int row) const
+{
+    if (!tableView || row < 0 || row >= tableView->count())
+        return nullptr;
+    return qobject_cast<ChargeTypeCell*>(tableView->itemWidget(tableView->item(row)));
+}
+
+void WithdrawTypesVC::didSelectRow(int row)
+{
+    if (row < 0 || row >= presenter->paymentTypes.size())
+        return;
+    selectedRow = row;
+    reloadData();
+}
+
+void WithdrawTypesVC::reloadData()
+{
+    for (int i = 0; i < tableView->count(); ++i) {
+        if (ChargeTypeCell* cell = cellAt(i))
+            cell->setSelected(i == selectedRow);
+    }
+}
+
+void WithdrawTypesVC::openSelectedType()
+{
+    if (selectedRow < 0)
+        return;
+    presenter->openWithdrawType(selectedRow);
+}
+
+void WithdrawTypesVC::openBankWithdrawal()
+{
+    auto* screen = new WithdrawMoneyVC(QStringLiteral("withdraw_button"), AppColors::main());
+    screen->setHidesBottomBarWhenPushed(true);
+    if (NavigationController* nav = navigationController())
+        nav->pushViewController(screen, true);
+    else
+        delete screen;
+}
+
+void WithdrawTypesVC::openPayout()
+{
+    auto* screen = new PayoutVC(QStringLiteral("withdraw_button"), AppColors::main());
+    screen->setHidesBottomBarWhenPushed(true);
+    if (NavigationController* nav = navigationController())
+        nav->pushViewController(screen, true);
+    else
+        delete screen;
+}
