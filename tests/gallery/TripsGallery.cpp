@@ -10,6 +10,7 @@
 #include "trips/TripCodeView.h"
 #include "trips/TripInfoView.h"
 #include "trips/TripInstructionView.h"
+#include "trips/TripProgramView.h"
 #include "trips/TripRouteView.h"
 #include "trips/core/TripDate.h"
 #include "ui/AppColors.h"
@@ -117,3 +118,24 @@ TAVRO_GALLERY({ "PassengersView_Empty", [](GalleryContext& gallery) -> QWidget* 
                    empty->reloadOnMainQueue();
                    return column({ empty });
                } });
+
+TAVRO_GALLERY(
+    { "TripProgramView", [](GalleryContext&) -> QWidget* {
+         auto* program = new TripProgramView;
+         TourismRouteModel masmak;
+         masmak.nameEN = QStringLiteral("Masmak Fortress");
+         masmak.nameLT = QStringLiteral("قصر المصمك");
+         masmak.descriptionEN = QStringLiteral("The clay fortress where modern Riyadh began");
+         masmak.descriptionLT = QStringLiteral("القلعة الطينية التي بدأت منها الرياض الحديثة");
+         masmak.price = 25;
+         TourismRouteModel turaif = masmak;
+         turaif.nameEN = QStringLiteral("At-Turaif District");
+         turaif.nameLT = QStringLiteral("حي الطريف");
+         turaif.descriptionEN = QStringLiteral("UNESCO heritage site in Diriyah");
+         turaif.descriptionLT = QStringLiteral("موقع تراث عالمي في الدرعية");
+         turaif.price = 60;
+         turaif.isCheckBoxHidden = true;
+         program->places = { masmak, turaif };
+         program->reloadOnMainQueue();
+         return column({ program });
+     } });

@@ -203,5 +203,9 @@
         <source>rate_passenger_button</source>
         <translation>تقييم</translation>
     </message>
+    <message>
+        <source>trip_program_title</source>
+        <translation>برنامج الجولة</translation>
+    </message>
 </context>
 </TS>

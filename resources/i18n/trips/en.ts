@@ -203,5 +203,9 @@
         <source>rate_passenger_button</source>
         <translation>Rate</translation>
     </message>
+    <message>
+        <source>trip_program_title</source>
+        <translation>Tour programme</translation>
+    </message>
 </context>
 </TS>
