@@ -5,6 +5,7 @@
 #include "trips/CaptainView.h"
 #include "trips/EmergencyView.h"
 #include "trips/PassengersView.h"
+#include "trips/RateViewWithTitle.h"
 #include "trips/TripBillView.h"
 #include "trips/TripCarView.h"
 #include "trips/TripCodeView.h"
@@ -139,3 +140,15 @@ TAVRO_GALLERY(
          program->reloadOnMainQueue();
          return column({ program });
      } });
+
+TAVRO_GALLERY({ "RateViewWithTitle", [](GalleryContext&) -> QWidget* {
+                   QList<QWidget*> rows;
+                   const int counts[] = { 12, 5, 2, 0, 1 };
+                   for (int stars = 5; stars >= 1; --stars) {
+                       auto* row = new RateViewWithTitle;
+                       row->rateView->setRating(stars);
+                       row->titleLabel->setText(QString::number(counts[5 - stars]));
+                       rows << row;
+                   }
+                   return column(rows);
+               } });
