@@ -13,7 +13,8 @@ public:
     explicit TripDetailsVC(qint64 tripId);
 
     qint64 tripId() const { return id; }
-    void ratingSent() override { }
+    void didSubmitRating() override { dismiss(true); }
+    void didTapOutsidePopup() override { dismiss(true); }
     void didChoosePayment() override { }
 
 private:

@@ -5,6 +5,7 @@
 #include "trips/CaptainView.h"
 #include "trips/EmergencyView.h"
 #include "trips/PassengersView.h"
+#include "trips/RateDriverPopupVC.h"
 #include "trips/RateViewWithTitle.h"
 #include "trips/TripBillView.h"
 #include "trips/TripCarView.h"
@@ -151,4 +152,16 @@ TAVRO_GALLERY({ "RateViewWithTitle", [](GalleryContext&) -> QWidget* {
                        rows << row;
                    }
                    return column(rows);
+               } });
+
+TAVRO_GALLERY({ "RateDriverPopupVC", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(1, /*captain*/ false);
+                   PersonModel captain;
+                   captain.id = 2;
+                   captain.reservationId = 2006;
+                   captain.userName = QStringLiteral("Fahad Al-Qahtani");
+                   captain.totalRate = 4.8;
+                   captain.tripsCount = 132;
+                   captain.isRateDriver = true;
+                   return new RateDriverPopupVC(captain);
                } });

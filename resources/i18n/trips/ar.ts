@@ -207,5 +207,29 @@
         <source>trip_program_title</source>
         <translation>برنامج الجولة</translation>
     </message>
+    <message>
+        <source>rate_driver_header_label</source>
+        <translation>قيّم الكابتن</translation>
+    </message>
+    <message>
+        <source>rate_passenger_header_label</source>
+        <translation>قيّم الراكب</translation>
+    </message>
+    <message>
+        <source>rate_driver_textfield_hint</source>
+        <translation>أخبرنا عن رحلتك مع الكابتن</translation>
+    </message>
+    <message>
+        <source>rate_passenger_textfield_hint</source>
+        <translation>أخبرنا عن الراكب</translation>
+    </message>
+    <message>
+        <source>rate_driver_button_title</source>
+        <translation>قيّم الكابتن</translation>
+    </message>
+    <message>
+        <source>rate_passenger_button_title</source>
+        <translation>قيّم الراكب</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,29 @@
         <source>trip_program_title</source>
         <translation>Tour programme</translation>
     </message>
+    <message>
+        <source>rate_driver_header_label</source>
+        <translation>Rate your captain</translation>
+    </message>
+    <message>
+        <source>rate_passenger_header_label</source>
+        <translation>Rate your passenger</translation>
+    </message>
+    <message>
+        <source>rate_driver_textfield_hint</source>
+        <translation>Tell us about your trip with the captain</translation>
+    </message>
+    <message>
+        <source>rate_passenger_textfield_hint</source>
+        <translation>Tell us about the passenger</translation>
+    </message>
+    <message>
+        <source>rate_driver_button_title</source>
+        <translation>Rate the captain</translation>
+    </message>
+    <message>
+        <source>rate_passenger_button_title</source>
+        <translation>Rate the passenger</translation>
+    </message>
 </context>
 </TS>
