@@ -144,6 +144,29 @@ void addTripsRoutes(DevApi& api)
 {
     DevState& state = api.devState();
 
+    // Once per reservation, by its passenger.
+    api.add("POST", "AddTripComplaint", [&state](DevCall& call) {
+        const qint64 reservationId = call.body.value("ReservationId").toInteger();
+        auto trip = state.trips.tripOfReservation(reservationId);
+        if (!trip
+            || reservationById(*trip, reservationId).value("PassengerId").toInteger()
+                != *call.userId)
+            return refused();
+        if (!call.body.value("Compliant").isString())
+            return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
+        if (trip->value("IsPassengerAddCompliant").toBool())
+            return DevApi::error(400, 46, QStringLiteral("Added before"));
+        trip->insert("IsPassengerAddCompliant", true);
+        state.trips.put(*trip);
+        return DevApi::model(QJsonObject {
+            { "Id", state.trips.nextRatingId() },
+            { "ReservationId", reservationId },
+            { "CreationDate", now() },
+            { "Compliant", call.body.value("Compliant") },
+            { "Status", false },
+        });
+    });
+
     api.add("POST", "RateADriver", [&state](DevCall& call) { return rate(state, call, true); });
     api.add("POST", "RateAPassenger", [&state](DevCall& call) { return rate(state, call, false); });
 

@@ -7,9 +7,11 @@
 #include "trips/PassengersView.h"
 #include "trips/RateDriverPopupVC.h"
 #include "trips/RateViewWithTitle.h"
+#include "trips/TripBillPopupVC.h"
 #include "trips/TripBillView.h"
 #include "trips/TripCarView.h"
 #include "trips/TripCodeView.h"
+#include "trips/TripComplainPopupVC.h"
 #include "trips/TripInfoView.h"
 #include "trips/TripInstructionView.h"
 #include "trips/TripProgramView.h"
@@ -165,3 +167,19 @@ TAVRO_GALLERY({ "RateDriverPopupVC", [](GalleryContext& gallery) -> QWidget* {
                    captain.isRateDriver = true;
                    return new RateDriverPopupVC(captain);
                } });
+
+TAVRO_GALLERY({ "TripComplainPopupVC", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(1, /*captain*/ false);
+                   return new TripComplainPopupVC(2006);
+               } });
+
+TAVRO_GALLERY(
+    { "TripBillPopupVC", [](GalleryContext&) -> QWidget* {
+         return new TripBillPopupVC(
+             { { QStringLiteral("copoun_discount"), QStringLiteral("5.00"), MeasureType::price },
+                 { QStringLiteral("payment_type"), L(QStringLiteral("Cash")),
+                     MeasureType::noMeasure },
+                 { QStringLiteral("total_price_for_passenger"), QStringLiteral("45.00"),
+                     MeasureType::price } },
+             true);
+     } });

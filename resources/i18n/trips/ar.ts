@@ -231,5 +231,29 @@
         <source>rate_passenger_button_title</source>
         <translation>قيّم الراكب</translation>
     </message>
+    <message>
+        <source>complaint_title</source>
+        <translation>الإبلاغ عن مشكلة</translation>
+    </message>
+    <message>
+        <source>complaint_empty</source>
+        <translation>اكتب شكواك</translation>
+    </message>
+    <message>
+        <source>send_button_title</source>
+        <translation>إرسال</translation>
+    </message>
+    <message>
+        <source>complaint_sended</source>
+        <translation>تم إرسال شكواك</translation>
+    </message>
+    <message>
+        <source>complaint_added_before_on_this_reservation</source>
+        <translation>لقد أرسلت شكوى على هذا الحجز من قبل</translation>
+    </message>
+    <message>
+        <source>trip_ended_message</source>
+        <translation>انتهت رحلتك</translation>
+    </message>
 </context>
 </TS>

@@ -231,5 +231,29 @@
         <source>rate_passenger_button_title</source>
         <translation>Rate the passenger</translation>
     </message>
+    <message>
+        <source>complaint_title</source>
+        <translation>Report a problem</translation>
+    </message>
+    <message>
+        <source>complaint_empty</source>
+        <translation>Write your complaint</translation>
+    </message>
+    <message>
+        <source>send_button_title</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>complaint_sended</source>
+        <translation>Your complaint was sent</translation>
+    </message>
+    <message>
+        <source>complaint_added_before_on_this_reservation</source>
+        <translation>You already sent a complaint about this reservation</translation>
+    </message>
+    <message>
+        <source>trip_ended_message</source>
+        <translation>Your trip has ended</translation>
+    </message>
 </context>
 </TS>
