@@ -2,11 +2,13 @@
 #include "tests/gallery/Gallery.h"
 
 #include "rides/core/DriverInstructions.h"
+#include "trips/CancelTripPopupVC.h"
 #include "trips/CaptainView.h"
 #include "trips/EmergencyView.h"
 #include "trips/PassengersView.h"
 #include "trips/RateDriverPopupVC.h"
 #include "trips/RateViewWithTitle.h"
+#include "trips/ReasonsPopupVC.h"
 #include "trips/TripBillPopupVC.h"
 #include "trips/TripBillView.h"
 #include "trips/TripCarView.h"
@@ -183,3 +185,7 @@ TAVRO_GALLERY(
                      MeasureType::price } },
              true);
      } });
+
+TAVRO_GALLERY(
+    { "CancelTripPopupVC", [](GalleryContext&) -> QWidget* { return new CancelTripPopupVC; } });
+TAVRO_GALLERY({ "ReasonsPopupVC", [](GalleryContext&) -> QWidget* { return new ReasonsPopupVC; } });

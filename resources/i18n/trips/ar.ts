@@ -255,5 +255,29 @@
         <source>trip_ended_message</source>
         <translation>انتهت رحلتك</translation>
     </message>
+    <message>
+        <source>please_select_cancel_reason</source>
+        <translation>لماذا تريد الإلغاء؟</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>تأكيد</translation>
+    </message>
+    <message>
+        <source>cancel_trip_popup_title_message</source>
+        <translation>إلغاء الرحلة؟</translation>
+    </message>
+    <message>
+        <source>cancel_trip_popup_desc_message</source>
+        <translation>الكابتن في الطريق إليك. هل تريد الإلغاء أم الانتظار؟</translation>
+    </message>
+    <message>
+        <source>confirm_cancel_trip_Button_title</source>
+        <translation>إلغاء الرحلة</translation>
+    </message>
+    <message>
+        <source>wait_driver_Button_title</source>
+        <translation>سأنتظر</translation>
+    </message>
 </context>
 </TS>

@@ -255,5 +255,29 @@
         <source>trip_ended_message</source>
         <translation>Your trip has ended</translation>
     </message>
+    <message>
+        <source>please_select_cancel_reason</source>
+        <translation>Why do you want to cancel?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>cancel_trip_popup_title_message</source>
+        <translation>Cancel the trip?</translation>
+    </message>
+    <message>
+        <source>cancel_trip_popup_desc_message</source>
+        <translation>Your captain is on the way. Do you want to cancel or keep waiting?</translation>
+    </message>
+    <message>
+        <source>confirm_cancel_trip_Button_title</source>
+        <translation>Cancel the trip</translation>
+    </message>
+    <message>
+        <source>wait_driver_Button_title</source>
+        <translation>Keep waiting</translation>
+    </message>
 </context>
 </TS>
