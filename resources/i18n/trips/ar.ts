@@ -279,5 +279,13 @@
         <source>wait_driver_Button_title</source>
         <translation>سأنتظر</translation>
     </message>
+    <message>
+        <source>available_seats_%d</source>
+        <translation>%d مقاعد متاحة</translation>
+    </message>
+    <message>
+        <source>%d_seats</source>
+        <translation>%d مقاعد</translation>
+    </message>
 </context>
 </TS>

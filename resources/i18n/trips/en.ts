@@ -279,5 +279,13 @@
         <source>wait_driver_Button_title</source>
         <translation>Keep waiting</translation>
     </message>
+    <message>
+        <source>available_seats_%d</source>
+        <translation>%d seats left</translation>
+    </message>
+    <message>
+        <source>%d_seats</source>
+        <translation>%d seats</translation>
+    </message>
 </context>
 </TS>
