@@ -1,6 +1,7 @@
 // The trip records' section views and cards.
 #include "tests/gallery/Gallery.h"
 
+#include "auth/core/AppUser.h"
 #include "rides/core/DriverInstructions.h"
 #include "trips/CancelTripPopupVC.h"
 #include "trips/CaptainView.h"
@@ -14,6 +15,7 @@
 #include "trips/TripCarView.h"
 #include "trips/TripCodeView.h"
 #include "trips/TripComplainPopupVC.h"
+#include "trips/TripDetailsVC.h"
 #include "trips/TripInfoView.h"
 #include "trips/TripInstructionView.h"
 #include "trips/TripProgramView.h"
@@ -189,3 +191,20 @@ TAVRO_GALLERY(
 TAVRO_GALLERY(
     { "CancelTripPopupVC", [](GalleryContext&) -> QWidget* { return new CancelTripPopupVC; } });
 TAVRO_GALLERY({ "ReasonsPopupVC", [](GalleryContext&) -> QWidget* { return new ReasonsPopupVC; } });
+
+TAVRO_GALLERY({ "TripDetailsVC_Captain", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(2, /*captain*/ true);
+                   return new TripDetailsVC(1002);
+               } });
+
+TAVRO_GALLERY({ "TripDetailsVC_Passenger", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(1, /*captain*/ false);
+                   AppUser::shared().reload();
+                   return new TripDetailsVC(1001);
+               } });
+
+TAVRO_GALLERY({ "TripDetailsVC_Tourism", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(1, /*captain*/ false);
+                   AppUser::shared().reload();
+                   return new TripDetailsVC(1008);
+               } });

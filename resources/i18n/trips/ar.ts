@@ -287,5 +287,69 @@
         <source>%d_seats</source>
         <translation>%d مقاعد</translation>
     </message>
+    <message>
+        <source>arrived_to_pickup</source>
+        <translation>وصلت إلى نقطة الانطلاق</translation>
+    </message>
+    <message>
+        <source>start_trip_button</source>
+        <translation>ابدأ الرحلة</translation>
+    </message>
+    <message>
+        <source>finish_trip_button</source>
+        <translation>أنهِ الرحلة</translation>
+    </message>
+    <message>
+        <source>reservation_button</source>
+        <translation>إضافة راكب</translation>
+    </message>
+    <message>
+        <source>track_trip</source>
+        <translation>تتبع الرحلة</translation>
+    </message>
+    <message>
+        <source>track</source>
+        <translation>تتبع الكابتن</translation>
+    </message>
+    <message>
+        <source>reserve_trip_button</source>
+        <translation>احجز</translation>
+    </message>
+    <message>
+        <source>rate_driver_button</source>
+        <translation>قيّم الكابتن</translation>
+    </message>
+    <message>
+        <source>cancel_trip_button</source>
+        <translation>إلغاء الرحلة</translation>
+    </message>
+    <message>
+        <source>cancel_trip_by_driver</source>
+        <translation>هل تريد إلغاء هذه الرحلة لجميع ركابها؟</translation>
+    </message>
+    <message>
+        <source>cancel_reservation_by_passenger</source>
+        <translation>هل تريد إلغاء حجزك؟</translation>
+    </message>
+    <message>
+        <source>%0.2f_SAR</source>
+        <translation>%0.2f ر.س</translation>
+    </message>
+    <message>
+        <source>tax_invoice</source>
+        <translation>الفاتورة الضريبية</translation>
+    </message>
+    <message>
+        <source>tax_invoice_status</source>
+        <translation>حالة الطلب</translation>
+    </message>
+    <message>
+        <source>tax_invoice_request</source>
+        <translation>طلب فاتورة ضريبية</translation>
+    </message>
+    <message>
+        <source>view_tax_invoice</source>
+        <translation>عرض الفاتورة</translation>
+    </message>
 </context>
 </TS>

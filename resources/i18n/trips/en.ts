@@ -287,5 +287,69 @@
         <source>%d_seats</source>
         <translation>%d seats</translation>
     </message>
+    <message>
+        <source>arrived_to_pickup</source>
+        <translation>I have arrived at the pickup point</translation>
+    </message>
+    <message>
+        <source>start_trip_button</source>
+        <translation>Start the trip</translation>
+    </message>
+    <message>
+        <source>finish_trip_button</source>
+        <translation>Finish the trip</translation>
+    </message>
+    <message>
+        <source>reservation_button</source>
+        <translation>Add a passenger</translation>
+    </message>
+    <message>
+        <source>track_trip</source>
+        <translation>Track the trip</translation>
+    </message>
+    <message>
+        <source>track</source>
+        <translation>Track the captain</translation>
+    </message>
+    <message>
+        <source>reserve_trip_button</source>
+        <translation>Reserve</translation>
+    </message>
+    <message>
+        <source>rate_driver_button</source>
+        <translation>Rate the captain</translation>
+    </message>
+    <message>
+        <source>cancel_trip_button</source>
+        <translation>Cancel the trip</translation>
+    </message>
+    <message>
+        <source>cancel_trip_by_driver</source>
+        <translation>Do you want to cancel this trip for all its passengers?</translation>
+    </message>
+    <message>
+        <source>cancel_reservation_by_passenger</source>
+        <translation>Do you want to cancel your reservation?</translation>
+    </message>
+    <message>
+        <source>%0.2f_SAR</source>
+        <translation>%0.2f SAR</translation>
+    </message>
+    <message>
+        <source>tax_invoice</source>
+        <translation>Tax invoice</translation>
+    </message>
+    <message>
+        <source>tax_invoice_status</source>
+        <translation>Request status</translation>
+    </message>
+    <message>
+        <source>tax_invoice_request</source>
+        <translation>Request a tax invoice</translation>
+    </message>
+    <message>
+        <source>view_tax_invoice</source>
+        <translation>View the invoice</translation>
+    </message>
 </context>
 </TS>
