@@ -15,6 +15,8 @@ void DevTrips::reset()
     trips.clear();
     reservationCounter = 5000;
     invoiceCounter = 800;
+    ratingCounter = 9000;
+    ratings = {};
     const QDir dir(seeds);
     for (const QString& name :
         dir.entryList({ QStringLiteral("*.json") }, QDir::Files, QDir::Name)) {
@@ -83,4 +85,9 @@ qint64 DevTrips::nextReservationId()
 qint64 DevTrips::nextInvoiceId()
 {
     return ++invoiceCounter;
+}
+
+qint64 DevTrips::nextRatingId()
+{
+    return ++ratingCounter;
 }

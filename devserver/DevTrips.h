@@ -29,6 +29,10 @@ public:
     // The trip as a passenger gets it: his own reservation in "Reservation", no list.
     static QJsonObject passengerView(const QJsonObject& trip, qint64 userId);
     qint64 nextReservationId();
+    // Ratings given so far, newest last: {"Id","ReservationId","RaterId","RatedId",
+    // "IsRateForDriver","RateFactorId","Value","Comment","Name","ProfilePhoto"}.
+    QJsonArray ratings;
+    qint64 nextRatingId();
     qint64 nextInvoiceId();
 
 private:
@@ -36,4 +40,5 @@ private:
     QMap<qint64, QJsonObject> trips;
     qint64 reservationCounter = 0;
     qint64 invoiceCounter = 0;
+    qint64 ratingCounter = 0;
 };

@@ -8,5 +8,6 @@ class UberDriverPopupVC : public BaseVC, public CancelTripPopupVCDelegate {
     Q_OBJECT
 public:
     UberDriverPopupVC();
-    void didConfirmCancel() override { }
+    void dismissPresented() override { dismiss(true); }
+    void onCancelTripFromPassengerSide(int) override { }
 };

@@ -16,7 +16,8 @@ public:
 
     const TripDetailsCodableModel& trip() const { return tripRecord; }
     bool isDriver() const { return driver; }
-    void ratingSent() override { }
+    void didSubmitRating() override { dismiss(true); }
+    void didTapOutsidePopup() override { dismiss(true); }
 
     // How an update reaches the ride map's presenter; installed by the ride map's
     // owner. Empty: updates are not forwarded.

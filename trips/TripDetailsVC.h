@@ -1,21 +1,103 @@
 #pragma once
 
 #include "app/ViewControllerWithTitle.h"
+#include "trips/CaptainView.h"
+#include "trips/EmergencyView.h"
+#include "trips/PassengersView.h"
+#include "trips/TaxBillView.h"
+#include "trips/TripBillView.h"
+#include "trips/TripCarView.h"
+#include "trips/TripCodeView.h"
+#include "trips/TripInfoView.h"
+#include "trips/TripInstructionView.h"
+#include "trips/TripProgramView.h"
+#include "trips/TripRouteView.h"
+#include "trips/core/NewTripDetailsPresenter.h"
 #include "trips/core/RateDriverPopupVCRateDelegate.h"
 #include "wallet/core/ChooseTripPaymentVCDelegate.h"
+#include "wallet/core/TripPaymentTypes.h"
 
-// A trip's details with its actions.
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <memory>
+
+// One trip for whoever opens it: the section cards and the actions its type,
+// status, the user's type and the user's own reservation allow.
 class TripDetailsVC : public ViewControllerWithTitle,
+                      public NewTripDetailsPresenterDelegate,
                       public RateDriverPopupVCRateDelegate,
                       public ChooseTripPaymentVCDelegate {
     Q_OBJECT
 public:
     explicit TripDetailsVC(qint64 tripId);
+    ~TripDetailsVC() override;
 
     qint64 tripId() const { return id; }
-    void ratingSent() override { }
+    NewTripDetailsPresenter* presenter() const { return tripPresenter.get(); }
+
+    TripInfoView* tripInfoView = nullptr;
+    TripCodeView* tripCodeView = nullptr;
+    TripBillView* tripBillView = nullptr;
+    TripCarView* tripCarView = nullptr;
+    CaptainView* driverView = nullptr;
+    TripInstructionView* tripInstructionsView = nullptr;
+    TripProgramView* tripProgramView = nullptr;
+    PassengersView* passengersView = nullptr;
+    // The seat count of a new reservation, up to the free seats.
+    QSpinBox* seatsView = nullptr;
+    EmergencyView* emergencyView = nullptr;
+    TripRouteView* tripRouteView = nullptr;
+    TaxBillView* taxBillView = nullptr;
+    QScrollArea* scrollView = nullptr;
+    QPushButton* arrivedToPassengerLocationButton = nullptr;
+    QPushButton* cancelTripButton = nullptr;
+    QPushButton* addPassengerButton = nullptr;
+    QPushButton* startTripButton = nullptr;
+    QPushButton* rateTripButton = nullptr;
+    QPushButton* finishTripButton = nullptr;
+    QPushButton* trackTripButton = nullptr;
+    QPushButton* reserveTripButton = nullptr;
+    QPushButton* reportTripButton = nullptr;
+    QPushButton* reserveStatusButton = nullptr;
+    TripPaymentTypes paymentMethod = TripPaymentTypes::cash;
+
+    // TripDetailsPresenterDelegate
+    void reloadTripDetails() override;
+    void updateActionButtons(std::optional<qint64> tripStatusId, std::optional<qint64> tripTypeId,
+        qint64 availableSeats, bool isRated, std::optional<qint64> viewerReservationStatusId,
+        std::optional<bool> isDriverArrived, std::optional<qint64> reservationPassengerId,
+        std::optional<qint64> captainId, std::optional<bool> isPassengerAddCompliant) override;
+    void showLoader() override;
+    void dismissLoader() override;
+    void showErrorWithMessage(const QString& message) override;
+    // NewTripDetailsPresenterDelegate
+    void confirmTripCancellation() override;
+    void confirmReservationCancellation() override;
+    void openTracking(const TripDetailsCodableModel& trip, bool isCaptain) override;
+    void presentRatingPopup(const PersonModel& person) override;
+    void callPhone(const QString& number) override;
+    void openChat(const ChatPartner& partner) override;
+    void popTripDetails() override;
+    // RateDriverPopupVCRateDelegate
+    void didSubmitRating() override;
+    void didTapOutsidePopup() override;
+    // ChooseTripPaymentVCDelegate
     void didChoosePaymentType(TripPaymentTypes, const std::optional<CouponModel>&) override { }
 
+    void refreshData();
+    void report();
+    void track();
+
+protected:
+    void viewDidLoad() override;
+
 private:
+    void configureTripInfo();
+    void configureCarView();
+    void configureDriverCard();
+    void applyTypeSections(std::optional<qint64> typeId);
+
     qint64 id;
+    std::unique_ptr<NewTripDetailsPresenter> tripPresenter;
 };

@@ -38,6 +38,11 @@ TripInfoView::TripInfoView(QWidget* parent)
     column->addWidget(tripIdLabel);
 
     auto* car = new QHBoxLayout;
+    // Keeps the price clear of the status ribbon in the corner.
+    if (layoutDirection() == Qt::RightToLeft)
+        car->setContentsMargins(64, 0, 0, 0);
+    else
+        car->setContentsMargins(0, 0, 64, 0);
     carImageView = new QLabel(contentView);
     carImageView->setFixedSize(56, 40);
     carImageView->setPixmap(ImageAssets::pixmap(QStringLiteral("car"), { 40, 40 }));

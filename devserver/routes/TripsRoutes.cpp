@@ -79,11 +79,97 @@ void tellHub(DevState& state, const QJsonObject& trip)
     state.hubSend(QStringLiteral("ReceiveTripUpdate"), QJsonArray { update });
 }
 
+// The star value of a factor of the sample scale (ids 11 to 15 stand for 1 to 5 stars).
+std::optional<qint64> starsOf(qint64 factorId)
+{
+    if (factorId < 11 || factorId > 15)
+        return std::nullopt;
+    return factorId - 10;
+}
+
+// Both sides rate through one road: the rater, the reservation, the rule of who
+// may rate it, and how the reservation records it.
+DevReply rate(DevState& state, DevCall& call, bool forDriver)
+{
+    const qint64 reservationId = call.body.value("ReservationId").toInteger();
+    auto trip = state.trips.tripOfReservation(reservationId);
+    if (!trip)
+        return refused();
+    const QJsonObject reservation = reservationById(*trip, reservationId);
+    const bool allowed = forDriver ? reservation.value("PassengerId").toInteger() == *call.userId
+                                   : DevTrips::captainId(*trip) == *call.userId;
+    if (!allowed)
+        return refused();
+    const std::optional<qint64> stars = starsOf(call.body.value("RateFactorId").toInteger());
+    if (!stars || !call.body.value("Comment").isString())
+        return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
+    const bool done = forDriver ? reservation.value("StatusId").toInteger() == 6
+                                : reservation.value("RatedByDriver").toBool();
+    if (done)
+        return DevApi::error(400, 46, QStringLiteral("Added before"));
+    if (trip->value("TripStatusId").toInteger() != 3)
+        return badStatus();
+    state.trips.put(withReservations(*trip, [&](QJsonObject& r) {
+        if (r.value("Id").toInteger() != reservationId)
+            return false;
+        if (forDriver)
+            r.insert("StatusId", 6);
+        else
+            r.insert("RatedByDriver", true);
+        return true;
+    }));
+    const std::optional<DevUser> rater = state.user(*call.userId);
+    const QJsonObject rating {
+        { "Id", state.trips.nextRatingId() },
+        { "ReservationId", reservationId },
+        { "RaterId", *call.userId },
+        { "RatedId",
+            forDriver ? DevTrips::captainId(*trip) : reservation.value("PassengerId").toInteger() },
+        { "IsRateForDriver", forDriver },
+        { "RateFactorId", call.body.value("RateFactorId") },
+        { "Value", double(*stars) },
+        { "Comment", call.body.value("Comment") },
+        { "Name", rater ? rater->profile.value("Name") : QJsonValue() },
+        { "ProfilePhoto", rater ? rater->profile.value("ProfilePhoto") : QJsonValue() },
+    };
+    state.trips.ratings.append(rating);
+    QJsonObject reply = rating;
+    reply.remove("RaterId");
+    reply.remove("RatedId");
+    return DevApi::model(reply);
+}
+
 } // namespace
 
 void addTripsRoutes(DevApi& api)
 {
     DevState& state = api.devState();
+
+    // Once per reservation, by its passenger.
+    api.add("POST", "AddTripComplaint", [&state](DevCall& call) {
+        const qint64 reservationId = call.body.value("ReservationId").toInteger();
+        auto trip = state.trips.tripOfReservation(reservationId);
+        if (!trip
+            || reservationById(*trip, reservationId).value("PassengerId").toInteger()
+                != *call.userId)
+            return refused();
+        if (!call.body.value("Compliant").isString())
+            return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
+        if (trip->value("IsPassengerAddCompliant").toBool())
+            return DevApi::error(400, 46, QStringLiteral("Added before"));
+        trip->insert("IsPassengerAddCompliant", true);
+        state.trips.put(*trip);
+        return DevApi::model(QJsonObject {
+            { "Id", state.trips.nextRatingId() },
+            { "ReservationId", reservationId },
+            { "CreationDate", now() },
+            { "Compliant", call.body.value("Compliant") },
+            { "Status", false },
+        });
+    });
+
+    api.add("POST", "RateADriver", [&state](DevCall& call) { return rate(state, call, true); });
+    api.add("POST", "RateAPassenger", [&state](DevCall& call) { return rate(state, call, false); });
 
     api.add("GET", "getDriverTripDetails", [&state](DevCall& call) {
         const auto trip = state.trips.trip(queryNumber(call, "tripId").value_or(0));

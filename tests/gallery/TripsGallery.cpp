@@ -1,15 +1,24 @@
 // The trip records' section views and cards.
 #include "tests/gallery/Gallery.h"
 
+#include "auth/core/AppUser.h"
 #include "rides/core/DriverInstructions.h"
+#include "trips/CancelTripPopupVC.h"
 #include "trips/CaptainView.h"
 #include "trips/EmergencyView.h"
 #include "trips/PassengersView.h"
+#include "trips/RateDriverPopupVC.h"
+#include "trips/RateViewWithTitle.h"
+#include "trips/ReasonsPopupVC.h"
+#include "trips/TripBillPopupVC.h"
 #include "trips/TripBillView.h"
 #include "trips/TripCarView.h"
 #include "trips/TripCodeView.h"
+#include "trips/TripComplainPopupVC.h"
+#include "trips/TripDetailsVC.h"
 #include "trips/TripInfoView.h"
 #include "trips/TripInstructionView.h"
+#include "trips/TripProgramView.h"
 #include "trips/TripRouteView.h"
 #include "trips/core/TripDate.h"
 #include "ui/AppColors.h"
@@ -116,4 +125,86 @@ TAVRO_GALLERY({ "PassengersView_Empty", [](GalleryContext& gallery) -> QWidget* 
                    auto* empty = new PassengersView;
                    empty->reloadOnMainQueue();
                    return column({ empty });
+               } });
+
+TAVRO_GALLERY(
+    { "TripProgramView", [](GalleryContext&) -> QWidget* {
+         auto* program = new TripProgramView;
+         TourismRouteModel masmak;
+         masmak.nameEN = QStringLiteral("Masmak Fortress");
+         masmak.nameLT = QStringLiteral("قصر المصمك");
+         masmak.descriptionEN = QStringLiteral("The clay fortress where modern Riyadh began");
+         masmak.descriptionLT = QStringLiteral("القلعة الطينية التي بدأت منها الرياض الحديثة");
+         masmak.price = 25;
+         TourismRouteModel turaif = masmak;
+         turaif.nameEN = QStringLiteral("At-Turaif District");
+         turaif.nameLT = QStringLiteral("حي الطريف");
+         turaif.descriptionEN = QStringLiteral("UNESCO heritage site in Diriyah");
+         turaif.descriptionLT = QStringLiteral("موقع تراث عالمي في الدرعية");
+         turaif.price = 60;
+         turaif.isCheckBoxHidden = true;
+         program->places = { masmak, turaif };
+         program->reloadOnMainQueue();
+         return column({ program });
+     } });
+
+TAVRO_GALLERY({ "RateViewWithTitle", [](GalleryContext&) -> QWidget* {
+                   QList<QWidget*> rows;
+                   const int counts[] = { 12, 5, 2, 0, 1 };
+                   for (int stars = 5; stars >= 1; --stars) {
+                       auto* row = new RateViewWithTitle;
+                       row->rateView->setRating(stars);
+                       row->titleLabel->setText(QString::number(counts[5 - stars]));
+                       rows << row;
+                   }
+                   return column(rows);
+               } });
+
+TAVRO_GALLERY({ "RateDriverPopupVC", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(1, /*captain*/ false);
+                   PersonModel captain;
+                   captain.id = 2;
+                   captain.reservationId = 2006;
+                   captain.userName = QStringLiteral("Fahad Al-Qahtani");
+                   captain.totalRate = 4.8;
+                   captain.tripsCount = 132;
+                   captain.isRateDriver = true;
+                   return new RateDriverPopupVC(captain);
+               } });
+
+TAVRO_GALLERY({ "TripComplainPopupVC", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(1, /*captain*/ false);
+                   return new TripComplainPopupVC(2006);
+               } });
+
+TAVRO_GALLERY(
+    { "TripBillPopupVC", [](GalleryContext&) -> QWidget* {
+         return new TripBillPopupVC(
+             { { QStringLiteral("copoun_discount"), QStringLiteral("5.00"), MeasureType::price },
+                 { QStringLiteral("payment_type"), L(QStringLiteral("Cash")),
+                     MeasureType::noMeasure },
+                 { QStringLiteral("total_price_for_passenger"), QStringLiteral("45.00"),
+                     MeasureType::price } },
+             true);
+     } });
+
+TAVRO_GALLERY(
+    { "CancelTripPopupVC", [](GalleryContext&) -> QWidget* { return new CancelTripPopupVC; } });
+TAVRO_GALLERY({ "ReasonsPopupVC", [](GalleryContext&) -> QWidget* { return new ReasonsPopupVC; } });
+
+TAVRO_GALLERY({ "TripDetailsVC_Captain", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(2, /*captain*/ true);
+                   return new TripDetailsVC(1002);
+               } });
+
+TAVRO_GALLERY({ "TripDetailsVC_Passenger", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(1, /*captain*/ false);
+                   AppUser::shared().reload();
+                   return new TripDetailsVC(1001);
+               } });
+
+TAVRO_GALLERY({ "TripDetailsVC_Tourism", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(1, /*captain*/ false);
+                   AppUser::shared().reload();
+                   return new TripDetailsVC(1008);
                } });

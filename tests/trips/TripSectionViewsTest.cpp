@@ -2,6 +2,7 @@
 #include "tests/trips/TripTestSupport.h"
 #include "trips/CaptainView.h"
 #include "trips/EmergencyView.h"
+#include "trips/RateViewWithTitle.h"
 #include "trips/TripBillView.h"
 #include "trips/TripCodeView.h"
 #include "trips/TripInstructionView.h"
@@ -138,4 +139,25 @@ TEST_F(TripSectionViews, PreferenceIconsActiveGreenPlainOtherwise)
     view.setPreferences(instructions.userPreferences());
     ASSERT_TRUE(waitFor([&] { return view.cells().size() == 8; }));
     EXPECT_EQ(view.cells()[0]->width(), 390 / 8); // the first width holds
+}
+
+TEST_F(TripSectionViews, StarRowsShowTheirRatingAndTakeWholeStarTaps)
+{
+    RateViewWithTitle row;
+    EXPECT_EQ(row.rateView->starSize, 24);
+    EXPECT_EQ(row.rateView->rating(), 0);
+    row.rateView->setRating(7);
+    EXPECT_EQ(row.rateView->rating(), 5);
+
+    TripStarsView stars;
+    stars.resize(stars.sizeHint());
+    QTest::mouseClick(&stars, Qt::LeftButton, {}, QPoint(stars.starSize * 3 + 10, 5));
+    EXPECT_EQ(stars.rating(), 0); // not editable
+    stars.editable = true;
+    QTest::mouseClick(
+        &stars, Qt::LeftButton, {}, QPoint((stars.starSize + stars.starMargin) * 3 + 5, 5));
+    EXPECT_EQ(stars.rating(), 4);
+    stars.setLayoutDirection(Qt::RightToLeft);
+    QTest::mouseClick(&stars, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(stars.rating(), 5);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 #include <QtGlobal>
 #include <optional>
 
@@ -17,6 +18,11 @@ struct PersonModel {
     std::optional<QString> phoneKey;
     std::optional<QString> phoneNumber;
     std::optional<QString> email;
+
+    // The rated person's analytics entries, under the captain's or the passenger's
+    // keys; absent values are invalid QVariants.
+    QVariantMap driverAnalyticsProperties() const;
+    QVariantMap passengerAnalyticsProperties() const;
 
     bool operator==(const PersonModel&) const = default;
 };

@@ -1,8 +1,11 @@
 #pragma once
 
-// Told when the rating popup has sent a rating.
+// What the rating popup tells whoever opened it; the popup never dismisses itself.
 class RateDriverPopupVCRateDelegate {
 public:
     virtual ~RateDriverPopupVCRateDelegate() = default;
-    virtual void ratingSent() = 0;
+    // The server accepted the rating.
+    virtual void didSubmitRating() = 0;
+    // The dimmed area around the card was touched.
+    virtual void didTapOutsidePopup() = 0;
 };

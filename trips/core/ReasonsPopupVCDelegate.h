@@ -1,8 +1,10 @@
 #pragma once
 
-// Told when a cancellation reason is chosen.
+#include <QtGlobal>
+
+// Told of the cancellation reason the user confirmed.
 class ReasonsPopupVCDelegate {
 public:
     virtual ~ReasonsPopupVCDelegate() = default;
-    virtual void didChooseReason() = 0;
+    virtual void didSelectReason(qint64 id) = 0;
 };

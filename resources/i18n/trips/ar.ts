@@ -203,5 +203,153 @@
         <source>rate_passenger_button</source>
         <translation>تقييم</translation>
     </message>
+    <message>
+        <source>trip_program_title</source>
+        <translation>برنامج الجولة</translation>
+    </message>
+    <message>
+        <source>rate_driver_header_label</source>
+        <translation>قيّم الكابتن</translation>
+    </message>
+    <message>
+        <source>rate_passenger_header_label</source>
+        <translation>قيّم الراكب</translation>
+    </message>
+    <message>
+        <source>rate_driver_textfield_hint</source>
+        <translation>أخبرنا عن رحلتك مع الكابتن</translation>
+    </message>
+    <message>
+        <source>rate_passenger_textfield_hint</source>
+        <translation>أخبرنا عن الراكب</translation>
+    </message>
+    <message>
+        <source>rate_driver_button_title</source>
+        <translation>قيّم الكابتن</translation>
+    </message>
+    <message>
+        <source>rate_passenger_button_title</source>
+        <translation>قيّم الراكب</translation>
+    </message>
+    <message>
+        <source>complaint_title</source>
+        <translation>الإبلاغ عن مشكلة</translation>
+    </message>
+    <message>
+        <source>complaint_empty</source>
+        <translation>اكتب شكواك</translation>
+    </message>
+    <message>
+        <source>send_button_title</source>
+        <translation>إرسال</translation>
+    </message>
+    <message>
+        <source>complaint_sended</source>
+        <translation>تم إرسال شكواك</translation>
+    </message>
+    <message>
+        <source>complaint_added_before_on_this_reservation</source>
+        <translation>لقد أرسلت شكوى على هذا الحجز من قبل</translation>
+    </message>
+    <message>
+        <source>trip_ended_message</source>
+        <translation>انتهت رحلتك</translation>
+    </message>
+    <message>
+        <source>please_select_cancel_reason</source>
+        <translation>لماذا تريد الإلغاء؟</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>تأكيد</translation>
+    </message>
+    <message>
+        <source>cancel_trip_popup_title_message</source>
+        <translation>إلغاء الرحلة؟</translation>
+    </message>
+    <message>
+        <source>cancel_trip_popup_desc_message</source>
+        <translation>الكابتن في الطريق إليك. هل تريد الإلغاء أم الانتظار؟</translation>
+    </message>
+    <message>
+        <source>confirm_cancel_trip_Button_title</source>
+        <translation>إلغاء الرحلة</translation>
+    </message>
+    <message>
+        <source>wait_driver_Button_title</source>
+        <translation>سأنتظر</translation>
+    </message>
+    <message>
+        <source>available_seats_%d</source>
+        <translation>%d مقاعد متاحة</translation>
+    </message>
+    <message>
+        <source>%d_seats</source>
+        <translation>%d مقاعد</translation>
+    </message>
+    <message>
+        <source>arrived_to_pickup</source>
+        <translation>وصلت إلى نقطة الانطلاق</translation>
+    </message>
+    <message>
+        <source>start_trip_button</source>
+        <translation>ابدأ الرحلة</translation>
+    </message>
+    <message>
+        <source>finish_trip_button</source>
+        <translation>أنهِ الرحلة</translation>
+    </message>
+    <message>
+        <source>reservation_button</source>
+        <translation>إضافة راكب</translation>
+    </message>
+    <message>
+        <source>track_trip</source>
+        <translation>تتبع الرحلة</translation>
+    </message>
+    <message>
+        <source>track</source>
+        <translation>تتبع الكابتن</translation>
+    </message>
+    <message>
+        <source>reserve_trip_button</source>
+        <translation>احجز</translation>
+    </message>
+    <message>
+        <source>rate_driver_button</source>
+        <translation>قيّم الكابتن</translation>
+    </message>
+    <message>
+        <source>cancel_trip_button</source>
+        <translation>إلغاء الرحلة</translation>
+    </message>
+    <message>
+        <source>cancel_trip_by_driver</source>
+        <translation>هل تريد إلغاء هذه الرحلة لجميع ركابها؟</translation>
+    </message>
+    <message>
+        <source>cancel_reservation_by_passenger</source>
+        <translation>هل تريد إلغاء حجزك؟</translation>
+    </message>
+    <message>
+        <source>%0.2f_SAR</source>
+        <translation>%0.2f ر.س</translation>
+    </message>
+    <message>
+        <source>tax_invoice</source>
+        <translation>الفاتورة الضريبية</translation>
+    </message>
+    <message>
+        <source>tax_invoice_status</source>
+        <translation>حالة الطلب</translation>
+    </message>
+    <message>
+        <source>tax_invoice_request</source>
+        <translation>طلب فاتورة ضريبية</translation>
+    </message>
+    <message>
+        <source>view_tax_invoice</source>
+        <translation>عرض الفاتورة</translation>
+    </message>
 </context>
 </TS>

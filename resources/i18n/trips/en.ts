@@ -203,5 +203,153 @@
         <source>rate_passenger_button</source>
         <translation>Rate</translation>
     </message>
+    <message>
+        <source>trip_program_title</source>
+        <translation>Tour programme</translation>
+    </message>
+    <message>
+        <source>rate_driver_header_label</source>
+        <translation>Rate your captain</translation>
+    </message>
+    <message>
+        <source>rate_passenger_header_label</source>
+        <translation>Rate your passenger</translation>
+    </message>
+    <message>
+        <source>rate_driver_textfield_hint</source>
+        <translation>Tell us about your trip with the captain</translation>
+    </message>
+    <message>
+        <source>rate_passenger_textfield_hint</source>
+        <translation>Tell us about the passenger</translation>
+    </message>
+    <message>
+        <source>rate_driver_button_title</source>
+        <translation>Rate the captain</translation>
+    </message>
+    <message>
+        <source>rate_passenger_button_title</source>
+        <translation>Rate the passenger</translation>
+    </message>
+    <message>
+        <source>complaint_title</source>
+        <translation>Report a problem</translation>
+    </message>
+    <message>
+        <source>complaint_empty</source>
+        <translation>Write your complaint</translation>
+    </message>
+    <message>
+        <source>send_button_title</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>complaint_sended</source>
+        <translation>Your complaint was sent</translation>
+    </message>
+    <message>
+        <source>complaint_added_before_on_this_reservation</source>
+        <translation>You already sent a complaint about this reservation</translation>
+    </message>
+    <message>
+        <source>trip_ended_message</source>
+        <translation>Your trip has ended</translation>
+    </message>
+    <message>
+        <source>please_select_cancel_reason</source>
+        <translation>Why do you want to cancel?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>cancel_trip_popup_title_message</source>
+        <translation>Cancel the trip?</translation>
+    </message>
+    <message>
+        <source>cancel_trip_popup_desc_message</source>
+        <translation>Your captain is on the way. Do you want to cancel or keep waiting?</translation>
+    </message>
+    <message>
+        <source>confirm_cancel_trip_Button_title</source>
+        <translation>Cancel the trip</translation>
+    </message>
+    <message>
+        <source>wait_driver_Button_title</source>
+        <translation>Keep waiting</translation>
+    </message>
+    <message>
+        <source>available_seats_%d</source>
+        <translation>%d seats left</translation>
+    </message>
+    <message>
+        <source>%d_seats</source>
+        <translation>%d seats</translation>
+    </message>
+    <message>
+        <source>arrived_to_pickup</source>
+        <translation>I have arrived at the pickup point</translation>
+    </message>
+    <message>
+        <source>start_trip_button</source>
+        <translation>Start the trip</translation>
+    </message>
+    <message>
+        <source>finish_trip_button</source>
+        <translation>Finish the trip</translation>
+    </message>
+    <message>
+        <source>reservation_button</source>
+        <translation>Add a passenger</translation>
+    </message>
+    <message>
+        <source>track_trip</source>
+        <translation>Track the trip</translation>
+    </message>
+    <message>
+        <source>track</source>
+        <translation>Track the captain</translation>
+    </message>
+    <message>
+        <source>reserve_trip_button</source>
+        <translation>Reserve</translation>
+    </message>
+    <message>
+        <source>rate_driver_button</source>
+        <translation>Rate the captain</translation>
+    </message>
+    <message>
+        <source>cancel_trip_button</source>
+        <translation>Cancel the trip</translation>
+    </message>
+    <message>
+        <source>cancel_trip_by_driver</source>
+        <translation>Do you want to cancel this trip for all its passengers?</translation>
+    </message>
+    <message>
+        <source>cancel_reservation_by_passenger</source>
+        <translation>Do you want to cancel your reservation?</translation>
+    </message>
+    <message>
+        <source>%0.2f_SAR</source>
+        <translation>%0.2f SAR</translation>
+    </message>
+    <message>
+        <source>tax_invoice</source>
+        <translation>Tax invoice</translation>
+    </message>
+    <message>
+        <source>tax_invoice_status</source>
+        <translation>Request status</translation>
+    </message>
+    <message>
+        <source>tax_invoice_request</source>
+        <translation>Request a tax invoice</translation>
+    </message>
+    <message>
+        <source>view_tax_invoice</source>
+        <translation>View the invoice</translation>
+    </message>
 </context>
 </TS>

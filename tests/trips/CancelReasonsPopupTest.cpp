@@ -1,0 +1,103 @@
+#include "platform/uikit/Animations.h"
+#include "platform/uikit/NavigationController.h"
+#include "platform/uikit/Window.h"
+#include "tests/trips/TripTestSupport.h"
+#include "trips/CancelTripPopupVC.h"
+#include "trips/ReasonsPopupVC.h"
+#include "trips/TripsScreens.h"
+
+#include <QTest>
+
+namespace {
+// The captain card of a live ride, as the cancel chain sees it.
+class FakeCaptainPopup : public ViewController, public CancelTripPopupVCDelegate {
+public:
+    QList<int> cancelled;
+    int dismissals = 0;
+    void dismissPresented() override
+    {
+        ++dismissals;
+        dismiss(true);
+    }
+    void onCancelTripFromPassengerSide(int reasonId) override { cancelled << reasonId; }
+};
+
+struct CancelReasonsPopup : TripRecordTest {
+    Window window;
+    FakeCaptainPopup* captain = nullptr;
+
+    void SetUp() override
+    {
+        TripRecordTest::SetUp();
+        Animations::setInstant(true);
+        TripsScreens::install();
+        AppConstants::shared().appMetaData = MetaDataModel {};
+        BaseNameModel late;
+        late.id = 1;
+        late.nameEN = QStringLiteral("The captain is late");
+        late.nameLT = QStringLiteral("الكابتن متأخر");
+        BaseNameModel mind;
+        mind.id = 2;
+        mind.nameEN = QStringLiteral("I changed my mind");
+        AppConstants::shared().appMetaData->cancelationReasons = QList { late, mind };
+        captain = new FakeCaptainPopup;
+        window.setRootViewController(new NavigationController(captain));
+        window.makeKeyAndVisible();
+        ASSERT_TRUE(waitFor([&] { return captain->isAppeared(); }));
+    }
+    // The captain card presents the confirmation, which presents the reasons.
+    std::pair<CancelTripPopupVC*, ReasonsPopupVC*> openChain()
+    {
+        auto* cancel = new CancelTripPopupVC;
+        cancel->delegate = captain;
+        captain->present(cancel, false);
+        waitFor([&] { return cancel->isAppeared(); });
+        QTest::mouseClick(cancel->confirmCancelButton, Qt::LeftButton);
+        auto* reasons = qobject_cast<ReasonsPopupVC*>(cancel->presentedViewController());
+        if (reasons)
+            waitFor([&] { return reasons->isAppeared(); });
+        return { cancel, reasons };
+    }
+};
+} // namespace
+
+TEST_F(CancelReasonsPopup, TheSecondChoiceWinsAndClosesTheChain)
+{
+    auto [cancel, reasons] = openChain();
+    ASSERT_TRUE(reasons);
+    ASSERT_EQ(reasons->tableView->count(), 2);
+    EXPECT_EQ(reasons->tableView->item(0)->text(), QStringLiteral("The captain is late"));
+    EXPECT_EQ(reasons->applyButton->text(), QStringLiteral("Confirm"));
+
+    QTest::mouseClick(reasons->applyButton, Qt::LeftButton); // nothing chosen
+    spin(20);
+    EXPECT_EQ(cancel->presentedViewController(), reasons);
+    reasons->tableView->setCurrentRow(0);
+    reasons->tableView->setCurrentRow(1);
+    QTest::mouseClick(reasons->applyButton, Qt::LeftButton);
+    EXPECT_EQ(captain->cancelled, QList<int> { 2 });
+    ASSERT_TRUE(waitFor([&] { return !captain->presentedViewController(); }));
+}
+
+TEST_F(CancelReasonsPopup, OutsideTouchesAndWaiting)
+{
+    auto [cancel, reasons] = openChain();
+    ASSERT_TRUE(reasons);
+    QTest::mouseClick(reasons, Qt::LeftButton, {}, QPoint(10, 60));
+    ASSERT_TRUE(waitFor([&] { return !cancel->presentedViewController(); }));
+    EXPECT_TRUE(captain->cancelled.isEmpty());
+    // The confirmation ignores outside touches; waiting closes it.
+    QTest::mouseClick(cancel, Qt::LeftButton, {}, QPoint(10, 60));
+    spin(20);
+    EXPECT_EQ(captain->presentedViewController(), cancel);
+    QTest::mouseClick(cancel->waitButton, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return !captain->presentedViewController(); }));
+    EXPECT_EQ(captain->dismissals, 1);
+    EXPECT_TRUE(captain->cancelled.isEmpty());
+
+    setLanguage(QStringLiteral("ar"));
+    ReasonsPopupVC arabic;
+    arabic.view();
+    EXPECT_EQ(arabic.tableView->item(0)->text(), QStringLiteral("الكابتن متأخر"));
+    EXPECT_TRUE(arabic.tableView->item(1)->text().isEmpty());
+}
