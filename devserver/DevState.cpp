@@ -139,6 +139,7 @@ void DevState::seed()
     devices.clear();
     deepLinks = { { { 1001, 482913 }, 1 } };
     trips.reset();
+    chat.reset();
     auto sample = [](qint64 id, const char* title, const char* address, const char* description,
                       double lat, double lng) {
         QJsonObject a { { "Id", id }, { "UserId", 1 }, { "IsEnabled", true },
