@@ -1,6 +1,6 @@
 #include "devserver/DevChat.h"
 
-#include <algorithm>
+#include <utility>
 
 DevChat::DevChat()
 {
@@ -20,6 +20,7 @@ void DevChat::reset()
         post(1004, fromPassenger ? passenger : captain, fromPassenger ? captain : passenger,
             QStringLiteral("Message %1").arg(i + 1), at.toMSecsSinceEpoch(), at);
     }
+    pendingAnswers.clear();
 }
 
 QJsonObject DevChat::post(qint64 tripId, qint64 senderId, qint64 receiverId, const QString& text,
@@ -30,7 +31,25 @@ QJsonObject DevChat::post(qint64 tripId, qint64 senderId, qint64 receiverId, con
         { "CreationDate", at.toUTC().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz")) },
         { "sendDate", sendDate } };
     chats[tripId].append(m);
+    if (captainOf && senderId != captainOf(tripId))
+        pendingAnswers.append({ tripId, senderId });
     return m;
+}
+
+QJsonObject DevChat::post(qint64 tripId, qint64 senderId, const QString& text)
+{
+    const qint64 receiver = otherParty ? otherParty(tripId, senderId) : 0;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    return post(tripId, senderId, receiver, text, now.toMSecsSinceEpoch(), now);
+}
+
+void DevChat::answerNow()
+{
+    const QList<QPair<qint64, qint64>> due = std::exchange(pendingAnswers, {});
+    for (const auto& [tripId, passenger] : due) {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        post(tripId, captainOf(tripId), passenger, answerText, now.toMSecsSinceEpoch(), now);
+    }
 }
 
 QList<QJsonObject> DevChat::older(qint64 tripId, qint64 lastMessageId) const

@@ -167,6 +167,11 @@ DevServices& DevServer::services()
     return *servicesInstance;
 }
 
+DevChat& DevServer::chat()
+{
+    return state().chat;
+}
+
 DevPrebookRoad& DevServer::prebook()
 {
     return *prebookRoad;

@@ -100,3 +100,18 @@ TEST_F(DevChatRoutesTest, OnlyThePartiesOfTheTripMayChat)
         EXPECT_EQ(std::get<CustomAPIError>(r), ReplyHandling::errorForCode(38));
     }
 }
+
+TEST_F(DevChatRoutesTest, CaptainAnswersPassengerMessages)
+{
+    server.chat().post(1004, 1, QStringLiteral("where are you?"));
+    server.chat().post(1004, 2, QStringLiteral("captain's own"));
+    server.chat().answerNow();
+    EXPECT_FALSE(server.chat().hasPendingAnswers());
+    signIn(1);
+    const auto reply = fetch(false, 2, 1004, 25);
+    EXPECT_EQ(ids(reply), QList<qint64>({ 28, 27, 26 }));
+    const auto& answer = std::get<QList<MessageModel::Ref>>(reply).first();
+    EXPECT_EQ(answer->senderId, 2);
+    EXPECT_EQ(answer->reciverId, 1);
+    EXPECT_EQ(answer->message, DevChat::answerText);
+}
