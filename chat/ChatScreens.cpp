@@ -3,6 +3,7 @@
 #include "app/Screens.h"
 #include "chat/ChatVC.h"
 #include "chat/core/ChatPresenter.h"
+#include "chat/core/ChatRepositoryImpl.h"
 
 void ChatScreens::install()
 {
@@ -10,7 +11,7 @@ void ChatScreens::install()
         auto* presenter = new ChatPresenter(std::make_unique<ChatRepositoryImpl>(), partner);
         auto* screen = new ChatVC(presenter);
         presenter->setParent(screen);
-        presenter->view = screen;
+        presenter->setView(screen, screen);
         return screen;
     };
 }

@@ -168,6 +168,11 @@ DevServices& DevServer::services()
     return *servicesInstance;
 }
 
+DevChat& DevServer::chat()
+{
+    return state().chat;
+}
+
 DevPrebookRoad& DevServer::prebook()
 {
     return *prebookRoad;

@@ -83,6 +83,8 @@ public:
     DevServices& services();
     // The prebooking road's simulated captains and passenger.
     DevPrebookRoad& prebook();
+    // The trip chats (a part of the state).
+    DevChat& chat();
     // Handles a request as if it had arrived on the socket (also records it).
     void dispatch(const DevRequest& request, const DevHub::Responder& respond);
 

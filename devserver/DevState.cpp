@@ -117,6 +117,22 @@ void DevUser::setPassword(const QString& newPassword)
 DevState::DevState()
     : trips(QStringLiteral(TAVRO_DEVSERVER_FIXTURES "/trips"))
 {
+    chat.captainOf = [this](qint64 tripId) {
+        const std::optional<QJsonObject> trip = trips.trip(tripId);
+        return trip ? DevTrips::captainId(*trip) : 0;
+    };
+    chat.otherParty = [this](qint64 tripId, qint64 senderId) -> qint64 {
+        const std::optional<QJsonObject> trip = trips.trip(tripId);
+        if (!trip)
+            return 0;
+        const qint64 captain = DevTrips::captainId(*trip);
+        if (senderId != captain)
+            return captain;
+        const QJsonArray reservations = trip->value("ReservationForDrivers").toArray();
+        return reservations.isEmpty()
+            ? 0
+            : reservations.first().toObject().value("PassengerId").toInteger();
+    };
     reset();
 }
 
@@ -150,6 +166,7 @@ void DevState::seed()
     walletCouponUsers.clear();
     usedChargingCards.clear();
     trips.reset();
+    chat.reset();
     auto sample = [](qint64 id, const char* title, const char* address, const char* description,
                       double lat, double lng) {
         QJsonObject a { { "Id", id }, { "UserId", 1 }, { "IsEnabled", true },

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/DevChat.h"
 #include "devserver/DevTrips.h"
 
 #include <QDateTime>
@@ -94,6 +95,7 @@ public:
 
     // The trips of the trip routes; reset() restores their seed.
     DevTrips trips;
+    DevChat chat;
     // Sends a hub invocation to every client; the server installs it.
     std::function<void(const QString& target, const QJsonArray& arguments)> hubSend;
     // Saved addresses (AddressModel JSON), by user; user 1 starts with three.

@@ -1,27 +1,64 @@
 #pragma once
 
-#include "chat/core/ChatPartner.h"
-#include "chat/core/ChatRepositoryImpl.h"
+#include "chat/core/ChatPresenterProtocol.h"
+#include "chat/core/ChatRepository.h"
+#include "chat/core/ChatView.h"
+#include "platform/Clock.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <memory>
 
-// The chat presenter; its view is held weakly and set after creation.
-class ChatPresenter : public QObject {
+// One trip chat's messages: the first and older pages, a poll for newer ones every
+// five seconds from creation, and sends with an immediate local row. Holds its view
+// weakly; replies and ticks after it is gone do nothing.
+class ChatPresenter : public QObject, public ChatPresenterProtocol {
     Q_OBJECT
 public:
-    ChatPresenter(std::unique_ptr<ChatRepositoryImpl> repository, const ChatPartner& partner,
-        QObject* parent = nullptr)
-        : QObject(parent)
-        , repo(std::move(repository))
-        , chatPartner(partner)
-    {
-    }
-    const ChatPartner& partner() const { return chatPartner; }
-    QPointer<QObject> view;
+    static constexpr int pollInterval = 5000;
+
+    ChatPresenter(std::unique_ptr<ChatRepository> repository,
+        const std::optional<ChatPartner>& partner, QObject* parent = nullptr);
+    ~ChatPresenter() override;
+
+    // owner is the QObject behind view; calls stop when it is destroyed.
+    void setView(QObject* owner, ChatView* view);
+    QObject* viewObject() const { return viewOwner; }
+
+    const QList<MessageModel::Ref>& messages() const override { return messageList; }
+    const std::optional<ChatPartner>& partner() const override { return chatPartner; }
+    void loadFirstMessages() override;
+    void loadMoreMessages() override;
+    void sendMessage(const MessageModel::Ref& message) override;
+    void resendMessage(const MessageModel::Ref& message) override;
+
+    bool isLoadingMore() const { return loadingMore; }
+    bool noMessagesToLoad() const { return noMoreToLoad; }
 
 private:
-    std::unique_ptr<ChatRepositoryImpl> repo;
-    ChatPartner chatPartner;
+    void startTimer();
+    void scheduleTick();
+    void getNewMessages();
+    void appendNewMessages(const QList<MessageModel::Ref>& reply);
+    void getOldMessages();
+    void handleOldMessages(const QList<MessageModel::Ref>& reply, qint64 askedWith);
+    void send(const MessageModel::Ref& message);
+    void handleSendResult(
+        const std::optional<MessageModel::Ref>& copy, const MessageModel::Ref& sent);
+    void replaceMessage(int index, const MessageModel::Ref& message);
+    int indexOf(const MessageModel::Ref& message) const;
+    bool canRequest() const;
+    void toView(std::function<void(ChatView&)> call);
+
+    std::unique_ptr<ChatRepository> chatRepository;
+    std::optional<ChatPartner> chatPartner;
+    QList<MessageModel::Ref> messageList;
+    bool loadingMore = false;
+    bool noMoreToLoad = false;
+    QSet<qint64> processedMessageIds;
+    QSet<qint64> processedMessageLocalDate;
+    Clock::Handle timer;
+    QPointer<QObject> viewOwner;
+    ChatView* view = nullptr;
 };

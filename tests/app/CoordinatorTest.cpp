@@ -764,8 +764,9 @@ TEST_F(CoordinatorTest, ScreenAndPopupRoutesOpenTheirScreens)
         // A presenter can drive whatever the hub opened.
         EXPECT_TRUE(loaderErrorDelegate(opened));
         if (auto* chat = qobject_cast<ChatVC*>(opened)) {
-            EXPECT_EQ(chat->presenter()->partner().tripId, 31);
-            EXPECT_EQ(chat->presenter()->view, chat);
+            ASSERT_TRUE(chat->presenter()->partner());
+            EXPECT_EQ(chat->presenter()->partner()->tripId, 31);
+            EXPECT_EQ(chat->presenter()->viewObject(), chat);
             ViewController* below
                 = scene.nav->viewControllers().value(scene.nav->viewControllers().size() - 2);
             ASSERT_TRUE(below->navigationItem()->backBarButtonItem());

@@ -1,0 +1,117 @@
+#include "tests/chat/ChatTestSupport.h"
+
+#include "net/ReplyHandling.h"
+#include "platform/KeychainStore.h"
+
+struct DevChatRoutesTest : ChatTest {
+    DevServer server;
+    AppConfig savedConfig = AppConfig::current();
+    ChatRepositoryImpl repo;
+    QObject context;
+
+    void SetUp() override
+    {
+        ChatTest::SetUp();
+        ASSERT_TRUE(server.start());
+        AppConfig config;
+        config.set(AppConfig::apiOrigin, server.origin());
+        AppConfig::setCurrent(config);
+    }
+    void TearDown() override
+    {
+        AppConfig::setCurrent(savedConfig);
+        ChatTest::TearDown();
+    }
+    void signIn(int userId)
+    {
+        KeychainItem item;
+        item.service = QStringLiteral("Device_Id");
+        item.account = QStringLiteral("user_token");
+        item.data = server.state().issueToken(userId).toUtf8();
+        KeychainStore::shared().write(item);
+    }
+    ChatRepository::MessagesResult fetch(bool older, qint64 partner, qint64 trip, qint64 last)
+    {
+        std::optional<ChatRepository::MessagesResult> result;
+        const auto done = [&](const ChatRepository::MessagesResult& r) { result = r; };
+        if (older)
+            repo.getOldMessages(partner, trip, last, &context, done);
+        else
+            repo.getLastMessages(partner, trip, last, &context, done);
+        EXPECT_TRUE(waitFor([&] { return result.has_value(); }));
+        return result.value_or(CustomAPIError(CustomAPIError::NetworkError));
+    }
+    static QList<qint64> ids(const ChatRepository::MessagesResult& r)
+    {
+        QList<qint64> out;
+        if (const auto* list = std::get_if<QList<MessageModel::Ref>>(&r))
+            for (const auto& m : *list)
+                out << m->id.value_or(-1);
+        return out;
+    }
+};
+
+TEST_F(DevChatRoutesTest, SeededCarpoolPagesNewestFirst)
+{
+    signIn(1);
+    const auto first = fetch(true, 2, 1004, 0);
+    const QList<qint64> page = ids(first);
+    ASSERT_EQ(page.size(), 20);
+    EXPECT_EQ(page.first(), 25);
+    EXPECT_EQ(page.last(), 6);
+    const auto& newest = std::get<QList<MessageModel::Ref>>(first).first();
+    EXPECT_TRUE(newest->creationDate->contains(u'.'));
+    EXPECT_TRUE(newest->localDateTime);
+    EXPECT_EQ(ids(fetch(true, 2, 1004, 6)), QList<qint64>({ 5, 4, 3, 2, 1 }));
+    EXPECT_TRUE(ids(fetch(true, 2, 1004, 1)).isEmpty());
+    EXPECT_EQ(ids(fetch(false, 2, 1004, 23)), QList<qint64>({ 25, 24 }));
+}
+
+TEST_F(DevChatRoutesTest, SendStoresTheFiveKeysForTheOtherParty)
+{
+    signIn(2);
+    ChatPartner passenger;
+    passenger.reciverId = 1;
+    passenger.tripId = 1004;
+    const auto sent = MessageModel::make(passenger, QStringLiteral(" hi "));
+    std::optional<ChatRepository::MessageResult> result;
+    repo.sendMessage(sent->params(), &context, [&](const auto& r) { result = r; });
+    ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
+    ASSERT_TRUE(std::holds_alternative<MessageModel::Ref>(*result));
+    const MessageModel::Ref copy = std::get<MessageModel::Ref>(*result);
+    EXPECT_EQ(copy->id, 26);
+    EXPECT_EQ(copy->message, " hi ");
+    EXPECT_EQ(copy->senderId, 2);
+    EXPECT_EQ(copy->localDateTime, sent->localDateTime);
+    EXPECT_EQ(ids(fetch(false, 1, 1004, 25)), QList<qint64>({ 26 }));
+}
+
+TEST_F(DevChatRoutesTest, OnlyThePartiesOfTheTripMayChat)
+{
+    struct Row {
+        int caller;
+        qint64 partner, trip;
+    };
+    const Row rows[] = { { 4, 2, 1004 }, { 1, 4, 1004 }, { 2, 2, 1004 }, { 1, 2, 999999 } };
+    for (const Row& row : rows) {
+        signIn(row.caller);
+        const auto r = fetch(true, row.partner, row.trip, 0);
+        ASSERT_TRUE(std::holds_alternative<CustomAPIError>(r)) << row.caller << " " << row.partner;
+        EXPECT_EQ(std::get<CustomAPIError>(r), ReplyHandling::errorForCode(38));
+    }
+}
+
+TEST_F(DevChatRoutesTest, CaptainAnswersPassengerMessages)
+{
+    server.chat().post(1004, 1, QStringLiteral("where are you?"));
+    server.chat().post(1004, 2, QStringLiteral("captain's own"));
+    server.chat().answerNow();
+    EXPECT_FALSE(server.chat().hasPendingAnswers());
+    signIn(1);
+    const auto reply = fetch(false, 2, 1004, 25);
+    EXPECT_EQ(ids(reply), QList<qint64>({ 28, 27, 26 }));
+    const auto& answer = std::get<QList<MessageModel::Ref>>(reply).first();
+    EXPECT_EQ(answer->senderId, 2);
+    EXPECT_EQ(answer->reciverId, 1);
+    EXPECT_EQ(answer->message, DevChat::answerText);
+}
