@@ -425,6 +425,13 @@ void Helper::callPhone(const QString& number, ViewController* presenting)
 
 void Helper::sendMail(const QString& address)
 {
+    // One plain address only: no second recipient, header fields or encoded tricks.
+    if (address.count(u'@') != 1)
+        return;
+    for (QChar c : address) {
+        if (c == u'?' || c == u'&' || c == u',' || c == u'%' || c.isSpace())
+            return;
+    }
     const QUrl url(QStringLiteral("mailto:") + address, QUrl::StrictMode);
     if (UrlOpener::canOpen(url))
         UrlOpener::open(url);

@@ -117,16 +117,6 @@ DevReply DevApi::answer(const DevRequest& request, const QString& route)
 
 void DevApi::addAccountRoutes()
 {
-    add("GET", "Users/Login", [this](DevCall& call) {
-        const QString phone = call.query.queryItemValue("PhoneNumber", QUrl::FullyDecoded);
-        const QString password = call.query.queryItemValue("Password", QUrl::FullyDecoded);
-        const std::optional<DevUser> user = state.authenticate(phone, password);
-        if (!user)
-            return error(400, 7, QStringLiteral("Username or password is incorrect."));
-        if (!user->profile.value("Verified").toBool(true))
-            return error(400, 18, QStringLiteral("Phone is not verified"));
-        return model(state.userJson(user->id, state.issueToken(user->id)));
-    });
     add("GET", "Users/GetUserProfile",
         [this](DevCall& call) { return model(state.userJson(*call.userId, call.accessToken)); });
     add("POST", "users/AddToken", [this](DevCall& call) {

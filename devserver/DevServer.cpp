@@ -241,6 +241,10 @@ void DevServer::route(const DevRequest& request, const Responder& respond)
         respond(servicesInstance->answer(request));
     } else if (request.path.startsWith(devPrefix)) {
         respond(handleDev(request));
+    } else if (const std::optional<QByteArray> uploaded
+        = state().uploadedFile(request.path.mid(DevFiles::prefix.size()))) {
+        respond(DevReply {
+            .status = 200, .body = *uploaded, .headers = { { "Content-Type", "image/png" } } });
     } else if (request.path.startsWith(DevFiles::prefix)) {
         respond(DevFiles::answer(fixtures, request));
     } else {

@@ -136,6 +136,9 @@ void DevState::seed()
             QStringLiteral("fahad@example.com")),
     };
     tokens.clear();
+    contacts.clear();
+    uploads.clear();
+    contactCounter = 0;
     devices.clear();
     deepLinks = { { { 1001, 482913 }, 1 } };
     trips.reset();
@@ -316,6 +319,36 @@ void DevState::revokeTokens(int userId)
 {
     tokens.removeIf([userId](const auto& entry) { return entry.value() == userId; });
     saveStateFile();
+}
+
+int DevState::addContactMessage(int userId, const QJsonObject& message)
+{
+    contacts[userId].append(message);
+    return ++contactCounter;
+}
+
+QList<QJsonObject> DevState::contactMessages(int userId) const
+{
+    return contacts.value(userId);
+}
+
+QString DevState::addUploadedFile(const QString& folder, const QByteArray& bytes)
+{
+    const QString name = folder + u'/'
+        + QString::number(QRandomGenerator::global()->generate64(), 36) + QStringLiteral(".png");
+    uploads.insert(name, bytes);
+    return name;
+}
+
+std::optional<QByteArray> DevState::uploadedFile(const QString& name) const
+{
+    const auto it = uploads.find(name);
+    return it == uploads.end() ? std::nullopt : std::optional<QByteArray>(*it);
+}
+
+void DevState::revokeToken(const QString& token)
+{
+    tokens.remove(token);
 }
 
 void DevState::addDeviceToken(int userId, const QString& token)

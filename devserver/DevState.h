@@ -47,6 +47,13 @@ public:
     // The user a bearer token belongs to.
     std::optional<int> userForToken(const QString& token) const;
     void revokeTokens(int userId);
+    void revokeToken(const QString& token);
+    // Keeps a contact message for the user; its id.
+    int addContactMessage(int userId, const QJsonObject& message);
+    QList<QJsonObject> contactMessages(int userId) const;
+    // Files the app uploaded, by their name below "/files/" ("profile/NAME.png").
+    QString addUploadedFile(const QString& folder, const QByteArray& bytes);
+    std::optional<QByteArray> uploadedFile(const QString& name) const;
     // Push tokens the app registered, by user.
     void addDeviceToken(int userId, const QString& token);
     QList<QString> deviceTokens(int userId) const;
@@ -117,4 +124,7 @@ private:
     QList<QPair<qint64, int>> parcels; // (request id, user id)
     QHash<int, QList<QJsonObject>> savedAddresses;
     qint64 addressCounter = 0;
+    QHash<int, QList<QJsonObject>> contacts; // user id -> messages
+    int contactCounter = 0;
+    QHash<QString, QByteArray> uploads;
 };

@@ -89,24 +89,24 @@ void AddressesVC::didLoadAddresses(int count)
     if (count > 0)
         TableViewEmptyState::setEmptyView(table, std::nullopt);
     else
-        TableViewEmptyState::showEmptyView(
+        TableViewEmptyState::showEmptyState(
             table, CustomAPIError::NoAddresses, AppColors::background());
-    TableViewEmptyState::reloadDataOnMain(table);
+    TableViewEmptyState::reloadOnMainQueue(table);
 }
 
 void AddressesVC::showApiError(const CustomAPIError& error)
 {
-    TableViewEmptyState::showEmptyView(table, error, AppColors::background());
-    TableViewEmptyState::reloadDataOnMain(table);
+    TableViewEmptyState::showEmptyState(table, error, AppColors::background());
+    TableViewEmptyState::reloadOnMainQueue(table);
 }
 
 void AddressesVC::didDeleteAddress(int)
 {
     // The rows follow the presenter's list; an empty one shows its empty state.
     if (addressesPresenter->addresses().isEmpty()) {
-        TableViewEmptyState::showEmptyView(
+        TableViewEmptyState::showEmptyState(
             table, CustomAPIError::NoAddresses, AppColors::background());
-        TableViewEmptyState::reloadDataOnMain(table);
+        TableViewEmptyState::reloadOnMainQueue(table);
     }
 }
 

@@ -154,16 +154,16 @@ void ChooseLocationPopup::didLoadAddresses(int count)
         TableViewEmptyState::setEmptyView(table, std::nullopt);
         TableViewEmptyState::setShowsSeparators(table, false);
     } else {
-        TableViewEmptyState::showEmptyView(
+        TableViewEmptyState::showEmptyState(
             table, CustomAPIError::NoAddresses, AppColors::background());
     }
-    TableViewEmptyState::reloadDataOnMain(table);
+    TableViewEmptyState::reloadOnMainQueue(table);
 }
 
 void ChooseLocationPopup::showApiError(const CustomAPIError& error)
 {
-    TableViewEmptyState::showEmptyView(table, error, AppColors::background());
-    TableViewEmptyState::reloadDataOnMain(table);
+    TableViewEmptyState::showEmptyState(table, error, AppColors::background());
+    TableViewEmptyState::reloadOnMainQueue(table);
 }
 
 void ChooseLocationPopup::didDeleteAddress(int) { }

@@ -78,6 +78,12 @@ void KeychainService::saveBiometricCredentials(const QString& userName, const QS
     });
 }
 
+void KeychainService::deleteBiometricCredentials()
+{
+    keychainQueue().start(
+        [] { KeychainStore::shared().remove(biometricService, biometricAccount); });
+}
+
 void KeychainService::loadBiometricCredentials(
     const std::function<void(const BiometricResult&)>& completion)
 {

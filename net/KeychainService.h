@@ -43,6 +43,9 @@ public:
 
     // Stores the credentials on a background thread and returns at once.
     static void saveBiometricCredentials(const QString& userName, const QString& password);
+    // Removes the biometric-login item on the same background queue, so after any save
+    // of it still pending; returns at once.
+    static void deleteBiometricCredentials();
     using BiometricResult = std::variant<BiometricCredentials, KeychainError>;
     // Calls completion once, before returning.
     static void loadBiometricCredentials(

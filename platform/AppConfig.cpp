@@ -16,7 +16,8 @@ const QStringList& AppConfig::knownKeys()
     static const QStringList keys { apiKey, googleMapsKey, mapsKey, mapboxKey, apiOrigin, linkHost,
         analyticsToken, analyticsUrl, bundleIdentifier, appVersion, buildNumber, storeUrl,
         shareLink, aiPlannerUrl, aiPlannerKey, directionsUrl, geocodingUrl, placesUrl, paymentUrl,
-        pushUrl, mapboxUrl, mapTilesUrl, locationReplay, locationAuthorization, biometricDemo };
+        pushUrl, mapboxUrl, mapTilesUrl, locationReplay, locationAuthorization, biometricDemo,
+        makerSiteUrl };
     return keys;
 }
 

@@ -38,6 +38,7 @@ public:
     // How the desktop stand-in of the biometric check answers: "succeed" or "fail";
     // absent: biometrics are not available.
     static inline const QString biometricDemo = QStringLiteral("biometricDemo");
+    static inline const QString makerSiteUrl = QStringLiteral("makerSiteUrl");
 
     static const QStringList& knownKeys();
     // "API_KEY" -> "TAVRO_API_KEY", "apiOrigin" -> "TAVRO_API_ORIGIN".

@@ -245,7 +245,7 @@ void PrebookingTripDetailsVC::reloadTripDetails()
     offersHeader->sectionNameLabel->setText(L(QStringLiteral("Offers")));
     offersHeader->offersCountLabel->setText(QString::number(count));
     if (count == 0) {
-        TableViewEmptyState::showEmptyView(
+        TableViewEmptyState::showEmptyState(
             tableView, CustomAPIError::noCurrentOffersFound, AppColors::white());
     } else {
         TableViewEmptyState::finishReload(

@@ -60,9 +60,9 @@ TABLE_RULES = [
     # the tab bars: tab(screen, QStringLiteral("trips_tab"), QStringLiteral("trips"))
     ("Coordinator.cpp", regex_rule(r'\),\s*QStringLiteral\(\s*' + STRING
                                    + r'\s*\),\s*QStringLiteral\(\s*"[^"]*"\s*\)\s*\)')),
-    # title keys chosen by a switch: serviceTitle(), titleKeyFor()
+    # title keys chosen by a switch: serviceTitle(), TermsTypes::title()
     ("ServiceType.h", regex_rule(r'return\s+QStringLiteral\(\s*' + STRING)),
-    ("TermsViewController.cpp", regex_rule(r'return\s+QStringLiteral\(\s*' + STRING)),
+    ("TermsType.cpp", regex_rule(r'return\s+QStringLiteral\(\s*' + STRING)),
 ]
 
 

@@ -48,7 +48,7 @@ void PassengersView::reload()
         : QList<ReservationForDrivers>();
     tableView->setRowCount(0);
     if (reservations.isEmpty()) {
-        TableViewEmptyState::showEmptyView(
+        TableViewEmptyState::showEmptyState(
             tableView, CustomAPIError::noReservvationsYet, Qt::white);
         tableView->setFixedHeight(emptyHeight);
         return;

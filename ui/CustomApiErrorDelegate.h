@@ -3,7 +3,7 @@
 #include "net/CustomAPIError.h"
 
 // A list screen told that its list's request failed; it answers with its list's
-// showEmptyView in the app's background colour, then reloadDataOnMain.
+// showEmptyState in the app's background colour, then reloadOnMainQueue.
 class CustomApiErrorDelegate {
 public:
     virtual ~CustomApiErrorDelegate() = default;

@@ -49,13 +49,14 @@ void TableViewEmptyState::setEmptyView(
     if (!error) {
         CollectionViewEmptyState::removeTaggedBackground(table, backgroundTag);
         ListBackground::setBackgroundView(table, nullptr);
+        setShowsSeparators(table, false);
     } else {
-        showEmptyView(table, *error, AppColors::background());
+        showEmptyState(table, *error, AppColors::background());
     }
-    reloadDataOnMain(table);
+    reloadOnMainQueue(table);
 }
 
-void TableViewEmptyState::showEmptyView(
+void TableViewEmptyState::showEmptyState(
     QAbstractItemView* table, CustomAPIError error, const QColor& backgroundColor)
 {
     if (!table)
@@ -67,7 +68,7 @@ void TableViewEmptyState::showEmptyView(
     ListBackground::setBackgroundView(table, container);
 }
 
-void TableViewEmptyState::reloadDataOnMain(QAbstractItemView* table)
+void TableViewEmptyState::reloadOnMainQueue(QAbstractItemView* table)
 {
     CollectionViewEmptyState::reloadDataOnMain(table);
 }

@@ -10,7 +10,7 @@ class QAbstractItemView;
 
 // Empty and error backgrounds of a table list (a QTableView, or any item view used
 // as a one-column table). Separators are the table's grid where it has one. Every
-// operation but reloadDataOnMain runs on the main thread.
+// operation but reloadOnMainQueue runs on the main thread.
 class TableViewEmptyState {
 public:
     static constexpr int backgroundTag = 111;
@@ -22,15 +22,16 @@ public:
     // Installs the background of kind and turns the separators off.
     static void showErrorBackground(QAbstractItemView* table, ErrorType kind);
 
-    // The failed-request background, tagged 111: nothing removes it, an error shows
-    // it in the app's background colour; then reloadDataOnMain.
+    // The failed-request background, tagged 111: nothing removes it and turns the
+    // separators off, an error shows it in the app's background colour; then
+    // reloadOnMainQueue.
     static void setEmptyView(QAbstractItemView* table, const std::optional<CustomAPIError>& error);
     // Replaces any tagged background with the one of error; separators off.
-    static void showEmptyView(
+    static void showEmptyState(
         QAbstractItemView* table, CustomAPIError error, const QColor& backgroundColor);
 
     // Queued on the main thread: ends a running refresh, then reloads.
-    static void reloadDataOnMain(QAbstractItemView* table);
+    static void reloadOnMainQueue(QAbstractItemView* table);
 
     static void setShowsSeparators(QAbstractItemView* table, bool shows);
 };

@@ -2,6 +2,31 @@
 
 #include "net/JsonReader.h"
 
+#include <QGuiApplication>
+
+namespace {
+const std::optional<QString>& byDirection(
+    const std::optional<QString>& rightToLeft, const std::optional<QString>& leftToRight)
+{
+    return QGuiApplication::layoutDirection() == Qt::RightToLeft ? rightToLeft : leftToRight;
+}
+} // namespace
+
+std::optional<QString> TermAndConditions::displayDescription() const
+{
+    return byDirection(discriptionLT, discriptionEN);
+}
+
+std::optional<QString> TermAndConditions::displayTransportAuthorityTerms() const
+{
+    return byDirection(transportAuthorityTermsLT, transportAuthorityTerms);
+}
+
+std::optional<QString> TermAndConditions::displayTourismTerms() const
+{
+    return byDirection(toursimTermsLT, toursimTerms);
+}
+
 std::optional<TermAndConditions> TermAndConditions::fromJson(const QJsonValue& value)
 {
     JsonReader r = JsonReader::of(value);

@@ -18,6 +18,12 @@ struct TermAndConditions {
     std::optional<QString> toursimTerms;
     std::optional<QString> toursimTermsLT;
 
+    // The text of the application's layout direction (read at each call); nothing when
+    // that language's field is absent, whatever the other one holds.
+    std::optional<QString> displayDescription() const;
+    std::optional<QString> displayTransportAuthorityTerms() const;
+    std::optional<QString> displayTourismTerms() const;
+
     static std::optional<TermAndConditions> fromJson(const QJsonValue& value);
     QJsonObject toJson() const;
 };

@@ -97,6 +97,8 @@ void addAuthRoutes(DevApi& api)
             = state.authenticate(queryValue(call, "PhoneNumber"), queryValue(call, "Password"));
         if (!user)
             return DevApi::error(400, 7, QStringLiteral("Username or password is incorrect."));
+        if (user->profile.value("IsDeleted").toBool(false))
+            return DevApi::error(400, 109, QStringLiteral("Account_Is_Deleted"));
         if (!user->profile.value("Verified").toBool(true))
             return DevApi::error(400, 18, QStringLiteral("Phone is not verified"));
         return DevApi::model(state.userJson(user->id, state.issueToken(user->id)));

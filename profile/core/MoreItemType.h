@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+#include <optional>
+
 // The rows of the More menu.
 enum class MoreItemType {
     contact_us,
@@ -12,3 +16,16 @@ enum class MoreItemType {
     faq,
     emergency
 };
+
+namespace MoreItemTypes {
+// Every case in declaration order.
+const QList<MoreItemType>& allCases();
+// None above 8 or below 0.
+std::optional<MoreItemType> fromRawValue(int raw);
+// The localization key of the row title.
+QString title(MoreItemType item);
+// The image name of the row icon; empty for the language row.
+QString icon(MoreItemType item);
+// The rows the menu lists: every case but the biometric one.
+QList<MoreItemType> menuItems();
+} // namespace MoreItemTypes

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+#include <optional>
+
 // The rows of the profile tab.
 enum class ProfileTabItemType {
     my_profile,
@@ -10,3 +14,14 @@ enum class ProfileTabItemType {
     delete_account,
     logout
 };
+
+namespace ProfileTabItemTypes {
+const QList<ProfileTabItemType>& allCases();
+// None above 6 or below 0.
+std::optional<ProfileTabItemType> fromRawValue(int raw);
+QString title(ProfileTabItemType item);
+QString icon(ProfileTabItemType item);
+// By the stored user type: a captain all seven, a passenger all but the car management,
+// no type none.
+QList<ProfileTabItemType> itemsForCurrentUser();
+} // namespace ProfileTabItemTypes

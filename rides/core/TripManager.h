@@ -22,6 +22,8 @@ public:
     void stopAll();
 
     std::optional<qint64> currentTripId;
+    // Whether a captain's trip is under way (the mode switch is blocked meanwhile).
+    bool hasRunningTrip = false;
 
     // For the stand-in: hands a fix to the waiting requests.
     void deliverLocation(const QGeoCoordinate& location);

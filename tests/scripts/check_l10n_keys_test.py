@@ -23,7 +23,7 @@ TABLES = {
         'tab(new MoreVC(colour), QStringLiteral("more_tab"), QStringLiteral("more")),\n'),
     "home/ServiceType.h": 'case ServiceType::request_delivery_packages:\n'
                           '    return QStringLiteral("post");\n',
-    "profile/TermsViewController.cpp": 'return QStringLiteral("about_app");\n',
+    "profile/core/TermsType.cpp": 'return QStringLiteral("about_app");\n',
     "ui/Screen.cpp": 'setTitle(L(QStringLiteral("title_key")));\nL("plain \\u060c key");\n',
 }
 KEYS = ["You don't have a car", "this car not founded", "server busy",

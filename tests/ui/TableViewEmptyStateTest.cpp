@@ -63,7 +63,7 @@ TEST(TableViewEmptyState, FailedRequestBackgroundIsTagged111)
     TableFixture f;
     f.table.setShowGrid(true);
     TableViewEmptyState::setEmptyView(&f.table, CustomAPIError::internalServerError);
-    TableViewEmptyState::showEmptyView(&f.table, CustomAPIError::NetworkError, Qt::white);
+    TableViewEmptyState::showEmptyState(&f.table, CustomAPIError::NetworkError, Qt::white);
     auto* background
         = qobject_cast<ApiErrorBackgroundView*>(ListBackground::backgroundView(&f.table));
     ASSERT_NE(background, nullptr);
@@ -74,9 +74,12 @@ TEST(TableViewEmptyState, FailedRequestBackgroundIsTagged111)
     EXPECT_EQ(f.table.viewport()->findChildren<ApiErrorBackgroundView*>().size(), 1);
     EXPECT_TRUE(waitFor([&] { return !f.refresh->isRefreshing(); }));
 
+    // No error: no background and no separators, whatever was set before.
+    f.table.setShowGrid(true);
     TableViewEmptyState::setEmptyView(&f.table, std::nullopt);
     EXPECT_EQ(ListBackground::backgroundView(&f.table), nullptr);
     EXPECT_EQ(viewWithTag(f.table.viewport(), 111), nullptr);
+    EXPECT_FALSE(f.table.showGrid());
 }
 
 TEST(TableViewEmptyState, ScreenshotOfTwoBackgrounds)

@@ -1,0 +1,29 @@
+#include "profile/ContactUsValidation.h"
+
+#include "auth/core/FieldValidation.h"
+#include "auth/core/MyValidation.h"
+
+std::variant<QVariantMap, MyValidationError> ContactUsValidation::validate() const
+{
+    const QString phoneField = QStringLiteral("phone_placeholder");
+    if (auto empty = validateRequiredField(phoneNumber, phoneField))
+        return *empty;
+    const MyValidation::PhoneResult phone
+        = MyValidation::validatePhoneNumber(countryRegion, phoneNumber, phoneField);
+    if (phone.error)
+        return *phone.error;
+    if (auto empty = validateRequiredField(fullName, QStringLiteral("full_name_title")))
+        return *empty;
+    if (auto bad = MyValidation::validateEmail(email, QStringLiteral("email_title")))
+        return *bad;
+    if (auto empty = validateRequiredField(message, QStringLiteral("message_placeholder")))
+        return *empty;
+    QVariantMap parameters;
+    if (phoneKey)
+        parameters.insert(QStringLiteral("UserPhoneKey"), *phoneKey);
+    parameters.insert(QStringLiteral("UserPhoneNumber"), phone.nationalNumber);
+    parameters.insert(QStringLiteral("UserName"), *fullName);
+    parameters.insert(QStringLiteral("UserEmail"), *email);
+    parameters.insert(QStringLiteral("Message"), message);
+    return parameters;
+}

@@ -1,0 +1,60 @@
+#include "profile/ContactusPresenter.h"
+
+#include "app/core/AnalyticsManager.h"
+#include "auth/core/AppUser.h"
+#include "net/EnvelopeResult.h"
+#include "net/UserRoutes.h"
+#include "profile/ContactusPresenterDelegate.h"
+#include "ui/Localization.h"
+
+ContactusPresenter::ContactusPresenter(
+    ContactusPresenterDelegate* delegate, QObject* delegateObject)
+    : QObject(delegateObject)
+    , delegate(delegate)
+    , delegateObject(delegateObject)
+{
+}
+
+ContactusPresenterDelegate* ContactusPresenter::liveDelegate() const
+{
+    return delegateObject ? delegate : nullptr;
+}
+
+QVariantMap ContactusPresenter::analyticsProperties(const ContactUsValidation& form)
+{
+    const std::optional<UserModel>& user = AppUser::shared().userData();
+    QVariantMap properties;
+    const auto addChanged = [&](const char* key, const std::optional<QString>& value,
+                                const std::optional<QString>& stored) {
+        if (value != stored)
+            properties.insert(QString::fromLatin1(key), value.value_or(QString()));
+    };
+    addChanged("ContactUsEmail", form.email, user ? user->email : std::nullopt);
+    addChanged("ContactUsName", form.fullName, user ? user->name : std::nullopt);
+    addChanged("ContactUsPhoneKey", form.phoneKey, user ? user->phoneKey : std::nullopt);
+    addChanged("ContactUsPhoneNumber", form.phoneNumber, user ? user->phoneNumber : std::nullopt);
+    properties.insert(QStringLiteral("Message"), form.message);
+    return properties;
+}
+
+void ContactusPresenter::sendMessage(const QVariantMap& parameters, const ContactUsValidation& form)
+{
+    const QVariantMap properties = analyticsProperties(form);
+    if (ContactusPresenterDelegate* d = liveDelegate())
+        d->showLoader();
+    requestResult<qint64>(
+        UserRoutes::contactUs(parameters), this,
+        [this, properties](const AnyModel&) {
+            if (ContactusPresenterDelegate* d = liveDelegate())
+                d->dismissLoader();
+            AnalyticsManager::trackWithUser(AnalyticsEvent::feedbackSubmitted, properties, true);
+            if (ContactusPresenterDelegate* d = liveDelegate())
+                d->didSendMessage();
+        },
+        [this](ErrorType, const std::optional<QString>& message) {
+            if (ContactusPresenterDelegate* d = liveDelegate()) {
+                d->dismissLoader();
+                d->showErrorWithMessage(message ? L(*message) : QString());
+            }
+        });
+}

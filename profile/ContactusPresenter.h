@@ -1,0 +1,27 @@
+#pragma once
+
+#include "profile/ContactUsValidation.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantMap>
+
+class ContactusPresenterDelegate;
+
+// Sends the contact message and logs it. delegateObject is the screen as a QObject,
+// held weakly.
+class ContactusPresenter : public QObject {
+    Q_OBJECT
+public:
+    ContactusPresenter(ContactusPresenterDelegate* delegate, QObject* delegateObject);
+
+    void sendMessage(const QVariantMap& parameters, const ContactUsValidation& form);
+    // The event's own properties: each form value that differs from the stored user's,
+    // and the message.
+    static QVariantMap analyticsProperties(const ContactUsValidation& form);
+
+private:
+    ContactusPresenterDelegate* liveDelegate() const;
+    ContactusPresenterDelegate* delegate;
+    QPointer<QObject> delegateObject;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/LoaderErrorDelegate.h"
+
+// The contact screen as its presenter sees it.
+class ContactusPresenterDelegate : public LoaderErrorDelegate {
+public:
+    virtual void didSendMessage() = 0;
+};

@@ -1,0 +1,44 @@
+#include "profile/FAQsPresenter.h"
+
+#include "net/EnvelopeResult.h"
+#include "net/MetaDataRoutes.h"
+#include "profile/FAQsPresenterDelegate.h"
+
+FAQsPresenter::FAQsPresenter(FAQsPresenterDelegate* delegate, QObject* delegateObject)
+    : QObject(delegateObject)
+    , screen(delegate)
+    , screenObject(delegateObject)
+{
+}
+
+FAQsPresenterDelegate* FAQsPresenter::delegate() const
+{
+    return screenObject ? screen : nullptr;
+}
+
+void FAQsPresenter::getFAQs()
+{
+    if (auto* d = delegate())
+        d->showLoader();
+    requestResult<QList<FAQModel>>(
+        MetaDataRoutes::getFAQs(), this,
+        [this](const AnyModel& model) {
+            if (auto* d = delegate())
+                d->dismissLoader();
+            if (!model.hasModel())
+                return;
+            const auto list = model.as<QList<FAQModel>>();
+            if (!list)
+                return;
+            faqs = *list;
+            if (auto* d = delegate())
+                d->didLoadFAQs();
+        },
+        [this](ErrorType error, const std::optional<QString>&) {
+            if (auto* d = delegate())
+                d->dismissLoader();
+            faqs.clear();
+            if (auto* d = delegate())
+                d->showError(error);
+        });
+}

@@ -1,0 +1,52 @@
+#include "profile/MenuTableView.h"
+
+#include <QScrollBar>
+
+MenuTableView::MenuTableView(QWidget* parent)
+    : QListWidget(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("QListWidget { background: white; border: none; }"
+                                 "QListWidget::item { border-bottom: 1px solid #E5E7EB; }"));
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &MenuTableView::reportContentSize);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, &MenuTableView::reportContentSize);
+    connect(model(), &QAbstractItemModel::modelReset, this, &MenuTableView::reportContentSize);
+}
+
+MenuTableView::~MenuTableView()
+{
+    // The model empties itself while the list is half gone: no report then.
+    disconnect(model(), nullptr, this, nullptr);
+}
+
+void MenuTableView::addRow(QWidget* cell)
+{
+    auto* item = new QListWidgetItem;
+    item->setSizeHint(QSize(0, rowHeight));
+    addItem(item);
+    setItemWidget(item, cell);
+    reportContentSize();
+}
+
+QSize MenuTableView::contentSize() const
+{
+    int height = 0;
+    for (int i = 0; i < count(); ++i)
+        height += item(i)->sizeHint().height();
+    return QSize(viewport()->width(), height);
+}
+
+int MenuTableView::contentSizeObservers() const
+{
+    return receivers(SIGNAL(contentSizeChanged(QSize)));
+}
+
+void MenuTableView::reportContentSize()
+{
+    Q_EMIT contentSizeChanged(contentSize());
+}

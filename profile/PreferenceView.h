@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/LoaderErrorDelegate.h"
+
+// The preferences screen as its presenter sees it.
+class PreferenceView : public LoaderErrorDelegate {
+public:
+    virtual void didUpdatePreferences() = 0;
+};
