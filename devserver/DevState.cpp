@@ -202,6 +202,42 @@ std::optional<QJsonObject> DevState::car(int userId, qint64 carId) const
     return std::nullopt;
 }
 
+std::optional<int> DevState::carOwner(qint64 carId) const
+{
+    for (auto it = userCars.cbegin(); it != userCars.cend(); ++it) {
+        if (car(it.key(), carId))
+            return it.key();
+    }
+    return std::nullopt;
+}
+
+void DevState::setDefaultCar(int userId, qint64 carId)
+{
+    QJsonArray& own = userCars[userId];
+    for (qsizetype i = 0; i < own.size(); ++i) {
+        QJsonObject car = own.at(i).toObject();
+        const bool chosen = car.value(QStringLiteral("Id")).toInteger() == carId;
+        car.insert(QStringLiteral("IsDefault"), chosen);
+        own.replace(i, car);
+        if (chosen)
+            updateProfile(userId, QJsonObject { { QStringLiteral("DefultCar"), car } });
+    }
+}
+
+void DevState::removeCar(int userId, qint64 carId)
+{
+    QJsonArray& own = userCars[userId];
+    for (qsizetype i = own.size() - 1; i >= 0; --i) {
+        if (own.at(i).toObject().value(QStringLiteral("Id")).toInteger() == carId)
+            own.removeAt(i);
+    }
+    const std::optional<DevUser> owner = user(userId);
+    const QJsonValue stored
+        = owner ? owner->profile.value(QStringLiteral("DefultCar")) : QJsonValue();
+    if (stored.toObject().value(QStringLiteral("Id")).toInteger() == carId && stored.isObject())
+        updateProfile(userId, QJsonObject { { QStringLiteral("DefultCar"), QJsonValue::Null } });
+}
+
 QList<QJsonObject> DevState::addresses(int userId) const
 {
     return savedAddresses.value(userId);

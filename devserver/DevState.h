@@ -66,6 +66,12 @@ public:
     QJsonArray cars(int userId) const;
     // One of the user's cars by id.
     std::optional<QJsonObject> car(int userId, qint64 carId) const;
+    // Whose car carId is, if anyone's.
+    std::optional<int> carOwner(qint64 carId) const;
+    // Makes the user's car the only default, in the list and as the profile's "DefultCar".
+    void setDefaultCar(int userId, qint64 carId);
+    // Removes the user's car, and the profile's "DefultCar" when it was that car.
+    void removeCar(int userId, qint64 carId);
 
     void addDeepLinkCode(qint64 tripId, qint64 code, int userId);
     std::optional<int> deepLinkUser(qint64 tripId, qint64 code) const;
