@@ -129,6 +129,7 @@ void DevState::seed()
 {
     registered.clear();
     parcels.clear();
+    offerTrips.clear();
     users = {
         sampleUser(1, QStringLiteral("Sara Al-Harbi"), QStringLiteral("501234567"),
             QStringLiteral("sara@example.com")),
