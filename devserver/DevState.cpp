@@ -146,6 +146,7 @@ void DevState::seed()
 {
     registered.clear();
     parcels.clear();
+    offerTrips.clear();
     users = {
         sampleUser(1, QStringLiteral("Sara Al-Harbi"), QStringLiteral("501234567"),
             QStringLiteral("sara@example.com")),

@@ -110,6 +110,8 @@ public:
     // nothing for an id of another user's or an unknown address.
     std::optional<QJsonObject> saveAddress(int userId, QJsonObject address);
     std::optional<QJsonObject> deleteAddress(int userId, qint64 addressId);
+    // The instant ride offers passengers posted, by trip id: the passenger's user id.
+    QHash<qint64, int> offerTrips;
 
     // The user's wallet movements, oldest first. Every route that moves money appends
     // through appendTransaction, which answers the stored movement.

@@ -78,8 +78,7 @@ void addHomeRoutes(DevApi& api)
             names.append(city.toObject().value("Name"));
         return DevApi::model(names);
     });
-    // No running ride and no open offer unless a test scripts one.
+    // No running ride unless a test scripts one; the open offer is the rides routes'.
     api.add("GET", "getCurrentStartedTripForPassenger",
         [](DevCall&) { return DevApi::model(QJsonValue::Null); });
-    api.add("GET", "GetMyOfferTrip", [](DevCall&) { return DevApi::model(QJsonValue::Null); });
 }

@@ -1,0 +1,145 @@
+#include "cars/core/PickCarPopupPresenter.h"
+
+#include "app/core/AnalyticsManager.h"
+#include "auth/core/AppUser.h"
+#include "net/NetHooks.h"
+#include "net/PrebookingTripRoutes.h"
+#include "net/ReplyHandling.h"
+
+namespace {
+std::optional<QString> codeOf(const std::optional<CouponModel>& coupon)
+{
+    return coupon ? coupon->coupon : std::nullopt;
+}
+} // namespace
+
+PickCarPopupPresenter::PickCarPopupPresenter(QObject* owner,
+    PickCarPopupPresenterDelegate* delegate, std::shared_ptr<PreboookingRequestModel> model,
+    QObject* parent)
+    : QObject(parent)
+    , model(std::move(model))
+    , owner(owner)
+    , delegate(delegate)
+{
+}
+
+PickCarPopupPresenterDelegate* PickCarPopupPresenter::screen() const
+{
+    return owner ? delegate : nullptr;
+}
+
+std::optional<qsizetype> PickCarPopupPresenter::selectedIndex() const
+{
+    if (!selectedCarCategory)
+        return std::nullopt;
+    for (qsizetype i = 0; i < carCategories.size(); ++i) {
+        if (carCategories.at(i).id == selectedCarCategory->id)
+            return i;
+    }
+    return std::nullopt;
+}
+
+void PickCarPopupPresenter::requestFares()
+{
+    fetch(std::nullopt);
+}
+
+void PickCarPopupPresenter::fetch(std::optional<std::optional<CouponModel>> restoreOnFailure)
+{
+    Parameters body {
+        { QStringLiteral("FromLatitude"), model->userLocationLat.value_or(0.0) },
+        { QStringLiteral("FromLongitude"), model->userLocationLong.value_or(0.0) },
+        { QStringLiteral("ExpectedDistance"), model->distance.value_or(0.0) },
+    };
+    if (const std::optional<QString> code = codeOf(coupon))
+        body.insert(QStringLiteral("CouponCode"), *code);
+    if (PickCarPopupPresenterDelegate* d = screen())
+        d->showLoader();
+    requestModel<QList<CarCategoryWithCostModel>>(
+        PrebookingTripRoutes::getPricingPlansWithEstimateCost(body), this,
+        [this](const AnyModel& reply) {
+            if (PickCarPopupPresenterDelegate* d = screen())
+                d->dismissLoader();
+            const std::optional<QList<CarCategoryWithCostModel>> fares
+                = reply.as<QList<CarCategoryWithCostModel>>();
+            if (!fares)
+                return;
+            carCategories = *fares;
+            // The selection follows its category into the new prices, so that a confirm
+            // never sends the prices of an earlier coupon.
+            if (selectedCarCategory) {
+                const std::optional<qint64> id = selectedCarCategory->id;
+                selectedCarCategory.reset();
+                for (const CarCategoryWithCostModel& fare : carCategories) {
+                    if (id && fare.id == id) {
+                        selectedCarCategory = fare;
+                        break;
+                    }
+                }
+            }
+            trackFaresViewed();
+            if (PickCarPopupPresenterDelegate* d = screen())
+                d->didLoadCategories(int(carCategories.size()));
+        },
+        [this, restoreOnFailure](const CustomAPIError& error) {
+            // The rows still carry the earlier coupon's prices: keep its code with them.
+            if (restoreOnFailure)
+                coupon = *restoreOnFailure;
+            if (PickCarPopupPresenterDelegate* d = screen()) {
+                d->dismissLoader();
+                d->showErrorWithMessage(error.message());
+            }
+        });
+}
+
+void PickCarPopupPresenter::setCoupon(const std::optional<CouponModel>& newCoupon)
+{
+    if (codeOf(newCoupon) == codeOf(coupon))
+        return;
+    const std::optional<CouponModel> previous = coupon;
+    coupon = newCoupon;
+    fetch(previous);
+}
+
+void PickCarPopupPresenter::selectCategory(qsizetype index)
+{
+    if (index < 0 || index >= carCategories.size())
+        return;
+    selectedCarCategory = carCategories.at(index);
+}
+
+void PickCarPopupPresenter::confirm()
+{
+    if (!selectedCarCategory || !selectedCarCategory->id) {
+        if (PickCarPopupPresenterDelegate* d = screen())
+            d->showErrorWithMessage(NetHooks::tr(QStringLiteral("select_car_category")));
+        return;
+    }
+    const CarCategoryWithCostModel& fare = *selectedCarCategory;
+    model->carCategoryId = fare.id;
+    model->expectedCost = fare.expectedCost;
+    model->realCost = fare.realCost;
+    model->realCostWithoutCommission = fare.realCostWithoutCommission;
+    model->systemSettingId = fare.airportId;
+    model->coupon = codeOf(coupon);
+    // The prebooked road (route search and the carpool-or-prebook choice) is the
+    // choice screen's; only the instant ride goes back from here.
+    if (model->tripType == TripTypes::privateTrip) {
+        if (PickCarPopupPresenterDelegate* d = screen())
+            d->didConfirmTrip(model);
+    }
+}
+
+void PickCarPopupPresenter::trackFaresViewed() const
+{
+    QVariantMap properties;
+    for (qsizetype i = 0; i < carCategories.size(); ++i)
+        properties = AnalyticsManager::mergeProperties(
+            properties, carCategories.at(i).analyticsProperties(int(i) + 1));
+    const std::optional<UserModel>& user = AppUser::shared().userData();
+    if (AppUser::shared().isLogin() && user) {
+        properties = AnalyticsManager::mergeProperties(properties, model->analyticsProperties());
+        properties = AnalyticsManager::mergeProperties(properties, user->toPassengerDictionary());
+    }
+    AnalyticsManager::track(AnalyticsEvent::rideFareViewed, properties);
+}

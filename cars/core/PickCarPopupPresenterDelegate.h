@@ -1,0 +1,21 @@
+#pragma once
+
+#include "prebook/core/PreboookingRequestModel.h"
+
+#include <QString>
+#include <memory>
+
+// What the fare picker does for its presenter. The loader and error calls are optional
+// for a screen: their defaults do nothing.
+class PickCarPopupPresenterDelegate {
+public:
+    virtual ~PickCarPopupPresenterDelegate() = default;
+
+    virtual void showLoader() { }
+    virtual void dismissLoader() { }
+    virtual void showErrorWithMessage(const QString& message) { Q_UNUSED(message) }
+    // The list, or its empty state for 0, reloaded.
+    virtual void didLoadCategories(int count) = 0;
+    // The priced instant-ride request, for the ride request screen.
+    virtual void didConfirmTrip(const std::shared_ptr<PreboookingRequestModel>& model) = 0;
+};

@@ -1,0 +1,66 @@
+#include "rides/core/RequestUberTripPresenter.h"
+
+#include "app/core/AnalyticsManager.h"
+#include "net/ReplyHandling.h"
+#include "net/UberRoutes.h"
+
+RequestUberTripPresenter::RequestUberTripPresenter(QObject* owner,
+    RequestUberTripPresenterDelegate* delegate, std::optional<TripDetailsCodableModel> trip,
+    QObject* parent)
+    : QObject(parent)
+    , trip(std::move(trip))
+    , owner(owner)
+    , delegate(delegate)
+{
+}
+
+RequestUberTripPresenterDelegate* RequestUberTripPresenter::screen() const
+{
+    return owner ? delegate : nullptr;
+}
+
+void RequestUberTripPresenter::fail(const CustomAPIError& error)
+{
+    if (RequestUberTripPresenterDelegate* d = screen()) {
+        d->dismissLoader();
+        d->showErrorWithMessage(error.message());
+    }
+}
+
+void RequestUberTripPresenter::requestTrip(const Parameters& parameters)
+{
+    if (RequestUberTripPresenterDelegate* d = screen())
+        d->showLoader();
+    requestModel<TripDetailsCodableModel>(
+        UberRoutes::AddOfferTrip(parameters), this,
+        [this](const AnyModel& reply) {
+            const std::optional<TripDetailsCodableModel> posted
+                = reply.as<TripDetailsCodableModel>();
+            if (!posted) {
+                // Without the trip there is no offer to search for or to cancel: opening
+                // the search would show a wait the passenger cannot end.
+                fail(CustomAPIError::internalServerError);
+                return;
+            }
+            trip = posted;
+            if (RequestUberTripPresenterDelegate* d = screen())
+                d->dismissLoader();
+            AnalyticsManager::track(AnalyticsEvent::rideBooked, trip->analyticsProperties(false));
+            if (RequestUberTripPresenterDelegate* d = screen())
+                d->presentSearchDriverPopup();
+        },
+        [this](const CustomAPIError& error) { fail(error); });
+}
+
+void RequestUberTripPresenter::cancelOffer(qint64 offerTripId)
+{
+    if (RequestUberTripPresenterDelegate* d = screen())
+        d->showLoader();
+    requestModel<bool>(
+        UberRoutes::CancelMyOfferTripForPassenger(offerTripId), this,
+        [this](const AnyModel&) {
+            if (RequestUberTripPresenterDelegate* d = screen())
+                d->dismissLoader();
+        },
+        [this](const CustomAPIError& error) { fail(error); });
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "net/Parameters.h"
+#include "rides/core/RequestUberTripPresenterDelegate.h"
+#include "trips/core/TripDetailsCodableModel.h"
+
+#include <QObject>
+#include <QPointer>
+#include <optional>
+
+class CustomAPIError;
+
+// The ride request screen's presenter: posts the instant trip offer, keeps the trip the
+// server made of it, opens the driver search and cancels the offer on request.
+class RequestUberTripPresenter : public QObject {
+public:
+    // The screen is held weakly through owner; trip is a pending offer, if any.
+    RequestUberTripPresenter(QObject* owner, RequestUberTripPresenterDelegate* delegate,
+        std::optional<TripDetailsCodableModel> trip = std::nullopt, QObject* parent = nullptr);
+
+    std::optional<TripDetailsCodableModel> trip;
+
+    void requestTrip(const Parameters& parameters);
+    void cancelOffer(qint64 offerTripId);
+
+private:
+    RequestUberTripPresenterDelegate* screen() const;
+    void fail(const CustomAPIError& error);
+
+    QPointer<QObject> owner;
+    RequestUberTripPresenterDelegate* delegate = nullptr;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// What the ride request screen does for its presenter. The loader and error calls are
+// optional for a screen: their defaults do nothing.
+class RequestUberTripPresenterDelegate {
+public:
+    virtual ~RequestUberTripPresenterDelegate() = default;
+
+    virtual void showLoader() { }
+    virtual void dismissLoader() { }
+    virtual void showErrorWithMessage(const QString& message) { Q_UNUSED(message) }
+    // Presents the driver search popup over the full screen, cover-vertical, with the
+    // screen as its delegate.
+    virtual void presentSearchDriverPopup() = 0;
+};
