@@ -25,7 +25,7 @@ struct PickCarPopupPresenterTest : RidePresenterFixture {
     void couponed(const std::optional<QString>& code)
     {
         const int before = screen.dismissed;
-        presenter->setCoupon(code ? std::optional(CouponModel { code, std::nullopt, std::nullopt }) : std::nullopt);
+        presenter->setCoupon(code ? std::optional(CouponModel { .coupon = code }) : std::nullopt);
         ASSERT_TRUE(answered(before));
     }
 };
@@ -44,7 +44,7 @@ TEST_F(PickCarPopupPresenterTest, FaresBodyCouponChangesAndRemoval)
     EXPECT_EQ(bodies(faresPath).constLast().value("CouponCode"), "TAVRO10");
     EXPECT_EQ(presenter->carCategories.first().hasDiscount, true);
 
-    presenter->setCoupon(CouponModel { QStringLiteral("TAVRO10"), std::nullopt, std::nullopt });
+    presenter->setCoupon(CouponModel { .coupon = QStringLiteral("TAVRO10") });
     QCoreApplication::processEvents();
     EXPECT_EQ(server.requestsTo(faresPath).size(), 2);
 
