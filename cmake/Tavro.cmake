@@ -31,14 +31,19 @@ function(tavro_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
 endfunction()
 
-# tavro_test(<name> DIRS <dir>... LINK <libs>...)
+# tavro_test(<name> DIRS <dir>... LINK <libs>... [LOCK <resource>])
 # One GoogleTest executable per folder; every test case is its own ctest entry so
 # that ctest -j spreads them over the cores.
 function(tavro_test name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "LOCK" "DIRS;LINK" ${ARGN})
   tavro_sources(files ${ARG_DIRS})
   if(NOT files)
     return()
+  endif()
+  set(lock)
+  if(ARG_LOCK)
+    # Cases that share one outside resource run one at a time.
+    set(lock RESOURCE_LOCK ${ARG_LOCK})
   endif()
   add_executable(${name} ${files})
   target_link_libraries(${name} PRIVATE tavro_testsupport ${ARG_LINK})
@@ -47,7 +52,7 @@ function(tavro_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120)
+    PROPERTIES TIMEOUT 120 ${lock})
 endfunction()
 
 # tavro_check_feature_deps(<feature> <dep>...) stops the configuration when a feature
