@@ -1,4 +1,8 @@
 #include "profile/MenuTableView.h"
+#include "ui/Localization.h"
+#include "ui/TitleHeaderView.h"
+#include <QLabel>
+#include <QVBoxLayout>
 
 #include <QScrollBar>
 
@@ -49,4 +53,23 @@ int MenuTableView::contentSizeObservers() const
 void MenuTableView::reportContentSize()
 {
     Q_EMIT contentSizeChanged(contentSize());
+}
+
+MenuTableView* MenuTableView::inCard(QWidget* parent, QBoxLayout* column, const QString& titleKey)
+{
+    auto* card = new QWidget(parent);
+    card->setObjectName(QStringLiteral("menuCard"));
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("#menuCard { background: white; border-radius: 24px; }"));
+    auto* cardColumn = new QVBoxLayout(card);
+    cardColumn->setContentsMargins(0, 12, 0, 12);
+    cardColumn->setSpacing(0);
+    auto* header = new TitleHeaderView(card);
+    header->setFixedHeight(rowHeight);
+    header->sectionNameLabel->setText(L(titleKey));
+    cardColumn->addWidget(header);
+    auto* table = new MenuTableView(card);
+    cardColumn->addWidget(table);
+    column->addWidget(card);
+    return table;
 }

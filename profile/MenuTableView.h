@@ -3,6 +3,8 @@
 #include <QListWidget>
 #include <QSize>
 
+class QBoxLayout;
+
 // The non-scrolling table of a menu screen: fixed-height rows with thin separators on
 // a white card. It reports its content size whenever its rows change, so the screen can
 // keep the table exactly as tall as its rows.
@@ -13,6 +15,10 @@ public:
 
     explicit MenuTableView(QWidget* parent = nullptr);
     ~MenuTableView() override;
+
+    // A new table on a white rounded card under a section title (titleKey localized),
+    // the card added to column.
+    static MenuTableView* inCard(QWidget* parent, QBoxLayout* column, const QString& titleKey);
 
     // Appends a row showing cell (the table takes it over).
     void addRow(QWidget* cell);

@@ -52,20 +52,7 @@ void MoreVC::setupTableView()
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(16);
-    auto* card = new QWidget(page);
-    card->setObjectName(QStringLiteral("menuCard"));
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#menuCard { background: white; border-radius: 24px; }"));
-    auto* cardColumn = new QVBoxLayout(card);
-    cardColumn->setContentsMargins(0, 12, 0, 12);
-    cardColumn->setSpacing(0);
-    auto* header = new TitleHeaderView(card);
-    header->setFixedHeight(MenuTableView::rowHeight);
-    header->sectionNameLabel->setText(L(QStringLiteral("general_settings")));
-    cardColumn->addWidget(header);
-    tableView = new MenuTableView(card);
-    cardColumn->addWidget(tableView);
-    column->addWidget(card);
+    tableView = MenuTableView::inCard(page, column, QStringLiteral("general_settings"));
 
     for (MoreItemType item : items) {
         if (item == MoreItemType::language) {

@@ -26,20 +26,7 @@ void PersonalProfileVC::setupTableView()
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
-    auto* card = new QWidget(this);
-    card->setObjectName(QStringLiteral("menuCard"));
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#menuCard { background: white; border-radius: 24px; }"));
-    auto* cardColumn = new QVBoxLayout(card);
-    cardColumn->setContentsMargins(0, 12, 0, 12);
-    cardColumn->setSpacing(0);
-    auto* header = new TitleHeaderView(card);
-    header->setFixedHeight(MenuTableView::rowHeight);
-    header->sectionNameLabel->setText(L(QStringLiteral("my_account")));
-    cardColumn->addWidget(header);
-    tableView = new MenuTableView(card);
-    cardColumn->addWidget(tableView);
-    column->addWidget(card);
+    tableView = MenuTableView::inCard(this, column, QStringLiteral("my_account"));
     column->addStretch(1);
     for (PersonalProfileItemType item : items) {
         auto* cell = new MoreItemTableViewCell;

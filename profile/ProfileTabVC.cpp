@@ -111,20 +111,7 @@ void ProfileTabVC::setupTableView()
     userTypeView = new UserTypeModeView(page);
     column->addWidget(userTypeView);
 
-    auto* card = new QWidget(page);
-    card->setObjectName(QStringLiteral("menuCard"));
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#menuCard { background: white; border-radius: 24px; }"));
-    auto* cardColumn = new QVBoxLayout(card);
-    cardColumn->setContentsMargins(0, 12, 0, 12);
-    cardColumn->setSpacing(0);
-    auto* title = new TitleHeaderView(card);
-    title->setFixedHeight(MenuTableView::rowHeight);
-    title->sectionNameLabel->setText(L(QStringLiteral("personal_account")));
-    cardColumn->addWidget(title);
-    tableView = new MenuTableView(card);
-    cardColumn->addWidget(tableView);
-    column->addWidget(card);
+    tableView = MenuTableView::inCard(page, column, QStringLiteral("personal_account"));
     column->addStretch(1);
 
     for (ProfileTabItemType item : items) {
