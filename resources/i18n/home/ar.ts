@@ -8,14 +8,6 @@
         <translation>الرحلات السياحية قادمة قريبًا</translation>
     </message>
     <message>
-        <source>Note</source>
-        <translation>ملاحظة</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>رسالة</translation>
-    </message>
-    <message>
         <source>send_parcel_succes</source>
         <translation>تم إرسال طلب الطرد، سنتواصل معك قريبًا</translation>
     </message>

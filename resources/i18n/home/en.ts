@@ -8,14 +8,6 @@
         <translation>Tourism trips are coming soon</translation>
     </message>
     <message>
-        <source>Note</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Message</translation>
-    </message>
-    <message>
         <source>send_parcel_succes</source>
         <translation>Your parcel request has been sent. We will contact you soon.</translation>
     </message>

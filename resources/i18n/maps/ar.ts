@@ -96,10 +96,6 @@
         <translation>هل تريد حذف هذا العنوان؟</translation>
     </message>
     <message>
-        <source>Confirm</source>
-        <translation>تأكيد</translation>
-    </message>
-    <message>
         <source>cancel</source>
         <translation>إلغاء</translation>
     </message>

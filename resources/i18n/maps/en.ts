@@ -96,10 +96,6 @@
         <translation>Do you want to delete this address?</translation>
     </message>
     <message>
-        <source>Confirm</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
         <source>cancel</source>
         <translation>Cancel</translation>
     </message>

@@ -52,10 +52,6 @@
         <translation>هل تريد إلغاء طلب رحلتك؟</translation>
     </message>
     <message>
-        <source>cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
         <source>payment_method</source>
         <translation>طريقة الدفع</translation>
     </message>

@@ -52,10 +52,6 @@
         <translation>Do you want to cancel your trip request?</translation>
     </message>
     <message>
-        <source>cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>payment_method</source>
         <translation>Payment method</translation>
     </message>

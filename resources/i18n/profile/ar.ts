@@ -44,14 +44,6 @@
         <translation>تسجيل الخروج</translation>
     </message>
     <message>
-        <source>Confirm</source>
-        <translation>تأكيد</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
         <source>logout_confirmation</source>
         <translation>هل تريد تسجيل الخروج؟</translation>
     </message>
@@ -96,10 +88,6 @@
         <translation>حفظ التفضيلات</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>رسالة</translation>
-    </message>
-    <message>
         <source>Your preference updated successfully</source>
         <translation>تم تحديث تفضيلاتك بنجاح.</translation>
     </message>
@@ -136,14 +124,6 @@
         <translation>واي فاي</translation>
     </message>
     <message>
-        <source>full_name_title</source>
-        <translation>الاسم الكامل</translation>
-    </message>
-    <message>
-        <source>email_title</source>
-        <translation>البريد الإلكتروني</translation>
-    </message>
-    <message>
         <source>contact_us_via</source>
         <translation>أو تواصل معنا مباشرة</translation>
     </message>
@@ -162,18 +142,6 @@
     <message>
         <source>contact_us_message_sent_successfuly</source>
         <translation>تم إرسال رسالتك، وسنتواصل معك قريبًا.</translation>
-    </message>
-    <message>
-        <source>phone_placeholder</source>
-        <translation>رقم الجوال</translation>
-    </message>
-    <message>
-        <source>city_placeholder</source>
-        <translation>اختر مدينتك</translation>
-    </message>
-    <message>
-        <source>city_title</source>
-        <translation>المدينة</translation>
     </message>
     <message>
         <source>birthdate_title</source>

@@ -44,14 +44,6 @@
         <translation>Log out</translation>
     </message>
     <message>
-        <source>Confirm</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>logout_confirmation</source>
         <translation>Do you want to log out?</translation>
     </message>
@@ -96,10 +88,6 @@
         <translation>Save preferences</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>Message</translation>
-    </message>
-    <message>
         <source>Your preference updated successfully</source>
         <translation>Your preferences were updated.</translation>
     </message>
@@ -136,14 +124,6 @@
         <translation>Wi-Fi</translation>
     </message>
     <message>
-        <source>full_name_title</source>
-        <translation>Full name</translation>
-    </message>
-    <message>
-        <source>email_title</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
         <source>contact_us_via</source>
         <translation>Or reach us directly</translation>
     </message>
@@ -162,18 +142,6 @@
     <message>
         <source>contact_us_message_sent_successfuly</source>
         <translation>Your message was sent. We will get back to you soon.</translation>
-    </message>
-    <message>
-        <source>phone_placeholder</source>
-        <translation>phone number</translation>
-    </message>
-    <message>
-        <source>city_placeholder</source>
-        <translation>Choose your city</translation>
-    </message>
-    <message>
-        <source>city_title</source>
-        <translation>City</translation>
     </message>
     <message>
         <source>birthdate_title</source>

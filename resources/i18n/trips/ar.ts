@@ -116,10 +116,6 @@
         <translation>افتح المسار على الخريطة</translation>
     </message>
     <message>
-        <source>emergency</source>
-        <translation>الطوارئ</translation>
-    </message>
-    <message>
         <source>call_emergency</source>
         <translation>اتصل بالطوارئ (911)</translation>
     </message>
@@ -240,10 +236,6 @@
         <translation>اكتب شكواك</translation>
     </message>
     <message>
-        <source>send_button_title</source>
-        <translation>إرسال</translation>
-    </message>
-    <message>
         <source>complaint_sended</source>
         <translation>تم إرسال شكواك</translation>
     </message>
@@ -258,10 +250,6 @@
     <message>
         <source>please_select_cancel_reason</source>
         <translation>لماذا تريد الإلغاء؟</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>تأكيد</translation>
     </message>
     <message>
         <source>cancel_trip_popup_title_message</source>
@@ -330,10 +318,6 @@
     <message>
         <source>cancel_reservation_by_passenger</source>
         <translation>هل تريد إلغاء حجزك؟</translation>
-    </message>
-    <message>
-        <source>%0.2f_SAR</source>
-        <translation>%0.2f ر.س</translation>
     </message>
     <message>
         <source>tax_invoice</source>

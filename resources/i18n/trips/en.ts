@@ -116,10 +116,6 @@
         <translation>Open the route on the map</translation>
     </message>
     <message>
-        <source>emergency</source>
-        <translation>Emergency</translation>
-    </message>
-    <message>
         <source>call_emergency</source>
         <translation>Call emergency (911)</translation>
     </message>
@@ -240,10 +236,6 @@
         <translation>Write your complaint</translation>
     </message>
     <message>
-        <source>send_button_title</source>
-        <translation>Send</translation>
-    </message>
-    <message>
         <source>complaint_sended</source>
         <translation>Your complaint was sent</translation>
     </message>
@@ -258,10 +250,6 @@
     <message>
         <source>please_select_cancel_reason</source>
         <translation>Why do you want to cancel?</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirm</translation>
     </message>
     <message>
         <source>cancel_trip_popup_title_message</source>
@@ -330,10 +318,6 @@
     <message>
         <source>cancel_reservation_by_passenger</source>
         <translation>Do you want to cancel your reservation?</translation>
-    </message>
-    <message>
-        <source>%0.2f_SAR</source>
-        <translation>%0.2f SAR</translation>
     </message>
     <message>
         <source>tax_invoice</source>

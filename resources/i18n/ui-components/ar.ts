@@ -12,24 +12,8 @@
         <translation>دقيقة</translation>
     </message>
     <message>
-        <source>SAR</source>
-        <translation>ر.س</translation>
-    </message>
-    <message>
         <source>max_trip_offer_for_driver_%@</source>
         <translation>أعلى عرض لهذه الرحلة هو %@</translation>
-    </message>
-    <message>
-        <source>Seats</source>
-        <translation>مقاعد</translation>
-    </message>
-    <message>
-        <source>KM</source>
-        <translation>كم</translation>
-    </message>
-    <message>
-        <source>passengers</source>
-        <translation>ركاب</translation>
     </message>
     <message>
         <source>available</source>

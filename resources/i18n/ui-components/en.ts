@@ -12,24 +12,8 @@
         <translation>Minute</translation>
     </message>
     <message>
-        <source>SAR</source>
-        <translation>SAR</translation>
-    </message>
-    <message>
         <source>max_trip_offer_for_driver_%@</source>
         <translation>The highest offer for this trip is %@</translation>
-    </message>
-    <message>
-        <source>Seats</source>
-        <translation>Seats</translation>
-    </message>
-    <message>
-        <source>KM</source>
-        <translation>km</translation>
-    </message>
-    <message>
-        <source>passengers</source>
-        <translation>passengers</translation>
     </message>
     <message>
         <source>available</source>

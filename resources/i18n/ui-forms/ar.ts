@@ -72,14 +72,6 @@
         <translation>إلى</translation>
     </message>
     <message>
-        <source>SAR</source>
-        <translation>ر.س</translation>
-    </message>
-    <message>
-        <source>KM</source>
-        <translation>كم</translation>
-    </message>
-    <message>
         <source>country_picker_title</source>
         <translation>اختر الدولة</translation>
     </message>

@@ -72,14 +72,6 @@
         <translation>To</translation>
     </message>
     <message>
-        <source>SAR</source>
-        <translation>SAR</translation>
-    </message>
-    <message>
-        <source>KM</source>
-        <translation>km</translation>
-    </message>
-    <message>
         <source>country_picker_title</source>
         <translation>Select a country</translation>
     </message>

@@ -16,10 +16,6 @@
         <translation>العمليات</translation>
     </message>
     <message>
-        <source>%0.2f_SAR</source>
-        <translation>%0.2f ر.س</translation>
-    </message>
-    <message>
         <source>%0.1f_SAR</source>
         <translation>%0.1f ر.س</translation>
     </message>
@@ -156,10 +152,6 @@
         <translation>المبلغ المراد سحبه</translation>
     </message>
     <message>
-        <source>send_button_title</source>
-        <translation>إرسال</translation>
-    </message>
-    <message>
         <source>the_money_transferred_within_24_hour</source>
         <translation>يصل المبلغ إلى حسابك خلال 24 ساعة.</translation>
     </message>
@@ -200,20 +192,12 @@
         <translation>اكتب الرمز المرسل إلى %@</translation>
     </message>
     <message>
-        <source>send</source>
-        <translation>إرسال</translation>
-    </message>
-    <message>
         <source>payout_request_sent</source>
         <translation>تم إرسال طلب التحويل.</translation>
     </message>
     <message>
         <source>phone_not_valid</source>
         <translation>رقم الجوال غير صحيح.</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>إلغاء</translation>
     </message>
     <message>
         <source>add_promo_code_title</source>

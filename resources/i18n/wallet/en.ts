@@ -16,10 +16,6 @@
         <translation>Transactions</translation>
     </message>
     <message>
-        <source>%0.2f_SAR</source>
-        <translation>%0.2f SAR</translation>
-    </message>
-    <message>
         <source>%0.1f_SAR</source>
         <translation>%0.1f SAR</translation>
     </message>
@@ -156,10 +152,6 @@
         <translation>Amount to withdraw</translation>
     </message>
     <message>
-        <source>send_button_title</source>
-        <translation>Send</translation>
-    </message>
-    <message>
         <source>the_money_transferred_within_24_hour</source>
         <translation>The money reaches your account within 24 hours.</translation>
     </message>
@@ -200,20 +192,12 @@
         <translation>Type the code we sent to %@</translation>
     </message>
     <message>
-        <source>send</source>
-        <translation>Send</translation>
-    </message>
-    <message>
         <source>payout_request_sent</source>
         <translation>Your transfer request was sent.</translation>
     </message>
     <message>
         <source>phone_not_valid</source>
         <translation>The phone number is not valid.</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>add_promo_code_title</source>
