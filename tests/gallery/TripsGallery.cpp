@@ -6,6 +6,7 @@
 #include "trips/CancelTripPopupVC.h"
 #include "trips/CaptainView.h"
 #include "trips/EmergencyView.h"
+#include "trips/PassengerTripsTabsVC.h"
 #include "trips/PassengerTripsVC.h"
 #include "trips/PassengersView.h"
 #include "trips/RateDriverPopupVC.h"
@@ -234,4 +235,9 @@ TAVRO_GALLERY({ "PassengerTripsVC_CarpoolSearch", [](GalleryContext& gallery) ->
 TAVRO_GALLERY({ "PassengerTripsVC_Empty", [](GalleryContext& gallery) -> QWidget* {
                    gallery.signIn(2, /*captain*/ false);
                    return new PassengerTripsVC(false, TripTypesApis::getTripsForPassenger);
+               } });
+
+TAVRO_GALLERY({ "PassengerTripsTabsVC", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(1, /*captain*/ false);
+                   return new PassengerTripsTabsVC;
                } });

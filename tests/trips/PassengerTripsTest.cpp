@@ -2,10 +2,13 @@
 // failed pages, refresh, the row cells and what a tap opens.
 #include "app/PendingScreen.h"
 #include "app/Screens.h"
+#include "home/SectionCollectionViewCell.h"
+#include "home/TopSectionsVC.h"
 #include "tests/trips/TripScreenSupport.h"
 #include "trips/MyRidesCollectionViewCell.h"
 #include "trips/PassengerTripTableViewCell.h"
 #include "trips/PassengerTripsPresenter.h"
+#include "trips/PassengerTripsTabsVC.h"
 #include "trips/PassengerTripsVC.h"
 #include "trips/TripDetailsVC.h"
 #include "trips/TripsScreens.h"
@@ -14,6 +17,7 @@
 #include "ui/ImageView.h"
 #include "ui/ListBackground.h"
 #include "ui/MessageBannerView.h"
+#include "ui/PagerVC.h"
 #include "ui/RefreshControl.h"
 #include "ui/SectionType.h"
 
@@ -387,4 +391,36 @@ TEST_F(PassengerTrips, SectionTitlesAndTheTabUnderline)
     EXPECT_FALSE(tab.underLineView->isHidden());
     tab.setSelected(false);
     EXPECT_TRUE(tab.underLineView->isHidden());
+}
+
+TEST_F(PassengerTrips, MyTripsTabsShowCurrentThenPreviousRides)
+{
+    storeSession(1, UserType::passenger);
+    auto* tabs = new PassengerTripsTabsVC;
+    nav->pushViewController(tabs, false);
+    ASSERT_TRUE(waitFor([&] { return tabs->isAppeared(); }));
+    EXPECT_EQ(tabs->title(), L(QStringLiteral("my_trips")));
+    const QList<ViewController*> pages = tabs->pagerViewController->subViewControllers();
+    ASSERT_EQ(pages.size(), 2);
+    auto* current = qobject_cast<PassengerTripsVC*>(pages.at(0));
+    auto* previous = qobject_cast<PassengerTripsVC*>(pages.at(1));
+    ASSERT_TRUE(current && previous);
+    EXPECT_TRUE(current->presenter->isCurrent);
+    EXPECT_FALSE(previous->presenter->isCurrent);
+    ASSERT_TRUE(waitFor([&] { return tabs->sectionsVC->cells().size() == 2; }));
+    EXPECT_EQ(tabs->pagerViewController->viewControllers(), QList<ViewController*> { current });
+    ASSERT_TRUE(settled(current));
+    EXPECT_EQ(current->presenter->rowCount(), 5);
+
+    // The second chip shows the previous rides.
+    QTest::mouseClick(tabs->sectionsVC->cells().at(1), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] {
+        return tabs->pagerViewController->viewControllers() == QList<ViewController*> { previous };
+    }));
+    ASSERT_TRUE(waitFor([&] { return previous->presenter->rowCount() == 30; }));
+    EXPECT_TRUE(sent().contains(QStringLiteral("GET getPassengerPreviousRides?Page=0")));
+    QTest::mouseClick(tabs->sectionsVC->cells().at(0), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] {
+        return tabs->pagerViewController->viewControllers() == QList<ViewController*> { current };
+    }));
 }
