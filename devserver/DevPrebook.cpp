@@ -21,8 +21,9 @@ bool DevPrebook::isOpenRequest(const QJsonObject& trip)
 qint64 DevPrebook::passengerId(const QJsonObject& trip)
 {
     const QJsonArray reservations = trip.value("ReservationForDrivers").toArray();
+    // A request stored without its reservation names its passenger as the owner.
     return reservations.isEmpty()
-        ? 0
+        ? trip.value("UserId").toInteger()
         : reservations.first().toObject().value("PassengerId").toInteger();
 }
 
