@@ -1,6 +1,8 @@
 #include "devserver/DevApi.h"
 #include "devserver/DevPrebook.h"
 #include "devserver/DevRoutes.h"
+#include "devserver/DevState.h"
+#include "devserver/DevTripLists.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -139,11 +141,68 @@ DevReply rate(DevState& state, DevCall& call, bool forDriver)
     return DevApi::model(reply);
 }
 
+DevReply listPage(const QList<QJsonObject>& rows, qint64 page)
+{
+    return DevApi::model(DevTripLists::page(rows, page));
+}
+
+// The paged trip lists: "Page" in the query (GET) or the body (POST).
+void addListRoutes(DevApi& api)
+{
+    DevState& state = api.devState();
+    using Rows = std::function<QList<QJsonObject>(const DevState&, int, bool)>;
+    const struct {
+        const char* route;
+        Rows rows;
+        bool current;
+    } pagedByQuery[] = {
+        { "getPassengerCurrentRides", DevTripLists::passengerRides, true },
+        { "getPassengerPreviousRides", DevTripLists::passengerRides, false },
+        { "getDriverCurrentTrip", DevTripLists::driverTrips, true },
+        { "getDriverPreviousTrip", DevTripLists::driverTrips, false },
+        { "GetCurrentPrebookingTrips", DevTripLists::passengerPrebookings, true },
+        { "GetPreviousPrebookingTrips", DevTripLists::passengerPrebookings, false },
+    };
+    for (const auto& list : pagedByQuery) {
+        api.add("GET", QString::fromLatin1(list.route),
+            [&state, rows = list.rows, current = list.current](DevCall& call) {
+                return listPage(
+                    rows(state, *call.userId, current), queryNumber(call, "Page").value_or(0));
+            });
+    }
+
+    api.add("GET", "getTourismReservationForDriver", [&state](DevCall& call) {
+        const bool current = call.query.queryItemValue("IsCurrent") != u"false";
+        return listPage(DevTripLists::driverTourism(state, *call.userId, current),
+            queryNumber(call, "Page").value_or(0));
+    });
+
+    api.add("POST", "GetPrebookingTripsForDriver", [&state](DevCall& call) {
+        const QJsonObject& b = call.body;
+        return listPage(
+            DevTripLists::openPrebookings(state, *call.userId, b.value("SourceCity").toString(),
+                b.value("DistinationCity").toString(), b.value("FromNewestDate").toBool(true)),
+            b.value("Page").toInteger(0));
+    });
+
+    api.add("POST", "findTrip", [&state](DevCall& call) {
+        const QJsonObject& b = call.body;
+        const QString start = b.contains("StartDateTime") ? b.value("StartDateTime").toString()
+                                                          : b.value("StartDate").toString();
+        return listPage(
+            DevTripLists::carpoolsNear(state, *call.userId, b.value("FromLatitude").toDouble(),
+                b.value("FromLongitude").toDouble(), b.value("ToLatitude").toDouble(),
+                b.value("ToLongitude").toDouble(), start),
+            b.value("Page").toInteger(0));
+    });
+}
+
 } // namespace
 
 void addTripsRoutes(DevApi& api)
 {
     DevState& state = api.devState();
+    addListRoutes(api);
 
     // Once per reservation, by its passenger.
     api.add("POST", "AddTripComplaint", [&state](DevCall& call) {
