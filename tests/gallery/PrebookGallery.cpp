@@ -9,6 +9,7 @@
 #include "prebook/CaptainOfferCellFill.h"
 #include "prebook/MyOfferView.h"
 #include "prebook/OffersHeader.h"
+#include "prebook/PassengerOffersVC.h"
 #include "prebook/PrebookOfferTableViewCell.h"
 #include "prebook/PrebookingTripDetailsVC.h"
 #include "prebook/core/OfferTripModel.h"
@@ -217,4 +218,10 @@ TAVRO_GALLERY({ "OfferWaitingRows", [](GalleryContext&) {
                    add(view, pending);
                    static_cast<QVBoxLayout*>(view->layout())->addStretch();
                    return view;
+               } });
+
+// The passenger's offers tab with his current prebooked requests.
+TAVRO_GALLERY({ "PassengerOffersVC", [](GalleryContext& gallery) {
+                   gallery.signIn(1, false);
+                   return new PassengerOffersVC(QStringLiteral("offers_tab"), AppColors::main());
                } });
