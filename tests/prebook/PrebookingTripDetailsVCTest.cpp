@@ -18,6 +18,7 @@
 #include "prebook/PrebookScreens.h"
 #include "prebook/PrebookingTripDetailsVC.h"
 #include "tests/support/FakeLocationBackend.h"
+#include "trips/PassengerTripsPresenter.h"
 #include "trips/TripCodeView.h"
 #include "trips/TripDetailsVC.h"
 #include "trips/TripsScreens.h"
@@ -288,6 +289,18 @@ struct PrebookRoadTest : PrebookScreenTest {
         for (const auto& step : due)
             step.second();
     }
+    // The trip ids of the signed-in user's first page of current trips of the kind.
+    QList<qint64> currentTrips(TripTypesApis::Case kind)
+    {
+        PassengerTripsPresenter list(true, kind);
+        list.getTrips();
+        if (!waitFor([&list] { return !list.isLoadMore; }))
+            return {};
+        QList<qint64> ids;
+        for (int row = 0; row < list.rowCount(); ++row)
+            ids << list.tripIdAt(row).value_or(0);
+        return ids;
+    }
     QList<QPair<qint64, qint64>> pushed() const
     {
         QList<QPair<qint64, qint64>> out; // (type, trip)
@@ -338,6 +351,7 @@ TEST_F(PrebookRoadTest, BothRoadsWithTheSimulatedSides)
     EXPECT_EQ(screen->presenter()->tripDetails->passengerReservation->statusId, 2);
     EXPECT_FALSE(screen->tripDetailsButton->isHidden());
     navigation->popViewController(false);
+    EXPECT_TRUE(currentTrips(TripTypesApis::getTripsForPassenger).contains(2101));
 
     // The captain offers on the sample passenger's request, who accepts 15 s later.
     signIn(fahad, UserType::captain);
@@ -358,6 +372,7 @@ TEST_F(PrebookRoadTest, BothRoadsWithTheSimulatedSides)
     EXPECT_EQ(screen->myOfferView->offerStatusLabel->text(), "Accepted");
     EXPECT_TRUE(screen->myOfferView->deleteOfferButton->isHidden());
     ASSERT_FALSE(screen->tripDetailsButton->isHidden());
+    EXPECT_TRUE(currentTrips(TripTypesApis::getTripsForDriver).contains(norasCheapRequest));
 
     // His trip details open the trip, which he starts and finishes.
     server.clearRequests();
