@@ -1,5 +1,7 @@
 #include "devserver/DevState.h"
 
+#include "devserver/DevPrebook.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
@@ -169,6 +171,7 @@ void DevState::seed()
     walletCouponUsers.clear();
     usedChargingCards.clear();
     trips.reset();
+    DevPrebook::startTomorrow(trips, 3, QDateTime::currentDateTimeUtc());
     chat.reset();
     auto sample = [](qint64 id, const char* title, const char* address, const char* description,
                       double lat, double lng) {
