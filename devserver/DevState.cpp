@@ -160,6 +160,8 @@ void DevState::seed()
     devices.clear();
     deepLinks = { { { 1001, 482913 }, 1 } };
     users[0].profile.insert("ReferralPoints", 1250);
+    // The captain publishes carpool trips.
+    users[1].profile.insert("HasRideSharingCreationPermission", true);
     seedLedgers();
     pendingWithdrawals.clear();
     openPayouts.clear();
