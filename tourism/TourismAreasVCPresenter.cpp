@@ -1,0 +1,66 @@
+#include "tourism/TourismAreasVCPresenter.h"
+
+#include "net/ReplyHandling.h"
+#include "net/TourRoutes.h"
+#include "tourism/TourismAreasPresenterDelegate.h"
+
+TourismAreasVCPresenter::TourismAreasVCPresenter(
+    QObject* screen, TourismAreasPresenterDelegate* delegate, QObject* parent)
+    : QObject(parent)
+    , screen(screen)
+    , delegate(delegate)
+{
+}
+
+TourismAreasPresenterDelegate* TourismAreasVCPresenter::target() const
+{
+    return screen ? delegate : nullptr;
+}
+
+void TourismAreasVCPresenter::reset()
+{
+    page = 0;
+    pageSize = 0;
+    areas.clear();
+}
+
+void TourismAreasVCPresenter::getAreas(int requested)
+{
+    if (TourismAreasPresenterDelegate* d = target())
+        d->showLoader();
+    requestModel<QList<AreaModel>>(
+        TourRoutes::GetTouristAreas(), this,
+        [this, requested](const AnyModel& reply) {
+            if (TourismAreasPresenterDelegate* d = target())
+                d->dismissLoader();
+            const std::optional<QList<AreaModel>> list = reply.as<QList<AreaModel>>();
+            if (!list)
+                return;
+            if (requested == 0)
+                areas = *list;
+            else
+                areas.append(*list);
+            page = requested + 1;
+            pageSize += 30;
+            if (TourismAreasPresenterDelegate* d = target()) {
+                d->updateEmptyState(areas.isEmpty()
+                        ? std::optional<CustomAPIError>(CustomAPIError::noDataFound)
+                        : std::nullopt);
+            }
+        },
+        [this](const CustomAPIError& error) {
+            TourismAreasPresenterDelegate* d = target();
+            if (!d)
+                return;
+            d->dismissLoader();
+            d->showApiError(error);
+        });
+}
+
+void TourismAreasVCPresenter::selectArea(int index)
+{
+    if (index < 0 || index >= areas.size())
+        return;
+    if (TourismAreasPresenterDelegate* d = target())
+        d->openArea(areas.at(index));
+}
