@@ -3,6 +3,24 @@
 #include "net/EnvelopeResult.h"
 #include "net/TourRoutes.h"
 #include "tourism/TourGuidesPresenterDelegate.h"
+#include "ui/ScreenBase.h"
+
+namespace {
+
+// The loader and error banner of the screen, while it lives.
+void showLoader(QObject* screen)
+{
+    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
+        s->showLoader();
+}
+
+void dismissLoader(QObject* screen)
+{
+    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
+        s->dismissLoader();
+}
+
+} // namespace
 
 TourGuidesPresenter::TourGuidesPresenter(
     QObject* screen, TourGuidesPresenterDelegate* delegate, const AreaModel& area, QObject* parent)
@@ -29,13 +47,11 @@ void TourGuidesPresenter::getTourGuides(int requested)
 {
     if (!area.id)
         return;
-    if (TourGuidesPresenterDelegate* d = target())
-        d->showLoader();
+    showLoader(screen);
     requestResult<QList<TourGuideModel>>(
         TourRoutes::GetTourismExperts(*area.id, requested), this,
         [this, requested](const AnyModel& reply) {
-            if (TourGuidesPresenterDelegate* d = target())
-                d->dismissLoader();
+            dismissLoader(screen);
             const std::optional<QList<TourGuideModel>> list = reply.as<QList<TourGuideModel>>();
             if (!list)
                 return;
@@ -52,7 +68,7 @@ void TourGuidesPresenter::getTourGuides(int requested)
             TourGuidesPresenterDelegate* d = target();
             if (!d)
                 return;
-            d->dismissLoader();
+            dismissLoader(screen);
             d->showError(kind);
         });
 }

@@ -3,10 +3,9 @@
 #include "tourism/core/AreaModel.h"
 #include "tourism/core/TourGuideModel.h"
 #include "ui/CustomErrorDelegate.h"
-#include "ui/LoaderErrorDelegate.h"
 
 // The guides tab as its presenter sees it.
-class TourGuidesPresenterDelegate : public LoaderErrorDelegate, public CustomErrorDelegate {
+class TourGuidesPresenterDelegate : public CustomErrorDelegate {
 public:
     virtual void reloadGuides(int count) = 0;
     // Opens the details of the guide for the area.

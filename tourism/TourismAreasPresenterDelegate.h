@@ -2,13 +2,13 @@
 
 #include "net/CustomAPIError.h"
 #include "tourism/core/AreaModel.h"
-#include "ui/LoaderErrorDelegate.h"
 
 #include <optional>
 
 // The areas screen as its presenter sees it.
-class TourismAreasPresenterDelegate : public LoaderErrorDelegate {
+class TourismAreasPresenterDelegate {
 public:
+    virtual ~TourismAreasPresenterDelegate() = default;
     // The grid's empty state (none: the list has areas), then its reload.
     virtual void updateEmptyState(const std::optional<CustomAPIError>& error) = 0;
     virtual void showApiError(const CustomAPIError& error) = 0;

@@ -3,6 +3,24 @@
 #include "net/ReplyHandling.h"
 #include "net/TourRoutes.h"
 #include "tourism/TourismAreasPresenterDelegate.h"
+#include "ui/ScreenBase.h"
+
+namespace {
+
+// The loader and error banner of the screen, while it lives.
+void showLoader(QObject* screen)
+{
+    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
+        s->showLoader();
+}
+
+void dismissLoader(QObject* screen)
+{
+    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
+        s->dismissLoader();
+}
+
+} // namespace
 
 TourismAreasVCPresenter::TourismAreasVCPresenter(
     QObject* screen, TourismAreasPresenterDelegate* delegate, QObject* parent)
@@ -26,13 +44,11 @@ void TourismAreasVCPresenter::reset()
 
 void TourismAreasVCPresenter::getAreas(int requested)
 {
-    if (TourismAreasPresenterDelegate* d = target())
-        d->showLoader();
+    showLoader(screen);
     requestModel<QList<AreaModel>>(
         TourRoutes::GetTouristAreas(), this,
         [this, requested](const AnyModel& reply) {
-            if (TourismAreasPresenterDelegate* d = target())
-                d->dismissLoader();
+            dismissLoader(screen);
             const std::optional<QList<AreaModel>> list = reply.as<QList<AreaModel>>();
             if (!list)
                 return;
@@ -52,7 +68,7 @@ void TourismAreasVCPresenter::getAreas(int requested)
             TourismAreasPresenterDelegate* d = target();
             if (!d)
                 return;
-            d->dismissLoader();
+            dismissLoader(screen);
             d->showApiError(error);
         });
 }

@@ -3,6 +3,24 @@
 #include "net/EnvelopeResult.h"
 #include "net/TourRoutes.h"
 #include "tourism/TourismProgramPresenterDelegate.h"
+#include "ui/ScreenBase.h"
+
+namespace {
+
+// The loader and error banner of the screen, while it lives.
+void showLoader(QObject* screen)
+{
+    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
+        s->showLoader();
+}
+
+void dismissLoader(QObject* screen)
+{
+    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
+        s->dismissLoader();
+}
+
+} // namespace
 
 TourismProgramPresenter::TourismProgramPresenter(QObject* screen,
     TourismProgramPresenterDelegate* delegate, const AreaModel& area, QObject* parent)
@@ -29,13 +47,11 @@ void TourismProgramPresenter::getPrograms(int requested)
 {
     if (!area.id)
         return;
-    if (TourismProgramPresenterDelegate* d = target())
-        d->showLoader();
+    showLoader(screen);
     requestResult<QList<TourismProgramModel>>(
         TourRoutes::GetTourismProgramsByAreaId(*area.id, requested), this,
         [this, requested](const AnyModel& reply) {
-            if (TourismProgramPresenterDelegate* d = target())
-                d->dismissLoader();
+            dismissLoader(screen);
             const std::optional<QList<TourismProgramModel>> list
                 = reply.as<QList<TourismProgramModel>>();
             if (!list)
@@ -53,7 +69,7 @@ void TourismProgramPresenter::getPrograms(int requested)
             TourismProgramPresenterDelegate* d = target();
             if (!d)
                 return;
-            d->dismissLoader();
+            dismissLoader(screen);
             d->showError(kind);
         });
 }
@@ -70,11 +86,10 @@ void TourismProgramPresenter::openProgram(int index)
 
 void TourismProgramPresenter::visitProgram(qint64 id, const QString& address)
 {
-    if (TourismProgramPresenterDelegate* d = target())
-        d->showLoader();
+    showLoader(screen);
     auto done = [this, address] {
         if (TourismProgramPresenterDelegate* d = target()) {
-            d->dismissLoader();
+            dismissLoader(screen);
             d->openProgramURL(address);
         }
     };

@@ -15,14 +15,14 @@
 #include <QVBoxLayout>
 
 VeltoAiWebVC::VeltoAiWebVC(QuendalAiType type, QWidget* parent)
-    : ViewController(parent)
+    : ScreenBase(parent)
     , type(type)
 {
 }
 
 void VeltoAiWebVC::viewDidLoad()
 {
-    ViewController::viewDidLoad();
+    ScreenBase::viewDidLoad();
     setupWebView();
 }
 
@@ -64,7 +64,7 @@ void VeltoAiWebVC::setupNavigationItem()
 
 void VeltoAiWebVC::viewDidLayoutSubviews()
 {
-    ViewController::viewDidLayoutSubviews();
+    ScreenBase::viewDidLayoutSubviews();
     if (webView)
         webView->setGeometry(view()->rect());
     if (activityIndicator) {

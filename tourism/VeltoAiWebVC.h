@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Clock.h"
-#include "platform/uikit/ViewController.h"
 #include "tourism/core/QuendalAiType.h"
+#include "ui/ScreenBase.h"
 
 #include <QPointer>
 
@@ -11,7 +11,7 @@ class WebView;
 
 // The AI trip planner's web page, in one of its two modes, identifying the marketplace
 // and the current user through the headers of the page request.
-class VeltoAiWebVC : public ViewController {
+class VeltoAiWebVC : public ScreenBase {
     Q_OBJECT
 public:
     explicit VeltoAiWebVC(QuendalAiType type, QWidget* parent = nullptr);

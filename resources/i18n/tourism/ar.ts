@@ -43,5 +43,25 @@
         <source>url_is_invalid</source>
         <translation>الرابط غير صالح</translation>
     </message>
+    <message>
+        <source>pickup_point</source>
+        <translation>نقطة الانطلاق</translation>
+    </message>
+    <message>
+        <source>start_location_title</source>
+        <translation>من أين تبدأ الجولة؟</translation>
+    </message>
+    <message>
+        <source>tour_guide_info_title</source>
+        <translation>عن المرشد</translation>
+    </message>
+    <message>
+        <source>choose_at_least_one_place</source>
+        <translation>اختر مكانًا واحدًا على الأقل</translation>
+    </message>
+    <message>
+        <source>Please select trip date and time</source>
+        <translation>يرجى اختيار تاريخ الرحلة ووقتها</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,25 @@
         <source>url_is_invalid</source>
         <translation>The link is not valid</translation>
     </message>
+    <message>
+        <source>pickup_point</source>
+        <translation>Pickup point</translation>
+    </message>
+    <message>
+        <source>start_location_title</source>
+        <translation>Where does the tour start?</translation>
+    </message>
+    <message>
+        <source>tour_guide_info_title</source>
+        <translation>About the guide</translation>
+    </message>
+    <message>
+        <source>choose_at_least_one_place</source>
+        <translation>Choose at least one place</translation>
+    </message>
+    <message>
+        <source>Please select trip date and time</source>
+        <translation>Please select the trip's date and time</translation>
+    </message>
 </context>
 </TS>
