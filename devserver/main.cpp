@@ -1,3 +1,4 @@
+#include "devserver/DevRidesRoad.h"
 #include "devserver/DevServer.h"
 
 #include <QCommandLineParser>
@@ -24,6 +25,9 @@ int main(int argc, char** argv)
     parser.addOption(portOption);
     parser.addOption(stateOption);
     parser.addOption(fixturesOption);
+    const QCommandLineOption simulateRidesOption(QStringLiteral("simulate-rides"),
+        QStringLiteral("A simulated captain takes and drives the instant rides passengers post."));
+    parser.addOption(simulateRidesOption);
     parser.process(app);
 
     bool ok = false;
@@ -36,6 +40,7 @@ int main(int argc, char** argv)
     server.setLogging(true);
     if (parser.isSet(stateOption))
         server.state().setStateFile(parser.value(stateOption));
+    server.rides().setSimulating(parser.isSet(simulateRidesOption));
     if (!server.start(quint16(port), parser.value(fixturesOption))) {
         std::fprintf(stderr, "tavro-devserver: cannot listen on 127.0.0.1:%u\n", port);
         return 1;
