@@ -15,9 +15,11 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTransform>
 #include <QVBoxLayout>
 
 PickCarPopupVC::PickCarPopupVC(std::shared_ptr<PreboookingRequestModel> model)
@@ -44,7 +46,11 @@ void PickCarPopupVC::viewDidLoad()
     auto* header = new QHBoxLayout;
     header->setContentsMargins(12, 0, 12, 0);
     backButton = new QPushButton(card);
-    backButton->setIcon(ImageAssets::icon(QStringLiteral("back")));
+    // The back arrow points to where the reading starts.
+    QPixmap back = ImageAssets::pixmap(QStringLiteral("back"), QSize(44, 44));
+    if (layoutDirection() == Qt::RightToLeft)
+        back = back.transformed(QTransform().scale(-1, 1));
+    backButton->setIcon(QIcon(back));
     backButton->setIconSize(QSize(22, 22));
     backButton->setFlat(true);
     backButton->setFixedSize(36, 36);

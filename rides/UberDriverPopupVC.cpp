@@ -7,6 +7,7 @@
 #include "trips/CaptainView.h"
 #include "trips/PersonView.h"
 #include "trips/TripCarView.h"
+#include "trips/TripSectionCard.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
@@ -46,10 +47,17 @@ void UberDriverPopupVC::viewDidLoad()
     card->setCornerRadius(18);
     card->addCardShadow();
     auto* column = new QVBoxLayout(topView);
-    column->setContentsMargins(12, 14, 12, 10);
-    column->setSpacing(6);
+    column->setContentsMargins(10, 10, 10, 10);
+    column->setSpacing(4);
     driverView = new CaptainView(topView);
     driverCarView = new TripCarView(topView);
+    // The panel is 300 points high: the blocks go without their section titles.
+    for (TripSectionCard* block : { static_cast<TripSectionCard*>(driverView.data()),
+             static_cast<TripSectionCard*>(driverCarView.data()) }) {
+        block->titleLabel->hide();
+        block->layout()->setContentsMargins(0, 2, 0, 2);
+        block->contentView->layout()->setContentsMargins(10, 6, 10, 6);
+    }
     cancelFeesLabel = new QLabel(topView);
     cancelFeesLabel->setFont(AppFont::font(AppFont::Weight::regular, 13));
     cancelButton = new QPushButton(topView);

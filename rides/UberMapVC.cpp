@@ -99,6 +99,23 @@ void UberMapVC::viewWillAppear(bool animated)
     setNavigationBarColor(AppColors::background());
 }
 
+void UberMapVC::viewDidAppear(bool animated)
+{
+    ViewControllerWithTitle::viewDidAppear(animated);
+    if (ViewController* panel = panelToShow) {
+        panelToShow.clear();
+        BaseScreenActions::showBottomChild(this, panel);
+    }
+}
+
+void UberMapVC::showPanel(ViewController* panel)
+{
+    if (isVisible())
+        BaseScreenActions::showBottomChild(this, panel);
+    else
+        panelToShow = panel;
+}
+
 void UberMapVC::viewWillDisappear(bool animated)
 {
     ViewControllerWithTitle::viewWillDisappear(animated);
@@ -111,7 +128,7 @@ void UberMapVC::resizeEvent(QResizeEvent* event)
     // A panel shown before the screen had its size keeps to the bottom edge.
     for (ViewController* panel : { static_cast<ViewController*>(popupVC.data()),
              static_cast<ViewController*>(passengerPopupVC.data()) }) {
-        if (panel && panel->isVisible() && panel->parentViewController() == this)
+        if (panel && !panel->isHidden() && panel->parentViewController() == this)
             panel->setGeometry(0, height() - BaseScreenActions::bottomChildHeight, width(),
                 BaseScreenActions::bottomChildHeight);
     }
@@ -165,7 +182,7 @@ void UberMapVC::showCaptainLayout()
     const bool fresh = !passengerPopupVC;
     UberPassengerPopupVC* panel = captainPanel();
     if (fresh)
-        BaseScreenActions::showBottomChild(this, panel);
+        showPanel(panel);
     const ReservationForDrivers reservation = presenter->firstReservation();
     const std::optional<TripDetailsCodableModel>& record = presenter->tripDetails;
     PassengerView* card = panel->passengerView;
@@ -231,7 +248,7 @@ void UberMapVC::showPassengerLayout()
     const bool fresh = !popupVC;
     UberDriverPopupVC* panel = passengerPanel();
     if (fresh)
-        BaseScreenActions::showBottomChild(this, panel);
+        showPanel(panel);
     const std::optional<TripDetailsCodableModel>& record = presenter->tripDetails;
     panel->configure(record && record->driver ? *record->driver : TripDriverModel {},
         record && record->tripCar ? *record->tripCar : TripCar {}, 0.0);

@@ -88,6 +88,7 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void tripUpdateOnTop(const UpdateTripForHub& update) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -100,5 +101,10 @@ private:
         const Location& location, const QString& title, const QString& icon);
 
     TripDetailsCodableModel tripRecord;
+    // Shown at the first appearance: the panel slides to the bottom of the screen's
+    // final size.
+    void showPanel(ViewController* panel);
+
     Clock::Handle routeFitTimer;
+    QPointer<ViewController> panelToShow;
 };

@@ -8,6 +8,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevState.h"
 #include "platform/AppConfig.h"
+#include "platform/mapview/MapView.h"
 #include "prebook/core/PreboookingRequestModel.h"
 #include "rides/NoResultTableViewCell.h"
 #include "rides/RequestUberTripVC.h"
@@ -85,6 +86,16 @@ qint64 postOffer(GalleryContext& gallery)
     return id;
 }
 
+// The captain's side as his own fix would draw it: him 2 km north of the pickup.
+void showCaptainOnMap(UberMapVC* map)
+{
+    const Location captain(olaya.coordinate.latitude() + 0.018, olaya.coordinate.longitude());
+    map->updateSourceMarker(captain, QStringLiteral("Driver"), QStringLiteral("driver_pin"));
+    map->updateDestinationMarker(olaya, QStringLiteral("Destination"), QStringLiteral("user_pin"));
+    waitFor([] { return false; }, 200);
+    map->mapView->moveCamera(captain.coordinate, olaya.coordinate, 60);
+}
+
 // A live ride map on a ride the simulated captain took (passenger) or Fahad took (captain).
 UberMapVC* rideMap(GalleryContext& gallery, bool captain, qint64* tripOut = nullptr)
 {
@@ -136,6 +147,8 @@ TAVRO_GALLERY({ "RequestUberTripVC_route",
     [](QWidget* made, GalleryContext&) {
         auto* screen = qobject_cast<RequestUberTripVC*>(made);
         waitFor([screen] { return screen->googleLegs.has_value(); }, 3000);
+        // The clock stands still here: the fit due half a second after the route, at once.
+        screen->mapView->moveCamera(olaya.coordinate, malqa.coordinate, 40);
     } });
 
 TAVRO_GALLERY({ "PickCarPopupVC_discount",
@@ -208,6 +221,7 @@ TAVRO_GALLERY(
     { "UberMapVC_captain_pending", [](GalleryContext& gallery) { return rideMap(gallery, true); },
         [](QWidget* made, GalleryContext&) {
             auto* map = qobject_cast<UberMapVC*>(made);
+            showCaptainOnMap(map);
             map->updateRouteInfo(1, 2, 4.5);
             waitFor([] { return false; }, 300);
         } });
@@ -224,6 +238,7 @@ TAVRO_GALLERY({ "UberMapVC_captain_waiting",
         const qint64 trip = map->property("trip").toLongLong();
         gallery.server().rides().arrive(trip);
         applyStatus(map, gallery, trip, 1);
+        showCaptainOnMap(map);
     } });
 
 TAVRO_GALLERY({ "UberMapVC_captain_started",
@@ -239,6 +254,7 @@ TAVRO_GALLERY({ "UberMapVC_captain_started",
         gallery.server().rides().arrive(trip);
         gallery.server().rides().start(trip);
         applyStatus(map, gallery, trip, 2);
+        showCaptainOnMap(map);
     } });
 
 TAVRO_GALLERY({ "UberMapVC_bill",
