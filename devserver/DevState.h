@@ -32,6 +32,7 @@ struct DevUser {
 
 // The light state behind the REST routes: users and the tokens issued to them.
 // Later routes add trips, reservations and wallet here.
+class DevRidesRoad;
 class DevState {
 public:
     DevState();
@@ -107,6 +108,11 @@ public:
     DevTourism tourism;
     // Sends a hub invocation to every client; the server installs it.
     std::function<void(const QString& target, const QJsonArray& arguments)> hubSend;
+    // Sends a hub invocation to the connections of one user only; the server installs it.
+    std::function<void(int userId, const QString& target, const QJsonArray& arguments)>
+        hubSendToUser;
+    // The instant ride simulator, for the ride routes; the server installs it.
+    DevRidesRoad* ridesRoad = nullptr;
     // Saved addresses (AddressModel JSON), by user; user 1 starts with three.
     QList<QJsonObject> addresses(int userId) const;
     // Stores a new address (fresh "Id") or replaces the user's own one with that id;
