@@ -168,6 +168,7 @@ void DevState::seed()
     usedChargingCards.clear();
     trips.reset();
     chat.reset();
+    captains.reset();
     auto sample = [](qint64 id, const char* title, const char* address, const char* description,
                       double lat, double lng) {
         QJsonObject a { { "Id", id }, { "UserId", 1 }, { "IsEnabled", true },
@@ -187,6 +188,8 @@ void DevState::seed()
                 24.7250, 46.6780) } } };
     addressCounter = 303;
     userCars = { { 2, sampleCars() } };
+    // The sample captain drives his sedan by default.
+    users[1].profile.insert("DefultCar", userCars.value(2).first());
 }
 
 QJsonArray DevState::cars(int userId) const

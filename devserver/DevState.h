@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/DevCaptains.h"
 #include "devserver/DevChat.h"
 #include "devserver/DevTrips.h"
 
@@ -102,6 +103,8 @@ public:
     // The trips of the trip routes; reset() restores their seed.
     DevTrips trips;
     DevChat chat;
+    // Captain positions, accepted instant trips and the airport queues.
+    DevCaptains captains;
     // Sends a hub invocation to every client; the server installs it.
     std::function<void(const QString& target, const QJsonArray& arguments)> hubSend;
     // Saved addresses (AddressModel JSON), by user; user 1 starts with three.
