@@ -2,6 +2,7 @@
 
 #include "devserver/DevCaptains.h"
 #include "devserver/DevChat.h"
+#include "devserver/DevTourism.h"
 #include "devserver/DevTrips.h"
 
 #include <QDateTime>
@@ -105,6 +106,8 @@ public:
     DevChat chat;
     // Captain positions, accepted instant trips and the airport queues.
     DevCaptains captains;
+    // The tourism catalogue; its guides are users of their own (ids 70 and up).
+    DevTourism tourism;
     // Sends a hub invocation to every client; the server installs it.
     std::function<void(const QString& target, const QJsonArray& arguments)> hubSend;
     // Saved addresses (AddressModel JSON), by user; user 1 starts with three.
@@ -150,6 +153,7 @@ public:
 
 private:
     void seedLedgers();
+    void seedTourism();
     void seed();
     void loadStateFile();
     void saveStateFile() const;
