@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/DevCaptains.h"
 #include "devserver/DevChat.h"
 #include "devserver/DevTourism.h"
 #include "devserver/DevTrips.h"
@@ -104,6 +105,8 @@ public:
     // The trips of the trip routes; reset() restores their seed.
     DevTrips trips;
     DevChat chat;
+    // Captain positions, accepted instant trips and the airport queues.
+    DevCaptains captains;
     // The tourism catalogue; its guides are users of their own (ids 70 and up).
     DevTourism tourism;
     // Sends a hub invocation to every client; the server installs it.
