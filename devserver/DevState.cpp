@@ -1,5 +1,7 @@
 #include "devserver/DevState.h"
 
+#include "devserver/DevCarpoolSearch.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
@@ -167,6 +169,8 @@ void DevState::seed()
     walletCouponUsers.clear();
     usedChargingCards.clear();
     trips.reset();
+    DevCarpoolSearch::seedTomorrow(trips);
+    waitingTrips.clear();
     chat.reset();
     auto sample = [](qint64 id, const char* title, const char* address, const char* description,
                       double lat, double lng) {
