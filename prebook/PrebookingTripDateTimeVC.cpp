@@ -10,6 +10,7 @@
 #include "ui/TimePickerView.h"
 
 #include <QCalendarWidget>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimeEdit>
@@ -49,6 +50,9 @@ void PrebookingTripDateTimeVC::viewDidLoad()
     datePickerView->setMinimumDate(now.date());
     datePickerView->setSelectedDate(now.date());
     datePickerView->setMinimumHeight(250);
+    // Day and month names in the interface's language.
+    if (QGuiApplication::layoutDirection() == Qt::RightToLeft)
+        datePickerView->setLocale(QLocale(QLocale::Arabic, QLocale::Egypt));
     layout->addWidget(datePickerView);
     presenter.startDate = now;
     connect(datePickerView, &QCalendarWidget::selectionChanged, this,
@@ -56,6 +60,8 @@ void PrebookingTripDateTimeVC::viewDidLoad()
 
     timePickerView = new TimePickerView;
     timePickerView->timePicker()->setTime(QTime(now.time().hour(), now.time().minute()));
+    // "hh:mm AP" reads left to right in both languages.
+    timePickerView->timePicker()->setLayoutDirection(Qt::LeftToRight);
     layout->addWidget(timePickerView);
 
     submitButton = new QPushButton(L(QStringLiteral("confirm")));

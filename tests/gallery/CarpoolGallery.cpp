@@ -1,20 +1,26 @@
 #include "app/Coordinator.h"
 #include "app/Screens.h"
+#include "carpool/AddPassengerReservationVC.h"
 #include "carpool/ChooseTripTypeVC.h"
 #include "carpool/CreatCarpoolingTripPresenter.h"
 #include "carpool/CreatCarpoolingTripVC.h"
 #include "carpool/TripPriceView.h"
 #include "carpool/TripTypeView.h"
+#include "carpool/core/AddPassengerReservationPresenter.h"
 #include "carpool/requestCarpoolingOrPrebookingTripVC.h"
 #include "devserver/DevServer.h"
+#include "devserver/DevState.h"
 #include "platform/AppConfig.h"
+#include "platform/mapview/MapView.h"
 #include "platform/uikit/NavigationController.h"
 #include "tests/gallery/Gallery.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/AppColors.h"
+#include "ui/PhoneView.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -128,6 +134,8 @@ void drawRoute(requestCarpoolingOrPrebookingTripVC* screen)
     screen->isSourceLocation = false;
     screen->didChooseLocation(hamra, LocationType::dropOff, QStringLiteral("Al Hamra, Jeddah"));
     waitFor([screen] { return screen->googleLegs != nullptr; }, 3000);
+    // The fit that follows the route half a second later (the gallery's clock stands still).
+    screen->mapView->moveCamera(olaya.coordinate, hamra.coordinate, 64);
     QTest::qWait(50);
 }
 
@@ -205,3 +213,39 @@ TAVRO_GALLERY(
              QTest::qWait(50);
          }
      } });
+
+namespace {
+
+// Captain Fahad's carpool of tomorrow morning, as the trip details hand it over.
+QWidget* makeAddPassenger(GalleryContext& gallery)
+{
+    gallery.signIn(2, true);
+    TripDetailsCodableModel trip;
+    if (const std::optional<QJsonObject> seeded = gallery.server().state().trips.trip(3001))
+        trip = TripDetailsCodableModel::fromJson(*seeded).value_or(TripDetailsCodableModel {});
+    return new AddPassengerReservationVC(trip);
+}
+
+void searchPassenger(QWidget* made, const QString& phone)
+{
+    auto* form = qobject_cast<AddPassengerReservationVC*>(made);
+    if (auto* nav = qobject_cast<NavigationController*>(made))
+        form = qobject_cast<AddPassengerReservationVC*>(nav->topViewController());
+    if (!form || !form->presenter)
+        return;
+    form->phoneView->phoneTextField->setText(phone);
+    form->searchByPhone();
+    waitFor([form] { return form->reservationStackView->isVisible(); }, 3000);
+    form->increaseSeats();
+    QTest::qWait(50);
+}
+
+} // namespace
+
+TAVRO_GALLERY({ "AddPassengerReservationVC_search", makeAddPassenger });
+
+TAVRO_GALLERY({ "AddPassengerReservationVC_found", makeAddPassenger,
+    [](QWidget* made, GalleryContext&) { searchPassenger(made, QStringLiteral("0501234567")); } });
+
+TAVRO_GALLERY({ "AddPassengerReservationVC_new", makeAddPassenger,
+    [](QWidget* made, GalleryContext&) { searchPassenger(made, QStringLiteral("0561234567")); } });
