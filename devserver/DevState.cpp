@@ -1,5 +1,6 @@
 #include "devserver/DevState.h"
 
+#include "devserver/DevCarpoolSearch.h"
 #include "devserver/DevPrebook.h"
 
 #include <QCryptographicHash>
@@ -173,6 +174,8 @@ void DevState::seed()
     usedChargingCards.clear();
     trips.reset();
     DevPrebook::startTomorrow(trips, 3, QDateTime::currentDateTimeUtc());
+    DevCarpoolSearch::seedTomorrow(trips);
+    waitingTrips.clear();
     chat.reset();
     captains.reset();
     seedTourism();

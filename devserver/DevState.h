@@ -156,6 +156,8 @@ public:
     QSet<QString> usedChargingCards;
     // Users with a bank withdrawal waiting for the transfer.
     QSet<int> pendingWithdrawals;
+    // Trip alerts ("AddWaitingTrip") in the order they came, each with its "Id" and "UserId".
+    QList<QJsonObject> waitingTrips;
 
 private:
     void seedLedgers();
