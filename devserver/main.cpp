@@ -23,7 +23,7 @@ int main(int argc, char** argv)
         QStringLiteral("File keeping issued tokens and registered accounts between runs."),
         QStringLiteral("FILE"));
     const QCommandLineOption simulateOption(QStringLiteral("simulate-rides"),
-        QStringLiteral("Simulated captains and passengers act by themselves."));
+        QStringLiteral("Simulated captains and passengers act by themselves (offers, chats)."));
     parser.addOption(simulateOption);
     parser.addOption(portOption);
     parser.addOption(stateOption);
@@ -40,6 +40,8 @@ int main(int argc, char** argv)
     server.setLogging(true);
     if (parser.isSet(stateOption))
         server.state().setStateFile(parser.value(stateOption));
+    if (parser.isSet(simulateOption))
+        server.chat().setAnswerDelay(3000);
     if (!server.start(quint16(port), parser.value(fixturesOption))) {
         std::fprintf(stderr, "tavro-devserver: cannot listen on 127.0.0.1:%u\n", port);
         return 1;

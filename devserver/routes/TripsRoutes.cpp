@@ -1,5 +1,6 @@
 #include "devserver/DevApi.h"
 #include "devserver/DevPrebook.h"
+#include "devserver/DevReviews.h"
 #include "devserver/DevRoutes.h"
 #include "devserver/DevState.h"
 #include "devserver/DevTripLists.h"
@@ -197,12 +198,87 @@ void addListRoutes(DevApi& api)
     });
 }
 
+// The reviews of the caller and their summary.
+void addReviewRoutes(DevApi& api)
+{
+    DevState& state = api.devState();
+    api.add("GET", "getRateSummary", [&state](DevCall& call) {
+        return DevApi::model(DevReviews::summary(state, *call.userId));
+    });
+    api.add("GET", "getAllRates", [&state](DevCall& call) {
+        return listPage(DevReviews::of(state, *call.userId), queryNumber(call, "Page").value_or(0));
+    });
+}
+
+qint64 nextTripId(const DevState& state)
+{
+    qint64 top = 1000;
+    for (const QJsonObject& trip : state.trips.all())
+        top = std::max(top, trip.value("TripId").toInteger());
+    return top + 1;
+}
+
+// A captain allowed to share rides publishes a carpool trip: pending, his default car.
+DevReply addTrip(DevState& state, DevCall& call)
+{
+    const std::optional<DevUser> user = state.user(*call.userId);
+    if (!user || !user->profile.value("HasRideSharingCreationPermission").toBool())
+        return DevApi::error(400, 112, QStringLiteral("No ride sharing creation permission"));
+    const QJsonObject& b = call.body;
+    for (const char* key : { "FromCaption", "ToCaption", "FromLatitude", "FromLongitude",
+             "ToLatitude", "ToLongitude" }) {
+        if (b.value(key).isUndefined() || b.value(key).isNull())
+            return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
+    }
+    QJsonObject trip {
+        { "TripId", nextTripId(state) },
+        { "TripTypeId", 1 },
+        { "TripTypeName", "Carpooling" },
+        { "TripTypeNameLT", "مشاركة" },
+        { "TripStatusId", 1 },
+        { "TripStatusName", "Pending" },
+        { "TripStatusNameLT", "قيد الانتظار" },
+        { "TripStatusColor", "#F5A623" },
+        { "CreationDate", now() },
+        { "IsThreePassengersInBack", false },
+        { "PaymentType", true },
+        { "IsDriverArrived", false },
+        { "IsPassengerAddCompliant", false },
+        { "RatedByPassenger", false },
+        { "AvailableSeat", b.value("SeatCount").toInteger(1) },
+        { "Driver", DevPrebook::driverOf(state, *call.userId) },
+        { "ReservationForDrivers", QJsonArray {} },
+    };
+    for (const char* key : { "FromCaption", "ToCaption", "FromLatitude", "FromLongitude",
+             "ToLatitude", "ToLongitude", "StartDateTime", "EndDateTime", "Description" }) {
+        if (b.contains(key))
+            trip.insert(key, b.value(key));
+    }
+    QJsonObject cost;
+    for (const char* key : { "DurationInSeconds", "ExpectedDistance", "ExpectedCost", "RealCost",
+             "RealCostWithoutCommission" }) {
+        if (b.contains(key))
+            cost.insert(key, b.value(key));
+    }
+    if (b.contains("SystemSettingId"))
+        cost.insert("AirportId", b.value("SystemSettingId"));
+    trip.insert("TripCostCalculatorResponse", cost);
+    QJsonObject car = DevPrebook::defaultCar(state, *call.userId).value_or(QJsonObject {});
+    if (b.contains("CarId"))
+        car.insert("CarId", b.value("CarId"));
+    trip.insert("TripCar", car);
+    state.trips.put(trip);
+    return DevApi::model(trip);
+}
+
 } // namespace
 
 void addTripsRoutes(DevApi& api)
 {
     DevState& state = api.devState();
     addListRoutes(api);
+    addReviewRoutes(api);
+    api.add("POST", "AddTrip", [&state](DevCall& call) { return addTrip(state, call); });
 
     // Once per reservation, by its passenger.
     api.add("POST", "AddTripComplaint", [&state](DevCall& call) {

@@ -2,6 +2,7 @@
 #include "tests/gallery/Gallery.h"
 
 #include "auth/core/AppUser.h"
+#include "devserver/DevServer.h"
 #include "rides/core/DriverInstructions.h"
 #include "trips/CancelTripPopupVC.h"
 #include "trips/CaptainView.h"
@@ -12,6 +13,7 @@
 #include "trips/RateDriverPopupVC.h"
 #include "trips/RateViewWithTitle.h"
 #include "trips/ReasonsPopupVC.h"
+#include "trips/ReviewsVC.h"
 #include "trips/TripBillPopupVC.h"
 #include "trips/TripBillView.h"
 #include "trips/TripCarView.h"
@@ -25,6 +27,7 @@
 #include "trips/core/TripDate.h"
 #include "ui/AppColors.h"
 #include "ui/Localization.h"
+#include <QJsonArray>
 
 #include <QVBoxLayout>
 
@@ -240,4 +243,23 @@ TAVRO_GALLERY({ "PassengerTripsVC_Empty", [](GalleryContext& gallery) -> QWidget
 TAVRO_GALLERY({ "PassengerTripsTabsVC", [](GalleryContext& gallery) -> QWidget* {
                    gallery.signIn(1, /*captain*/ false);
                    return new PassengerTripsTabsVC;
+               } });
+
+TAVRO_GALLERY({ "ReviewsVC", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(1, /*captain*/ false);
+                   return new ReviewsVC(QStringLiteral("rates"), AppColors::main());
+               } });
+
+TAVRO_GALLERY({ "ReviewsVC_Empty", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(1, /*captain*/ false);
+                   gallery.server().scriptNext(
+                       QStringLiteral("getAllRates"), DevServer::modelReply(QJsonArray {}));
+                   return new ReviewsVC(QStringLiteral("rates"), AppColors::main());
+               } });
+
+TAVRO_GALLERY({ "ReviewsVC_Failed", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(1, /*captain*/ false);
+                   gallery.server().scriptNext(
+                       QStringLiteral("getAllRates"), DevServer::errorReply(500, 500));
+                   return new ReviewsVC(QStringLiteral("rates"), AppColors::main());
                } });
