@@ -95,6 +95,8 @@ struct Screens {
         std::function<ViewController*(
             const std::optional<Location>& currentDriverLocation, const QString& titleKey)>
             creatCarpoolingTrip;
+        // The captain adds a passenger to his trip.
+        std::function<ViewController*(const TripDetailsCodableModel& trip)> addPassengerReservation;
     };
     struct Rides {
         Coloured driverHome;

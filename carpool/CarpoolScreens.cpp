@@ -1,6 +1,7 @@
 #include "carpool/CarpoolScreens.h"
 
 #include "app/Screens.h"
+#include "carpool/AddPassengerReservationVC.h"
 #include "carpool/CreatCarpoolingTripVC.h"
 #include "carpool/PassengerReservationsVC.h"
 #include "carpool/requestCarpoolingOrPrebookingTripVC.h"
@@ -18,4 +19,6 @@ void CarpoolScreens::install()
         = [](const std::optional<Location>& location, const QString& titleKey) {
               return new CreatCarpoolingTripVC(location, titleKey);
           };
+    Screens::carpool.addPassengerReservation
+        = [](const TripDetailsCodableModel& trip) { return new AddPassengerReservationVC(trip); };
 }

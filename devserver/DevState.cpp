@@ -174,6 +174,7 @@ void DevState::seed()
     trips.reset();
     DevPrebook::startTomorrow(trips, 3, QDateTime::currentDateTimeUtc());
     chat.reset();
+    captains.reset();
     seedTourism();
     auto sample = [](qint64 id, const char* title, const char* address, const char* description,
                       double lat, double lng) {
@@ -194,6 +195,8 @@ void DevState::seed()
                 24.7250, 46.6780) } } };
     addressCounter = 303;
     userCars = { { 2, sampleCars() } };
+    // The sample captain drives his sedan by default.
+    users[1].profile.insert("DefultCar", userCars.value(2).first());
 }
 
 void DevState::seedTourism()

@@ -4,7 +4,9 @@
 #include "trips/CaptainView.h"
 #include "trips/EmergencyView.h"
 #include "trips/PassengersView.h"
+#include "trips/SeatsView.h"
 #include "trips/TaxBillView.h"
+#include "trips/TourGuideView.h"
 #include "trips/TripBillView.h"
 #include "trips/TripCarView.h"
 #include "trips/TripCodeView.h"
@@ -19,11 +21,14 @@
 
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSpinBox>
 #include <memory>
+#include <optional>
 
 // One trip for whoever opens it: the section cards and the actions its type,
 // status, the user's type and the user's own reservation allow.
+class AccountVerificationView;
+class PaymentTypeView;
+
 class TripDetailsVC : public ViewControllerWithTitle,
                       public NewTripDetailsPresenterDelegate,
                       public RateDriverPopupVCRateDelegate,
@@ -37,15 +42,19 @@ public:
     NewTripDetailsPresenter* presenter() const { return tripPresenter.get(); }
 
     TripInfoView* tripInfoView = nullptr;
+    // The trip's payment type row; no trip shows it.
+    PaymentTypeView* paymentView = nullptr;
     TripCodeView* tripCodeView = nullptr;
     TripBillView* tripBillView = nullptr;
     TripCarView* tripCarView = nullptr;
     CaptainView* driverView = nullptr;
+    TourGuideView* tourGuideView = nullptr;
     TripInstructionView* tripInstructionsView = nullptr;
+    AccountVerificationView* driverVerificcationView = nullptr;
     TripProgramView* tripProgramView = nullptr;
     PassengersView* passengersView = nullptr;
-    // The seat count of a new reservation, up to the free seats.
-    QSpinBox* seatsView = nullptr;
+    // The seat count and payment type of a new reservation.
+    SeatsView* seatsView = nullptr;
     EmergencyView* emergencyView = nullptr;
     TripRouteView* tripRouteView = nullptr;
     TaxBillView* taxBillView = nullptr;
@@ -83,9 +92,14 @@ public:
     void didSubmitRating() override;
     void didTapOutsidePopup() override;
     // ChooseTripPaymentVCDelegate
-    void didChoosePaymentType(TripPaymentTypes, const std::optional<CouponModel>&) override { }
+    void didChoosePaymentType(
+        TripPaymentTypes type, const std::optional<CouponModel>& coupon) override;
 
+    // The pull to refresh: the details again; the control ends 3 s later.
     void refreshData();
+    // The captain adds a passenger to his trip.
+    void addReservationByDriver();
+    void openPaymentChoice();
     void report();
     void track();
 
@@ -96,6 +110,8 @@ private:
     void configureTripInfo();
     void configureCarView();
     void configureDriverCard();
+    void configureTourGuideView();
+    void configureVerificationView();
     void applyTypeSections(std::optional<qint64> typeId);
 
     qint64 id;
