@@ -59,7 +59,11 @@ struct Screens {
     };
     struct Cars {
         Titled cars;
-        Titled addCar;
+        // The add-car form; delegate (an AddCarViewControllerDelegate, or nullptr) hears
+        // of the stored car.
+        std::function<ViewController*(
+            const QString& title, const QColor& statusColor, QObject* delegate)>
+            addCar;
     };
     struct Chat {
         std::function<ViewController*(const ChatPartner& partner)> chat;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auth/core/Token.h"
+#include "cars/core/CarsModel.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -26,7 +27,7 @@ struct UserModel {
     std::optional<QList<Token>> token;
     // The captain's default car and the tour-guide profile belong to their own
     // subsystems; they are kept whole, as the server sent them.
-    std::optional<QJsonObject> defaultCar;
+    std::optional<CarsModel> defaultCar;
     std::optional<QString> profilePhoto;
     std::optional<bool> likePets;
     std::optional<bool> likeMusic;
