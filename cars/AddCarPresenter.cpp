@@ -2,6 +2,7 @@
 
 #include "app/core/AppConstants.h"
 #include "cars/CarFormPickerItem.h"
+#include "cars/ProductionCarDatePickerItem.h"
 #include "cars/core/CarImageModel.h"
 #include "cars/core/CarsModel.h"
 #include "net/DriverCarRoutes.h"
@@ -38,7 +39,7 @@ AddCarPresenter::AddCarPresenter(QObject* delegate, QObject* parent)
     const auto& meta = AppConstants::shared().appMetaData;
     if (meta && meta->productionCarDates) {
         for (const ProductionCarDateModel& year : *meta->productionCarDates)
-            carProductionYears.append(item(year.id, year.date.value_or(QString())));
+            carProductionYears.append(AnyPickerItem(ProductionCarDatePickerItem(year)));
     }
     const char16_t letters[] = { u'\u0627', u'\u0628', u'\u062D', u'\u062F', u'\u0631', u'\u0633',
         u'\u0635', u'\u0637', u'\u0639', u'\u0642', u'\u0643', u'\u0644', u'\u0645', u'\u0646',

@@ -2,6 +2,7 @@
 
 #include "auth/core/Token.h"
 #include "cars/core/CarsModel.h"
+#include "tourism/core/TourismExpertProfile.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -25,8 +26,6 @@ struct UserModel {
     std::optional<bool> isSaudi;
     std::optional<bool> isTourismExpert;
     std::optional<QList<Token>> token;
-    // The captain's default car and the tour-guide profile belong to their own
-    // subsystems; they are kept whole, as the server sent them.
     std::optional<CarsModel> defaultCar;
     std::optional<QString> profilePhoto;
     std::optional<bool> likePets;
@@ -57,7 +56,7 @@ struct UserModel {
     std::optional<bool> verified;
     std::optional<double> totalRate;
     std::optional<qint64> totalCount;
-    std::optional<QJsonObject> tourismExpertProfile;
+    std::optional<TourismExpertProfile> tourismExpertProfile;
     std::optional<bool> hasRideSharingCreationPermission;
     std::optional<QString> userReferralCode;
     std::optional<QString> referralByCode;
