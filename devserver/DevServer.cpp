@@ -151,6 +151,7 @@ void DevServer::reset()
     recorded.clear();
     hubInstance.reset();
     stateInstance.reset();
+    prebookRoad->reset();
 }
 
 DevHub& DevServer::hub()

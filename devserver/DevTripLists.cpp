@@ -203,7 +203,11 @@ QList<QJsonObject> DevTripLists::passengerRides(const DevState& state, int userI
 {
     QList<QJsonObject> rows;
     for (const QJsonObject& trip : state.trips.all()) {
-        if (DevPrebook::isPrebooking(trip) || isCurrentStatus(trip) != current)
+        // A prebooked trip is one of his current rides from an accepted offer to its end;
+        // otherwise the offers tab lists it.
+        const bool ride
+            = !DevPrebook::isPrebooking(trip) || (current && DevTrips::captainId(trip) != 0);
+        if (!ride || isCurrentStatus(trip) != current)
             continue;
         const std::optional<QJsonObject> own = DevTrips::reservationOf(trip, userId);
         if (own && own->value("StatusId").toInteger(1) != 4)

@@ -1,3 +1,4 @@
+#include "devserver/DevPrebookRoad.h"
 #include "devserver/DevServer.h"
 
 #include <QCommandLineParser>
@@ -22,7 +23,7 @@ int main(int argc, char** argv)
         QStringLiteral("File keeping issued tokens and registered accounts between runs."),
         QStringLiteral("FILE"));
     const QCommandLineOption simulateOption(QStringLiteral("simulate-rides"),
-        QStringLiteral("The other side of the trips acts on its own (captains answer chats)."));
+        QStringLiteral("Simulated captains and passengers act by themselves (offers, chats)."));
     parser.addOption(simulateOption);
     parser.addOption(portOption);
     parser.addOption(stateOption);
@@ -45,6 +46,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tavro-devserver: cannot listen on 127.0.0.1:%u\n", port);
         return 1;
     }
+    if (parser.isSet(simulateOption))
+        server.prebook().simulate(server);
     std::fprintf(stderr, "tavro-devserver listening on %s (fixtures %s)\n",
         qPrintable(server.origin()), qPrintable(server.fixturesDir()));
     return app.exec();
