@@ -251,6 +251,26 @@ void addTourismRoutes(DevApi& api)
                 { "TourismExpertProfile", std::get<QJsonObject>(profile) } });
         return DevApi::model(state.userJson(*call.userId));
     });
+    api.add("POST", "UpdateTourismExpertAreaPrograms", [&state](DevCall& call) {
+        const QJsonValue id = call.body.value("Id");
+        const QJsonValue text = call.body.value("TourismProgram");
+        if (!isWhole(id) || !text.isString())
+            return invalidParameters();
+        // Only the caller's own area entry changes.
+        QJsonObject profile = state.userJson(*call.userId).value("TourismExpertProfile").toObject();
+        QJsonArray areas = profile.value("TourismExpertAreasData").toArray();
+        for (qsizetype i = 0; i < areas.size(); ++i) {
+            QJsonObject entry = areas.at(i).toObject();
+            if (entry.value("Id").toInteger() != id.toInteger())
+                continue;
+            entry.insert("TourismProgram", text);
+            areas.replace(i, entry);
+            profile.insert("TourismExpertAreasData", areas);
+            state.updateProfile(*call.userId, QJsonObject { { "TourismExpertProfile", profile } });
+            return DevApi::model(true);
+        }
+        return DevApi::error(400, 48, QStringLiteral("Area programme not found"));
+    });
     api.add("POST", "AddTourismReservation", [&state](DevCall& call) {
         if (badReservationKey(call.body))
             return invalidParameters();

@@ -1,9 +1,11 @@
 // Tourism: areas, the AI planner, an area's guides and programmes.
 #include "tests/gallery/Gallery.h"
 
+#include "app/Screens.h"
 #include "devserver/DevApi.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevState.h"
+#include "home/SectionsVC.h"
 #include "home/TagsView.h"
 #include "platform/AppConfig.h"
 #include "tourism/AddEditTourGuideVC.h"
@@ -15,12 +17,15 @@
 #include "tourism/TourDateTimeSeatVC.h"
 #include "tourism/TourGuideDetailsPresenter.h"
 #include "tourism/TourGuideDetailsVC.h"
+#include "tourism/TourGuideItemsVC.h"
+#include "tourism/TourGuideProfileVC.h"
 #include "tourism/TourguidesAndProgramsVC.h"
 #include "tourism/TourismAreasVC.h"
 #include "tourism/VeltoAiWebVC.h"
 #include "trips/TripProgramView.h"
 #include "ui/AppColors.h"
 #include "ui/KVXCheckBox.h"
+#include "ui/PagerVC.h"
 #include "ui/RoundedSegmentedControl.h"
 #include "ui/TextViewWithPlaceholder.h"
 #include <QLineEdit>
@@ -215,3 +220,33 @@ TAVRO_GALLERY({ "AddEditTourGuideVC-filled",
         form->guideLicenseTextField->setText(QStringLiteral("licence.pdf"));
         form->termsView->termsRadioBox->setOn(true);
     } });
+
+namespace {
+
+TourGuideProfileVC* khalidsProfile(GalleryContext& gallery)
+{
+    // Khalid, a seeded guide with two areas and four languages.
+    gallery.signIn(70, false);
+    return qobject_cast<TourGuideProfileVC*>(Screens::tourism.tourGuideProfile());
+}
+
+} // namespace
+
+TAVRO_GALLERY(
+    { "TourGuideProfileVC", [](GalleryContext& gallery) { return khalidsProfile(gallery); } });
+
+TAVRO_GALLERY({ "TourGuideProfileVC-languages",
+    [](GalleryContext& gallery) { return khalidsProfile(gallery); },
+    [](QWidget* made, GalleryContext&) {
+        auto* profile = qobject_cast<TourGuideProfileVC*>(made);
+        profile->sectionsListVC->selectSection(1, false);
+    } });
+
+TAVRO_GALLERY(
+    { "EditTourGuideProgramVC", [](GalleryContext& gallery) { return khalidsProfile(gallery); },
+        [](QWidget* made, GalleryContext&) {
+            auto* profile = qobject_cast<TourGuideProfileVC*>(made);
+            auto* areas = qobject_cast<TourGuideItemsVC*>(
+                profile->pagerViewController->subViewControllers().first());
+            areas->editProgram(0);
+        } });

@@ -107,5 +107,21 @@
         <source>Terms and Conditions</source>
         <translation>الشروط والأحكام</translation>
     </message>
+    <message>
+        <source>save_button</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>edit_program</source>
+        <translation>تعديل البرنامج</translation>
+    </message>
+    <message>
+        <source>tour_guide_profile</source>
+        <translation>ملف المرشد</translation>
+    </message>
+    <message>
+        <source>SR/hr</source>
+        <translation>ر.س/ساعة</translation>
+    </message>
 </context>
 </TS>

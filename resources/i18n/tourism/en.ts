@@ -107,5 +107,21 @@
         <source>Terms and Conditions</source>
         <translation>Terms and Conditions</translation>
     </message>
+    <message>
+        <source>save_button</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>edit_program</source>
+        <translation>Edit programme</translation>
+    </message>
+    <message>
+        <source>tour_guide_profile</source>
+        <translation>Guide profile</translation>
+    </message>
+    <message>
+        <source>SR/hr</source>
+        <translation>SAR/hr</translation>
+    </message>
 </context>
 </TS>
