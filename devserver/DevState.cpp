@@ -1,5 +1,7 @@
 #include "devserver/DevState.h"
 
+#include "devserver/DevPrebook.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
@@ -161,6 +163,8 @@ void DevState::seed()
     devices.clear();
     deepLinks = { { { 1001, 482913 }, 1 } };
     users[0].profile.insert("ReferralPoints", 1250);
+    // The captain publishes carpool trips.
+    users[1].profile.insert("HasRideSharingCreationPermission", true);
     seedLedgers();
     pendingWithdrawals.clear();
     openPayouts.clear();
@@ -168,6 +172,7 @@ void DevState::seed()
     walletCouponUsers.clear();
     usedChargingCards.clear();
     trips.reset();
+    DevPrebook::startTomorrow(trips, 3, QDateTime::currentDateTimeUtc());
     chat.reset();
     seedTourism();
     auto sample = [](qint64 id, const char* title, const char* address, const char* description,
