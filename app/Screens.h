@@ -135,6 +135,8 @@ struct Screens {
         std::function<ViewController*(const TourGuideModel& guide, const AreaModel& area)>
             tourGuideDetails;
         std::function<ViewController*(const QVariantMap& parameters)> tourDateTimeSeat;
+        // The current guide's own profile; nothing in the app opens it yet.
+        std::function<ViewController*()> tourGuideProfile;
     };
     struct Profile {
         Coloured profileTab;
