@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>reserve_trip</source>
-        <translation>Book the ride</translation>
+        <translation>Book the trip</translation>
     </message>
     <message>
         <source>pickup_point</source>

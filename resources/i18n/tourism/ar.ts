@@ -24,16 +24,8 @@
         <translation>المرشدون والبرامج</translation>
     </message>
     <message>
-        <source>reserve_trip</source>
-        <translation>احجز رحلة</translation>
-    </message>
-    <message>
         <source>tourism_programs</source>
         <translation>البرامج السياحية</translation>
-    </message>
-    <message>
-        <source>%d Year</source>
-        <translation>%d سنوات</translation>
     </message>
     <message>
         <source>start_with_%@</source>
@@ -52,16 +44,8 @@
         <translation>من أين تبدأ الجولة؟</translation>
     </message>
     <message>
-        <source>tour_guide_info_title</source>
-        <translation>عن المرشد</translation>
-    </message>
-    <message>
         <source>choose_at_least_one_place</source>
         <translation>اختر مكانًا واحدًا على الأقل</translation>
-    </message>
-    <message>
-        <source>Please select trip date and time</source>
-        <translation>يرجى اختيار تاريخ الرحلة ووقتها</translation>
     </message>
     <message>
         <source>guide_expericence_hint</source>
