@@ -1,5 +1,6 @@
 #include "trips/PassengerTripTableViewCell.h"
 
+#include "platform/uikit/ImageAssets.h"
 #include "trips/TripStatusBadge.h"
 #include "trips/core/TripDate.h"
 #include "trips/core/TripStatuses.h"
@@ -148,7 +149,11 @@ void PassengerTripTableViewCell::setCommon(const std::optional<QString>& carName
 {
     reset();
     carNameLabel->setText(carName.value_or(QString()));
-    carImageView->setImage(image.value_or(QString()), QStringLiteral("car"));
+    const QString address = image.value_or(QString());
+    if (address.isEmpty())
+        carImageView->setImage(ImageAssets::pixmap(QStringLiteral("car"), QSize(56, 40)).toImage());
+    else
+        carImageView->setImage(address, QStringLiteral("car"));
     pickupCaptionLabel->setText(from.value_or(QString()));
     dropOffCaptionLabel->setText(to.value_or(QString()));
     tripPriceLabel->setText(priceText(cost));

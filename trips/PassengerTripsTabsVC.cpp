@@ -10,6 +10,16 @@
 
 #include <QVBoxLayout>
 
+namespace {
+// The child follows its container's size from now on.
+void fill(QWidget* container, QWidget* child)
+{
+    auto* layout = new QVBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(child);
+}
+} // namespace
+
 PassengerTripsTabsVC::PassengerTripsTabsVC(QWidget* parent)
     : BaseVC(AppColors::background(), parent)
 {
@@ -35,6 +45,7 @@ void PassengerTripsTabsVC::setupPager()
 {
     pagerViewController = new PagerVC;
     ViewControllerExtensions::addChild(this, pagerViewController, pagerContainerView);
+    fill(pagerContainerView, pagerViewController);
     pagerViewController->pagerDelegate = this;
     pagerContainerView->setAutoFillBackground(false);
     const QList<ViewController*> pages {
@@ -55,6 +66,7 @@ void PassengerTripsTabsVC::setupTabs()
         std::make_shared<SectionModel>(QStringLiteral("previous_trips"), 1) };
     sectionsVC->reloadSectionsOnMain();
     ViewControllerExtensions::addChild(this, sectionsVC, sectionsContainerView);
+    fill(sectionsContainerView, sectionsVC);
     sectionsContainerView->setAutoFillBackground(true);
     QPalette palette = sectionsContainerView->palette();
     palette.setColor(QPalette::Window, Qt::white);

@@ -1,5 +1,6 @@
 #include "trips/ReviewsTableViewCell.h"
 
+#include "platform/uikit/ImageAssets.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/ImageView.h"

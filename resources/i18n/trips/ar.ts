@@ -351,13 +351,5 @@
         <source>choose_payment</source>
         <translation>طريقة الدفع</translation>
     </message>
-    <message>
-        <source>%d Year</source>
-        <translation>خبرة %d سنوات</translation>
-    </message>
-    <message>
-        <source>tour_guide_info_title</source>
-        <translation>المرشد السياحي</translation>
-    </message>
 </context>
 </TS>

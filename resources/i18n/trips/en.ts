@@ -351,13 +351,5 @@
         <source>choose_payment</source>
         <translation>Payment method</translation>
     </message>
-    <message>
-        <source>%d Year</source>
-        <translation>%d years of experience</translation>
-    </message>
-    <message>
-        <source>tour_guide_info_title</source>
-        <translation>Tour guide</translation>
-    </message>
 </context>
 </TS>
