@@ -2,6 +2,7 @@
 
 #include "app/Screens.h"
 #include "carpool/AddPassengerReservationVC.h"
+#include "carpool/ChooseTripTypeVC.h"
 #include "carpool/CreatCarpoolingTripVC.h"
 #include "carpool/PassengerReservationsVC.h"
 #include "carpool/requestCarpoolingOrPrebookingTripVC.h"
@@ -19,6 +20,15 @@ void CarpoolScreens::install()
         = [](const std::optional<Location>& location, const QString& titleKey) {
               return new CreatCarpoolingTripVC(location, titleKey);
           };
+    Screens::carpool.chooseTripType = [](const PrebookingAndCarboolingTripsModel& response,
+                                          const std::shared_ptr<PreboookingRequestModel>& request) {
+        return new ChooseTripTypeVC(response, request);
+    };
     Screens::carpool.addPassengerReservation
-        = [](const TripDetailsCodableModel& trip) { return new AddPassengerReservationVC(trip); };
+        = [](const TripDetailsCodableModel& trip, QObject* delegate) {
+              auto* screen = new AddPassengerReservationVC(trip);
+              screen->delegate = delegate;
+              screen->setHidesBottomBarWhenPushed(true);
+              return screen;
+          };
 }

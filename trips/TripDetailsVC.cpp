@@ -416,7 +416,7 @@ void TripDetailsVC::addReservationByDriver()
     if (!trip || !navigation)
         return;
     ViewController* screen = Screens::carpool.addPassengerReservation
-        ? Screens::carpool.addPassengerReservation(*trip)
+        ? Screens::carpool.addPassengerReservation(*trip, this)
         : nullptr;
     if (!screen)
         return;
@@ -490,6 +490,12 @@ void TripDetailsVC::didSubmitRating()
 void TripDetailsVC::didTapOutsidePopup()
 {
     dismiss(true);
+}
+
+void TripDetailsVC::didAddReservation()
+{
+    // The new passenger changes the seats and the passengers shown.
+    tripPresenter->getTripDetails();
 }
 
 void TripDetailsVC::refreshData()

@@ -14,6 +14,7 @@
 #include "trips/TripInstructionView.h"
 #include "trips/TripProgramView.h"
 #include "trips/TripRouteView.h"
+#include "trips/core/AddPassengerReservationDelegate.h"
 #include "trips/core/NewTripDetailsPresenter.h"
 #include "trips/core/RateDriverPopupVCRateDelegate.h"
 #include "wallet/core/ChooseTripPaymentVCDelegate.h"
@@ -32,7 +33,8 @@ class PaymentTypeView;
 class TripDetailsVC : public ViewControllerWithTitle,
                       public NewTripDetailsPresenterDelegate,
                       public RateDriverPopupVCRateDelegate,
-                      public ChooseTripPaymentVCDelegate {
+                      public ChooseTripPaymentVCDelegate,
+                      public AddPassengerReservationDelegate {
     Q_OBJECT
 public:
     explicit TripDetailsVC(qint64 tripId);
@@ -94,6 +96,8 @@ public:
     // ChooseTripPaymentVCDelegate
     void didChoosePaymentType(
         TripPaymentTypes type, const std::optional<CouponModel>& coupon) override;
+    // AddPassengerReservationDelegate
+    void didAddReservation() override;
 
     // The pull to refresh: the details again; the control ends 3 s later.
     void refreshData();

@@ -29,10 +29,11 @@ struct TripDetailsParts : TripScreenTest {
     {
         TripScreenTest::SetUp();
         TripsScreens::install();
-        Screens::carpool.addPassengerReservation = [this](const TripDetailsCodableModel& trip) {
-            addedFor = trip;
-            return new PendingScreen(QStringLiteral("add passenger"), Qt::white);
-        };
+        Screens::carpool.addPassengerReservation
+            = [this](const TripDetailsCodableModel& trip, QObject*) {
+                  addedFor = trip;
+                  return new PendingScreen(QStringLiteral("add passenger"), Qt::white);
+              };
         Screens::wallet.chooseTripPayment
             = [](TripPaymentTypes, const std::optional<CouponModel>&, QObject*) {
                   return new PendingScreen(QStringLiteral("payment choice"), Qt::white);
