@@ -3,78 +3,32 @@
 #include "platform/Dispatch.h"
 #include "prebook/core/TripOfferPopupVCDelegate.h"
 #include "rides/DriverInfoTableViewCell.h"
+#include "rides/NoResultTableViewCell.h"
+#include "rides/SearchDriverTableViewCell.h"
 #include "ui/ActivityIndicatorView.h"
-#include "ui/AppColors.h"
-#include "ui/AppFont.h"
-#include "ui/Localization.h"
 #include "ui/ViewStyle.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QListWidget>
 #include <QPalette>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 
-QLabel* centred(const QString& text, AppFont::Weight weight, qreal size, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setFont(AppFont::font(weight, size));
-    return label;
-}
-
-// A white row; an empty name gives the plain empty cell.
-QWidget* plainRow(const QString& name = {})
+// The canceled state's row: a plain white cell.
+QWidget* emptyRow()
 {
     auto* row = new QWidget;
-    row->setObjectName(name);
     row->setAttribute(Qt::WA_StyledBackground);
     row->setStyleSheet(QStringLiteral("background: white;"));
     return row;
 }
 
-// The searching row: a running spinner and its caption.
-QWidget* searchingRow(const QString& name)
+// The ride request's rows on the popup's white card.
+void whiten(QWidget* row)
 {
-    QWidget* row = plainRow(name);
-    auto* column = new QVBoxLayout(row);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
-    column->addStretch(1);
-    auto* spinner = new ActivityIndicatorView(AppColors::main(), row);
-    spinner->startAnimating();
-    column->addWidget(spinner, 0, Qt::AlignHCenter);
-    column->addWidget(
-        centred(L(QStringLiteral("search_for_captain")), AppFont::Weight::semiBold, 16, row));
-    column->addStretch(2);
-    return row;
-}
-
-// The no-captain row, whose button goes to the popup.
-QWidget* noCaptainRow(const QString& name, TripOfferPopupVC* popup)
-{
-    QWidget* row = plainRow(name);
-    auto* column = new QVBoxLayout(row);
-    column->setContentsMargins(24, 16, 24, 16);
-    column->setSpacing(16);
-    column->addStretch(1);
-    column->addWidget(
-        centred(L(QStringLiteral("No_Drivers_Found")), AppFont::Weight::semiBold, 16, row));
-    auto* back = new QPushButton(L(QStringLiteral("Retry")), row);
-    back->setFixedHeight(44);
-    back->setFont(AppFont::font(AppFont::Weight::medium, 14));
-    back->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: "
-                                       "none; border-radius: 22px; }")
-                            .arg(AppColors::main().name()));
-    QObject::connect(
-        back, &QPushButton::clicked, popup, [popup] { popup->offerTripPopupDidTapBack(); });
-    column->addWidget(back);
-    column->addStretch(2);
-    return row;
+    row->setAttribute(Qt::WA_StyledBackground);
+    row->setStyleSheet(QStringLiteral("#%1 { background: white; }").arg(row->objectName()));
 }
 
 } // namespace
@@ -127,8 +81,14 @@ void TripOfferPopupVC::viewDidLoad()
 QWidget* TripOfferPopupVC::makeRow()
 {
     switch (offerRequestStaus) {
-    case OfferRequestStatus::pending:
-        return searchingRow(searchCellIdentifier);
+    case OfferRequestStatus::pending: {
+        auto* cell = new SearchDriverTableViewCell;
+        cell->setObjectName(searchCellIdentifier);
+        whiten(cell);
+        cell->activityIndicator->startAnimating();
+        cell->delegate = this;
+        return cell;
+    }
     case OfferRequestStatus::accepted: {
         auto* cell = new DriverInfoTableViewCell;
         cell->setObjectName(driverCellIdentifier);
@@ -139,9 +99,14 @@ QWidget* TripOfferPopupVC::makeRow()
         return cell;
     }
     case OfferRequestStatus::canceled:
-        return plainRow();
-    case OfferRequestStatus::notFound:
-        return noCaptainRow(refreshCellIdentifier, this);
+        return emptyRow();
+    case OfferRequestStatus::notFound: {
+        auto* cell = new NoResultTableViewCell;
+        cell->setObjectName(refreshCellIdentifier);
+        whiten(cell);
+        cell->delegate = this;
+        return cell;
+    }
     }
     return new QWidget;
 }
@@ -175,4 +140,9 @@ void TripOfferPopupVC::offerTripPopupDidTapBack()
 {
     if (auto* target = dynamic_cast<TripOfferPopupVCDelegate*>(delegate.data()))
         target->tripOfferPopupDidTapBack();
+}
+
+void TripOfferPopupVC::noResultCellDidTapRefresh()
+{
+    offerTripPopupDidTapBack();
 }

@@ -4,6 +4,7 @@
 #include "prebook/core/OfferRequestStatus.h"
 #include "prebook/core/OfferTripModel.h"
 #include "prebook/core/OfferTripPopupDelegate.h"
+#include "rides/core/NoResultTableViewCellDelegate.h"
 
 #include <QPointer>
 #include <optional>
@@ -13,9 +14,10 @@ class QListWidget;
 // Where the passenger's instant offer stands, in one row as tall as the popup's table:
 // still searching, the captain who took it, cancelled, or no captain found. The opener
 // sets offer and delegate (a TripOfferPopupVCDelegate) before the view loads; the status
-// is fixed then. The searching and no-captain rows are plain rows named after the ride
-// request's two rows until those are there.
-class TripOfferPopupVC : public BaseVC, public OfferTripPopupDelegate {
+// is fixed then.
+class TripOfferPopupVC : public BaseVC,
+                         public OfferTripPopupDelegate,
+                         public NoResultTableViewCellDelegate {
     Q_OBJECT
 public:
     TripOfferPopupVC();
@@ -34,6 +36,7 @@ public:
 
     void offerTripPopupDidChoose(bool track) override;
     void offerTripPopupDidTapBack() override;
+    void noResultCellDidTapRefresh() override;
 
 protected:
     void viewDidLoad() override;

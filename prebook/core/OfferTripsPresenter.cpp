@@ -101,8 +101,9 @@ void OfferTripsPresenter::acceptOffer(int index)
         return;
     const qint64 offerId = *offers.at(index).id;
     const std::optional<UserModel>& user = AppUser::shared().userData();
-    const std::optional<qint64> carId
-        = user && user->defaultCar ? user->defaultCar->id : std::nullopt;
+    std::optional<qint64> carId;
+    if (user && user->defaultCar)
+        carId = user->defaultCar->id;
     if (!carId) {
         if (OfferTripsPresenterDelegate* s = screen())
             s->showErrorWithMessage(NetHooks::tr(QStringLiteral("Result_NoDefaultCar_Found")));

@@ -1,5 +1,7 @@
 #include "prebook/core/TripOfferPopupVCDelegate.h"
 #include "rides/DriverInfoTableViewCell.h"
+#include "rides/NoResultTableViewCell.h"
+#include "rides/SearchDriverTableViewCell.h"
 #include "rides/TripOfferPopupVC.h"
 #include "tests/support/TestDefaults.h"
 #include "tests/support/TestEnvironment.h"
@@ -69,10 +71,9 @@ TEST(TripOfferPopupVC, OneRowChosenByTheOffersStatus)
         EXPECT_EQ(row->height(), popup.tableView->viewport()->height());
         switch (c.row) {
         case searching: {
-            EXPECT_EQ(row->objectName(), popup.searchCellIdentifier);
-            auto* spinner = row->findChild<ActivityIndicatorView*>();
-            ASSERT_TRUE(spinner);
-            EXPECT_TRUE(spinner->isAnimating());
+            auto* cell = qobject_cast<SearchDriverTableViewCell*>(row);
+            ASSERT_TRUE(cell);
+            EXPECT_TRUE(cell->activityIndicator->isAnimating());
             EXPECT_EQ(popup.offerRequestStaus, OfferRequestStatus::pending);
             break;
         }
@@ -84,11 +85,13 @@ TEST(TripOfferPopupVC, OneRowChosenByTheOffersStatus)
             break;
         }
         case empty:
-            EXPECT_TRUE(row->objectName().isEmpty());
+            EXPECT_FALSE(qobject_cast<SearchDriverTableViewCell*>(row));
+            EXPECT_FALSE(qobject_cast<DriverInfoTableViewCell*>(row));
+            EXPECT_FALSE(qobject_cast<NoResultTableViewCell*>(row));
             EXPECT_TRUE(row->findChildren<QWidget*>().isEmpty());
             break;
         case noCaptain:
-            EXPECT_EQ(row->objectName(), popup.refreshCellIdentifier);
+            EXPECT_TRUE(qobject_cast<NoResultTableViewCell*>(row));
             break;
         }
     }
@@ -113,14 +116,14 @@ TEST(TripOfferPopupVC, RowsReportThroughThePopup)
     none.delegate = &outcome;
     none.view();
     none.show();
-    auto* back = none.row()->findChild<QPushButton*>();
+    auto* back = qobject_cast<NoResultTableViewCell*>(none.row());
     ASSERT_TRUE(back);
-    back->click();
+    back->backButton->click();
     EXPECT_EQ(outcome.heard, (QStringList { "finish track 77", "finish trips none", "back" }));
 
     // Without a delegate nothing happens.
     none.delegate = nullptr;
-    back->click();
+    back->backButton->click();
     EXPECT_EQ(outcome.heard.size(), 3);
 }
 
