@@ -40,6 +40,7 @@ DevReply textReply(int status, const QByteArray& body = {})
 struct DevHub::Connection {
     QString id;
     QString token;
+    QByteArray authorization;
     QPointer<QWebSocket> socket;
     bool longPolling = false;
     bool handshaken = false;
@@ -86,6 +87,18 @@ void DevHub::sendRaw(const QByteArray& frame)
     for (const QString& token : QList<QString>(order)) {
         if (Connection* connection = connectionFor(token);
             connection && connection->handshaken && !connection->closing)
+            sendTo(*connection, frame);
+    }
+}
+
+void DevHub::sendWhere(const std::function<bool(const QByteArray& authorization)>& accepts,
+    const QString& target, const QJsonArray& arguments)
+{
+    const QByteArray frame
+        = record({ { "type", 1 }, { "target", target }, { "arguments", arguments } });
+    for (const QString& token : QList<QString>(order)) {
+        if (Connection* connection = connectionFor(token); connection && connection->handshaken
+            && !connection->closing && accepts(connection->authorization))
             sendTo(*connection, frame);
     }
 }
@@ -194,6 +207,7 @@ void DevHub::negotiate(const DevRequest& request, const Responder& respond)
     const bool versioned = queryValue(request.query, "negotiateVersion").toInt() >= 1;
     // Version 0 clients connect with the connection id itself.
     connection->token = versioned ? randomId() : connection->id;
+    connection->authorization = authorization;
     connections.insert(connection->token, connection);
     order.append(connection->token);
 
@@ -348,7 +362,8 @@ void DevHub::handleRecord(Connection& connection, const QByteArray& text)
     switch (message.value("type").toInt()) {
     case 1: {
         const DevInvocation invocation { message.value("target").toString(),
-            message.value("arguments").toArray(), message.value("invocationId").toString() };
+            message.value("arguments").toArray(), message.value("invocationId").toString(),
+            connection.authorization };
         invocations.append(invocation);
         if (!invocation.invocationId.isEmpty()) {
             QJsonObject completion { { "type", 3 }, { "invocationId", invocation.invocationId } };

@@ -21,6 +21,7 @@ struct DevInvocation {
     QString target;
     QJsonArray arguments;
     QString invocationId;
+    QByteArray authorization; // the caller's negotiate "Authorization" header
 };
 Q_DECLARE_METATYPE(DevInvocation)
 
@@ -35,6 +36,9 @@ public:
     int clientCount() const; // connected, handshaken clients
     void send(const QString& target, const QJsonArray& arguments); // invocation to every client
     void sendRaw(const QByteArray& frame); // raw text frame to every client
+    // Invocation to the clients whose negotiate "Authorization" header passes accepts.
+    void sendWhere(const std::function<bool(const QByteArray& authorization)>& accepts,
+        const QString& target, const QJsonArray& arguments);
     void closeAll(const std::optional<QString>& error = std::nullopt, bool allowReconnect = false);
     void dropAll(); // abort sockets without a close message
     void setRefuseConnections(bool refuse); // negotiate answers 503 and upgrades are refused

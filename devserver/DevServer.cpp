@@ -1,6 +1,7 @@
 #include "devserver/DevServer.h"
 
 #include "devserver/DevApi.h"
+#include "devserver/DevCaptainRoad.h"
 #include "devserver/DevFiles.h"
 #include "devserver/DevHttpListener.h"
 #include "devserver/DevPaymentService.h"
@@ -50,10 +51,21 @@ DevServer::DevServer(QObject* parent)
     , api(std::make_unique<DevApi>(stateInstance))
     , servicesInstance(std::make_unique<DevServices>(*api))
     , prebookRoad(std::make_unique<DevPrebookRoad>(stateInstance, *servicesInstance))
+    , captainRoadInstance(std::make_unique<DevCaptainRoad>(stateInstance, hubInstance))
 {
     qRegisterMetaType<DevRequest>();
     stateInstance.hubSend = [this](const QString& target, const QJsonArray& arguments) {
         hubInstance.send(target, arguments);
+    };
+    stateInstance.hubSendToUser = [this](int userId, const QString& target,
+                                      const QJsonArray& arguments) {
+        hubInstance.sendWhere(
+            [this, userId](const QByteArray& authorization) {
+                return authorization.startsWith("Bearer ")
+                    && stateInstance.userForToken(QString::fromUtf8(authorization.mid(7).trimmed()))
+                    == userId;
+            },
+            target, arguments);
     };
     qRegisterMetaType<DevInvocation>();
     api->setFixturesDir(QStringLiteral(TAVRO_DEVSERVER_FIXTURES));
@@ -152,6 +164,7 @@ void DevServer::reset()
     hubInstance.reset();
     stateInstance.reset();
     prebookRoad->reset();
+    captainRoadInstance->setOfferDelayMs(0);
 }
 
 DevHub& DevServer::hub()
@@ -172,6 +185,11 @@ DevServices& DevServer::services()
 DevChat& DevServer::chat()
 {
     return state().chat;
+}
+
+DevCaptainRoad& DevServer::captainRoad()
+{
+    return *captainRoadInstance;
 }
 
 DevPrebookRoad& DevServer::prebook()

@@ -110,6 +110,9 @@ public:
     DevTourism tourism;
     // Sends a hub invocation to every client; the server installs it.
     std::function<void(const QString& target, const QJsonArray& arguments)> hubSend;
+    // Sends a hub invocation to the user's own connections only; the server installs it.
+    std::function<void(int userId, const QString& target, const QJsonArray& arguments)>
+        hubSendToUser;
     // Saved addresses (AddressModel JSON), by user; user 1 starts with three.
     QList<QJsonObject> addresses(int userId) const;
     // Stores a new address (fresh "Id") or replaces the user's own one with that id;

@@ -79,6 +79,14 @@ void tellHub(DevState& state, const QJsonObject& trip)
         if (trip.contains(key))
             update.insert(key, trip.value(key));
     }
+    // The captain made the change: only the trip's passengers hear of it, so that the
+    // captain's own screen applies it once.
+    if (state.hubSendToUser) {
+        for (const QJsonValue& r : trip.value("ReservationForDrivers").toArray())
+            state.hubSendToUser(int(r.toObject().value("PassengerId").toInteger()),
+                QStringLiteral("ReceiveTripUpdate"), QJsonArray { update });
+        return;
+    }
     state.hubSend(QStringLiteral("ReceiveTripUpdate"), QJsonArray { update });
 }
 
