@@ -376,7 +376,7 @@ void Coordinator::routeProfileTabItem(
         if (user && user->isTourismExpert.value_or(false)) {
             if (navigationController && navigationController->visibleViewController()) {
                 const QString message = L(QStringLiteral("you_already_expert"));
-                Dispatch::main([message] { showToast(ToastTheme::error, QString(), message); });
+                Dispatch::main([message] { showToast(ToastTheme::info, QString(), message); });
             }
             return;
         }

@@ -65,11 +65,9 @@ void DevCaptainRoad::check()
 
 void DevCaptainRoad::receive(const DevInvocation& invocation)
 {
-    if (invocation.target != u"SendDriverLocation" || invocation.arguments.isEmpty()
-        || !invocation.authorization.startsWith("Bearer "))
+    if (invocation.target != u"SendDriverLocation" || invocation.arguments.isEmpty())
         return;
-    const std::optional<int> captain
-        = state.userForToken(QString::fromUtf8(invocation.authorization.mid(7).trimmed()));
+    const std::optional<int> captain = invocation.userId;
     const QJsonObject location = invocation.arguments.first().toObject();
     if (!captain || !location.value("Latitude").isDouble()
         || !location.value("Longitude").isDouble())

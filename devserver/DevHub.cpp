@@ -40,7 +40,6 @@ DevReply textReply(int status, const QByteArray& body = {})
 struct DevHub::Connection {
     QString id;
     QString token;
-    QByteArray authorization;
     QPointer<QWebSocket> socket;
     bool longPolling = false;
     bool handshaken = false;
@@ -48,6 +47,7 @@ struct DevHub::Connection {
     QByteArray buffer; // text of a record not yet ended by its separator
     QByteArray pending; // long polling: records waiting for the next poll
     Responder poll; // long polling: the poll being held
+    std::optional<int> userId; // the user of the negotiate's bearer token
     std::unique_ptr<QTimer> pollTimer;
 };
 
@@ -82,23 +82,27 @@ void DevHub::send(const QString& target, const QJsonArray& arguments)
     sendRaw(record({ { "type", 1 }, { "target", target }, { "arguments", arguments } }));
 }
 
-void DevHub::sendRaw(const QByteArray& frame)
-{
-    for (const QString& token : QList<QString>(order)) {
-        if (Connection* connection = connectionFor(token);
-            connection && connection->handshaken && !connection->closing)
-            sendTo(*connection, frame);
-    }
-}
-
-void DevHub::sendWhere(const std::function<bool(const QByteArray& authorization)>& accepts,
-    const QString& target, const QJsonArray& arguments)
+void DevHub::sendToUser(int userId, const QString& target, const QJsonArray& arguments)
 {
     const QByteArray frame
         = record({ { "type", 1 }, { "target", target }, { "arguments", arguments } });
     for (const QString& token : QList<QString>(order)) {
         if (Connection* connection = connectionFor(token); connection && connection->handshaken
-            && !connection->closing && accepts(connection->authorization))
+            && !connection->closing && connection->userId == userId)
+            sendTo(*connection, frame);
+    }
+}
+
+void DevHub::setUserResolver(std::function<std::optional<int>(const QString& token)> resolver)
+{
+    userOfToken = std::move(resolver);
+}
+
+void DevHub::sendRaw(const QByteArray& frame)
+{
+    for (const QString& token : QList<QString>(order)) {
+        if (Connection* connection = connectionFor(token);
+            connection && connection->handshaken && !connection->closing)
             sendTo(*connection, frame);
     }
 }
@@ -207,7 +211,8 @@ void DevHub::negotiate(const DevRequest& request, const Responder& respond)
     const bool versioned = queryValue(request.query, "negotiateVersion").toInt() >= 1;
     // Version 0 clients connect with the connection id itself.
     connection->token = versioned ? randomId() : connection->id;
-    connection->authorization = authorization;
+    if (bearer && userOfToken)
+        connection->userId = userOfToken(QString::fromUtf8(authorization.mid(7).trimmed()));
     connections.insert(connection->token, connection);
     order.append(connection->token);
 
@@ -363,7 +368,7 @@ void DevHub::handleRecord(Connection& connection, const QByteArray& text)
     case 1: {
         const DevInvocation invocation { message.value("target").toString(),
             message.value("arguments").toArray(), message.value("invocationId").toString(),
-            connection.authorization };
+            connection.userId };
         invocations.append(invocation);
         if (!invocation.invocationId.isEmpty()) {
             QJsonObject completion { { "type", 3 }, { "invocationId", invocation.invocationId } };

@@ -21,7 +21,7 @@ struct DevInvocation {
     QString target;
     QJsonArray arguments;
     QString invocationId;
-    QByteArray authorization; // the caller's negotiate "Authorization" header
+    std::optional<int> userId; // the user of the caller's bearer token, if known
 };
 Q_DECLARE_METATYPE(DevInvocation)
 
@@ -35,10 +35,11 @@ public:
 
     int clientCount() const; // connected, handshaken clients
     void send(const QString& target, const QJsonArray& arguments); // invocation to every client
+    // Invocation to the clients whose negotiate carried a token of this user.
+    void sendToUser(int userId, const QString& target, const QJsonArray& arguments);
+    // How a negotiate's bearer token names its user; without it no client has a user.
+    void setUserResolver(std::function<std::optional<int>(const QString& token)> resolver);
     void sendRaw(const QByteArray& frame); // raw text frame to every client
-    // Invocation to the clients whose negotiate "Authorization" header passes accepts.
-    void sendWhere(const std::function<bool(const QByteArray& authorization)>& accepts,
-        const QString& target, const QJsonArray& arguments);
     void closeAll(const std::optional<QString>& error = std::nullopt, bool allowReconnect = false);
     void dropAll(); // abort sockets without a close message
     void setRefuseConnections(bool refuse); // negotiate answers 503 and upgrades are refused
@@ -90,4 +91,5 @@ private:
     bool webSockets = true;
     bool requireAuthorization = true;
     int nextId = 1;
+    std::function<std::optional<int>(const QString& token)> userOfToken;
 };

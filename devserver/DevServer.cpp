@@ -6,6 +6,7 @@
 #include "devserver/DevHttpListener.h"
 #include "devserver/DevPaymentService.h"
 #include "devserver/DevPrebookRoad.h"
+#include "devserver/DevRidesRoad.h"
 #include "devserver/DevServices.h"
 
 #include <QJsonArray>
@@ -57,16 +58,14 @@ DevServer::DevServer(QObject* parent)
     stateInstance.hubSend = [this](const QString& target, const QJsonArray& arguments) {
         hubInstance.send(target, arguments);
     };
-    stateInstance.hubSendToUser = [this](int userId, const QString& target,
-                                      const QJsonArray& arguments) {
-        hubInstance.sendWhere(
-            [this, userId](const QByteArray& authorization) {
-                return authorization.startsWith("Bearer ")
-                    && stateInstance.userForToken(QString::fromUtf8(authorization.mid(7).trimmed()))
-                    == userId;
-            },
-            target, arguments);
-    };
+    stateInstance.hubSendToUser
+        = [this](int userId, const QString& target, const QJsonArray& arguments) {
+              hubInstance.sendToUser(userId, target, arguments);
+          };
+    hubInstance.setUserResolver(
+        [this](const QString& token) { return stateInstance.userForToken(token); });
+    ridesRoad = std::make_unique<DevRidesRoad>(stateInstance, [this] { return origin(); });
+    stateInstance.ridesRoad = ridesRoad.get();
     qRegisterMetaType<DevInvocation>();
     api->setFixturesDir(QStringLiteral(TAVRO_DEVSERVER_FIXTURES));
     fixtures = QStringLiteral(TAVRO_DEVSERVER_FIXTURES);
@@ -163,6 +162,7 @@ void DevServer::reset()
     recorded.clear();
     hubInstance.reset();
     stateInstance.reset();
+    ridesRoad->reset();
     prebookRoad->reset();
     captainRoadInstance->setOfferDelayMs(0);
 }
@@ -195,6 +195,11 @@ DevCaptainRoad& DevServer::captainRoad()
 DevPrebookRoad& DevServer::prebook()
 {
     return *prebookRoad;
+}
+
+DevRidesRoad& DevServer::rides()
+{
+    return *ridesRoad;
 }
 
 void DevServer::setLogging(bool enabled)
@@ -312,7 +317,15 @@ DevReply DevServer::handleDev(const DevRequest& request)
         if (!message.value("target").isString() || !message.value("arguments").isArray())
             return jsonReply(
                 400, QJsonObject { { "error", "expected {\"target\":..,\"arguments\":[..]}" } });
-        hubInstance.send(message.value("target").toString(), message.value("arguments").toArray());
+        if (message.contains("userId")) {
+            if (!message.value("userId").isDouble())
+                return jsonReply(400, QJsonObject { { "error", "userId must be a number" } });
+            hubInstance.sendToUser(message.value("userId").toInt(),
+                message.value("target").toString(), message.value("arguments").toArray());
+        } else {
+            hubInstance.send(
+                message.value("target").toString(), message.value("arguments").toArray());
+        }
         return jsonReply(200, QJsonObject { { "clients", hubInstance.clientCount() } });
     }
     if (name == QLatin1String("hub/close")) {

@@ -44,6 +44,7 @@ Q_DECLARE_METATYPE(DevRequest)
 // outside services under "/__services/" and dev control under "/__dev/", on 127.0.0.1.
 class DevPrebookRoad;
 class DevCaptainRoad;
+class DevRidesRoad;
 
 class DevServer : public QObject {
     Q_OBJECT
@@ -86,6 +87,8 @@ public:
     DevPrebookRoad& prebook();
     // The captains' road: the simulated passenger's instant offers.
     DevCaptainRoad& captainRoad();
+    // The instant ride's simulated captain (and the rides of real captains it assigns).
+    DevRidesRoad& rides();
     // The trip chats (a part of the state).
     DevChat& chat();
     // Handles a request as if it had arrived on the socket (also records it).
@@ -110,6 +113,7 @@ private:
     std::unique_ptr<DevServices> servicesInstance;
     std::unique_ptr<DevPrebookRoad> prebookRoad;
     std::unique_ptr<DevCaptainRoad> captainRoadInstance;
+    std::unique_ptr<DevRidesRoad> ridesRoad;
     std::unique_ptr<DevHttpListener> listener;
     QString fixtures;
     QHash<QString, QQueue<DevReply>> nextReplies;

@@ -314,7 +314,8 @@ TEST_F(CoordinatorTest, PopupsGetADelegateOnlyFromTheirListedPresenters)
     done->dismiss(false);
     spin(10);
 
-    auto* chooser = new ChooseTripTypeVC;
+    auto* chooser = new ChooseTripTypeVC(PrebookingAndCarboolingTripsModel {},
+        std::make_shared<PreboookingRequestModel>(TripTypes::prebookingTrip));
     nav->pushViewController(chooser, false);
     Coordinator::showDonePopup(DoneTypes::trip_alert_created, chooser);
     done = qobject_cast<DonePopupVC*>(chooser->presentedViewController());
@@ -379,7 +380,8 @@ TEST_F(CoordinatorTest, MenuRowsPushTheirScreens)
             "RequestUberTripVC", nullptr, std::nullopt },
         { "request_prebooking_trip",
             [](auto* nav) { Coordinator::routeService(ServiceType::request_prebooking_trip, nav); },
-            "requestCarpoolingOrPrebookingTripVC", "book_in_advance", background },
+            // The screen keeps its own title whatever key it was opened with.
+            "requestCarpoolingOrPrebookingTripVC", "Request Ride", background },
         { "request_tour_guide",
             [](auto* nav) { Coordinator::routeService(ServiceType::request_tour_guide, nav); },
             "TourismAreasVC", "tourism", main },
