@@ -1,4 +1,4 @@
-#include "tests/rides/CaptainFixture.h"
+#include "tests/support/shell/CaptainFixture.h"
 
 #include "app/BaseVC.h"
 #include "app/Coordinator.h"

@@ -1,4 +1,4 @@
-#include "CaptainFixture.h"
+#include "tests/support/shell/CaptainFixture.h"
 
 #include "carpool/CarpoolingView.h"
 #include "platform/uikit/AlertController.h"
