@@ -1,5 +1,9 @@
 #include "devserver/DevCaptains.h"
 
+#include "devserver/DevGeography.h"
+
+#include <cmath>
+
 void DevCaptains::reset()
 {
     shiftMs = 0;
@@ -7,6 +11,9 @@ void DevCaptains::reset()
     acceptedTrips.clear();
     places.clear();
     placeCounter = 0;
+    offers.clear();
+    offerCounter = 0;
+    tripCounter = 0;
 }
 
 QDateTime DevCaptains::now() const
@@ -78,4 +85,72 @@ bool DevCaptains::leave(int driverId)
         }
     }
     return false;
+}
+
+QJsonObject DevCaptains::makeOffer(int captainId, double latitude, double longitude)
+{
+    const qint64 id = 9000 + ++offerCounter;
+    // About 800 m north-east of the captain, and a few kilometres on from there.
+    const double fromLat = latitude + 0.0051;
+    const double fromLng = longitude + 0.0055;
+    const double toLat = fromLat + 0.0270;
+    const double toLng = fromLng - 0.0180;
+    const double km = DevGeography::distance(fromLat, fromLng, toLat, toLng) / 1000.0;
+    const double cost = std::floor((5.0 + 1.8 * km) * 100.0) / 100.0;
+    const QDateTime expires = now().addMSecs(offerLifetimeMs);
+    QJsonObject record {
+        { "Id", id },
+        { "PassengerName", "Nora Al-Dosari" },
+        { "PassengerImagePath", "/files/passenger-60.png" },
+        { "PassengerTotalRate", 4.7 },
+        { "PassengerTotalTripsCount", 18 },
+        { "FromCaption", "Tahlia Street, Riyadh" },
+        { "ToCaption", "Kingdom Centre, Riyadh" },
+        { "FromLatitude", fromLat },
+        { "FromLongitude", fromLng },
+        { "ToLatitude", toLat },
+        { "ToLongitude", toLng },
+        { "PaymentType", true },
+        { "TripTotalCost", cost },
+        { "RequestExpirationDate", expires.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) },
+    };
+    offers.insert(id, Offer { record, captainId, expires });
+    return record;
+}
+
+std::optional<DevCaptains::Offer> DevCaptains::openOfferFor(int captainId) const
+{
+    const QDateTime moment = now();
+    for (const Offer& offer : offers) {
+        if (offer.captainId == captainId && offer.expiresAt > moment)
+            return offer;
+    }
+    return std::nullopt;
+}
+
+std::optional<DevCaptains::Offer> DevCaptains::openOffer(qint64 offerId) const
+{
+    const auto it = offers.constFind(offerId);
+    if (it == offers.constEnd() || it->expiresAt <= now())
+        return std::nullopt;
+    return *it;
+}
+
+QList<QJsonObject> DevCaptains::offersNear(double latitude, double longitude, double radiusKm) const
+{
+    QList<QJsonObject> out;
+    const QDateTime moment = now();
+    for (const Offer& offer : offers) {
+        const double metres = DevGeography::distance(latitude, longitude,
+            offer.record.value("FromLatitude").toDouble(),
+            offer.record.value("FromLongitude").toDouble());
+        if (offer.expiresAt > moment && metres <= radiusKm * 1000.0)
+            out.append(offer.record);
+    }
+    return out;
+}
+
+qint64 DevCaptains::nextTripId()
+{
+    return 7000 + ++tripCounter;
 }

@@ -49,7 +49,27 @@ public:
     QJsonObject placeJson(const Place& place) const;
     bool leave(int driverId);
 
+    // Instant offers of the simulated passenger, each made for one captain.
+    static constexpr int simulatedPassenger = 60;
+    static constexpr int offerLifetimeMs = 60'000;
+    struct Offer {
+        QJsonObject record; // as "ReceiveTripRequest" and "GetArroundMeOfferTrips" carry it
+        int captainId = 0;
+        QDateTime expiresAt;
+    };
+    QHash<qint64, Offer> offers;
+    // A new offer for the captain, its pickup about 800 m from (latitude, longitude).
+    QJsonObject makeOffer(int captainId, double latitude, double longitude);
+    // The captain's offer that has not lapsed, if any.
+    std::optional<Offer> openOfferFor(int captainId) const;
+    std::optional<Offer> openOffer(qint64 offerId) const;
+    // Unexpired offers whose pickup lies within radiusKm of the point.
+    QList<QJsonObject> offersNear(double latitude, double longitude, double radiusKm) const;
+    qint64 nextTripId();
+
 private:
     QList<Place> places;
     qint64 placeCounter = 0;
+    qint64 offerCounter = 0;
+    qint64 tripCounter = 0;
 };

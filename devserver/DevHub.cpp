@@ -367,7 +367,8 @@ void DevHub::handleRecord(Connection& connection, const QByteArray& text)
     switch (message.value("type").toInt()) {
     case 1: {
         const DevInvocation invocation { message.value("target").toString(),
-            message.value("arguments").toArray(), message.value("invocationId").toString() };
+            message.value("arguments").toArray(), message.value("invocationId").toString(),
+            connection.userId };
         invocations.append(invocation);
         if (!invocation.invocationId.isEmpty()) {
             QJsonObject completion { { "type", 3 }, { "invocationId", invocation.invocationId } };

@@ -21,6 +21,7 @@ struct DevInvocation {
     QString target;
     QJsonArray arguments;
     QString invocationId;
+    std::optional<int> userId; // the user of the caller's bearer token, if known
 };
 Q_DECLARE_METATYPE(DevInvocation)
 

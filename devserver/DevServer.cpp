@@ -1,6 +1,7 @@
 #include "devserver/DevServer.h"
 
 #include "devserver/DevApi.h"
+#include "devserver/DevCaptainRoad.h"
 #include "devserver/DevFiles.h"
 #include "devserver/DevHttpListener.h"
 #include "devserver/DevPaymentService.h"
@@ -51,6 +52,7 @@ DevServer::DevServer(QObject* parent)
     , api(std::make_unique<DevApi>(stateInstance))
     , servicesInstance(std::make_unique<DevServices>(*api))
     , prebookRoad(std::make_unique<DevPrebookRoad>(stateInstance, *servicesInstance))
+    , captainRoadInstance(std::make_unique<DevCaptainRoad>(stateInstance, hubInstance))
 {
     qRegisterMetaType<DevRequest>();
     stateInstance.hubSend = [this](const QString& target, const QJsonArray& arguments) {
@@ -162,6 +164,7 @@ void DevServer::reset()
     stateInstance.reset();
     ridesRoad->reset();
     prebookRoad->reset();
+    captainRoadInstance->setOfferDelayMs(0);
 }
 
 DevHub& DevServer::hub()
@@ -182,6 +185,11 @@ DevServices& DevServer::services()
 DevChat& DevServer::chat()
 {
     return state().chat;
+}
+
+DevCaptainRoad& DevServer::captainRoad()
+{
+    return *captainRoadInstance;
 }
 
 DevPrebookRoad& DevServer::prebook()

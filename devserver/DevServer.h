@@ -43,6 +43,7 @@ Q_DECLARE_METATYPE(DevRequest)
 // The local stand-in for the marketplace: REST under "/api/", the "/tripHub" hub,
 // outside services under "/__services/" and dev control under "/__dev/", on 127.0.0.1.
 class DevPrebookRoad;
+class DevCaptainRoad;
 class DevRidesRoad;
 
 class DevServer : public QObject {
@@ -84,6 +85,8 @@ public:
     DevServices& services();
     // The prebooking road's simulated captains and passenger.
     DevPrebookRoad& prebook();
+    // The captains' road: the simulated passenger's instant offers.
+    DevCaptainRoad& captainRoad();
     // The instant ride's simulated captain (and the rides of real captains it assigns).
     DevRidesRoad& rides();
     // The trip chats (a part of the state).
@@ -109,6 +112,7 @@ private:
     std::unique_ptr<DevApi> api;
     std::unique_ptr<DevServices> servicesInstance;
     std::unique_ptr<DevPrebookRoad> prebookRoad;
+    std::unique_ptr<DevCaptainRoad> captainRoadInstance;
     std::unique_ptr<DevRidesRoad> ridesRoad;
     std::unique_ptr<DevHttpListener> listener;
     QString fixtures;

@@ -42,8 +42,12 @@ int main(int argc, char** argv)
     server.setLogging(true);
     if (parser.isSet(stateOption))
         server.state().setStateFile(parser.value(stateOption));
-    if (parser.isSet(simulateOption))
+    if (parser.isSet(simulateOption)) {
         server.chat().setAnswerDelay(3000);
+        // The sample passenger offers an instant trip to an available captain 10 s after
+        // he is free and has said where he is.
+        server.captainRoad().setOfferDelayMs(10'000);
+    }
     server.rides().setSimulating(parser.isSet(simulateOption));
     if (!server.start(quint16(port), parser.value(fixturesOption))) {
         std::fprintf(stderr, "tavro-devserver: cannot listen on 127.0.0.1:%u\n", port);

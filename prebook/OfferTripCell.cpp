@@ -1,5 +1,6 @@
 #include "prebook/OfferTripCell.h"
 
+#include "platform/uikit/ImageAssets.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/ImageView.h"
@@ -87,8 +88,12 @@ OfferTripCell::OfferTripCell(QWidget* parent)
 void OfferTripCell::configure(const OfferTripCodableModel& offer)
 {
     passengerNameLabel->setText(offer.passengerName.value_or(QString()));
-    passengerPhoto->setImage(
-        offer.passengerImagePath.value_or(QString()), QStringLiteral("img_default_user"));
+    const QString photo = offer.passengerImagePath.value_or(QString());
+    if (photo.isEmpty())
+        passengerPhoto->setImage(
+            ImageAssets::image(QStringLiteral("img_default_user"), passengerPhoto->size()));
+    else
+        passengerPhoto->setImage(photo, QStringLiteral("img_default_user"));
     paymentTypeLabel->setText(
         L(offer.paymentType.value_or(true) ? QStringLiteral("payment_cash")
                                            : QStringLiteral("payment_wallet")));

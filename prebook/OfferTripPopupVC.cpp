@@ -37,7 +37,9 @@ void OfferTripPopupVC::viewDidLoad()
     tableView->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     tableView->viewport()->setAutoFillBackground(false);
     content = new QWidget;
-    content->setAutoFillBackground(false);
+    content->setObjectName(QStringLiteral("offerTripRows"));
+    content->setAttribute(Qt::WA_StyledBackground, true);
+    content->setStyleSheet(QStringLiteral("#offerTripRows { background: white; }"));
     column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

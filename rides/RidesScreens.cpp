@@ -3,6 +3,7 @@
 #include "app/Screens.h"
 #include "rides/DriverHomeVC.h"
 #include "rides/DriverRequestsVC.h"
+#include "rides/DriverTripsVC.h"
 #include "rides/RequestUberTripVC.h"
 #include "rides/UberMapPresenter.h"
 #include "rides/UberMapVC.h"
@@ -10,6 +11,10 @@
 void RidesScreens::install()
 {
     Screens::rides.driverHome = [](const QColor& colour) { return new DriverHomeVC(colour); };
+    // The captain's trips tab is a rides screen made of the trips lists.
+    Screens::trips.driverTrips = [](const QString& title, const QColor& colour) {
+        return new DriverTripsVC(title, colour);
+    };
     Screens::rides.driverRequests = [](const QString& title, const QColor& colour) {
         return new DriverRequestsVC(title, colour);
     };

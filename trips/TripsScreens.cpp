@@ -2,7 +2,6 @@
 
 #include "app/Screens.h"
 #include "trips/CancelTripPopupVC.h"
-#include "trips/DriverTripsVC.h"
 #include "trips/PassengerTripsVC.h"
 #include "trips/RateDriverPopupVC.h"
 #include "trips/ReasonsPopupVC.h"
@@ -12,9 +11,6 @@
 
 void TripsScreens::install()
 {
-    Screens::trips.driverTrips = [](const QString& title, const QColor& colour) {
-        return new DriverTripsVC(title, colour);
-    };
     Screens::trips.reviews
         = [](const QString& title, const QColor& colour) { return new ReviewsVC(title, colour); };
     Screens::trips.tripDetails = [](qint64 tripId) { return new TripDetailsVC(tripId); };

@@ -5,10 +5,13 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <cmath>
 
 namespace {
 
+constexpr int offerNotOpen = 40;
 constexpr int invalidParameters = 48;
+constexpr int noDefaultCar = 50;
 constexpr int beAvailableToReserve = 54;
 constexpr int notLocatedInVexta = 55;
 
@@ -63,6 +66,111 @@ std::optional<QJsonObject> startedTrip(const DevState& state, int userId)
     if (status != 1 && status != 2)
         return std::nullopt;
     return trip;
+}
+
+double offerRadiusKm(const DevApi& api)
+{
+    const std::optional<QByteArray> meta = api.fixture(QStringLiteral("MetaData/GetAll"));
+    const QJsonArray settings = meta ? QJsonDocument::fromJson(*meta)
+                                           .object()
+                                           .value(QStringLiteral("model"))
+                                           .toObject()
+                                           .value(QStringLiteral("ApplicationSettings"))
+                                           .toArray()
+                                     : QJsonArray();
+    return settings.first()
+        .toObject()
+        .value(QStringLiteral("OfferTripZooneRadiusInKM"))
+        .toDouble(5);
+}
+
+QString now(const DevState& state)
+{
+    return state.captains.now().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
+}
+
+// The instant trip an accepted offer becomes: pending, the caller as its captain with his
+// car, cash, and the simulated passenger's accepted reservation.
+QJsonObject tripOfOffer(
+    DevState& state, const QJsonObject& offer, int captainId, const QJsonObject& car)
+{
+    const qint64 tripId = state.captains.nextTripId();
+    const double cost = offer.value("TripTotalCost").toDouble();
+    const double km
+        = DevGeography::distance(offer.value("FromLatitude").toDouble(),
+              offer.value("FromLongitude").toDouble(), offer.value("ToLatitude").toDouble(),
+              offer.value("ToLongitude").toDouble())
+        / 1000.0;
+    const double vat = std::round(cost * 15.0) / 115.0;
+    const double app = std::round(cost * 10.0) / 100.0;
+    QJsonObject driver { { "Id", captainId } };
+    if (const std::optional<DevUser> user = state.user(captainId)) {
+        for (const char* key : { "Name", "PhoneKey", "PhoneNumber", "Email", "ProfilePhoto",
+                 "TotalRate", "TotalCount" }) {
+            if (user->profile.contains(key))
+                driver.insert(key, user->profile.value(key));
+        }
+    }
+    const QJsonObject category = car.value("CarCategory").toObject();
+    const QJsonObject reservation {
+        { "Id", state.trips.nextReservationId() },
+        { "TripId", tripId },
+        { "PassengerId", DevCaptains::simulatedPassenger },
+        { "PassengerName", offer.value("PassengerName") },
+        { "PassengerPhoneKey", "+966" },
+        { "PassengerPhoneNumber", "556000060" },
+        { "PassengerProfilePhoto", offer.value("PassengerImagePath") },
+        { "StatusId", 2 },
+        { "SeatCount", 1 },
+        { "PaymentType", true },
+        { "TotalRate", offer.value("PassengerTotalRate") },
+        { "TotalCount", offer.value("PassengerTotalTripsCount") },
+        { "RatedByDriver", false },
+        { "SeatsCost", cost },
+        { "SeatsCostWithoutCoupon", cost },
+        { "CouponValue", 0.0 },
+        { "CancelationCost", 0.0 },
+    };
+    return QJsonObject {
+        { "TripId", tripId },
+        { "TripTypeId", 2 },
+        { "TripTypeName", "Private trip" },
+        { "TripTypeNameLT", "رحلة خاصة" },
+        { "TripStatusId", 1 },
+        { "TripStatusName", "Pending" },
+        { "TripStatusNameLT", "قيد الانتظار" },
+        { "StartDateTime", now(state) },
+        { "CreationDate", now(state) },
+        { "FromCaption", offer.value("FromCaption") },
+        { "FromLatitude", offer.value("FromLatitude") },
+        { "FromLongitude", offer.value("FromLongitude") },
+        { "ToCaption", offer.value("ToCaption") },
+        { "ToLatitude", offer.value("ToLatitude") },
+        { "ToLongitude", offer.value("ToLongitude") },
+        { "AvailableSeat", 0 },
+        { "PaymentType", true },
+        { "IsDriverArrived", false },
+        { "IsPassengerAddCompliant", false },
+        { "CarCategoryId", category.value("Id") },
+        { "TripCar",
+            QJsonObject { { "CarId", car.value("Id") },
+                { "CarCategoryName", category.value("Name") },
+                { "CarCategoryNameLT", category.value("NameLT") },
+                { "CarModelName", car.value("CarModel").toObject().value("Name") },
+                { "CarModelNameLT", car.value("CarModel").toObject().value("NameLT") },
+                { "CarColorName", car.value("CarColor").toObject().value("Name") },
+                { "CarColorNameLT", car.value("CarColor").toObject().value("NameLT") },
+                { "CarPlateNumber", car.value("PlateNumber") }, { "CarCategoryImage", "" } } },
+        { "Driver", driver },
+        { "TripCostCalculatorResponse",
+            QJsonObject { { "RealCost", cost }, { "ExpectedCost", cost },
+                { "RealCostWithoutCommission", std::round((cost - app) * 100.0) / 100.0 },
+                { "AppPercentageValue", app }, { "VatAmount", std::round(vat * 100.0) / 100.0 },
+                { "TransportAuthorityFee", 0.0 }, { "AirportAdditionalFees", 0.0 },
+                { "CouponValue", 0.0 }, { "ExpectedDistance", std::round(km * 10.0) / 10.0 },
+                { "DurationInSeconds", std::round(km * 120.0) } } },
+        { "ReservationForDrivers", QJsonArray { reservation } },
+    };
 }
 
 } // namespace
@@ -128,6 +236,43 @@ void addCaptainRoutes(DevApi& api)
         }
         return DevApi::error(
             400, notLocatedInVexta, QStringLiteral("You_are_not_located_in_vexta_Radius"));
+    });
+
+    api.add("GET", "GetArroundMeOfferTrips", [&api, &state](DevCall& call) {
+        const std::optional<double> lat = queryDecimal(call, QStringLiteral("Latitude"));
+        const std::optional<double> lng = queryDecimal(call, QStringLiteral("Longitude"));
+        if (!call.userId || !lat || !lng)
+            return invalid();
+        QJsonArray near;
+        for (const QJsonObject& offer : state.captains.offersNear(*lat, *lng, offerRadiusKm(api)))
+            near.append(offer);
+        return DevApi::model(near);
+    });
+
+    api.add("GET", "AcceptOfferTrip", [&state](DevCall& call) {
+        const std::optional<qint64> offerId = queryNumber(call, QStringLiteral("OfferTripId"));
+        const std::optional<qint64> carId = queryNumber(call, QStringLiteral("CarId"));
+        if (!call.userId || !offerId || !carId)
+            return invalid();
+        const std::optional<QJsonObject> car = state.car(*call.userId, *carId);
+        if (!car)
+            return DevApi::error(400, noDefaultCar, QStringLiteral("Result_NoDefaultCar_Found"));
+        const std::optional<DevCaptains::Offer> offer = state.captains.openOffer(*offerId);
+        if (!offer)
+            return DevApi::error(400, offerNotOpen, QStringLiteral("Result_Offer_Not_Available"));
+        const QJsonObject trip = tripOfOffer(state, offer->record, *call.userId, *car);
+        state.trips.put(trip);
+        state.captains.offers.remove(*offerId);
+        state.captains.acceptedTrips.insert(*call.userId, trip.value("TripId").toInteger());
+        return DevApi::model(trip);
+    });
+
+    api.add("GET", "RejectOfferTrip", [&state](DevCall& call) {
+        const std::optional<qint64> offerId = queryNumber(call, QStringLiteral("OfferTripId"));
+        if (!call.userId || !offerId)
+            return invalid();
+        state.captains.offers.remove(*offerId);
+        return DevApi::model(true);
     });
 
     api.add("GET", "GetReservedPlace", [&state](DevCall& call) {

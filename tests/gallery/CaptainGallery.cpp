@@ -1,4 +1,5 @@
-// The captain home, its queue and carpool cards, and the mode card.
+// The captain home, its queue and carpool cards, the mode card, the incoming offer popup,
+// and the captain trips and requests tabs with the request filter popup.
 #include "tests/gallery/Gallery.h"
 
 #include "app/Coordinator.h"
@@ -8,8 +9,12 @@
 #include "platform/Location.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/TabBarController.h"
+#include "prebook/OfferTripPopupVC.h"
 #include "profile/UserTypeModeView.h"
 #include "rides/DriverHomeVC.h"
+#include "rides/DriverRequestsVC.h"
+#include "rides/DriverTripsVC.h"
+#include "rides/RequestTypePopupVC.h"
 #include "rides/VextaView.h"
 #include "ui/AppColors.h"
 
@@ -80,4 +85,59 @@ TAVRO_GALLERY({ "UserTypeModeView", [](GalleryContext& gallery) -> QWidget* {
                    column->addWidget(new UserTypeModeView);
                    column->addStretch(1);
                    return shown;
+               } });
+
+namespace {
+OfferTripCodableModel sampleOffer(qint64 id, const char* name, double rate, qint64 trips, bool cash,
+    double cost, const char* from, const char* to)
+{
+    OfferTripCodableModel offer;
+    offer.id = id;
+    offer.passengerName = QString::fromUtf8(name);
+    offer.passengerTotalRate = rate;
+    offer.passengerTotalTripsCount = trips;
+    offer.paymentType = cash;
+    offer.tripTotalCost = cost;
+    offer.fromCaption = QString::fromUtf8(from);
+    offer.toCaption = QString::fromUtf8(to);
+    offer.requestExpirationDate = QStringLiteral("2099-01-01T00:00:00");
+    return offer;
+}
+
+QList<OfferTripCodableModel> sampleOffers()
+{
+    return { sampleOffer(9001, "Nora Al-Dosari", 4.7, 18, true, 23.4, "Tahlia Street, Riyadh",
+                 "Kingdom Centre, Riyadh"),
+        sampleOffer(9002, "Khalid Al-Otaibi", 0, 0, false, 41.25, "King Fahd Road, Riyadh",
+            "Riyadh Park, Riyadh"),
+        sampleOffer(9003, "Reem Al-Shammari", 3.95, 7, true, 15, "Olaya Street, Riyadh",
+            "Al Faisaliah Tower, Riyadh") };
+}
+} // namespace
+
+TAVRO_GALLERY({ "OfferTripPopupVC_one", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(2, /*captain*/ true);
+                   return new OfferTripPopupVC(sampleOffers().mid(0, 1));
+               } });
+
+TAVRO_GALLERY({ "OfferTripPopupVC_three", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(2, /*captain*/ true);
+                   return new OfferTripPopupVC(sampleOffers());
+               } });
+
+TAVRO_GALLERY({ "DriverTripsVC", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(2, /*captain*/ true);
+                   return new DriverTripsVC(QStringLiteral("trips_tab"), AppColors::main());
+               } });
+
+TAVRO_GALLERY({ "DriverRequestsVC", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(2, /*captain*/ true);
+                   return new DriverRequestsVC(QStringLiteral("requests_tab"), AppColors::main());
+               } });
+
+TAVRO_GALLERY({ "RequestTypePopupVC", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(2, /*captain*/ true);
+                   FilterModel filter = FilterModel::defaultFilter();
+                   filter.source = NameModels { NameModel::make(QStringLiteral("Riyadh")) };
+                   return new RequestTypePopupVC(filter);
                } });

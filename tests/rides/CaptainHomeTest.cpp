@@ -1,4 +1,4 @@
-#include "CaptainFixture.h"
+#include "tests/support/shell/CaptainFixture.h"
 
 #include "carpool/CarpoolingView.h"
 #include "platform/uikit/AlertController.h"
@@ -161,8 +161,11 @@ TEST_F(CaptainHomeTest, CarpoolEntryNeedsThePermission)
     signInCaptain();
     RecordingDriverHome* home = openHome();
     ASSERT_TRUE(home);
+    AppUser::shared().updateUserData(
+        [](UserModel& user) { user.hasRideSharingCreationPermission.reset(); });
     TapAction::handleTapGesture(home->carpollingView);
     EXPECT_EQ(home->errors, QStringList { L("No_Permission_ToCreat_Trip") });
+    EXPECT_EQ(homeNavigation()->viewControllers().size(), 1);
     AppUser::shared().updateUserData(
         [](UserModel& user) { user.hasRideSharingCreationPermission = true; });
     TapAction::handleTapGesture(home->carpollingView);

@@ -1,4 +1,4 @@
-#include "CaptainFixture.h"
+#include "tests/support/shell/CaptainFixture.h"
 
 #include "app/SocketManager.h"
 #include "app/core/NotificationType.h"

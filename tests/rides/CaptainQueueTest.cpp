@@ -1,4 +1,4 @@
-#include "CaptainFixture.h"
+#include "tests/support/shell/CaptainFixture.h"
 
 #include "app/core/AppConstants.h"
 #include "net/CustomAPIError.h"

@@ -59,5 +59,29 @@
         <source>current_trip</source>
         <translation>الرحلة الحالية</translation>
     </message>
+    <message>
+        <source>current_orders</source>
+        <translation>الطلبات الحالية</translation>
+    </message>
+    <message>
+        <source>previous_orders</source>
+        <translation>الطلبات السابقة</translation>
+    </message>
+    <message>
+        <source>request_type</source>
+        <translation>نوع الطلب</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>إعادة ضبط</translation>
+    </message>
+    <message>
+        <source>payment_cash</source>
+        <translation>نقدًا</translation>
+    </message>
+    <message>
+        <source>payment_wallet</source>
+        <translation>المحفظة</translation>
+    </message>
 </context>
 </TS>

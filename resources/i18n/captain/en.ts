@@ -59,5 +59,29 @@
         <source>current_trip</source>
         <translation>Current trip</translation>
     </message>
+    <message>
+        <source>current_orders</source>
+        <translation>Current orders</translation>
+    </message>
+    <message>
+        <source>previous_orders</source>
+        <translation>Previous orders</translation>
+    </message>
+    <message>
+        <source>request_type</source>
+        <translation>Request type</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>payment_cash</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>payment_wallet</source>
+        <translation>Wallet</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QTimer>
+#include <QtGlobal>
+
+class DevHub;
+class DevState;
+struct DevInvocation;
+
+// The captains' road on the local server: a simulated passenger who offers an instant
+// trip to each available captain who has said where he is and has neither a trip nor an
+// open offer (after a set wait, when one is set), and the captains' hub positions.
+class DevCaptainRoad : public QObject {
+    Q_OBJECT
+public:
+    DevCaptainRoad(DevState& state, DevHub& hub, QObject* parent = nullptr);
+
+    // Sends the captain a new offer now ("ReceiveTripRequest" to his connections only);
+    // its id, 0 when he has not said where he is.
+    qint64 offerTo(int userId);
+    // How long an eligible captain waits for the next offer; 0 (the default) offers only
+    // on offerTo.
+    void setOfferDelayMs(int ms);
+
+private:
+    void check();
+    void receive(const DevInvocation& invocation);
+
+    DevState& state;
+    QTimer timer;
+    int delayMs = 0;
+    QHash<int, qint64> eligibleSince; // captain -> ms since epoch
+};
