@@ -16,10 +16,6 @@
         <translation>اختر فئة السيارة</translation>
     </message>
     <message>
-        <source>reserve_trip</source>
-        <translation>احجز الرحلة</translation>
-    </message>
-    <message>
         <source>pickup_point</source>
         <translation>نقطة الانطلاق</translation>
     </message>

@@ -16,10 +16,6 @@
         <translation>Choose your ride</translation>
     </message>
     <message>
-        <source>reserve_trip</source>
-        <translation>Book the ride</translation>
-    </message>
-    <message>
         <source>pickup_point</source>
         <translation>Pickup point</translation>
     </message>
