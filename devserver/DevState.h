@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/DevCaptains.h"
 #include "devserver/DevChat.h"
 #include "devserver/DevTourism.h"
 #include "devserver/DevTrips.h"
@@ -74,6 +75,9 @@ public:
     void setDefaultCar(int userId, qint64 carId);
     // Removes the user's car, and the profile's "DefultCar" when it was that car.
     void removeCar(int userId, qint64 carId);
+    // Replaces the user's car with the same "Id" (and the profile's "DefultCar" when it is
+    // the default).
+    void replaceCar(int userId, const QJsonObject& car);
 
     void addDeepLinkCode(qint64 tripId, qint64 code, int userId);
     std::optional<int> deepLinkUser(qint64 tripId, qint64 code) const;
@@ -104,6 +108,8 @@ public:
     // The trips of the trip routes; reset() restores their seed.
     DevTrips trips;
     DevChat chat;
+    // Captain positions, accepted instant trips and the airport queues.
+    DevCaptains captains;
     // The tourism catalogue; its guides are users of their own (ids 70 and up).
     DevTourism tourism;
     // Sends a hub invocation to every client; the server installs it.
@@ -153,6 +159,20 @@ public:
     QSet<QString> usedChargingCards;
     // Users with a bank withdrawal waiting for the transfer.
     QSet<int> pendingWithdrawals;
+    // Trip alerts ("AddWaitingTrip") in the order they came, each with its "Id" and "UserId".
+    QList<QJsonObject> waitingTrips;
+    // Car photos uploaded through "AddCarPhoto", by their id.
+    struct CarPhoto {
+        int userId = 0;
+        qint64 type = 0; // 1 licence, 2 insurance, 3 paper, 4 car
+        QString path;
+    };
+    QHash<qint64, CarPhoto> carPhotos;
+    qint64 carPhotoCounter = 0;
+    // Appends a new car of the user's under a fresh id; the stored car.
+    QJsonObject addCar(int userId, QJsonObject car);
+    // Whether any user's car carries the plate.
+    bool plateInUse(const QString& plate) const;
 
 private:
     void seedLedgers();
