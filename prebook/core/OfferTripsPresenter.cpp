@@ -102,11 +102,8 @@ void OfferTripsPresenter::acceptOffer(int index)
     const qint64 offerId = *offers.at(index).id;
     const std::optional<UserModel>& user = AppUser::shared().userData();
     std::optional<qint64> carId;
-    if (user && user->defaultCar) {
-        const QJsonValue id = user->defaultCar->value(QStringLiteral("Id"));
-        if (id.isDouble())
-            carId = id.toInteger();
-    }
+    if (user && user->defaultCar)
+        carId = user->defaultCar->id;
     if (!carId) {
         if (OfferTripsPresenterDelegate* s = screen())
             s->showErrorWithMessage(NetHooks::tr(QStringLiteral("Result_NoDefaultCar_Found")));
