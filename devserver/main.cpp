@@ -1,3 +1,4 @@
+#include "devserver/DevCaptainRoad.h"
 #include "devserver/DevPrebookRoad.h"
 #include "devserver/DevRidesRoad.h"
 #include "devserver/DevServer.h"
