@@ -1,5 +1,6 @@
 #include "devserver/DevChat.h"
 
+#include <QTimer>
 #include <utility>
 
 DevChat::DevChat()
@@ -9,6 +10,9 @@ DevChat::DevChat()
 
 void DevChat::reset()
 {
+    answerTimers = std::make_unique<QObject>();
+    const std::optional<int> delay
+        = std::exchange(answerDelay, std::nullopt); // the seed waits for none
     chats.clear();
     nextId = 1;
     const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-2).addSecs(-3600);
@@ -21,6 +25,7 @@ void DevChat::reset()
             QStringLiteral("Message %1").arg(i + 1), at.toMSecsSinceEpoch(), at);
     }
     pendingAnswers.clear();
+    answerDelay = delay;
 }
 
 QJsonObject DevChat::post(qint64 tripId, qint64 senderId, qint64 receiverId, const QString& text,
@@ -31,8 +36,12 @@ QJsonObject DevChat::post(qint64 tripId, qint64 senderId, qint64 receiverId, con
         { "CreationDate", at.toUTC().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz")) },
         { "sendDate", sendDate } };
     chats[tripId].append(m);
-    if (captainOf && senderId != captainOf(tripId))
+    if (captainOf && senderId != captainOf(tripId)) {
         pendingAnswers.append({ tripId, senderId });
+        // Equal delays fire in order, so each timer answers its own message.
+        if (answerDelay)
+            QTimer::singleShot(*answerDelay, answerTimers.get(), [this] { answerOldest(); });
+    }
     return m;
 }
 
@@ -50,6 +59,15 @@ void DevChat::answerNow()
         const QDateTime now = QDateTime::currentDateTimeUtc();
         post(tripId, captainOf(tripId), passenger, answerText, now.toMSecsSinceEpoch(), now);
     }
+}
+
+void DevChat::answerOldest()
+{
+    if (pendingAnswers.isEmpty())
+        return; // answered already by answerNow()
+    const auto [tripId, passenger] = pendingAnswers.takeFirst();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    post(tripId, captainOf(tripId), passenger, answerText, now.toMSecsSinceEpoch(), now);
 }
 
 QList<QJsonObject> DevChat::older(qint64 tripId, qint64 lastMessageId) const

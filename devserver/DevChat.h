@@ -5,8 +5,11 @@
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
+#include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
+#include <optional>
 
 // The trip chats: per trip, the messages between its passenger and its captain with
 // rising ids. Texts are kept but never logged.
@@ -29,6 +32,9 @@ public:
     // The captain answers every passenger message not answered yet, with a fixed text.
     void answerNow();
     bool hasPendingAnswers() const { return !pendingAnswers.isEmpty(); }
+    // With a delay the captain answers each passenger message on his own that long after
+    // it (the simulated roads); without one only answerNow() answers. Kept across reset().
+    void setAnswerDelay(std::optional<int> delayMs) { answerDelay = delayMs; }
 
     static constexpr int pageSize = 20;
     static inline const QString answerText = QStringLiteral("Noted, see you soon.");
@@ -38,7 +44,12 @@ public:
     std::function<qint64(qint64 tripId, qint64 senderId)> otherParty;
 
 private:
+    void answerOldest();
+
     QMap<qint64, QList<QJsonObject>> chats; // oldest first
     qint64 nextId = 1;
     QList<QPair<qint64, qint64>> pendingAnswers; // trip, passenger
+    std::optional<int> answerDelay;
+    // Context of the delayed answers: replaced on reset, which drops those still due.
+    std::unique_ptr<QObject> answerTimers = std::make_unique<QObject>();
 };

@@ -30,8 +30,10 @@ DevReply notFound()
 DevReply DevFiles::answer(const QString& fixturesDir, const DevRequest& request)
 {
     const QString name = request.path.mid(prefix.size());
-    // One plain file name: no folders, so no path can leave the files folder.
-    static const QRegularExpression safe(QStringLiteral("^[A-Za-z0-9_-]+\\.[A-Za-z0-9]+$"));
+    // One plain file name, or one in the tutorials folder: no other folders, so no path
+    // can leave the files folder.
+    static const QRegularExpression safe(
+        QStringLiteral("^(tutorials/)?[A-Za-z0-9_-]+\\.[A-Za-z0-9]+$"));
     if (request.method != "GET" || !safe.match(name).hasMatch())
         return notFound();
     QFile file(QDir(fixturesDir).filePath(QStringLiteral("files/") + name));

@@ -21,8 +21,9 @@ bool DevPrebook::isOpenRequest(const QJsonObject& trip)
 qint64 DevPrebook::passengerId(const QJsonObject& trip)
 {
     const QJsonArray reservations = trip.value("ReservationForDrivers").toArray();
+    // A request stored without its reservation names its passenger as the owner.
     return reservations.isEmpty()
-        ? 0
+        ? trip.value("UserId").toInteger()
         : reservations.first().toObject().value("PassengerId").toInteger();
 }
 
@@ -135,8 +136,9 @@ qint64 DevPrebook::nextOfferId(const DevState& state)
 std::optional<QJsonObject> DevPrebook::defaultCar(const DevState& state, int userId)
 {
     const std::optional<DevUser> user = state.user(userId);
-    if (user && user->profile.value("DefaultCar").isObject())
-        return user->profile.value("DefaultCar").toObject();
+    // The user record spells the key so.
+    if (user && user->profile.value("DefultCar").isObject())
+        return user->profile.value("DefultCar").toObject();
     if (userId == 8)
         return QJsonObject { { "CarId", 81 }, { "CarTypeName", "Hyundai" },
             { "CarTypeNameLT", "هيونداي" }, { "CarModelName", "Sonata" },
@@ -164,10 +166,12 @@ QJsonObject DevPrebook::driverOf(const DevState& state, int userId)
         // The simulated captains of the prebooking road.
         if (userId == 8)
             driver = { { "Id", 8 }, { "Name", "Majed Al-Shehri" }, { "PhoneKey", "+966" },
-                { "PhoneNumber", "558000008" }, { "TotalRate", 4.6 }, { "TotalCount", 132 } };
+                { "PhoneNumber", "558000008" }, { "TotalRate", 4.6 }, { "TotalCount", 132 },
+                { "ProfilePhoto", "http://127.0.0.1:8787/files/captain-8.png" } };
         if (userId == 9)
             driver = { { "Id", 9 }, { "Name", "Turki Al-Mutairi" }, { "PhoneKey", "+966" },
-                { "PhoneNumber", "559000009" }, { "TotalCount", 3 } };
+                { "PhoneNumber", "559000009" }, { "TotalCount", 3 },
+                { "ProfilePhoto", "http://127.0.0.1:8787/files/captain-9.png" } };
         return driver;
     }
     for (const char* key :
@@ -221,4 +225,19 @@ DevReply DevPrebook::answerOffer(DevState& state, qint64 offerId, int userId, bo
     trip.insert("PrebookingOffers", offers);
     state.trips.put(trip);
     return DevApi::model(offerAnswer(chosen));
+}
+
+void DevPrebook::startTomorrow(DevTrips& trips, qint64 passenger, const QDateTime& now)
+{
+    const QDate tomorrow = now.toUTC().date().addDays(1);
+    for (QJsonObject trip : trips.all()) {
+        if (!isOpenRequest(trip) || passengerId(trip) != passenger)
+            continue;
+        const QDateTime start = QDateTime::fromString(
+            trip.value("StartDateTime").toString(), QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
+        const QTime time = start.isValid() ? start.time() : QTime(8, 0);
+        trip.insert("StartDateTime",
+            QDateTime(tomorrow, time, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")));
+        trips.put(trip);
+    }
 }

@@ -6,6 +6,8 @@
 #include <optional>
 
 class DevState;
+class DevTrips;
+class QDateTime;
 struct DevReply;
 
 // Prebooked trip requests as the trip routes keep them: trips of type 3 whose
@@ -49,4 +51,7 @@ public:
     // The request's passenger accepts (the offer 2, the other pending ones 3, the request
     // his captain's trip in status 1) or rejects (3) an offer.
     static DevReply answerOffer(DevState& state, qint64 offerId, int userId, bool accept);
+    // The passenger's open requests start tomorrow at their time of day, so that the
+    // captains' first list of requests shows them on any day.
+    static void startTomorrow(DevTrips& trips, qint64 passenger, const QDateTime& now);
 };

@@ -151,6 +151,7 @@ void DevServer::reset()
     recorded.clear();
     hubInstance.reset();
     stateInstance.reset();
+    prebookRoad->reset();
 }
 
 DevHub& DevServer::hub()
@@ -315,6 +316,22 @@ DevReply DevServer::handleDev(const DevRequest& request)
         const QJsonObject alert = wrapped ? given.value("alert").toObject() : QJsonObject();
         return jsonReply(
             200, QJsonObject { { "delivered", servicesInstance->push(payload, alert) } });
+    }
+    if (name == QLatin1String("chat/send")) {
+        // {"tripId", "senderId", "text"}: a message from one party of the trip to the other.
+        const QJsonObject message = body.object();
+        const qint64 tripId = message.value("tripId").toInteger();
+        const qint64 senderId = message.value("senderId").toInteger();
+        const std::optional<QJsonObject> trip = state().trips.trip(tripId);
+        const bool party = trip
+            && (senderId == DevTrips::captainId(*trip) || DevTrips::reservationOf(*trip, senderId));
+        if (!message.value("text").isString() || !party || DevTrips::captainId(*trip) == 0)
+            return jsonReply(400,
+                QJsonObject { { "error",
+                    "expected {\"tripId\":..,\"senderId\": a party of it,\"text\":..}" } });
+        return jsonReply(200,
+            QJsonObject {
+                { "message", chat().post(tripId, senderId, message.value("text").toString()) } });
     }
     if (name == QLatin1String("reset")) {
         reset();

@@ -3,6 +3,7 @@
 #include "devserver/DevApi.h"
 #include "devserver/DevGeography.h"
 #include "devserver/DevPaymentService.h"
+#include "devserver/DevPlannerService.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -148,6 +149,8 @@ DevReply DevServices::answer(const DevRequest& request) const
         return DevReply {
             .status = 200, .body = "1", .headers = { { "Content-Type", "text/plain" } }
         };
+    if (std::optional<DevReply> planner = DevPlannerService::answer(request, name))
+        return *planner;
     if (std::optional<DevReply> computed = mapServiceReply(name, request.query))
         return *computed;
     if (std::optional<DevReply> payment = DevPaymentService::answer(fixtures, request, name))

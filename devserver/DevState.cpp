@@ -1,6 +1,7 @@
 #include "devserver/DevState.h"
 
 #include "devserver/DevCarpoolSearch.h"
+#include "devserver/DevPrebook.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -118,6 +119,7 @@ void DevUser::setPassword(const QString& newPassword)
 
 DevState::DevState()
     : trips(QStringLiteral(TAVRO_DEVSERVER_FIXTURES "/trips"))
+    , tourism(QStringLiteral(TAVRO_DEVSERVER_FIXTURES "/tourism"))
 {
     chat.captainOf = [this](qint64 tripId) {
         const std::optional<QJsonObject> trip = trips.trip(tripId);
@@ -162,6 +164,8 @@ void DevState::seed()
     devices.clear();
     deepLinks = { { { 1001, 482913 }, 1 } };
     users[0].profile.insert("ReferralPoints", 1250);
+    // The captain publishes carpool trips.
+    users[1].profile.insert("HasRideSharingCreationPermission", true);
     seedLedgers();
     pendingWithdrawals.clear();
     openPayouts.clear();
@@ -169,9 +173,11 @@ void DevState::seed()
     walletCouponUsers.clear();
     usedChargingCards.clear();
     trips.reset();
+    DevPrebook::startTomorrow(trips, 3, QDateTime::currentDateTimeUtc());
     DevCarpoolSearch::seedTomorrow(trips);
     waitingTrips.clear();
     chat.reset();
+    seedTourism();
     auto sample = [](qint64 id, const char* title, const char* address, const char* description,
                       double lat, double lng) {
         QJsonObject a { { "Id", id }, { "UserId", 1 }, { "IsEnabled", true },
@@ -191,6 +197,18 @@ void DevState::seed()
                 24.7250, 46.6780) } } };
     addressCounter = 303;
     userCars = { { 2, sampleCars() } };
+}
+
+void DevState::seedTourism()
+{
+    tourism.reset();
+    for (const DevTourism::GuideAccount& account : tourism.guideAccounts()) {
+        DevUser guide = sampleUser(account.userId, account.name, account.phone,
+            QStringLiteral("guide%1@example.com").arg(account.userId));
+        guide.profile.insert("IsTourismExpert", true);
+        guide.profile.insert("TourismExpertProfile", account.profile);
+        users.append(guide);
+    }
 }
 
 QJsonArray DevState::cars(int userId) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/DevChat.h"
+#include "devserver/DevTourism.h"
 #include "devserver/DevTrips.h"
 
 #include <QDateTime>
@@ -102,6 +103,8 @@ public:
     // The trips of the trip routes; reset() restores their seed.
     DevTrips trips;
     DevChat chat;
+    // The tourism catalogue; its guides are users of their own (ids 70 and up).
+    DevTourism tourism;
     // Sends a hub invocation to every client; the server installs it.
     std::function<void(const QString& target, const QJsonArray& arguments)> hubSend;
     // Saved addresses (AddressModel JSON), by user; user 1 starts with three.
@@ -149,6 +152,7 @@ public:
 
 private:
     void seedLedgers();
+    void seedTourism();
     void seed();
     void loadStateFile();
     void saveStateFile() const;

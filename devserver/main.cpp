@@ -1,3 +1,4 @@
+#include "devserver/DevPrebookRoad.h"
 #include "devserver/DevServer.h"
 
 #include <QCommandLineParser>
@@ -21,6 +22,9 @@ int main(int argc, char** argv)
     const QCommandLineOption stateOption(QStringLiteral("state"),
         QStringLiteral("File keeping issued tokens and registered accounts between runs."),
         QStringLiteral("FILE"));
+    const QCommandLineOption simulateOption(QStringLiteral("simulate-rides"),
+        QStringLiteral("Simulated captains and passengers act by themselves (offers, chats)."));
+    parser.addOption(simulateOption);
     parser.addOption(portOption);
     parser.addOption(stateOption);
     parser.addOption(fixturesOption);
@@ -36,10 +40,14 @@ int main(int argc, char** argv)
     server.setLogging(true);
     if (parser.isSet(stateOption))
         server.state().setStateFile(parser.value(stateOption));
+    if (parser.isSet(simulateOption))
+        server.chat().setAnswerDelay(3000);
     if (!server.start(quint16(port), parser.value(fixturesOption))) {
         std::fprintf(stderr, "tavro-devserver: cannot listen on 127.0.0.1:%u\n", port);
         return 1;
     }
+    if (parser.isSet(simulateOption))
+        server.prebook().simulate(server);
     std::fprintf(stderr, "tavro-devserver listening on %s (fixtures %s)\n",
         qPrintable(server.origin()), qPrintable(server.fixturesDir()));
     return app.exec();

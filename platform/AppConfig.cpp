@@ -17,7 +17,7 @@ const QStringList& AppConfig::knownKeys()
         analyticsToken, analyticsUrl, bundleIdentifier, appVersion, buildNumber, storeUrl,
         shareLink, aiPlannerUrl, aiPlannerKey, directionsUrl, geocodingUrl, placesUrl, paymentUrl,
         pushUrl, mapboxUrl, mapTilesUrl, locationReplay, locationAuthorization, biometricDemo,
-        makerSiteUrl, facebookShareUrl, twitterShareUrl, telegramShareUrl };
+        makerSiteUrl, facebookShareUrl, twitterShareUrl, telegramShareUrl, audioBackend };
     return keys;
 }
 

@@ -39,6 +39,8 @@ public:
     // absent: biometrics are not available.
     static inline const QString biometricDemo = QStringLiteral("biometricDemo");
     static inline const QString makerSiteUrl = QStringLiteral("makerSiteUrl");
+    // Voice recording and playback: "qt", "file" or "auto" (the default).
+    static inline const QString audioBackend = QStringLiteral("audioBackend");
     // Web share endpoints, each a prefix the percent-encoded text is appended to.
     static inline const QString facebookShareUrl = QStringLiteral("facebookShareUrl");
     static inline const QString twitterShareUrl = QStringLiteral("twitterShareUrl");

@@ -5,6 +5,7 @@ TAVRO_PACKAGES=(
   qt6-pdf-dev qt6-httpserver-dev qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools libsecret-1-dev libphonenumber-dev libicu-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-core fonts-noto-color-emoji libgl-dev
   dbus dbus-x11 gnome-keyring libsecret-tools python3
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
 )
 
 tavro_install_missing() {

@@ -13,7 +13,7 @@ trap cleanup EXIT
 
 if [ -x "$BUILD_DIR/devserver/tavro-devserver" ]; then
   "$BUILD_DIR/devserver/tavro-devserver" --port "$PORT" --fixtures "$ROOT/devserver/fixtures" \
-    --state "$BUILD_DIR/devserver-state.json" &
+    --state "$BUILD_DIR/devserver-state.json" --simulate-rides &
   server_pid=$!
   for _ in $(seq 1 100); do
     if (exec 3<>"/dev/tcp/127.0.0.1/$PORT") 2>/dev/null; then break; fi

@@ -2,7 +2,9 @@
 
 #include "app/Screens.h"
 #include "tourism/AddEditTourGuideVC.h"
+#include "tourism/TourDateTimeSeatPresenter.h"
 #include "tourism/TourDateTimeSeatVC.h"
+#include "tourism/TourGuideDetailsPresenter.h"
 #include "tourism/TourGuideDetailsVC.h"
 #include "tourism/TourismAreasVC.h"
 #include "ui/AppColors.h"

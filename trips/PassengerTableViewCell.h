@@ -1,7 +1,7 @@
 #pragma once
 
-#include "trips/PassengerTableViewCellDelegate.h"
 #include "platform/PriceModel.h"
+#include "trips/PassengerTableViewCellDelegate.h"
 
 #include <QLabel>
 #include <QList>

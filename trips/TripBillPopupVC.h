@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/BasePopupVC.h"
-#include "trips/TripBillView.h"
 #include "platform/PriceModel.h"
+#include "trips/TripBillView.h"
 #include "trips/core/TripBillPopupVCDelegate.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "trips/TripSectionCard.h"
 #include "platform/PriceModel.h"
+#include "trips/TripSectionCard.h"
 
 #include <QList>
 #include <QVBoxLayout>

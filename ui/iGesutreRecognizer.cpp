@@ -1,6 +1,7 @@
 #include "ui/iGesutreRecognizer.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -35,6 +36,12 @@ bool iGesutreRecognizer::eventFilter(QObject* watched, QEvent* event)
         if (current != State::began)
             return false;
         setState(State::ended);
+        return true;
+    case QEvent::KeyPress:
+        // Escape is the desktop's way of the system taking a touch away.
+        if (current != State::began || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+            return false;
+        setState(State::cancelled);
         return true;
     case QEvent::Hide:
     case QEvent::UngrabMouse:

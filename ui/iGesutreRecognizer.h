@@ -8,7 +8,7 @@ class QWidget;
 
 // Reports touch-down and touch-up of any view at once (hold-to-record): the action
 // runs with began on the press, ended on the release, cancelled when the touch is
-// taken away (the view hides or loses the mouse).
+// taken away (the view hides or loses the mouse, or Escape is pressed).
 class iGesutreRecognizer : public QObject {
     Q_OBJECT
 public:

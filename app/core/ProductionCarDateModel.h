@@ -12,4 +12,6 @@ struct ProductionCarDateModel {
 
     static std::optional<ProductionCarDateModel> fromJson(const QJsonValue& value);
     QJsonObject toJson() const;
+    // Its row in the year picker: the year as written, empty when absent.
+    QString pickerName() const { return date.value_or(QString()); }
 };

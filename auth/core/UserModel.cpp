@@ -48,7 +48,8 @@ std::optional<UserModel> UserModel::fromJson(const QJsonValue& value)
     out.verified = r.boolean(QStringLiteral("Verified"));
     out.totalRate = r.number(QStringLiteral("TotalRate"));
     out.totalCount = r.integer64(QStringLiteral("TotalCount"));
-    out.tourismExpertProfile = r.jsonObject(QStringLiteral("TourismExpertProfile"));
+    out.tourismExpertProfile
+        = r.model<TourismExpertProfile>(QStringLiteral("TourismExpertProfile"));
     out.hasRideSharingCreationPermission
         = r.boolean(QStringLiteral("HasRideSharingCreationPermission"));
     out.userReferralCode = r.string(QStringLiteral("UserReferralCode"));

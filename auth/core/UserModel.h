@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auth/core/Token.h"
+#include "tourism/core/TourismExpertProfile.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -24,8 +25,8 @@ struct UserModel {
     std::optional<bool> isSaudi;
     std::optional<bool> isTourismExpert;
     std::optional<QList<Token>> token;
-    // The captain's default car and the tour-guide profile belong to their own
-    // subsystems; they are kept whole, as the server sent them.
+    // The captain's default car belongs to its own subsystem; it is kept whole, as the
+    // server sent it.
     std::optional<QJsonObject> defaultCar;
     std::optional<QString> profilePhoto;
     std::optional<bool> likePets;
@@ -56,7 +57,7 @@ struct UserModel {
     std::optional<bool> verified;
     std::optional<double> totalRate;
     std::optional<qint64> totalCount;
-    std::optional<QJsonObject> tourismExpertProfile;
+    std::optional<TourismExpertProfile> tourismExpertProfile;
     std::optional<bool> hasRideSharingCreationPermission;
     std::optional<QString> userReferralCode;
     std::optional<QString> referralByCode;

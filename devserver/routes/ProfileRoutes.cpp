@@ -1,4 +1,5 @@
 #include "devserver/DevApi.h"
+#include "devserver/DevFiles.h"
 #include "devserver/DevRoutes.h"
 
 #include <QDateTime>
@@ -29,6 +30,32 @@ const QList<QPair<QString, QString>>& preferenceKeys()
 void addProfileRoutes(DevApi& api)
 {
     DevState& state = api.devState();
+
+    // The onboarding pages, their pictures on the host the request came to.
+    api.add("GET", "getTutorials", [](DevCall& call) {
+        QString host = QString::fromUtf8(call.request.header("Host"));
+        if (host.isEmpty())
+            host = QStringLiteral("127.0.0.1");
+        const auto picture = [&host](const char* name) {
+            return QStringLiteral("http://%1%2tutorials/%3.png")
+                .arg(host, DevFiles::prefix, QLatin1String(name));
+        };
+        const QJsonArray pages {
+            QJsonObject { { "Id", 1 }, { "Image", picture("ride") }, { "Name", "Rides in a tap" },
+                { "NameLT", "مشوارك بلمسة" },
+                { "Description", "Pick your destination and a nearby captain is on the way." },
+                { "DescriptionLT", "اختر وجهتك وسيصلك أقرب كابتن في دقائق." } },
+            QJsonObject { { "Id", 2 }, { "Image", picture("share") }, { "Name", "Share the road" },
+                { "NameLT", "شارك الطريق" },
+                { "Description", "Book a seat on a carpool between cities and split the cost." },
+                { "DescriptionLT", "احجز مقعدًا في رحلة مشاركة بين المدن ووفّر في التكلفة." } },
+            QJsonObject { { "Id", 3 }, { "Image", picture("wallet") }, { "Name", "Pay your way" },
+                { "NameLT", "ادفع بطريقتك" },
+                { "Description", "Cash or your Tavro wallet, with every amount in SAR." },
+                { "DescriptionLT", "نقدًا أو من محفظة تافرو، وكل المبالغ بالريال السعودي." } },
+        };
+        return DevApi::model(pages);
+    });
 
     api.add("GET", "Logout", [&state](DevCall& call) {
         // Only the token of this session stops working.

@@ -1,6 +1,9 @@
 #include "devserver/DevApi.h"
 #include "devserver/DevPrebook.h"
+#include "devserver/DevReviews.h"
 #include "devserver/DevRoutes.h"
+#include "devserver/DevState.h"
+#include "devserver/DevTripLists.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -139,11 +142,143 @@ DevReply rate(DevState& state, DevCall& call, bool forDriver)
     return DevApi::model(reply);
 }
 
+DevReply listPage(const QList<QJsonObject>& rows, qint64 page)
+{
+    return DevApi::model(DevTripLists::page(rows, page));
+}
+
+// The paged trip lists: "Page" in the query (GET) or the body (POST).
+void addListRoutes(DevApi& api)
+{
+    DevState& state = api.devState();
+    using Rows = std::function<QList<QJsonObject>(const DevState&, int, bool)>;
+    const struct {
+        const char* route;
+        Rows rows;
+        bool current;
+    } pagedByQuery[] = {
+        { "getPassengerCurrentRides", DevTripLists::passengerRides, true },
+        { "getPassengerPreviousRides", DevTripLists::passengerRides, false },
+        { "getDriverCurrentTrip", DevTripLists::driverTrips, true },
+        { "getDriverPreviousTrip", DevTripLists::driverTrips, false },
+        { "GetCurrentPrebookingTrips", DevTripLists::passengerPrebookings, true },
+        { "GetPreviousPrebookingTrips", DevTripLists::passengerPrebookings, false },
+    };
+    for (const auto& list : pagedByQuery) {
+        api.add("GET", QString::fromLatin1(list.route),
+            [&state, rows = list.rows, current = list.current](DevCall& call) {
+                return listPage(
+                    rows(state, *call.userId, current), queryNumber(call, "Page").value_or(0));
+            });
+    }
+
+    api.add("GET", "getTourismReservationForDriver", [&state](DevCall& call) {
+        const bool current = call.query.queryItemValue("IsCurrent") != u"false";
+        return listPage(DevTripLists::driverTourism(state, *call.userId, current),
+            queryNumber(call, "Page").value_or(0));
+    });
+
+    api.add("POST", "GetPrebookingTripsForDriver", [&state](DevCall& call) {
+        const QJsonObject& b = call.body;
+        return listPage(
+            DevTripLists::openPrebookings(state, *call.userId, b.value("SourceCity").toString(),
+                b.value("DistinationCity").toString(), b.value("FromNewestDate").toBool(true)),
+            b.value("Page").toInteger(0));
+    });
+
+    api.add("POST", "findTrip", [&state](DevCall& call) {
+        const QJsonObject& b = call.body;
+        const QString start = b.contains("StartDateTime") ? b.value("StartDateTime").toString()
+                                                          : b.value("StartDate").toString();
+        return listPage(
+            DevTripLists::carpoolsNear(state, *call.userId, b.value("FromLatitude").toDouble(),
+                b.value("FromLongitude").toDouble(), b.value("ToLatitude").toDouble(),
+                b.value("ToLongitude").toDouble(), start),
+            b.value("Page").toInteger(0));
+    });
+}
+
+// The reviews of the caller and their summary.
+void addReviewRoutes(DevApi& api)
+{
+    DevState& state = api.devState();
+    api.add("GET", "getRateSummary", [&state](DevCall& call) {
+        return DevApi::model(DevReviews::summary(state, *call.userId));
+    });
+    api.add("GET", "getAllRates", [&state](DevCall& call) {
+        return listPage(DevReviews::of(state, *call.userId), queryNumber(call, "Page").value_or(0));
+    });
+}
+
+qint64 nextTripId(const DevState& state)
+{
+    qint64 top = 1000;
+    for (const QJsonObject& trip : state.trips.all())
+        top = std::max(top, trip.value("TripId").toInteger());
+    return top + 1;
+}
+
+// A captain allowed to share rides publishes a carpool trip: pending, his default car.
+DevReply addTrip(DevState& state, DevCall& call)
+{
+    const std::optional<DevUser> user = state.user(*call.userId);
+    if (!user || !user->profile.value("HasRideSharingCreationPermission").toBool())
+        return DevApi::error(400, 112, QStringLiteral("No ride sharing creation permission"));
+    const QJsonObject& b = call.body;
+    for (const char* key : { "FromCaption", "ToCaption", "FromLatitude", "FromLongitude",
+             "ToLatitude", "ToLongitude" }) {
+        if (b.value(key).isUndefined() || b.value(key).isNull())
+            return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
+    }
+    QJsonObject trip {
+        { "TripId", nextTripId(state) },
+        { "TripTypeId", 1 },
+        { "TripTypeName", "Carpooling" },
+        { "TripTypeNameLT", "مشاركة" },
+        { "TripStatusId", 1 },
+        { "TripStatusName", "Pending" },
+        { "TripStatusNameLT", "قيد الانتظار" },
+        { "TripStatusColor", "#F5A623" },
+        { "CreationDate", now() },
+        { "IsThreePassengersInBack", false },
+        { "PaymentType", true },
+        { "IsDriverArrived", false },
+        { "IsPassengerAddCompliant", false },
+        { "RatedByPassenger", false },
+        { "AvailableSeat", b.value("SeatCount").toInteger(1) },
+        { "Driver", DevPrebook::driverOf(state, *call.userId) },
+        { "ReservationForDrivers", QJsonArray {} },
+    };
+    for (const char* key : { "FromCaption", "ToCaption", "FromLatitude", "FromLongitude",
+             "ToLatitude", "ToLongitude", "StartDateTime", "EndDateTime", "Description" }) {
+        if (b.contains(key))
+            trip.insert(key, b.value(key));
+    }
+    QJsonObject cost;
+    for (const char* key : { "DurationInSeconds", "ExpectedDistance", "ExpectedCost", "RealCost",
+             "RealCostWithoutCommission" }) {
+        if (b.contains(key))
+            cost.insert(key, b.value(key));
+    }
+    if (b.contains("SystemSettingId"))
+        cost.insert("AirportId", b.value("SystemSettingId"));
+    trip.insert("TripCostCalculatorResponse", cost);
+    QJsonObject car = DevPrebook::defaultCar(state, *call.userId).value_or(QJsonObject {});
+    if (b.contains("CarId"))
+        car.insert("CarId", b.value("CarId"));
+    trip.insert("TripCar", car);
+    state.trips.put(trip);
+    return DevApi::model(trip);
+}
+
 } // namespace
 
 void addTripsRoutes(DevApi& api)
 {
     DevState& state = api.devState();
+    addListRoutes(api);
+    addReviewRoutes(api);
+    api.add("POST", "AddTrip", [&state](DevCall& call) { return addTrip(state, call); });
 
     // Once per reservation, by its passenger.
     api.add("POST", "AddTripComplaint", [&state](DevCall& call) {

@@ -221,7 +221,7 @@ TEST_F(SplashTest, TutorialsShowOnceThenTheLoginRoot)
     passStartDelay();
     ASSERT_TRUE(waitFor([&] { return qobject_cast<TutorialsVC*>(root()) != nullptr; }));
     EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/Users/GetUserProfile")).isEmpty());
-    qobject_cast<TutorialsVC*>(root())->skip();
+    qobject_cast<TutorialsVC*>(root())->skipTutorial();
     EXPECT_TRUE(defaults->boolean(QStringLiteral("sliderKey")));
     ASSERT_TRUE(qobject_cast<NavigationController*>(root()));
 

@@ -3,6 +3,9 @@
 #include "net/ReplyHandling.h"
 #include "platform/KeychainStore.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
 struct DevChatRoutesTest : ChatTest {
     DevServer server;
     AppConfig savedConfig = AppConfig::current();
@@ -114,4 +117,51 @@ TEST_F(DevChatRoutesTest, CaptainAnswersPassengerMessages)
     EXPECT_EQ(answer->senderId, 2);
     EXPECT_EQ(answer->reciverId, 1);
     EXPECT_EQ(answer->message, DevChat::answerText);
+}
+
+TEST_F(DevChatRoutesTest, CaptainAnswersOnHisOwnWhenSimulating)
+{
+    // The seeded carpool's captain 2, and a ride of another captain (user 3) for user 1.
+    QJsonObject ride = *server.state().trips.trip(1004);
+    ride.insert("TripId", 5005);
+    QJsonObject driver = ride.value("Driver").toObject();
+    driver.insert("Id", 3);
+    ride.insert("Driver", driver);
+    server.state().trips.put(ride);
+    ASSERT_TRUE(server.state().trips.trip(5005));
+    ASSERT_EQ(DevTrips::captainId(*server.state().trips.trip(5005)), 3);
+
+    server.chat().setAnswerDelay(0);
+    const QJsonObject first = server.chat().post(1004, 1, QStringLiteral("one"));
+    const QJsonObject second = server.chat().post(5005, 1, QStringLiteral("two"));
+    ASSERT_TRUE(waitFor([&] { return !server.chat().hasPendingAnswers(); }));
+    const QList<QJsonObject> carpool = server.chat().newer(1004, first.value("Id").toInteger());
+    ASSERT_EQ(carpool.size(), 1);
+    EXPECT_EQ(carpool.first().value("SenderId").toInteger(), 2);
+    const QList<QJsonObject> onRide = server.chat().newer(5005, second.value("Id").toInteger());
+    ASSERT_EQ(onRide.size(), 1);
+    EXPECT_EQ(onRide.first().value("SenderId").toInteger(), 3);
+    EXPECT_EQ(onRide.first().value("ReciverId").toInteger(), 1);
+    EXPECT_EQ(onRide.first().value("Message").toString(), DevChat::answerText);
+}
+
+TEST_F(DevChatRoutesTest, DevSendPostsForAPartyOnly)
+{
+    QNetworkAccessManager manager;
+    const auto send = [&](const QJsonObject& body) {
+        QNetworkRequest request(QUrl(server.origin() + "/__dev/chat/send"));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        QNetworkReply* reply = manager.post(request, QJsonDocument(body).toJson());
+        EXPECT_TRUE(waitFor([&] { return reply->isFinished(); }));
+        reply->deleteLater();
+        return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    };
+    EXPECT_EQ(send({ { "tripId", 1004 }, { "senderId", 2 }, { "text", "on my way" } }), 200);
+    EXPECT_EQ(send({ { "tripId", 1004 }, { "senderId", 4 }, { "text", "intruder" } }), 400);
+    EXPECT_EQ(send({ { "tripId", 999 }, { "senderId", 2 }, { "text", "no trip" } }), 400);
+    EXPECT_EQ(send({ { "tripId", 1004 }, { "senderId", 2 } }), 400);
+    signIn(1);
+    const auto reply = fetch(false, 2, 1004, 25);
+    ASSERT_EQ(ids(reply), QList<qint64>({ 26 }));
+    EXPECT_EQ(std::get<QList<MessageModel::Ref>>(reply).first()->message, "on my way");
 }

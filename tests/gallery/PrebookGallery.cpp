@@ -1,17 +1,22 @@
-// Prebooking: the captain's offer panels, the passenger's offer rows and their header.
+// Prebooking: the captain's offer panels, the passenger's offer rows and their header, the
+// prebooked trip screen, and the rows of the instant offer waiting popup.
 #include "tests/gallery/Gallery.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/DevState.h"
+#include "platform/PriceModel.h"
 #include "prebook/AddOfferView.h"
 #include "prebook/CaptainOfferCellFill.h"
 #include "prebook/MyOfferView.h"
 #include "prebook/OffersHeader.h"
+#include "prebook/PassengerOffersVC.h"
 #include "prebook/PrebookOfferTableViewCell.h"
 #include "prebook/PrebookingTripDetailsVC.h"
+#include "prebook/core/OfferTripModel.h"
 #include "prebook/core/PrebookingOffer.h"
+#include "rides/DriverInfoTableViewCell.h"
+#include "rides/DriverPendingTripRequest.h"
 #include "trips/TripBillView.h"
-#include "platform/PriceModel.h"
 #include "ui/AppColors.h"
 #include "ui/Localization.h"
 #include "ui/PriceFormat.h"
@@ -168,3 +173,55 @@ TAVRO_GALLERY({ "PrebookingTripDetailsVC_captainOwnOffer",
         return new PrebookingTripDetailsVC(2003);
     },
     [](QWidget* root, GalleryContext&) { scrollToOffers(root); } });
+
+namespace {
+
+OfferTripModel sampleOffer(qint64 status)
+{
+    OfferTripModel offer;
+    offer.id = 77;
+    offer.offerTripStatusId = status;
+    offer.passengerName = QStringLiteral("Noura Al-Otaibi");
+    offer.passengerRate = 4.5;
+    offer.expectedCost = 42.5;
+    offer.fromCaption = QStringLiteral("King Fahd Rd, Olaya, Riyadh");
+    offer.toCaption = QStringLiteral("Al Malqa, Riyadh");
+    offer.driverCurrentLongitude = 46.69;
+    PassengerAddReservationModel r;
+    r.driverName = QStringLiteral("Majed Al-Shehri");
+    r.totalRate = 4.6;
+    r.carBrandName = QStringLiteral("Hyundai");
+    r.carBrandNameLT = QStringLiteral("هيونداي");
+    r.carModelName = QStringLiteral("Sonata");
+    r.carModelNameLT = QStringLiteral("سوناتا");
+    r.carColorName = QStringLiteral("Silver");
+    r.carColorNameLT = QStringLiteral("فضي");
+    r.carPlateNumber = QStringLiteral("KSA 8080");
+    offer.reservation = r;
+    return offer;
+}
+
+} // namespace
+
+// The captain's row of the offer waiting popup, filled, and a pending instant request.
+TAVRO_GALLERY({ "OfferWaitingRows", [](GalleryContext&) {
+                   QWidget* view = page();
+                   auto* captain = new DriverInfoTableViewCell;
+                   captain->offerRequest = sampleOffer(2);
+                   captain->fillCaptain();
+                   captain->arriveTimeLabel->setText(
+                       DriverInfoTableViewCell::arrivalText(420, 850));
+                   captain->setMinimumHeight(380);
+                   add(view, captain);
+                   auto* pending = new DriverPendingTripRequest;
+                   pending->fill(sampleOffer(1));
+                   add(view, pending);
+                   static_cast<QVBoxLayout*>(view->layout())->addStretch();
+                   return view;
+               } });
+
+// The passenger's offers tab with his current prebooked requests.
+TAVRO_GALLERY({ "PassengerOffersVC", [](GalleryContext& gallery) {
+                   gallery.signIn(1, false);
+                   return new PassengerOffersVC(QStringLiteral("offers_tab"), AppColors::main());
+               } });

@@ -4,6 +4,7 @@
 #include "auth/core/AppUser.h"
 #include "auth/core/UserModel.h"
 #include "devserver/DevServer.h"
+#include "platform/uikit/NavigationController.h"
 #include "profile/ContactusVC.h"
 #include "profile/EditProfileVC.h"
 #include "profile/FaqsVC.h"
@@ -14,6 +15,7 @@
 #include "profile/ProfileTabVC.h"
 #include "profile/QuestionHeaderView.h"
 #include "profile/TermsViewController.h"
+#include "profile/TutorialsVC.h"
 #include "profile/UserPreferencesVC.h"
 #include "ui/AppColors.h"
 
@@ -90,3 +92,22 @@ TAVRO_GALLERY({ "NotificationsVC_empty", [](GalleryContext& gallery) {
                    signInWithRecord(gallery, 2, false); // the sample captain has none
                    return new NotificationsVC(AppColors::background());
                } });
+
+namespace {
+// The tutorials are the window's root, with no navigation bar.
+NavigationController* tutorialsRoot()
+{
+    auto* root = new NavigationController(new TutorialsVC);
+    root->setNavigationBarHidden(true, false);
+    return root;
+}
+} // namespace
+
+TAVRO_GALLERY({ "TutorialsVC_first", [](GalleryContext&) { return tutorialsRoot(); } });
+TAVRO_GALLERY({ "TutorialsVC_last", [](GalleryContext&) { return tutorialsRoot(); },
+    [](QWidget* made, GalleryContext&) {
+        auto* tutorials = qobject_cast<TutorialsVC*>(
+            static_cast<NavigationController*>(made)->topViewController());
+        tutorials->handleNext();
+        tutorials->handleNext();
+    } });

@@ -2,14 +2,18 @@
 #include "tests/gallery/Gallery.h"
 
 #include "auth/core/AppUser.h"
+#include "devserver/DevServer.h"
 #include "rides/core/DriverInstructions.h"
 #include "trips/CancelTripPopupVC.h"
 #include "trips/CaptainView.h"
 #include "trips/EmergencyView.h"
+#include "trips/PassengerTripsTabsVC.h"
+#include "trips/PassengerTripsVC.h"
 #include "trips/PassengersView.h"
 #include "trips/RateDriverPopupVC.h"
 #include "trips/RateViewWithTitle.h"
 #include "trips/ReasonsPopupVC.h"
+#include "trips/ReviewsVC.h"
 #include "trips/TripBillPopupVC.h"
 #include "trips/TripBillView.h"
 #include "trips/TripCarView.h"
@@ -23,6 +27,7 @@
 #include "trips/core/TripDate.h"
 #include "ui/AppColors.h"
 #include "ui/Localization.h"
+#include <QJsonArray>
 
 #include <QVBoxLayout>
 
@@ -207,4 +212,54 @@ TAVRO_GALLERY({ "TripDetailsVC_Tourism", [](GalleryContext& gallery) -> QWidget*
                    gallery.signIn(1, /*captain*/ false);
                    AppUser::shared().reload();
                    return new TripDetailsVC(1008);
+               } });
+
+TAVRO_GALLERY({ "PassengerTripsVC_PreviousRides", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(1, /*captain*/ false);
+                   return new PassengerTripsVC(false, TripTypesApis::getTripsForPassenger);
+               } });
+
+TAVRO_GALLERY({ "PassengerTripsVC_CaptainTrips", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(2, /*captain*/ true);
+                   return new PassengerTripsVC(true, TripTypesApis::getTripsForDriver);
+               } });
+
+TAVRO_GALLERY({ "PassengerTripsVC_CarpoolSearch", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(1, /*captain*/ false);
+                   auto* list = new PassengerTripsVC(true,
+                       TripTypesApis(TripTypesApis::findCarpoolingTrips,
+                           { { "FromLatitude", 24.7136 }, { "FromLongitude", 46.6753 },
+                               { "ToLatitude", 26.4207 }, { "ToLongitude", 50.0888 } }),
+                       AppColors::main());
+                   list->setTitle(L(QStringLiteral("available_carpooling_trips")));
+                   return list;
+               } });
+
+TAVRO_GALLERY({ "PassengerTripsVC_Empty", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(2, /*captain*/ false);
+                   return new PassengerTripsVC(false, TripTypesApis::getTripsForPassenger);
+               } });
+
+TAVRO_GALLERY({ "PassengerTripsTabsVC", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(1, /*captain*/ false);
+                   return new PassengerTripsTabsVC;
+               } });
+
+TAVRO_GALLERY({ "ReviewsVC", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(1, /*captain*/ false);
+                   return new ReviewsVC(QStringLiteral("rates"), AppColors::main());
+               } });
+
+TAVRO_GALLERY({ "ReviewsVC_Empty", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(1, /*captain*/ false);
+                   gallery.server().scriptNext(
+                       QStringLiteral("getAllRates"), DevServer::modelReply(QJsonArray {}));
+                   return new ReviewsVC(QStringLiteral("rates"), AppColors::main());
+               } });
+
+TAVRO_GALLERY({ "ReviewsVC_Failed", [](GalleryContext& gallery) -> QWidget* {
+                   gallery.signIn(1, /*captain*/ false);
+                   gallery.server().scriptNext(
+                       QStringLiteral("getAllRates"), DevServer::errorReply(500, 500));
+                   return new ReviewsVC(QStringLiteral("rates"), AppColors::main());
                } });

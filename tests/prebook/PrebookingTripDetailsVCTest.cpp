@@ -2,6 +2,8 @@
 
 #include "app/Coordinator.h"
 #include "devserver/DevPrebookRoad.h"
+#include "maps/core/LocationManagerHelper.h"
+#include "platform/PushMessaging.h"
 #include "platform/uikit/AlertController.h"
 #include "platform/uikit/Animations.h"
 #include "platform/uikit/NavigationController.h"
@@ -15,13 +17,19 @@
 #include "prebook/PrebookOfferTableViewCell.h"
 #include "prebook/PrebookScreens.h"
 #include "prebook/PrebookingTripDetailsVC.h"
+#include "tests/support/FakeLocationBackend.h"
+#include "trips/PassengerTripsPresenter.h"
 #include "trips/TripCodeView.h"
+#include "trips/TripDetailsVC.h"
+#include "trips/TripsScreens.h"
 #include "ui/PriceFormat.h"
 #include "ui/TableViewEmptyState.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <utility>
 
 namespace {
 
@@ -234,39 +242,157 @@ TEST_F(PrebookScreenTest, TableHeightObserverAndPull)
 
 namespace {
 
-TEST_F(PrebookScreenTest, BothRoadsWithTheSimulatedSides)
+// The road's simulated sides with their steps held by the test instead of timers, and one
+// push connection whose token both signed-in users registered.
+struct PrebookRoadTest : PrebookScreenTest {
+    QList<QPair<int, std::function<void()>>> steps;
+    FakeLocationBackend location;
+    std::unique_ptr<QSignalSpy> pushes;
+
+    void SetUp() override
+    {
+        PrebookScreenTest::SetUp();
+        PrebookScreens::install();
+        TripsScreens::install();
+        LocationManagerHelper::shared().reset();
+        server.prebook().simulate(server, [this](int ms, std::function<void()> step) {
+            steps.append({ ms, std::move(step) });
+        });
+        PushMessaging& push = PushMessaging::shared();
+        push.reset();
+        push.setServiceUrl(
+            QUrl(QStringLiteral("ws://127.0.0.1:%1/__services/push").arg(server.port())));
+        pushes = std::make_unique<QSignalSpy>(&push, &PushMessaging::payloadReceived);
+        push.setApnsToken(QByteArray::fromHex("0a0b"));
+        ASSERT_TRUE(
+            waitFor([] { return PushMessaging::shared().registrationToken().has_value(); }));
+        for (int user : { sara, fahad })
+            server.state().addDeviceToken(user, *push.registrationToken());
+    }
+    void TearDown() override
+    {
+        pushes.reset();
+        PushMessaging::shared().reset();
+        LocationManagerHelper::shared().reset();
+        PrebookScreenTest::TearDown();
+    }
+    QList<int> delays() const
+    {
+        QList<int> out;
+        for (const auto& step : steps)
+            out << step.first;
+        return out;
+    }
+    void runSteps()
+    {
+        const auto due = std::exchange(steps, {});
+        for (const auto& step : due)
+            step.second();
+    }
+    // The trip ids of the signed-in user's first page of current trips of the kind.
+    QList<qint64> currentTrips(TripTypesApis::Case kind)
+    {
+        PassengerTripsPresenter list(true, kind);
+        list.getTrips();
+        if (!waitFor([&list] { return !list.isLoadMore; }))
+            return {};
+        QList<qint64> ids;
+        for (int row = 0; row < list.rowCount(); ++row)
+            ids << list.tripIdAt(row).value_or(0);
+        return ids;
+    }
+    QList<QPair<qint64, qint64>> pushed() const
+    {
+        QList<QPair<qint64, qint64>> out; // (type, trip)
+        for (const QList<QVariant>& args : *pushes) {
+            const QVariantMap info = args.first().toMap();
+            out << qMakePair(
+                info.value("NotificationType").toLongLong(), info.value("TripId").toLongLong());
+        }
+        return out;
+    }
+};
+
+TEST_F(PrebookRoadTest, BothRoadsWithTheSimulatedSides)
 {
-    // The simulated captains offer on the passenger's request; he takes the cheaper one.
-    ASSERT_EQ(server.prebook().offer(saraOpenRequest).size(), 2);
-    EXPECT_TRUE(server.prebook().offer(2002).isEmpty()); // cancelled: no offers
+    // The seeded request gets its offers once its passenger first reads it.
     signIn(sara, UserType::passenger);
     open(saraOpenRequest);
-    ASSERT_EQ(rows(), 2);
+    EXPECT_EQ(delays(), (QList<int> { 8000, 20000 }));
+    steps.clear();
+    screen->refreshData();
+    ASSERT_TRUE(reloaded());
+    EXPECT_TRUE(steps.isEmpty());
+    navigation->popViewController(false);
+
+    // A new request of his, as the request route stores it: both captains offer on it.
+    QJsonObject request = *server.state().trips.trip(saraOpenRequest);
+    request.insert("TripId", 2101);
+    server.state().trips.put(request);
+    open(2101);
+    navigation->popViewController(false);
+    ASSERT_EQ(delays(), (QList<int> { 8000, 20000 }));
+    runSteps();
+    ASSERT_TRUE(waitFor([this] { return pushes->size() == 2; }));
+    EXPECT_EQ(pushed(), (QList<QPair<qint64, qint64>> { { 4, 2101 }, { 4, 2101 } }));
+
+    // Tapping the push opens the screen; he takes the cheaper offer.
+    server.clearRequests();
+    Coordinator::routeNotification(2101, 4, navigation);
+    screen = qobject_cast<PrebookingTripDetailsVC*>(navigation->topViewController());
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(waitFor([this] { return rows() == 2; }));
     EXPECT_EQ(row(0)->offerPriceLabel->text(), formatPrice(345)); // 300 with 15 %
     EXPECT_EQ(row(1)->offerPriceLabel->text(), formatPrice(379.5)); // 330 with 15 %
+    server.clearRequests();
     row(0)->acceptButton->click();
     ASSERT_TRUE(reloaded());
     EXPECT_EQ(screen->presenter()->tripDetails->tripStatusId, 1);
-    EXPECT_EQ(screen->presenter()->tripDetails->driver->name, "Majed Al-Shehri");
     EXPECT_EQ(screen->presenter()->tripDetails->passengerReservation->statusId, 2);
-
-    // A captain offers on another request; its passenger accepts it.
+    EXPECT_FALSE(screen->tripDetailsButton->isHidden());
     navigation->popViewController(false);
+    EXPECT_TRUE(currentTrips(TripTypesApis::getTripsForPassenger).contains(2101));
+
+    // The captain offers on the sample passenger's request, who accepts 15 s later.
     signIn(fahad, UserType::captain);
+    pushes->clear();
     open(norasCheapRequest);
     screen->addOfferView->didEndEditing("95");
     screen->presenter()->submitOffer(true);
     ASSERT_TRUE(reloaded());
-    ASSERT_TRUE(screen->presenter()->tripDetails->prebookingOffer);
-    EXPECT_TRUE(server.prebook().accept(norasCheapRequest));
-    EXPECT_FALSE(server.prebook().accept(norasCheapRequest)); // no longer open
+    QTest::qWait(20);
+    ASSERT_EQ(delays(), QList<int> { 15000 });
+    runSteps();
+    ASSERT_TRUE(waitFor([this] { return pushes->size() == 1; }));
+    EXPECT_EQ(pushed().first(), qMakePair(qint64(9), norasCheapRequest));
+
     server.clearRequests();
     screen->refreshData();
     ASSERT_TRUE(reloaded());
-    EXPECT_EQ(screen->presenter()->tripDetails->prebookingOffer->prebookingOfferStatusId, 2);
     EXPECT_EQ(screen->myOfferView->offerStatusLabel->text(), "Accepted");
-    EXPECT_FALSE(screen->tripDetailsButton->isHidden());
     EXPECT_TRUE(screen->myOfferView->deleteOfferButton->isHidden());
+    ASSERT_FALSE(screen->tripDetailsButton->isHidden());
+    EXPECT_TRUE(currentTrips(TripTypesApis::getTripsForDriver).contains(norasCheapRequest));
+
+    // His trip details open the trip, which he starts and finishes.
+    server.clearRequests();
+    screen->tripDetailsButton->click();
+    auto* details = qobject_cast<TripDetailsVC*>(navigation->topViewController());
+    ASSERT_TRUE(details);
+    ASSERT_TRUE(waitFor([details] { return details->presenter()->tripDetails.has_value(); }));
+    location.status = LocationBackend::authorizedWhenInUse;
+    LocationManagerHelper::shared().lastKnownLocation = Location(21.54, 39.17);
+    auto status = [this] {
+        return server.state().trips.trip(norasCheapRequest)->value("TripStatusId").toInt();
+    };
+    details->presenter()->reportArrival();
+    ASSERT_TRUE(waitFor([this] {
+        return server.state().trips.trip(norasCheapRequest)->value("IsDriverArrived").toBool();
+    }));
+    details->presenter()->updateTripStatus(2);
+    ASSERT_TRUE(waitFor([&] { return status() == 2; }));
+    details->presenter()->updateTripStatus(3);
+    ASSERT_TRUE(waitFor([&] { return status() == 3; }));
 }
 
 } // namespace

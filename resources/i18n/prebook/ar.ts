@@ -59,5 +59,25 @@
         <source>cancel_prebook_offer</source>
         <translation>هل تريد سحب عرضك؟</translation>
     </message>
+    <message>
+        <source>Driver Info</source>
+        <translation>بيانات الكابتن</translation>
+    </message>
+    <message>
+        <source>go_to_my_trips</source>
+        <translation>رحلاتي</translation>
+    </message>
+    <message>
+        <source>Trip Time</source>
+        <translation>يصل خلال</translation>
+    </message>
+    <message>
+        <source>Trip Distance</source>
+        <translation>المسافة</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>م</translation>
+    </message>
 </context>
 </TS>

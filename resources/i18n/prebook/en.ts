@@ -59,5 +59,25 @@
         <source>cancel_prebook_offer</source>
         <translation>Do you want to withdraw your offer?</translation>
     </message>
+    <message>
+        <source>Driver Info</source>
+        <translation>Driver info</translation>
+    </message>
+    <message>
+        <source>go_to_my_trips</source>
+        <translation>My trips</translation>
+    </message>
+    <message>
+        <source>Trip Time</source>
+        <translation>Arrives in</translation>
+    </message>
+    <message>
+        <source>Trip Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>m</translation>
+    </message>
 </context>
 </TS>

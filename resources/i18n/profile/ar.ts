@@ -163,5 +163,17 @@
         <source>notification_title</source>
         <translation>الإشعارات</translation>
     </message>
+    <message>
+        <source>get_started_button</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>skip_button</source>
+        <translation>تخطي</translation>
+    </message>
+    <message>
+        <source>start_App_button</source>
+        <translation>ابدأ الآن</translation>
+    </message>
 </context>
 </TS>

@@ -163,5 +163,17 @@
         <source>notification_title</source>
         <translation>Notifications</translation>
     </message>
+    <message>
+        <source>get_started_button</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>skip_button</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>start_App_button</source>
+        <translation>Start now</translation>
+    </message>
 </context>
 </TS>

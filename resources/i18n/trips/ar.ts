@@ -335,5 +335,17 @@
         <source>view_tax_invoice</source>
         <translation>عرض الفاتورة</translation>
     </message>
+    <message>
+        <source>%d_rate</source>
+        <translation>%d تقييم</translation>
+    </message>
+    <message>
+        <source>%d_rates</source>
+        <translation>%d تقييمات</translation>
+    </message>
+    <message>
+        <source>%@_total_rates</source>
+        <translation>المتوسط %@</translation>
+    </message>
 </context>
 </TS>

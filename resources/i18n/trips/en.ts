@@ -335,5 +335,17 @@
         <source>view_tax_invoice</source>
         <translation>View the invoice</translation>
     </message>
+    <message>
+        <source>%d_rate</source>
+        <translation>%d ratings</translation>
+    </message>
+    <message>
+        <source>%d_rates</source>
+        <translation>%d ratings</translation>
+    </message>
+    <message>
+        <source>%@_total_rates</source>
+        <translation>Average %@</translation>
+    </message>
 </context>
 </TS>

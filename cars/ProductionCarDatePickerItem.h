@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/core/ProductionCarDateModel.h"
+#include "ui/PickerDisplayable.h"
+
+// A production year as a list picker row: its id and the year as written.
+class ProductionCarDatePickerItem : public PickerDisplayable {
+public:
+    explicit ProductionCarDatePickerItem(ProductionCarDateModel year)
+        : year(std::move(year))
+    {
+    }
+
+    ProductionCarDateModel year;
+
+    std::optional<qint64> id() const override { return year.id; }
+    QString name() const override { return year.pickerName(); }
+};

@@ -1,0 +1,6 @@
+#include "chat/IncomingMessageTableViewCell.h"
+
+IncomingMessageTableViewCell::IncomingMessageTableViewCell(QWidget* parent)
+    : SendingMessageTableViewCell(parent, true)
+{
+}

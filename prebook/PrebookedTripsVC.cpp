@@ -1,0 +1,8 @@
+#include "prebook/PrebookedTripsVC.h"
+
+#include "ui/AppColors.h"
+
+PrebookedTripsVC::PrebookedTripsVC()
+    : BaseVC(AppColors::main())
+{
+}

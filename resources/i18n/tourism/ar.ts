@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar_SA">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>book_with_ai</source>
+        <translation>خطط رحلتك بالذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>new_tour</source>
+        <translation>رحلة جديدة</translation>
+    </message>
+    <message>
+        <source>my_tours</source>
+        <translation>رحلاتي</translation>
+    </message>
+    <message>
+        <source>back_to_tavro</source>
+        <translation>العودة إلى تافرو</translation>
+    </message>
+    <message>
+        <source>tour_guides_and_programs_screen_title</source>
+        <translation>المرشدون والبرامج</translation>
+    </message>
+    <message>
+        <source>reserve_trip</source>
+        <translation>احجز رحلة</translation>
+    </message>
+    <message>
+        <source>tourism_programs</source>
+        <translation>البرامج السياحية</translation>
+    </message>
+    <message>
+        <source>%d Year</source>
+        <translation>%d سنوات</translation>
+    </message>
+    <message>
+        <source>start_with_%@</source>
+        <translation>يبدأ من %@</translation>
+    </message>
+    <message>
+        <source>url_is_invalid</source>
+        <translation>الرابط غير صالح</translation>
+    </message>
+    <message>
+        <source>pickup_point</source>
+        <translation>نقطة الانطلاق</translation>
+    </message>
+    <message>
+        <source>start_location_title</source>
+        <translation>من أين تبدأ الجولة؟</translation>
+    </message>
+    <message>
+        <source>tour_guide_info_title</source>
+        <translation>عن المرشد</translation>
+    </message>
+    <message>
+        <source>choose_at_least_one_place</source>
+        <translation>اختر مكانًا واحدًا على الأقل</translation>
+    </message>
+    <message>
+        <source>Please select trip date and time</source>
+        <translation>يرجى اختيار تاريخ الرحلة ووقتها</translation>
+    </message>
+</context>
+</TS>

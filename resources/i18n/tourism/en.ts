@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>book_with_ai</source>
+        <translation>Plan your trip with AI</translation>
+    </message>
+    <message>
+        <source>new_tour</source>
+        <translation>New tour</translation>
+    </message>
+    <message>
+        <source>my_tours</source>
+        <translation>My tours</translation>
+    </message>
+    <message>
+        <source>back_to_tavro</source>
+        <translation>Back to Tavro</translation>
+    </message>
+    <message>
+        <source>tour_guides_and_programs_screen_title</source>
+        <translation>Guides and programmes</translation>
+    </message>
+    <message>
+        <source>reserve_trip</source>
+        <translation>Reserve a trip</translation>
+    </message>
+    <message>
+        <source>tourism_programs</source>
+        <translation>Tourism programmes</translation>
+    </message>
+    <message>
+        <source>%d Year</source>
+        <translation>%d years</translation>
+    </message>
+    <message>
+        <source>start_with_%@</source>
+        <translation>Starts from %@</translation>
+    </message>
+    <message>
+        <source>url_is_invalid</source>
+        <translation>The link is not valid</translation>
+    </message>
+    <message>
+        <source>pickup_point</source>
+        <translation>Pickup point</translation>
+    </message>
+    <message>
+        <source>start_location_title</source>
+        <translation>Where does the tour start?</translation>
+    </message>
+    <message>
+        <source>tour_guide_info_title</source>
+        <translation>About the guide</translation>
+    </message>
+    <message>
+        <source>choose_at_least_one_place</source>
+        <translation>Choose at least one place</translation>
+    </message>
+    <message>
+        <source>Please select trip date and time</source>
+        <translation>Please select the trip's date and time</translation>
+    </message>
+</context>
+</TS>

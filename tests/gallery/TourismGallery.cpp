@@ -1,0 +1,174 @@
+// Tourism: areas, the AI planner, an area's guides and programmes.
+#include "tests/gallery/Gallery.h"
+
+#include "devserver/DevApi.h"
+#include "devserver/DevServer.h"
+#include "platform/AppConfig.h"
+#include "tourism/AddTourReservationVC.h"
+#include "tourism/CustomAiView.h"
+#include "tourism/TourDateTimeSeatPresenter.h"
+#include "tourism/TourDateTimeSeatVC.h"
+#include "tourism/TourGuideDetailsPresenter.h"
+#include "tourism/TourGuideDetailsVC.h"
+#include "tourism/TourguidesAndProgramsVC.h"
+#include "tourism/TourismAreasVC.h"
+#include "tourism/VeltoAiWebVC.h"
+#include "trips/TripProgramView.h"
+#include "ui/AppColors.h"
+#include "ui/RoundedSegmentedControl.h"
+
+#include <QJsonArray>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+TourismAreasVC* areas()
+{
+    return new TourismAreasVC(QStringLiteral("tourism"), AppColors::main());
+}
+
+AreaModel alUla()
+{
+    AreaModel area;
+    area.id = 2;
+    area.nameEN = QStringLiteral("AlUla");
+    area.nameLT = QStringLiteral("العلا");
+    return area;
+}
+
+void usePlanner(GalleryContext& gallery)
+{
+    AppConfig config = AppConfig::current();
+    config.set(AppConfig::aiPlannerUrl, gallery.server().origin() + "/__services/planner");
+    config.set(AppConfig::aiPlannerKey, QStringLiteral("gallery-planner-key"));
+    AppConfig::setCurrent(config);
+}
+
+DevReply offline()
+{
+    return DevReply { .drop = true };
+}
+
+} // namespace
+
+TAVRO_GALLERY({ "TourismAreasVC", [](GalleryContext& gallery) {
+                   gallery.signIn(1, false);
+                   return areas();
+               } });
+
+TAVRO_GALLERY({ "TourismAreasVC-empty", [](GalleryContext& gallery) {
+                   gallery.signIn(1, false);
+                   gallery.server().scriptAlways(
+                       QStringLiteral("GetTouristAreas"), DevApi::model(QJsonArray()));
+                   return areas();
+               } });
+
+TAVRO_GALLERY({ "TourismAreasVC-offline", [](GalleryContext& gallery) {
+                   gallery.signIn(1, false);
+                   gallery.server().scriptAlways(QStringLiteral("GetTouristAreas"), offline());
+                   return areas();
+               } });
+
+TAVRO_GALLERY({ "VeltoAiWebVC", [](GalleryContext& gallery) {
+                   gallery.signIn(1, false);
+                   usePlanner(gallery);
+                   return new VeltoAiWebVC(QuendalAiType::createTrip);
+               } });
+
+TAVRO_GALLERY({ "TourguidesAndProgramsVC-guides", [](GalleryContext& gallery) {
+                   gallery.signIn(1, false);
+                   return new TourguidesAndProgramsVC(alUla());
+               } });
+
+TAVRO_GALLERY({ "TourguidesAndProgramsVC-programs",
+    [](GalleryContext& gallery) {
+        gallery.signIn(1, false);
+        return new TourguidesAndProgramsVC(alUla());
+    },
+    [](QWidget* made, GalleryContext&) {
+        auto* screen = qobject_cast<TourguidesAndProgramsVC*>(made);
+        screen->segmentedControl->buttons().at(1)->click();
+    } });
+
+TAVRO_GALLERY({ "TourguidesAndProgramsVC-noGuides", [](GalleryContext& gallery) {
+                   gallery.signIn(1, false);
+                   gallery.server().scriptAlways(
+                       QStringLiteral("GetTourismExpertsByAreaId"), DevApi::model(QJsonArray()));
+                   return new TourguidesAndProgramsVC(alUla());
+               } });
+
+TAVRO_GALLERY({ "TourguidesAndProgramsVC-offline", [](GalleryContext& gallery) {
+                   gallery.signIn(1, false);
+                   gallery.server().scriptAlways(
+                       QStringLiteral("GetTourismExpertsByAreaId"), offline());
+                   return new TourguidesAndProgramsVC(alUla());
+               } });
+
+namespace {
+
+TourGuideModel khalid()
+{
+    TourGuideModel guide;
+    guide.id = 7;
+    guide.userId = 70;
+    return guide;
+}
+
+std::shared_ptr<TourTripRequest> khalidsRequest()
+{
+    auto request = std::make_shared<TourTripRequest>();
+    request->tourismExpertId = 70;
+    return request;
+}
+
+} // namespace
+
+TAVRO_GALLERY({ "TourGuideDetailsVC",
+    [](GalleryContext& gallery) {
+        gallery.signIn(1, false);
+        auto* presenter = new TourGuideDetailsPresenter(khalid(), alUla());
+        auto* screen
+            = new TourGuideDetailsVC(presenter, QStringLiteral("trip_details_screen_title"));
+        presenter->setParent(screen);
+        return screen;
+    },
+    [](QWidget* made, GalleryContext&) {
+        auto* screen = qobject_cast<TourGuideDetailsVC*>(made);
+        QTableWidget* table = screen->tripProgramView->tableView;
+        if (table->rowCount() >= 3) {
+            table->selectRow(0);
+            table->selectRow(2);
+        }
+    } });
+
+TAVRO_GALLERY({ "AddTourReservationVC", [](GalleryContext& gallery) {
+                   gallery.signIn(1, false);
+                   auto* screen = new AddTourReservationVC(khalidsRequest(), AppColors::white());
+                   // A point is set, so the picker does not open by itself.
+                   screen->loadViewIfNeeded();
+                   screen->didChooseLocation(Location(24.6877, 46.6857), LocationType::pickup,
+                       QStringLiteral("Olaya Street, Riyadh"));
+                   return screen;
+               } });
+
+TAVRO_GALLERY(
+    { "TourDateTimeSeatVC", [](GalleryContext& gallery) {
+         gallery.signIn(1, false);
+         auto* presenter = new TourDateTimeSeatPresenter({ { "TourismExpertUserId", 70 } });
+         auto* screen = new TourDateTimeSeatVC(presenter, AppColors::white());
+         presenter->setParent(screen);
+         return screen;
+     } });
+
+TAVRO_GALLERY({ "TourDateTimeSeatVC-done",
+    [](GalleryContext& gallery) {
+        gallery.signIn(1, false);
+        auto* presenter = new TourDateTimeSeatPresenter({ { "TourismExpertUserId", 70 } });
+        auto* screen = new TourDateTimeSeatVC(presenter, AppColors::white());
+        presenter->setParent(screen);
+        return screen;
+    },
+    [](QWidget* made, GalleryContext&) {
+        qobject_cast<TourDateTimeSeatVC*>(made)->tourBooked(std::nullopt);
+    } });

@@ -1,0 +1,62 @@
+#include "tourism/AddTourReservationPresenter.h"
+
+#include "tourism/AddTourReservationPresenterDelegate.h"
+#include "ui/Localization.h"
+#include "ui/ScreenBase.h"
+
+#include <QVariantList>
+
+namespace {
+
+// The loader and error banner of the screen, while it lives.
+void showErrorMessage(QObject* screen, const QString& message)
+{
+    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
+        s->showErrorWithMessage(message);
+}
+
+} // namespace
+
+AddTourReservationPresenter::AddTourReservationPresenter(QObject* screen,
+    AddTourReservationPresenterDelegate* delegate, std::shared_ptr<TourTripRequest> request,
+    QObject* parent)
+    : QObject(parent)
+    , tourGuideRequest(request ? std::move(request) : std::make_shared<TourTripRequest>())
+    , screen(screen)
+    , delegate(delegate)
+{
+}
+
+std::optional<QVariantMap> AddTourReservationPresenter::parameters() const
+{
+    if (!fromPlaceMark || !tourGuideRequest->tourismExpertId)
+        return std::nullopt;
+    QVariantList routes;
+    for (const TourismRouteModel& place : tourGuideRequest->tours) {
+        if (place.id)
+            routes.append(*place.id);
+    }
+    return QVariantMap {
+        { QStringLiteral("FromLatitude"), fromPlaceMark->coordinate.latitude() },
+        { QStringLiteral("FromLongitude"), fromPlaceMark->coordinate.longitude() },
+        { QStringLiteral("StartFrom"), fromCaption.value_or(QString()) },
+        { QStringLiteral("TourismExpertUserId"), *tourGuideRequest->tourismExpertId },
+        { QStringLiteral("SeatCount"), 1 },
+        { QStringLiteral("TourismRoutes"), routes },
+    };
+}
+
+void AddTourReservationPresenter::submit()
+{
+    if (!fromPlaceMark) {
+        if (screen && delegate)
+            showErrorMessage(screen, L(QStringLiteral("pickup_point")));
+        return;
+    }
+    // Without the guide's account there is nobody to book: nothing opens.
+    const std::optional<QVariantMap> built = parameters();
+    if (!built)
+        return;
+    if (screen && delegate)
+        delegate->openDateTimeSeat(*built);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/Location.h"
+#include "tourism/core/TourTripRequest.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantMap>
+#include <memory>
+#include <optional>
+
+class AddTourReservationPresenterDelegate;
+
+// Turns the pickup point, the guide and the chosen places into the booking parameters.
+class AddTourReservationPresenter : public QObject {
+    Q_OBJECT
+public:
+    // screen is held weakly through its QObject.
+    AddTourReservationPresenter(QObject* screen, AddTourReservationPresenterDelegate* delegate,
+        std::shared_ptr<TourTripRequest> request, QObject* parent = nullptr);
+
+    std::optional<Location> fromPlaceMark;
+    std::optional<QString> fromCaption;
+    const std::shared_ptr<TourTripRequest> tourGuideRequest;
+
+    // The parameters for the next step; nothing without a point or the guide's user id.
+    std::optional<QVariantMap> parameters() const;
+    void submit();
+
+private:
+    QPointer<QObject> screen;
+    AddTourReservationPresenterDelegate* delegate = nullptr;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "wallet/core/CouponModel.h"
+#include "wallet/core/TripPaymentTypes.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QVariantMap>
+#include <optional>
+
+class TourDateTimeSeatPresenterDelegate;
+
+// The tour booking step: the start date and time with its one-hour lead, the seats,
+// the payment and the coupon, and the booking request.
+class TourDateTimeSeatPresenter : public QObject {
+    Q_OBJECT
+public:
+    static constexpr qint64 leadSeconds = 3600;
+
+    explicit TourDateTimeSeatPresenter(const QVariantMap& parameters, QObject* parent = nullptr);
+
+    // screen is held weakly through its QObject.
+    void setDelegate(QObject* screen, TourDateTimeSeatPresenterDelegate* delegate);
+
+    std::optional<QDate> startDate;
+    std::optional<QTime> startTime;
+    int seatsCount = 0;
+    std::optional<QDateTime> startDateTime;
+    TripPaymentTypes paymentMethod = TripPaymentTypes::cash;
+    std::optional<CouponModel> coupon;
+    const QVariantMap& parameters() const { return params; }
+
+    // A coupon with the code already held keeps the held one.
+    void setCoupon(const std::optional<CouponModel>& newCoupon);
+    // The lead rule on the app clock: a start less than an hour ahead is refused.
+    void setStartTime(const QTime& time);
+    std::optional<QDateTime> combinedStartDateTime() const;
+    void reserveTour();
+
+private:
+    void addTourReservation();
+    TourDateTimeSeatPresenterDelegate* target() const;
+
+    QVariantMap params;
+    QPointer<QObject> screen;
+    TourDateTimeSeatPresenterDelegate* delegate = nullptr;
+};

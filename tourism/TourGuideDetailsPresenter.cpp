@@ -1,0 +1,83 @@
+#include "tourism/TourGuideDetailsPresenter.h"
+
+#include "net/ReplyHandling.h"
+#include "net/TourRoutes.h"
+#include "tourism/TourGuideDetailsPresenterDelegate.h"
+#include "ui/ScreenBase.h"
+
+namespace {
+
+// The loader and error banner of the screen, while it lives.
+void showLoader(QObject* screen)
+{
+    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
+        s->showLoader();
+}
+
+void dismissLoader(QObject* screen)
+{
+    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
+        s->dismissLoader();
+}
+
+} // namespace
+
+TourGuideDetailsPresenter::TourGuideDetailsPresenter(
+    const TourGuideModel& guide, const AreaModel& area, QObject* parent)
+    : QObject(parent)
+    , tourGuide(guide)
+    , tourArea(area)
+{
+}
+
+void TourGuideDetailsPresenter::setDelegate(
+    QObject* screenObject, TourGuideDetailsPresenterDelegate* screenDelegate)
+{
+    screen = screenObject;
+    delegate = screenDelegate;
+}
+
+TourGuideDetailsPresenterDelegate* TourGuideDetailsPresenter::target() const
+{
+    return screen ? delegate : nullptr;
+}
+
+void TourGuideDetailsPresenter::loadDetailsInBackground()
+{
+    if (!tourGuide.id || !tourArea.id)
+        return;
+    showLoader(screen);
+    requestModel<TourGuideModel>(
+        TourRoutes::GetTourismExpertDetails(*tourGuide.id, *tourArea.id), this,
+        [this](const AnyModel& reply) {
+            dismissLoader(screen);
+            const std::optional<TourGuideModel> detailed = reply.as<TourGuideModel>();
+            if (!detailed)
+                return;
+            tourGuide = *detailed;
+            if (TourGuideDetailsPresenterDelegate* d = target())
+                d->placesLoaded(tourGuide.tourismRoutes.value_or(QList<TourismRouteModel>()));
+        },
+        [this](const CustomAPIError& error) {
+            TourGuideDetailsPresenterDelegate* d = target();
+            if (!d)
+                return;
+            dismissLoader(screen);
+            d->showApiError(error);
+        });
+}
+
+void TourGuideDetailsPresenter::reserve(const QList<int>& selectedRows)
+{
+    auto request = std::make_shared<TourTripRequest>();
+    // The booking names the guide by his user account, not his profile id.
+    request->tourismExpertId = tourGuide.userId;
+    const QList<TourismRouteModel> places
+        = tourGuide.tourismRoutes.value_or(QList<TourismRouteModel>());
+    for (int row : selectedRows) {
+        if (row >= 0 && row < places.size())
+            request->tours.append(places.at(row));
+    }
+    if (TourGuideDetailsPresenterDelegate* d = target())
+        d->openPickup(request);
+}

@@ -1,0 +1,82 @@
+#include "tourism/TourismAreasVCPresenter.h"
+
+#include "net/ReplyHandling.h"
+#include "net/TourRoutes.h"
+#include "tourism/TourismAreasPresenterDelegate.h"
+#include "ui/ScreenBase.h"
+
+namespace {
+
+// The loader and error banner of the screen, while it lives.
+void showLoader(QObject* screen)
+{
+    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
+        s->showLoader();
+}
+
+void dismissLoader(QObject* screen)
+{
+    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
+        s->dismissLoader();
+}
+
+} // namespace
+
+TourismAreasVCPresenter::TourismAreasVCPresenter(
+    QObject* screen, TourismAreasPresenterDelegate* delegate, QObject* parent)
+    : QObject(parent)
+    , screen(screen)
+    , delegate(delegate)
+{
+}
+
+TourismAreasPresenterDelegate* TourismAreasVCPresenter::target() const
+{
+    return screen ? delegate : nullptr;
+}
+
+void TourismAreasVCPresenter::reset()
+{
+    page = 0;
+    pageSize = 0;
+    areas.clear();
+}
+
+void TourismAreasVCPresenter::getAreas(int requested)
+{
+    showLoader(screen);
+    requestModel<QList<AreaModel>>(
+        TourRoutes::GetTouristAreas(), this,
+        [this, requested](const AnyModel& reply) {
+            dismissLoader(screen);
+            const std::optional<QList<AreaModel>> list = reply.as<QList<AreaModel>>();
+            if (!list)
+                return;
+            if (requested == 0)
+                areas = *list;
+            else
+                areas.append(*list);
+            page = requested + 1;
+            pageSize += 30;
+            if (TourismAreasPresenterDelegate* d = target()) {
+                d->updateEmptyState(areas.isEmpty()
+                        ? std::optional<CustomAPIError>(CustomAPIError::noDataFound)
+                        : std::nullopt);
+            }
+        },
+        [this](const CustomAPIError& error) {
+            TourismAreasPresenterDelegate* d = target();
+            if (!d)
+                return;
+            dismissLoader(screen);
+            d->showApiError(error);
+        });
+}
+
+void TourismAreasVCPresenter::selectArea(int index)
+{
+    if (index < 0 || index >= areas.size())
+        return;
+    if (TourismAreasPresenterDelegate* d = target())
+        d->openArea(areas.at(index));
+}

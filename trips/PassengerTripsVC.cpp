@@ -1,0 +1,160 @@
+#include "trips/PassengerTripsVC.h"
+
+#include "app/AppDelegate.h"
+#include "platform/Clock.h"
+#include "trips/PassengerTripTableViewCell.h"
+#include "trips/PassengerTripsPresenter.h"
+#include "ui/AppColors.h"
+#include "ui/RefreshControl.h"
+#include "ui/TableViewEmptyState.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+PassengerTripsVC::PassengerTripsVC(bool isCurrent, const TripTypesApis& tripType,
+    const std::optional<QColor>& statusColor, QWidget* parent)
+    : ScreenBase(parent)
+    , presenter(new PassengerTripsPresenter(isCurrent, tripType, this))
+    , statusColor(statusColor)
+{
+}
+
+void PassengerTripsVC::viewDidLoad()
+{
+    ScreenBase::viewDidLoad();
+    QPalette palette = view()->palette();
+    palette.setColor(QPalette::Window, AppColors::background());
+    view()->setPalette(palette);
+    view()->setAutoFillBackground(true);
+    presenter->setDelegate(this);
+
+    auto* column = new QVBoxLayout(view());
+    column->setContentsMargins(0, 0, 0, 0);
+    tableView = new QTableView(view());
+    column->addWidget(tableView);
+    setupTableView();
+    presenter->getTrips();
+}
+
+void PassengerTripsVC::viewWillAppear(bool animated)
+{
+    ScreenBase::viewWillAppear(animated);
+    if (statusColor)
+        AppDelegate::setStatusBarBackgroundColor(*statusColor);
+}
+
+void PassengerTripsVC::setupTableView()
+{
+    tableView->setObjectName(QStringLiteral("tableView"));
+    rows = new QStandardItemModel(0, 1, tableView);
+    tableView->setModel(rows);
+    tableView->setFrameShape(QFrame::NoFrame);
+    tableView->setStyleSheet(QStringLiteral("QTableView { background: transparent; }"));
+    tableView->viewport()->setAutoFillBackground(false);
+    tableView->setShowGrid(false);
+    tableView->horizontalHeader()->hide();
+    tableView->verticalHeader()->hide();
+    tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tableView->verticalHeader()->setDefaultSectionSize(PassengerTripTableViewCell::rowHeight);
+    tableView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tableView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tableView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    tableView->setSelectionMode(QAbstractItemView::NoSelection);
+    tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableView->setFocusPolicy(Qt::NoFocus);
+    RefreshControl* refreshControl = RefreshControl::attach(tableView);
+    connect(refreshControl, &RefreshControl::valueChanged, this, &PassengerTripsVC::refresh);
+    connect(tableView->verticalScrollBar(), &QScrollBar::valueChanged, this,
+        &PassengerTripsVC::checkDisplayedRows);
+    connect(tableView, &QTableView::clicked, this,
+        [this](const QModelIndex& index) { presenter->didSelectTrip(index.row()); });
+}
+
+PassengerTripTableViewCell* PassengerTripsVC::cellAt(int row) const
+{
+    if (!tableView || row < 0 || row >= rows->rowCount())
+        return nullptr;
+    return qobject_cast<PassengerTripTableViewCell*>(tableView->indexWidget(rows->index(row, 0)));
+}
+
+void PassengerTripsVC::reloadRows()
+{
+    const int count = presenter->rowCount();
+    if (rows->rowCount() > count)
+        rows->removeRows(count, rows->rowCount() - count);
+    else if (rows->rowCount() < count)
+        rows->insertRows(rows->rowCount(), count - rows->rowCount());
+    for (int i = 0; i < count; ++i) {
+        PassengerTripTableViewCell* cell = cellAt(i);
+        if (!cell) {
+            cell = new PassengerTripTableViewCell;
+            // Taps reach the table, which opens the row.
+            cell->setAttribute(Qt::WA_TransparentForMouseEvents);
+            tableView->setIndexWidget(rows->index(i, 0), cell);
+        }
+        switch (presenter->tripType.value()) {
+        case TripTypesApis::findCarpoolingTrips:
+            cell->configure(presenter->carpoolingTrips.at(i), presenter->tripType);
+            break;
+        case TripTypesApis::getTripsForPassenger:
+            cell->configure(presenter->trips.at(i));
+            break;
+        default:
+            cell->configure(presenter->prepookingAndTourismTrips.at(i));
+            break;
+        }
+    }
+    displayedRows.clear();
+    // The rows in view are known once the table has laid them out.
+    QTimer::singleShot(0, this, &PassengerTripsVC::checkDisplayedRows);
+}
+
+void PassengerTripsVC::checkDisplayedRows()
+{
+    if (!tableView || !tableView->isVisible())
+        return;
+    tableView->doItemsLayout();
+    const QRect visible = tableView->viewport()->rect();
+    for (int i = 0; i < rows->rowCount(); ++i) {
+        const bool inView = tableView->visualRect(rows->index(i, 0)).intersects(visible);
+        // A row that left the view is displayed anew when it comes back.
+        if (!inView) {
+            displayedRows.remove(i);
+            continue;
+        }
+        if (displayedRows.contains(i))
+            continue;
+        displayedRows.insert(i);
+        presenter->willDisplayRow(i);
+    }
+}
+
+void PassengerTripsVC::refresh()
+{
+    presenter->refresh();
+    Clock::shared().schedule(3000, this, [this] { endRefreshing(); });
+}
+
+void PassengerTripsVC::endRefreshing()
+{
+    if (RefreshControl* control = RefreshControl::of(tableView))
+        control->endRefreshing();
+}
+
+void PassengerTripsVC::updateEmptyState(const std::optional<CustomAPIError>& error)
+{
+    reloadRows();
+    TableViewEmptyState::setEmptyView(tableView, error);
+}
+
+void PassengerTripsVC::showApiError(const CustomAPIError& error)
+{
+    TableViewEmptyState::showEmptyState(tableView, error, AppColors::background());
+    reloadRows();
+    TableViewEmptyState::reloadOnMainQueue(tableView);
+}

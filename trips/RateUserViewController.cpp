@@ -1,0 +1,8 @@
+#include "trips/RateUserViewController.h"
+
+#include "ui/AppColors.h"
+
+RateUserViewController::RateUserViewController(QWidget* parent)
+    : BaseVC(AppColors::background(), parent)
+{
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "net/Parameters.h"
+#include "platform/PriceModel.h"
+#include "trips/core/TripDetailsCodableModel.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+// The review of a carpool trip the captain is about to publish: its bill rows, and
+// the request that publishes it.
+class ReviewTripDetailsPresenter : public QObject {
+    Q_OBJECT
+public:
+    explicit ReviewTripDetailsPresenter(
+        const TripDetailsCodableModel& tripDetails, QObject* parent = nullptr);
+
+    const TripDetailsCodableModel tripDetails;
+    // The review screen, held weakly: a ViewController that is a
+    // ReviewTripDetailsPresenterDelegate.
+    void setDelegate(QObject* screen) { delegate = screen; }
+
+    // Seat price, expected income, seats, back-seat passengers, distance.
+    QList<PriceModel> priceRows() const;
+    // The "AddTrip" body: only the values the trip holds.
+    Parameters addTripParameters() const;
+    // Publishes the trip. While one request runs a further call sends nothing, so a
+    // double tap publishes one trip.
+    void addTrip();
+    bool isSending() const { return sending; }
+
+private:
+    void didAddTrip(const std::optional<TripDetailsCodableModel>& trip);
+    QPointer<QObject> delegate;
+    bool sending = false;
+};
