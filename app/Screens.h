@@ -62,10 +62,14 @@ struct Screens {
     };
     struct Cars {
         Titled cars;
-        Titled addCar;
         // The fare picker of a route request, sharing the caller's request object.
         std::function<ViewController*(const std::shared_ptr<PreboookingRequestModel>& model)>
             pickCarPopup;
+        // The add-car form; delegate (an AddCarViewControllerDelegate, or nullptr) hears
+        // of the stored car.
+        std::function<ViewController*(
+            const QString& title, const QColor& statusColor, QObject* delegate)>
+            addCar;
     };
     struct Chat {
         std::function<ViewController*(const ChatPartner& partner)> chat;
@@ -131,6 +135,8 @@ struct Screens {
         std::function<ViewController*(const TourGuideModel& guide, const AreaModel& area)>
             tourGuideDetails;
         std::function<ViewController*(const QVariantMap& parameters)> tourDateTimeSeat;
+        // The current guide's own profile; nothing in the app opens it yet.
+        std::function<ViewController*()> tourGuideProfile;
     };
     struct Profile {
         Coloured profileTab;

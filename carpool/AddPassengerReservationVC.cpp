@@ -1,7 +1,7 @@
 #include "carpool/AddPassengerReservationVC.h"
 
 #include "app/Helper.h"
-#include "carpool/core/AddPassengerReservationDelegate.h"
+#include "trips/core/AddPassengerReservationDelegate.h"
 #include "carpool/core/AddPassengerReservationPresenter.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"

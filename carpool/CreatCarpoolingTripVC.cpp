@@ -441,7 +441,7 @@ void CreatCarpoolingTripVC::showNoCarAlert()
                   if (!self || !self->navigationController())
                       return;
                   ViewController* addCar = Screens::cars.addCar
-                      ? Screens::cars.addCar(QStringLiteral("add_car"), AppColors::main())
+                      ? Screens::cars.addCar(QStringLiteral("add_car"), AppColors::main(), nullptr)
                       : nullptr;
                   if (addCar)
                       self->navigationController()->pushViewController(addCar, true);

@@ -140,6 +140,6 @@ void CarsPresenter::storeDefaultCar(const CarsModel& car)
     std::optional<UserModel> user = session.userData();
     if (!user)
         return;
-    user->defaultCar = car.toJson();
+    user->defaultCar = car;
     session.setUserData(user);
 }

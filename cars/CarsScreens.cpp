@@ -9,7 +9,9 @@ void CarsScreens::install()
     Screens::cars.cars = [](const QString& title, const QColor& colour) {
         return new CarsViewController(title, colour);
     };
-    Screens::cars.addCar = [](const QString& title, const QColor& colour) {
-        return new AddCarViewController(title, colour);
+    Screens::cars.addCar = [](const QString& title, const QColor& colour, QObject* delegate) {
+        auto* screen = new AddCarViewController(title, colour);
+        screen->delegate = delegate;
+        return screen;
     };
 }

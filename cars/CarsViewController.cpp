@@ -1,6 +1,277 @@
 #include "cars/CarsViewController.h"
 
+#include "app/Screens.h"
+#include "cars/CarsPresenter.h"
+#include "cars/CarsTableViewCell.h"
+#include "cars/EditCarCategoryVC.h"
+#include "platform/Clock.h"
+#include "platform/uikit/Animations.h"
+#include "platform/uikit/NavigationController.h"
+#include "ui/Alerts.h"
+#include "ui/AppColors.h"
+#include "ui/CustomButton.h"
+#include "ui/KVXCheckBoxGroup.h"
+#include "ui/Localization.h"
+#include "ui/RefreshControl.h"
+#include "ui/TableViewEmptyState.h"
+#include "ui/Toast.h"
+
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPropertyAnimation>
+#include <QVBoxLayout>
+
 CarsViewController::CarsViewController(const QString& titleKey, const QColor& statusColor)
     : ViewControllerWithTitle(titleKey, statusColor)
+    , presenter(new CarsPresenter(this))
 {
+}
+
+void CarsViewController::viewDidLoad()
+{
+    ViewControllerWithTitle::viewDidLoad();
+    CarsTableViewCell::carsRadioGroup().setCheckBoxes({});
+    presenter->setDelegate(this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 12, 16, 24);
+    column->setSpacing(12);
+    tableView = new QListWidget(this);
+    column->addWidget(tableView, 1);
+    addCarButton = new CustomButton(this);
+    addCarButton->setObjectName(QStringLiteral("addCarButton"));
+    addCarButton->setButtonBackground(AppColors::main());
+    addCarButton->setFixedHeight(50);
+    column->addWidget(addCarButton);
+    setupTableView();
+    presenter->getAllCars();
+    addCarButton->setText(L(QStringLiteral("add_car_button_title")));
+    connect(addCarButton, &QPushButton::clicked, this, &CarsViewController::addCar);
+}
+
+void CarsViewController::setupTableView()
+{
+    tableView->setObjectName(QStringLiteral("tableView"));
+    tableView->setFrameShape(QFrame::NoFrame);
+    tableView->setStyleSheet(QStringLiteral(
+        "QListWidget { background: transparent; } QListWidget::item { padding: 0 0 12px 0; }"));
+    tableView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tableView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tableView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    tableView->setSelectionMode(QAbstractItemView::NoSelection);
+    tableView->setFocusPolicy(Qt::NoFocus);
+    RefreshControl* refresh = RefreshControl::attach(tableView);
+    connect(refresh, &RefreshControl::valueChanged, this, &CarsViewController::refreshTransactions);
+}
+
+void CarsViewController::refreshTransactions()
+{
+    presenter->getAllCars();
+    Clock::shared().schedule(3000, this, [this] {
+        if (RefreshControl* refresh = RefreshControl::of(tableView))
+            refresh->endRefreshing();
+    });
+}
+
+CarsTableViewCell* CarsViewController::cellAt(int row) const
+{
+    if (!tableView || row < 0 || row >= tableView->count())
+        return nullptr;
+    return qobject_cast<CarsTableViewCell*>(tableView->itemWidget(tableView->item(row)));
+}
+
+int CarsViewController::rowOf(CarsTableViewCell* cell) const
+{
+    for (int i = 0; i < tableView->count(); ++i) {
+        if (cellAt(i) == cell)
+            return i;
+    }
+    return -1;
+}
+
+void CarsViewController::reloadRows()
+{
+    const int rows = int(presenter->listItems.size());
+    while (tableView->count() > rows)
+        delete tableView->takeItem(tableView->count() - 1);
+    for (int i = 0; i < rows; ++i) {
+        CarsTableViewCell* cell = cellAt(i);
+        if (!cell) {
+            auto* item = new QListWidgetItem(tableView);
+            cell = new CarsTableViewCell;
+            tableView->setItemWidget(item, cell);
+        }
+        cell->delegate = this;
+        cell->configure(i, *presenter);
+        tableView->item(i)->setSizeHint(QSize(0, cell->sizeHint().height() + 12));
+    }
+}
+
+void CarsViewController::carDeleted(int index)
+{
+    QPointer<CarsViewController> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, index] {
+            if (!self)
+                return;
+            CarsTableViewCell* cell = self->cellAt(index);
+            QListWidgetItem* item = self->tableView->item(index);
+            if (!cell || !item)
+                return;
+            // The row slides out towards the reading end of the line.
+            const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+            auto* slide = new QPropertyAnimation(cell, "pos");
+            slide->setDuration(Animations::slideMs);
+            slide->setStartValue(cell->pos());
+            slide->setEndValue(cell->pos()
+                + QPoint(rightToLeft ? -self->tableView->width() : self->tableView->width(), 0));
+            QPointer<QListWidget> table(self->tableView);
+            Animations::run(slide, [self, item, table] {
+                if (!self || !table)
+                    return;
+                const int row = table->row(item);
+                if (row >= 0)
+                    delete table->takeItem(row);
+                if (self->presenter->listItems.isEmpty()) {
+                    TableViewEmptyState::showEmptyState(
+                        table, CustomAPIError::NoCars, AppColors::background());
+                    TableViewEmptyState::reloadOnMainQueue(table);
+                }
+            });
+        },
+        Qt::QueuedConnection);
+}
+
+void CarsViewController::defaultCarChanged(int index)
+{
+    QPointer<CarsViewController> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, index] {
+            if (!self)
+                return;
+            if (CarsTableViewCell* cell = self->cellAt(index))
+                cell->configure(index, *self->presenter);
+            showToast(ToastTheme::success, L(QStringLiteral("driver_car_change_title")),
+                L(QStringLiteral("driver_car_change_body")));
+        },
+        Qt::QueuedConnection);
+}
+
+void CarsViewController::reloadCar(int index)
+{
+    QPointer<CarsViewController> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, index] {
+            if (!self)
+                return;
+            if (CarsTableViewCell* cell = self->cellAt(index))
+                cell->configure(index, *self->presenter);
+        },
+        Qt::QueuedConnection);
+}
+
+void CarsViewController::updateEmptyState(const std::optional<CustomAPIError>& error)
+{
+    QPointer<CarsViewController> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, error] {
+            if (!self)
+                return;
+            self->reloadRows();
+            if (error)
+                TableViewEmptyState::showEmptyState(
+                    self->tableView, *error, AppColors::background());
+            else
+                TableViewEmptyState::setEmptyView(self->tableView, std::nullopt);
+            TableViewEmptyState::reloadOnMainQueue(self->tableView);
+        },
+        Qt::QueuedConnection);
+}
+
+void CarsViewController::showApiError(const CustomAPIError& error)
+{
+    QPointer<CarsViewController> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, error] {
+            if (!self)
+                return;
+            self->reloadRows();
+            TableViewEmptyState::showEmptyState(self->tableView, error, AppColors::background());
+            TableViewEmptyState::reloadOnMainQueue(self->tableView);
+        },
+        Qt::QueuedConnection);
+}
+
+QObject* CarsViewController::delegateForPushed()
+{
+    NavigationController* nav = navigationController();
+    return nav && qobject_cast<CarsViewController*>(nav->topViewController()) ? this : nullptr;
+}
+
+void CarsViewController::addCar()
+{
+    if (!Screens::cars.addCar)
+        return;
+    NavigationController* nav = navigationController();
+    if (!nav)
+        return;
+    ViewController* screen
+        = Screens::cars.addCar(addCarButton->text(), AppColors::main(), delegateForPushed());
+    screen->setHidesBottomBarWhenPushed(true);
+    nav->pushViewController(screen, true);
+}
+
+void CarsViewController::deleteCarTapped(CarsTableViewCell* cell)
+{
+    const int row = rowOf(cell);
+    if (row < 0 || row >= presenter->listItems.size())
+        return;
+    const std::optional<qint64> carId = presenter->listItems.at(row).id;
+    QPointer<CarsViewController> self(this);
+    showLocalizedAlert(this, QStringLiteral("Delete Car"), QStringLiteral("Are_you_sure?"),
+        QStringLiteral("ok"), QStringLiteral("Cancel"), [self, row, carId](bool ok) {
+            if (!ok || !self || !carId || row >= self->presenter->listItems.size())
+                return;
+            // Confirmed for the car that was asked about, wherever it is now.
+            self->presenter->deleteCar(*carId, row);
+        });
+}
+
+void CarsViewController::editCategoryTapped(CarsTableViewCell* cell)
+{
+    const int row = rowOf(cell);
+    NavigationController* nav = navigationController();
+    if (row < 0 || row >= presenter->listItems.size() || !nav)
+        return;
+    auto* screen = new EditCarCategoryVC(presenter->listItems.at(row), row);
+    screen->delegate = delegateForPushed();
+    screen->setHidesBottomBarWhenPushed(true);
+    nav->pushViewController(screen, true);
+}
+
+void CarsViewController::defaultCarTapped(CarsTableViewCell* cell)
+{
+    const int row = rowOf(cell);
+    if (row < 0 || row >= presenter->listItems.size())
+        return;
+    if (const std::optional<qint64> carId = presenter->listItems.at(row).id)
+        presenter->setDefaultCar(*carId, row);
+}
+
+void CarsViewController::carAdded()
+{
+    if (NavigationController* nav = navigationController())
+        nav->popViewController(true);
+    presenter->getAllCars();
+}
+
+void CarsViewController::carCategoryChanged(const CarsModel& car, int index)
+{
+    if (NavigationController* nav = navigationController())
+        nav->popViewController(true);
+    presenter->updateCarCategory(car, index);
 }

@@ -164,19 +164,23 @@ void DevState::seed()
     devices.clear();
     deepLinks = { { { 1001, 482913 }, 1 } };
     users[0].profile.insert("ReferralPoints", 1250);
-    // The captain publishes carpool trips.
+    // The captain publishes carpool trips; Sara may too once she has a car (she has none).
     users[1].profile.insert("HasRideSharingCreationPermission", true);
+    users[0].profile.insert("HasRideSharingCreationPermission", true);
     seedLedgers();
     pendingWithdrawals.clear();
     openPayouts.clear();
     checkouts.clear();
     walletCouponUsers.clear();
     usedChargingCards.clear();
+    carPhotos.clear();
+    carPhotoCounter = 0;
     trips.reset();
     DevPrebook::startTomorrow(trips, 3, QDateTime::currentDateTimeUtc());
     DevCarpoolSearch::seedTomorrow(trips);
     waitingTrips.clear();
     chat.reset();
+    captains.reset();
     seedTourism();
     auto sample = [](qint64 id, const char* title, const char* address, const char* description,
                       double lat, double lng) {
@@ -197,6 +201,8 @@ void DevState::seed()
                 24.7250, 46.6780) } } };
     addressCounter = 303;
     userCars = { { 2, sampleCars() } };
+    // The sample captain drives his sedan by default.
+    users[1].profile.insert("DefultCar", userCars.value(2).first());
 }
 
 void DevState::seedTourism()
@@ -243,6 +249,42 @@ void DevState::setDefaultCar(int userId, qint64 carId)
         car.insert(QStringLiteral("IsDefault"), chosen);
         own.replace(i, car);
         if (chosen)
+            updateProfile(userId, QJsonObject { { QStringLiteral("DefultCar"), car } });
+    }
+}
+
+QJsonObject DevState::addCar(int userId, QJsonObject car)
+{
+    qint64 top = 100;
+    for (const QJsonArray& own : std::as_const(userCars)) {
+        for (const QJsonValue& c : own)
+            top = std::max(top, c.toObject().value(QStringLiteral("Id")).toInteger());
+    }
+    car.insert(QStringLiteral("Id"), top + 1);
+    car.insert(QStringLiteral("UserId"), userId);
+    userCars[userId].append(car);
+    return car;
+}
+
+bool DevState::plateInUse(const QString& plate) const
+{
+    for (const QJsonArray& own : userCars) {
+        for (const QJsonValue& c : own) {
+            if (c.toObject().value(QStringLiteral("PlateNumber")).toString() == plate)
+                return true;
+        }
+    }
+    return false;
+}
+
+void DevState::replaceCar(int userId, const QJsonObject& car)
+{
+    QJsonArray& own = userCars[userId];
+    for (qsizetype i = 0; i < own.size(); ++i) {
+        if (own.at(i).toObject().value(QStringLiteral("Id")) != car.value(QStringLiteral("Id")))
+            continue;
+        own.replace(i, car);
+        if (car.value(QStringLiteral("IsDefault")).toBool())
             updateProfile(userId, QJsonObject { { QStringLiteral("DefultCar"), car } });
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/DevCaptains.h"
 #include "devserver/DevChat.h"
 #include "devserver/DevTourism.h"
 #include "devserver/DevTrips.h"
@@ -32,6 +33,7 @@ struct DevUser {
 
 // The light state behind the REST routes: users and the tokens issued to them.
 // Later routes add trips, reservations and wallet here.
+class DevRidesRoad;
 class DevState {
 public:
     DevState();
@@ -73,6 +75,9 @@ public:
     void setDefaultCar(int userId, qint64 carId);
     // Removes the user's car, and the profile's "DefultCar" when it was that car.
     void removeCar(int userId, qint64 carId);
+    // Replaces the user's car with the same "Id" (and the profile's "DefultCar" when it is
+    // the default).
+    void replaceCar(int userId, const QJsonObject& car);
 
     void addDeepLinkCode(qint64 tripId, qint64 code, int userId);
     std::optional<int> deepLinkUser(qint64 tripId, qint64 code) const;
@@ -103,10 +108,17 @@ public:
     // The trips of the trip routes; reset() restores their seed.
     DevTrips trips;
     DevChat chat;
+    // Captain positions, accepted instant trips and the airport queues.
+    DevCaptains captains;
     // The tourism catalogue; its guides are users of their own (ids 70 and up).
     DevTourism tourism;
     // Sends a hub invocation to every client; the server installs it.
     std::function<void(const QString& target, const QJsonArray& arguments)> hubSend;
+    // Sends a hub invocation to the connections of one user only; the server installs it.
+    std::function<void(int userId, const QString& target, const QJsonArray& arguments)>
+        hubSendToUser;
+    // The instant ride simulator, for the ride routes; the server installs it.
+    DevRidesRoad* ridesRoad = nullptr;
     // Saved addresses (AddressModel JSON), by user; user 1 starts with three.
     QList<QJsonObject> addresses(int userId) const;
     // Stores a new address (fresh "Id") or replaces the user's own one with that id;
@@ -149,6 +161,18 @@ public:
     QSet<int> pendingWithdrawals;
     // Trip alerts ("AddWaitingTrip") in the order they came, each with its "Id" and "UserId".
     QList<QJsonObject> waitingTrips;
+    // Car photos uploaded through "AddCarPhoto", by their id.
+    struct CarPhoto {
+        int userId = 0;
+        qint64 type = 0; // 1 licence, 2 insurance, 3 paper, 4 car
+        QString path;
+    };
+    QHash<qint64, CarPhoto> carPhotos;
+    qint64 carPhotoCounter = 0;
+    // Appends a new car of the user's under a fresh id; the stored car.
+    QJsonObject addCar(int userId, QJsonObject car);
+    // Whether any user's car carries the plate.
+    bool plateInUse(const QString& plate) const;
 
 private:
     void seedLedgers();

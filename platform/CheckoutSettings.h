@@ -45,4 +45,24 @@ struct CheckoutSettings {
         QString cellHighlightedBackgroundColor;
         QString sectionBackgroundColor;
     } theme;
+
+    // The sheet's own words, in the app's language.
+    struct Texts {
+        QString title = QStringLiteral("Payment");
+        // The total as the app writes amounts; empty: "50.00 SAR".
+        QString totalAmount;
+        QString total = QStringLiteral("Total");
+        QString cardNumber = QStringLiteral("Card number");
+        QString cardHolder = QStringLiteral("Card holder");
+        QString cardExpiry = QStringLiteral("Expiry (MM/YY)");
+        QString cardCvv = QStringLiteral("CVV");
+        QString storeCard = QStringLiteral("Keep this card for next time");
+        QString pay = QStringLiteral("Pay");
+        QString invalidCard = QStringLiteral("Check the card details.");
+        QString confirmationTitle = QStringLiteral("Confirm the payment");
+        QString confirmationMessage
+            = QStringLiteral("Your card issuer asks you to confirm this payment.");
+        QString approve = QStringLiteral("Approve");
+        QString decline = QStringLiteral("Decline");
+    } texts;
 };

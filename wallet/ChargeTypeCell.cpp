@@ -4,6 +4,7 @@
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/CricleCheckBox.h"
+#include "ui/ImageView.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +25,10 @@ ChargeTypeCell::ChargeTypeCell(QWidget* parent)
     chargeImageView = new QLabel(this);
     chargeImageView->setFixedSize(36, 36);
     chargeImageView->setScaledContents(true);
+    remoteImageView = new ImageView(this);
+    remoteImageView->setFixedSize(36, 36);
+    remoteImageView->setContentMode(ImageView::ContentMode::ScaleAspectFit);
+    remoteImageView->hide();
     chargeNameLabel = new QLabel(this);
     chargeNameLabel->setWordWrap(true);
     chargeNameLabel->setFont(AppFont::font(AppFont::Weight::medium, 17));
@@ -35,6 +40,7 @@ ChargeTypeCell::ChargeTypeCell(QWidget* parent)
     accessoryRow->setContentsMargins(0, 0, 0, 0);
     row->addWidget(checkBox, 0, Qt::AlignVCenter);
     row->addWidget(chargeImageView, 0, Qt::AlignVCenter);
+    row->addWidget(remoteImageView, 0, Qt::AlignVCenter);
     row->addWidget(chargeNameLabel, 1);
     row->addWidget(accessory, 0, Qt::AlignVCenter);
     awakeFromNib();
@@ -49,6 +55,19 @@ void ChargeTypeCell::setImageName(const QString& name)
     }
     chargeImageView->setPixmap(ImageAssets::pixmap(name, QSize(72, 72)));
     chargeImageView->show();
+}
+
+void ChargeTypeCell::setTypeImage(const QString& text, bool isLocal)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || isLocal) {
+        remoteImageView->hide();
+        setImageName(trimmed);
+        return;
+    }
+    chargeImageView->hide();
+    remoteImageView->setImage(trimmed, QStringLiteral("Place-holder"));
+    remoteImageView->setVisible(true);
 }
 
 void ChargeTypeCell::setSelected(bool selected)

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class CricleCheckBox;
+class ImageView;
 class QLabel;
 
 // A payment or top-up method row: its picture, its name and a radio box that shows
@@ -17,9 +18,14 @@ public:
     QPointer<QLabel> chargeImageView;
     QPointer<QLabel> chargeNameLabel;
     QPointer<CricleCheckBox> checkBox;
+    // The way's logo from its address, in the picture's place.
+    QPointer<ImageView> remoteImageView;
 
     // The picture of the app's images by name; none when there is no such image.
     void setImageName(const QString& name);
+    // An asset name (isLocal) or an image address with the "Place-holder" asset while it
+    // loads; blank text hides the picture.
+    void setTypeImage(const QString& text, bool isLocal);
     void setSelected(bool selected) override;
 
 protected:

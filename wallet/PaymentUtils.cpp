@@ -32,6 +32,20 @@ CheckoutSettings PaymentUtils::checkoutSettings(const std::optional<QString>& br
         settings.brandWidgetOptions.insert(QStringLiteral("AFTERPAY_PACIFIC"), *afterpay);
     else
         settings.brandWidgetOptions.remove(QStringLiteral("AFTERPAY_PACIFIC"));
+    CheckoutSettings::Texts& texts = settings.texts;
+    texts.title = L(QStringLiteral("card_sheet_title"));
+    texts.total = L(QStringLiteral("card_sheet_total"));
+    texts.cardNumber = L(QStringLiteral("card_number"));
+    texts.cardHolder = L(QStringLiteral("card_holder"));
+    texts.cardExpiry = L(QStringLiteral("card_expiry"));
+    texts.cardCvv = L(QStringLiteral("card_cvv"));
+    texts.storeCard = L(QStringLiteral("card_store_prompt"));
+    texts.pay = L(QStringLiteral("card_pay"));
+    texts.invalidCard = L(QStringLiteral("card_invalid"));
+    texts.confirmationTitle = L(QStringLiteral("card_confirmation_title"));
+    texts.confirmationMessage = L(QStringLiteral("card_confirmation_message"));
+    texts.approve = L(QStringLiteral("card_approve"));
+    texts.decline = L(QStringLiteral("card_decline"));
     return settings;
 }
 

@@ -18,7 +18,7 @@ std::optional<UserModel> UserModel::fromJson(const QJsonValue& value)
     out.isSaudi = r.boolean(QStringLiteral("IsSaudi"));
     out.isTourismExpert = r.boolean(QStringLiteral("IsTourismExpert"));
     out.token = r.list<Token>(QStringLiteral("Token"));
-    out.defaultCar = r.jsonObject(QStringLiteral("DefultCar"));
+    out.defaultCar = r.model<CarsModel>(QStringLiteral("DefultCar"));
     out.profilePhoto = r.string(QStringLiteral("ProfilePhoto"));
     out.likePets = r.boolean(QStringLiteral("LikePets"));
     out.likeMusic = r.boolean(QStringLiteral("LikeMusic"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auth/core/Token.h"
+#include "cars/core/CarsModel.h"
 #include "tourism/core/TourismExpertProfile.h"
 
 #include <QJsonObject>
@@ -25,9 +26,7 @@ struct UserModel {
     std::optional<bool> isSaudi;
     std::optional<bool> isTourismExpert;
     std::optional<QList<Token>> token;
-    // The captain's default car belongs to its own subsystem; it is kept whole, as the
-    // server sent it.
-    std::optional<QJsonObject> defaultCar;
+    std::optional<CarsModel> defaultCar;
     std::optional<QString> profilePhoto;
     std::optional<bool> likePets;
     std::optional<bool> likeMusic;

@@ -3,6 +3,7 @@
 #include "devserver/DevState.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 namespace {
 
@@ -34,6 +35,59 @@ bool carInUse(const DevState& state, qint64 carId)
     return false;
 }
 
+// The ride categories the fares are priced in, each with its pricing plan.
+QJsonArray categoriesWithPlans()
+{
+    const struct {
+        int id;
+        const char* name;
+        const char* nameLT;
+        double kmPrice;
+        double minimum;
+    } categories[] = {
+        { 1, "Economy", "اقتصادي", 1.8, 10.0 },
+        { 2, "Family", "عائلي", 2.3, 15.0 },
+        { 3, "Luxury", "فاخر", 3.2, 20.0 },
+    };
+    QJsonArray list;
+    for (const auto& c : categories) {
+        const QJsonObject plan { { "Id", c.id }, { "KMPrice", c.kmPrice },
+            { "MinimumPay", c.minimum }, { "Percentage", 20.0 }, { "VATPercentage", 15.0 },
+            { "PricingPlan", 1 }, { "CarCategoryId", c.id }, { "TransportAuthorityFee", 0.5 },
+            { "Note", QString(QString::fromUtf8(c.name) + QStringLiteral(" - day")) },
+            { "CancelationCost", 5.0 } };
+        list.append(
+            QJsonObject { { "PricingPlan", plan }, { "Id", c.id }, { "PriorityNumber", c.id },
+                { "NameLT", QString::fromUtf8(c.nameLT) }, { "Name", QString::fromUtf8(c.name) },
+                { "Image", QStringLiteral("/files/categories/%1.png").arg(c.id) },
+                { "OrderNumber", c.id } });
+    }
+    return list;
+}
+
+// A PNG: its signature, then the header chunk (no image library on this server).
+bool isPng(const QByteArray& bytes)
+{
+    return bytes.startsWith(QByteArray("\x89PNG\r\n\x1a\n", 8)) && bytes.size() > 24
+        && bytes.mid(12, 4) == "IHDR";
+}
+
+bool isWhole(const QJsonValue& value)
+{
+    return value.isDouble() && value.toDouble() == double(value.toInteger());
+}
+
+const QJsonObject* findById(const QJsonArray& list, qint64 id, QJsonObject& out)
+{
+    for (const QJsonValue& v : list) {
+        if (v.toObject().value("Id").toInteger() == id) {
+            out = v.toObject();
+            return &out;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void addCarsRoutes(DevApi& api)
@@ -58,5 +112,117 @@ void addCarsRoutes(DevApi& api)
             return DevApi::error(400, 22, QStringLiteral("The car has active trips"));
         state.removeCar(*call.userId, carId);
         return DevApi::model(carId);
+    });
+
+    api.add("GET", "GetCarCategoriesWithPriority",
+        [](DevCall&) { return DevApi::model(categoriesWithPlans()); });
+    api.add("GET", "ChangeCarCategory", [&state](DevCall& call) {
+        qint64 carId = 0;
+        if (std::optional<DevReply> refused
+            = refuseCar(state, call, QStringLiteral("CarId"), carId))
+            return *refused;
+        bool ok = false;
+        const qint64 categoryId = call.query.queryItemValue("CarCategoryId").toLongLong(&ok);
+        QJsonObject category;
+        for (const QJsonValue& candidate : categoriesWithPlans()) {
+            if (candidate.toObject().value("Id").toInteger() == categoryId)
+                category = candidate.toObject();
+        }
+        if (!ok || category.isEmpty())
+            return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
+        QJsonObject car = *state.car(*call.userId, carId);
+        car.insert("CarCategory", category);
+        car.insert("PricingPlan", category.value("PricingPlan"));
+        state.replaceCar(*call.userId, car);
+        return DevApi::model(car);
+    });
+
+    // A car photo of the caller's: the Base64 PNG (line breaks ignored), kept and served.
+    api.add("POST", "AddCarPhoto", [&state](DevCall& call) {
+        const QJsonValue type = call.body.value("ImageType");
+        const QJsonValue image = call.body.value("Image");
+        if (!isWhole(type) || type.toInteger() < 1 || type.toInteger() > 4 || !image.isString())
+            return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
+        QByteArray text = image.toString().toLatin1();
+        text.replace("\r", "").replace("\n", "");
+        const QByteArray bytes
+            = QByteArray::fromBase64(text, QByteArray::AbortOnBase64DecodingErrors);
+        if (!isPng(bytes))
+            return DevApi::error(400, 12, QStringLiteral("Invalid image"));
+        const QString name = state.addUploadedFile(QStringLiteral("cars"), bytes);
+        const QString path = QStringLiteral("http://%1/files/%2")
+                                 .arg(QString::fromLatin1(call.request.header("Host")), name);
+        const qint64 id = ++state.carPhotoCounter + 500;
+        state.carPhotos.insert(id, DevState::CarPhoto { *call.userId, type.toInteger(), path });
+        return DevApi::model(
+            QJsonObject { { "Id", id }, { "Path", path }, { "PhotoType", type.toInteger() } });
+    });
+
+    // A new car: the nine keys, the caller's four photos (licence, car, insurance, paper)
+    // and a plate no car has yet. Stored unverified and not the default.
+    api.add("POST", "AddCar", [&state, &api](DevCall& call) {
+        const QJsonObject& body = call.body;
+        const auto invalid = [] {
+            return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
+        };
+        for (const char* key : { "CarColorId", "SeatCount", "CarTypeId", "CarModelId" }) {
+            if (!isWhole(body.value(QString::fromLatin1(key))))
+                return invalid();
+        }
+        for (const char* key : { "ProductionYear", "vehicleSequenceNumber", "PlateNumber" }) {
+            if (!body.value(QString::fromLatin1(key)).isString())
+                return invalid();
+        }
+        if (!body.value("IsDefault").isBool() || !body.value("CarPhotoIds").isArray()
+            || body.size() != 9)
+            return invalid();
+        const QJsonArray ids = body.value("CarPhotoIds").toArray();
+        const qint64 order[] = { 1, 4, 2, 3 };
+        if (ids.size() != 4)
+            return invalid();
+        QStringList paths;
+        for (int i = 0; i < 4; ++i) {
+            const auto photo = state.carPhotos.constFind(ids.at(i).toInteger());
+            if (!isWhole(ids.at(i)) || photo == state.carPhotos.constEnd()
+                || photo->userId != *call.userId || photo->type != order[i])
+                return invalid();
+            paths.append(photo->path);
+        }
+        const QString plate = body.value("PlateNumber").toString();
+        if (plate.isEmpty() || body.value("SeatCount").toInteger() < 1)
+            return invalid();
+        if (state.plateInUse(plate))
+            return DevApi::error(400, 111, QStringLiteral("The plate is already registered"));
+
+        QJsonObject meta;
+        if (const std::optional<QByteArray> fixture = api.fixture(QStringLiteral("getCarMetaData")))
+            meta = QJsonDocument::fromJson(*fixture).object().value("model").toObject();
+        QJsonObject model;
+        for (const QJsonValue& brand : meta.value("carBrands").toArray()) {
+            if (findById(brand.toObject().value("CarModels").toArray(),
+                    body.value("CarModelId").toInteger(), model))
+                break;
+        }
+        QJsonObject type;
+        QJsonObject colour;
+        if (model.isEmpty()
+            || !findById(
+                meta.value("carTypes").toArray(), body.value("CarTypeId").toInteger(), type)
+            || !findById(
+                meta.value("carColors").toArray(), body.value("CarColorId").toInteger(), colour))
+            return invalid();
+        // The category by the seats: up to four economy, up to seven family, else luxury.
+        const qint64 seats = body.value("SeatCount").toInteger();
+        const QJsonArray categories = categoriesWithPlans();
+        const QJsonObject category = categories.at(seats <= 4 ? 0 : seats <= 7 ? 1 : 2).toObject();
+        QJsonObject car { { "CarModelId", model.value("Id") }, { "CarModel", model },
+            { "CarColorId", colour.value("Id") }, { "CarColor", colour },
+            { "CarTypeId", type.value("Id") }, { "CarType", type }, { "PlateNumber", plate },
+            { "ProductionYear", body.value("ProductionYear") }, { "SeatCount", seats },
+            { "Verified", false }, { "IsDefault", false }, { "LicencePhoto", paths.at(0) },
+            { "CarPhoto", paths.at(1) }, { "InsurancePhoto", paths.at(2) },
+            { "CarPaperPhoto", paths.at(3) }, { "CarCategory", category },
+            { "PricingPlan", category.value("PricingPlan") } };
+        return DevApi::model(state.addCar(*call.userId, car));
     });
 }

@@ -66,7 +66,6 @@ struct CoordinatorTest : AppDelegateFixture {
         // server's 401 would end it and take the tab bars down mid-test.
         storeSession(1, UserType::passenger);
         delegate->ensureWindow()->makeKeyAndVisible();
-        TripManager::shared().clearCalls();
     }
     NavigationController* homeNavigation() const
     {
@@ -253,15 +252,10 @@ TEST_F(CoordinatorTest, NotificationRoutingTable)
             EXPECT_TRUE(qobject_cast<PassengerHomeVC*>(nav->viewControllers().first()));
         }
     }
-    // Codes 2 and 3 ask for one fix each time, with or without a trip id.
-    const QStringList calls = TripManager::shared().calls();
-    EXPECT_EQ(calls.count(QStringLiteral("requestSingleLocation")), 4);
-    TripManager::shared().deliverLocation(QGeoCoordinate(24.7, 46.6));
+    // Codes 2 and 3 are for captains only: this passenger's loop asks for nothing.
     spin(20);
-    EXPECT_EQ(
-        TripManager::shared().calls().filter(QStringLiteral("postCurrentLocation")).size(), 2);
-    EXPECT_EQ(
-        TripManager::shared().calls().filter(QStringLiteral("getNearbyOfferTrips")).size(), 2);
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/addCurrentLocation")).isEmpty());
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/GetArroundMeOfferTrips")).isEmpty());
 }
 
 TEST_F(CoordinatorTest, OpenUberMapLeavesTheRootAndTheMap)

@@ -38,8 +38,7 @@ TEST(UserModelTest, ReadsAndWritesEveryKey)
     EXPECT_EQ(user->id, 12);
     EXPECT_EQ(user->token->constFirst().accessToken, QStringLiteral("abc"));
     EXPECT_EQ(user->token->constFirst().expiresIn, 3600);
-    EXPECT_EQ(user->defaultCar->value(QStringLiteral("PlateNumber")).toString(),
-        QStringLiteral("ABC 123"));
+    EXPECT_EQ(user->defaultCar->plateNumber, QStringLiteral("ABC 123"));
     EXPECT_DOUBLE_EQ(*user->currentLongitude, 46.0); // a whole number is a valid double
 
     QJsonObject expected = source;
@@ -76,6 +75,7 @@ TEST(UserModelTest, AWrongTypeFailsTheWholeRecord)
         R"({"Token": [{"access_token": 5}]})",
         R"({"Token": [{"expires_in": "3600"}]})",
         R"({"DefultCar": "car"})",
+        R"({"DefultCar": {"Id": "7"}})",
         R"({"TourismExpertProfile": []})",
     };
     for (const char* json : bad)

@@ -1,6 +1,6 @@
 #include "auth/core/AppUser.h"
 #include "carpool/AddPassengerReservationVC.h"
-#include "carpool/core/AddPassengerReservationDelegate.h"
+#include "trips/core/AddPassengerReservationDelegate.h"
 #include "carpool/core/AddPassengerReservationPresenter.h"
 #include "tests/carpool/RouteSearchFixture.h"
 #include "ui/DesignableUITextField.h"

@@ -27,7 +27,7 @@ struct CarpoolFormTest : CarpoolPresenterFixture {
         CarpoolPresenterFixture::SetUp();
         CarpoolScreens::install();
         // The add-car screen belongs to another library; a stand-in tells it apart.
-        Screens::cars.addCar = [](const QString&, const QColor&) {
+        Screens::cars.addCar = [](const QString&, const QColor&, QObject*) {
             auto* screen = new ViewController;
             screen->setObjectName(QStringLiteral("addCar"));
             return screen;

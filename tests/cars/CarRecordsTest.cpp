@@ -1,3 +1,4 @@
+#include "auth/core/UserModel.h"
 #include "cars/core/CarCategory.h"
 #include "cars/core/CarCategoryModel.h"
 #include "cars/core/CarImageModel.h"
@@ -5,6 +6,8 @@
 #include "cars/core/CarPhotos.h"
 #include "cars/core/CarsModel.h"
 #include "tests/support/QtPrinters.h"
+#include "trips/core/TripDetailsModel.h"
+#include "trips/core/TripModel.h"
 
 #include "net/JsonReader.h"
 
@@ -239,4 +242,24 @@ TEST(CarPhotos, MappedAndArchived)
     EXPECT_EQ(dictionary.value("model").toMap().keys(), (QStringList { "Image", "NumberType" }));
     EXPECT_EQ(CarPhotosModel::fromArchive({ { "NumberType", QStringLiteral("2") } }).numberType,
         std::nullopt);
+}
+
+TEST(CarRecordsInOtherRecords, TheDefaultCarAndTheTripCarReadAsCars)
+{
+    const QJsonObject car { { "Id", 21 }, { "PlateNumber", "ABJ 4821" }, { "IsDefault", true } };
+    const std::optional<UserModel> user
+        = UserModel::fromJson(QJsonObject { { "Id", 2 }, { "DefultCar", car } });
+    ASSERT_TRUE(user && user->defaultCar);
+    EXPECT_EQ(user->defaultCar->id, 21);
+    EXPECT_EQ(UserModel::fromJson(user->toJson()), user); // a stored captain reads back equal
+    // The user record is strict, the older trip record lenient.
+    const QJsonObject wrong { { "Id", "21" } };
+    EXPECT_FALSE(UserModel::fromJson(QJsonObject { { "DefultCar", wrong } }));
+    EXPECT_FALSE(TripDetailsModel::fromJson(QJsonObject { { "Car", wrong } }));
+    EXPECT_EQ(TripDetailsModel::fromJson(QJsonObject { { "Car", car } })->car->plateNumber,
+        QStringLiteral("ABJ 4821"));
+    const TripModel trip = TripModel::map(QJsonObject { { "TripId", 5 }, { "Car", wrong } });
+    EXPECT_FALSE(trip.car);
+    EXPECT_EQ(trip.tripId, 5);
+    EXPECT_EQ(TripModel::map(QJsonObject { { "Car", car } }).car->id, 21);
 }

@@ -96,8 +96,7 @@ struct CarsPresenterTest : AppDelegateFixture {
         const auto& user = AppUser::shared().userData();
         if (!user || !user->defaultCar)
             return std::nullopt;
-        const auto car = CarsModel::fromJson(*user->defaultCar);
-        return car ? car->id : std::nullopt;
+        return user->defaultCar->id;
     }
 };
 

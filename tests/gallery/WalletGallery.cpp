@@ -1,18 +1,29 @@
 // The wallet and the trip payment choice.
 #include "tests/gallery/Gallery.h"
 
+#include "app/core/AppConstants.h"
 #include "auth/core/AppUser.h"
 #include "devserver/DevApi.h"
 #include "devserver/DevServer.h"
 #include "platform/uikit/ActivityViewController.h"
+#include "platform/uikit/CardSheetVC.h"
+#include "platform/uikit/CheckoutConfirmationVC.h"
+#include "platform/uikit/PaymentAuthorizationViewController.h"
 #include "ui/AppColors.h"
+#include "ui/Localization.h"
 #include "ui/PhoneView.h"
+#include "ui/ScreenBase.h"
+#include "wallet/ChargeTypesVC.h"
+#include "wallet/ChargeVC.h"
 #include "wallet/ChooseTripPaymentVC.h"
+#include "wallet/PaymentTypesVC.h"
+#include "wallet/PaymentUtils.h"
 #include "wallet/PayoutConfirmationCodePopupVC.h"
 #include "wallet/PayoutVC.h"
 #include "wallet/PromoCodePopupVC.h"
 #include "wallet/ReferralCodeVC.h"
 #include "wallet/TourPaymentPromoPresenter.h"
+#include "wallet/WalletText.h"
 #include "wallet/WalletVC.h"
 #include "wallet/WithdrawMoneyVC.h"
 #include "wallet/WithdrawTypesVC.h"
@@ -40,7 +51,107 @@ void typeCoupon(QWidget* made, const QString& code)
     screen->verifyButton->click();
 }
 
+CheckoutSettings madaSettings()
+{
+    CheckoutSettings settings = PaymentUtils::checkoutSettings(QStringLiteral("MADA"));
+    settings.totalAmount = 50;
+    settings.texts.totalAmount = WalletText::amount(QStringLiteral("%0.2f SAR"), 50);
+    return settings;
+}
+
+// A blank screen that shows a checkout screen over itself.
+ViewController* host()
+{
+    return new ScreenBase;
+}
+
+void presentOver(QWidget* made, ViewController* screen)
+{
+    qobject_cast<ViewController*>(made)->present(screen, false);
+}
+
+PaymentWay firstWay()
+{
+    const auto& meta = AppConstants::shared().appMetaData;
+    return meta && meta->paymentWays && !meta->paymentWays->isEmpty() ? meta->paymentWays->first()
+                                                                      : PaymentWay {};
+}
+
 } // namespace
+
+TAVRO_GALLERY({ "CardSheetVC",
+    [](GalleryContext& gallery) {
+        gallery.signIn(1, false);
+        return host();
+    },
+    [](QWidget* made, GalleryContext&) {
+        auto* sheet = new CardSheetVC(madaSettings());
+        presentOver(made, sheet);
+        sheet->cardHolder->setText(QStringLiteral("Sara Alqahtani"));
+        sheet->cardNumber->setText(QStringLiteral("4111 1111 1111 1111"));
+        sheet->cardExpiry->setText(QStringLiteral("12/29"));
+    } });
+
+TAVRO_GALLERY({ "CheckoutConfirmationVC",
+    [](GalleryContext& gallery) {
+        gallery.signIn(1, false);
+        return host();
+    },
+    [](QWidget* made, GalleryContext&) {
+        presentOver(made, new CheckoutConfirmationVC(madaSettings()));
+    } });
+
+TAVRO_GALLERY({ "PaymentAuthorizationViewController",
+    [](GalleryContext& gallery) {
+        gallery.signIn(1, false);
+        return host();
+    },
+    [](QWidget* made, GalleryContext&) {
+        PaymentRequest request;
+        request.merchantIdentifier = QStringLiteral("merchant.com.brelvik.tavro");
+        request.countryCode = QStringLiteral("SA");
+        request.currencyCode = QStringLiteral("SAR");
+        request.paymentSummaryItems = { { L(QStringLiteral("Tavro")), 50 } };
+        auto* sheet = PaymentAuthorizationViewController::create(request);
+        sheet->texts.pay = L(QStringLiteral("pay_sheet_pay"));
+        sheet->texts.cancel = L(QStringLiteral("cancel"));
+        sheet->texts.amountFormat
+            = L(QStringLiteral("%0.2f SAR")).replace(QStringLiteral("%0.2f"), QStringLiteral("%1"));
+        presentOver(made, sheet);
+    } });
+
+TAVRO_GALLERY({ "ChargeTypesVC",
+    [](GalleryContext& gallery) {
+        gallery.signIn(1, false);
+        return new ChargeTypesVC(QStringLiteral("charge_button"), AppColors::main());
+    },
+    [](QWidget* made, GalleryContext&) { qobject_cast<ChargeTypesVC*>(made)->selectRow(0); } });
+
+TAVRO_GALLERY({ "ChargeVC-credit", [](GalleryContext& gallery) {
+                   gallery.signIn(1, false);
+                   return new ChargeVC(ChargeTypeEnum::credit(firstWay()));
+               } });
+
+TAVRO_GALLERY({ "ChargeVC-copoun", [](GalleryContext& gallery) {
+                   gallery.signIn(1, false);
+                   return new ChargeVC(ChargeTypeEnum::copoun());
+               } });
+
+TAVRO_GALLERY({ "ChargeVC-chargingCard", [](GalleryContext& gallery) {
+                   gallery.signIn(1, false);
+                   return new ChargeVC(ChargeTypeEnum::chargingCard());
+               } });
+
+TAVRO_GALLERY({ "PaymentTypesVC",
+    [](GalleryContext& gallery) {
+        gallery.signIn(1, false);
+        return new PaymentTypesVC;
+    },
+    [](QWidget* made, GalleryContext&) {
+        auto* screen = qobject_cast<PaymentTypesVC*>(made);
+        screen->selectItem(0);
+        screen->amountTextField->setText(QStringLiteral("50"));
+    } });
 
 TAVRO_GALLERY({ "WalletVC", [](GalleryContext& gallery) {
                    gallery.signIn(1, false);

@@ -18,9 +18,7 @@ const QJsonObject wideTrip {
     { "ConsumerCommissionName", "Service fee" },
     { "ConsumerCommissionNameLT", QStringLiteral("رسوم الخدمة") },
     { "Driver", QJsonObject { { "Id", 2 }, { "Name", "Fahad" } } },
-    { "Car",
-        QJsonObject {
-            { "Id", 12 }, { "PlateNumber", "ABC 1234" }, { "Anything", QJsonArray { 1 } } } },
+    { "Car", QJsonObject { { "Id", 12 }, { "PlateNumber", "ABC 1234" }, { "SeatCount", 4 } } },
     { "Reservations",
         QJsonArray { QJsonObject { { "Id", 5 }, { "SeatCount", 2 }, { "PaymentType", true } } } },
     { "ExpectedDistance", 92.5 },
@@ -60,7 +58,7 @@ TEST_F(OlderTripRecords, DecodeTrapsFailTheirRecord)
     EXPECT_DOUBLE_EQ(*wide->airportAdditionalFees, 2.5);
     EXPECT_FLOAT_EQ(*wide->expectedDistance, 92.5f);
     EXPECT_EQ(wide->driver->name, QStringLiteral("Fahad"));
-    EXPECT_EQ(wide->car->value("PlateNumber"), "ABC 1234");
+    EXPECT_EQ(wide->car->plateNumber, QStringLiteral("ABC 1234"));
     EXPECT_EQ(wide->toJson(), wideTrip);
 }
 
@@ -129,7 +127,7 @@ TEST_F(OlderTripRecords, PushTripIsMappedLeniently)
     EXPECT_FALSE(mixed.expectedCost);
     EXPECT_FALSE(mixed.isDriverArrived);
     EXPECT_FALSE(mixed.driver);
-    EXPECT_EQ(mixed.car, (QJsonObject { { "Id", 3 } }));
+    EXPECT_EQ(mixed.car->id, 3);
     ASSERT_TRUE(mixed.reservations);
     ASSERT_EQ(mixed.reservations->size(), 1);
     EXPECT_EQ(mixed.reservations->first().id, 5);

@@ -49,7 +49,7 @@ std::optional<TripDetailsModel> TripDetailsModel::fromJson(const QJsonValue& val
     out.endTime = r.string(QStringLiteral("EndTime"));
     out.seatCount = r.integer64(QStringLiteral("SeatCount"));
     out.toCaption = r.string(QStringLiteral("ToCaption"));
-    out.car = r.jsonObject(QStringLiteral("Car"));
+    out.car = r.model<CarsModel>(QStringLiteral("Car"));
     out.viewsCount = r.integer64(QStringLiteral("ViewsCount"));
     out.sourceCity = r.string(QStringLiteral("SourceCity"));
     out.startDate = r.string(QStringLiteral("StartDate"));

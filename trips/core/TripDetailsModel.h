@@ -2,6 +2,7 @@
 
 #include "auth/core/UserModel.h"
 #include "carpool/core/DriverReservationsModel.h"
+#include "cars/core/CarsModel.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -42,8 +43,7 @@ struct TripDetailsModel {
     std::optional<QString> endTime;
     std::optional<qint64> seatCount;
     std::optional<QString> toCaption;
-    // The cars record is kept whole, as the server sent it.
-    std::optional<QJsonObject> car;
+    std::optional<CarsModel> car;
     std::optional<qint64> viewsCount;
     std::optional<QString> sourceCity;
     std::optional<QString> startDate;

@@ -17,12 +17,6 @@ std::optional<bool> flag(const QJsonObject& o, const QString& key)
     return v.isBool() ? std::optional<bool>(v.toBool()) : std::nullopt;
 }
 
-std::optional<QJsonObject> readObject(const QJsonObject& o, const QString& key)
-{
-    const QJsonValue v = o.value(key);
-    return v.isObject() ? std::optional<QJsonObject>(v.toObject()) : std::nullopt;
-}
-
 std::optional<QList<DriverReservationsModel>> readReservations(
     const QJsonObject& o, const QString& key)
 {
@@ -77,7 +71,10 @@ TripModel TripModel::map(const QJsonValue& json)
     t.carColorName = MappedValue::string(o, QStringLiteral("CarColorName"));
     t.carBrandNameLT = MappedValue::string(o, QStringLiteral("CarBrandNameLT"));
     t.carBrandName = MappedValue::string(o, QStringLiteral("CarBrandName"));
-    t.car = readObject(o, QStringLiteral("Car"));
+    // A car that does not read as a car record is left out, as the other mapped fields are.
+    t.car = o.value(QStringLiteral("Car")).isObject()
+        ? CarsModel::fromJson(o.value(QStringLiteral("Car")))
+        : std::nullopt;
     t.passengerBookedSeats = MappedValue::integer(o, QStringLiteral("PassengerBookedSeats"));
     t.reservationStatusId = MappedValue::integer(o, QStringLiteral("ReservationStatusId"));
     t.reservationId = MappedValue::integer(o, QStringLiteral("ReservationId"));

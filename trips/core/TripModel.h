@@ -2,6 +2,7 @@
 
 #include "auth/core/UserModel.h"
 #include "carpool/core/DriverReservationsModel.h"
+#include "cars/core/CarsModel.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -12,7 +13,7 @@
 // The older flat trip record, read leniently (the push parser makes one from
 // {"Id": n}): a missing key, or a value of another type, leaves its field absent and
 // nothing fails. The captain and each reservation are taken only when their own
-// reader takes them; the car is kept whole.
+// reader takes them, and so is the car.
 struct TripModel {
     std::optional<qint64> expectedCost;
     std::optional<UserModel> driver;
@@ -49,7 +50,7 @@ struct TripModel {
     std::optional<QString> carColorName;
     std::optional<QString> carBrandNameLT;
     std::optional<QString> carBrandName;
-    std::optional<QJsonObject> car;
+    std::optional<CarsModel> car;
     std::optional<qint64> passengerBookedSeats;
     std::optional<qint64> reservationStatusId;
     std::optional<qint64> reservationId;

@@ -207,5 +207,137 @@
         <source>enter_promo_placeholder</source>
         <translation>رمز الخصم</translation>
     </message>
+    <message>
+        <source>Tavro</source>
+        <translation>تافرو</translation>
+    </message>
+    <message>
+        <source>charge_wallet_using_credit</source>
+        <translation>اشحن محفظتك بالبطاقة البنكية</translation>
+    </message>
+    <message>
+        <source>charge_wallet_using_credit_textfield_title</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>charge_wallet_using_credit_textfield_hint</source>
+        <translation>أدخل المبلغ</translation>
+    </message>
+    <message>
+        <source>charge_wallet_using_copoun</source>
+        <translation>اشحن محفظتك بكود الكوبون</translation>
+    </message>
+    <message>
+        <source>charge_wallet_using_copoun_textfield_title</source>
+        <translation>كود الكوبون</translation>
+    </message>
+    <message>
+        <source>charge_wallet_using_copoun_textfield_hint</source>
+        <translation>أدخل كود الكوبون</translation>
+    </message>
+    <message>
+        <source>charge_wallet_using_card</source>
+        <translation>اشحن محفظتك ببطاقة الشحن</translation>
+    </message>
+    <message>
+        <source>charge_wallet_using_card_textfield_title</source>
+        <translation>رقم بطاقة الشحن</translation>
+    </message>
+    <message>
+        <source>charge_wallet_using_card_textfield_hint</source>
+        <translation>أدخل رقم البطاقة</translation>
+    </message>
+    <message>
+        <source>charge_copoun</source>
+        <translation>كوبون</translation>
+    </message>
+    <message>
+        <source>charge_card</source>
+        <translation>بطاقة شحن</translation>
+    </message>
+    <message>
+        <source>minimum_amount_5_sar</source>
+        <translation>الحد الأدنى للمبلغ 5 ر.س</translation>
+    </message>
+    <message>
+        <source>choose_payment_type</source>
+        <translation>اختر طريقة الدفع</translation>
+    </message>
+    <message>
+        <source>next_button</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>amount_placeholder</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>payment_not_completed</source>
+        <translation>لم تكتمل عملية الدفع</translation>
+    </message>
+    <message>
+        <source>card_sheet_title</source>
+        <translation>الدفع بالبطاقة</translation>
+    </message>
+    <message>
+        <source>card_sheet_total</source>
+        <translation>الإجمالي</translation>
+    </message>
+    <message>
+        <source>card_number</source>
+        <translation>رقم البطاقة</translation>
+    </message>
+    <message>
+        <source>card_holder</source>
+        <translation>اسم حامل البطاقة</translation>
+    </message>
+    <message>
+        <source>card_expiry</source>
+        <translation>تاريخ الانتهاء (شهر/سنة)</translation>
+    </message>
+    <message>
+        <source>card_cvv</source>
+        <translation>رمز التحقق</translation>
+    </message>
+    <message>
+        <source>card_store_prompt</source>
+        <translation>احفظ هذه البطاقة للمرة القادمة</translation>
+    </message>
+    <message>
+        <source>card_pay</source>
+        <translation>ادفع</translation>
+    </message>
+    <message>
+        <source>card_invalid</source>
+        <translation>تحقق من بيانات البطاقة.</translation>
+    </message>
+    <message>
+        <source>card_confirmation_title</source>
+        <translation>تأكيد الدفع</translation>
+    </message>
+    <message>
+        <source>card_confirmation_message</source>
+        <translation>يطلب منك مصدر بطاقتك تأكيد هذه العملية.</translation>
+    </message>
+    <message>
+        <source>card_approve</source>
+        <translation>موافقة</translation>
+    </message>
+    <message>
+        <source>card_decline</source>
+        <translation>رفض</translation>
+    </message>
+    <message>
+        <source>pay_sheet_pay</source>
+        <translation>ادفع</translation>
+    </message>
+    <message>
+        <source>pay_sheet_done</source>
+        <translation>تم</translation>
+    </message>
+    <message>
+        <source>pay_sheet_processing</source>
+        <translation>جارٍ المعالجة...</translation>
+    </message>
 </context>
 </TS>

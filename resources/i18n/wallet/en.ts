@@ -207,5 +207,137 @@
         <source>enter_promo_placeholder</source>
         <translation>Promo code</translation>
     </message>
+    <message>
+        <source>Tavro</source>
+        <translation>Tavro</translation>
+    </message>
+    <message>
+        <source>charge_wallet_using_credit</source>
+        <translation>Top up your wallet with a bank card</translation>
+    </message>
+    <message>
+        <source>charge_wallet_using_credit_textfield_title</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>charge_wallet_using_credit_textfield_hint</source>
+        <translation>Enter the amount</translation>
+    </message>
+    <message>
+        <source>charge_wallet_using_copoun</source>
+        <translation>Top up your wallet with a coupon code</translation>
+    </message>
+    <message>
+        <source>charge_wallet_using_copoun_textfield_title</source>
+        <translation>Coupon code</translation>
+    </message>
+    <message>
+        <source>charge_wallet_using_copoun_textfield_hint</source>
+        <translation>Enter the coupon code</translation>
+    </message>
+    <message>
+        <source>charge_wallet_using_card</source>
+        <translation>Top up your wallet with a charging card</translation>
+    </message>
+    <message>
+        <source>charge_wallet_using_card_textfield_title</source>
+        <translation>Charging card number</translation>
+    </message>
+    <message>
+        <source>charge_wallet_using_card_textfield_hint</source>
+        <translation>Enter the card number</translation>
+    </message>
+    <message>
+        <source>charge_copoun</source>
+        <translation>Coupon</translation>
+    </message>
+    <message>
+        <source>charge_card</source>
+        <translation>Charging card</translation>
+    </message>
+    <message>
+        <source>minimum_amount_5_sar</source>
+        <translation>The minimum amount is 5 SAR</translation>
+    </message>
+    <message>
+        <source>choose_payment_type</source>
+        <translation>Choose the payment method</translation>
+    </message>
+    <message>
+        <source>next_button</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>amount_placeholder</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>payment_not_completed</source>
+        <translation>The payment was not completed</translation>
+    </message>
+    <message>
+        <source>card_sheet_title</source>
+        <translation>Card payment</translation>
+    </message>
+    <message>
+        <source>card_sheet_total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>card_number</source>
+        <translation>Card number</translation>
+    </message>
+    <message>
+        <source>card_holder</source>
+        <translation>Card holder</translation>
+    </message>
+    <message>
+        <source>card_expiry</source>
+        <translation>Expiry (MM/YY)</translation>
+    </message>
+    <message>
+        <source>card_cvv</source>
+        <translation>CVV</translation>
+    </message>
+    <message>
+        <source>card_store_prompt</source>
+        <translation>Keep this card for next time</translation>
+    </message>
+    <message>
+        <source>card_pay</source>
+        <translation>Pay</translation>
+    </message>
+    <message>
+        <source>card_invalid</source>
+        <translation>Check the card details.</translation>
+    </message>
+    <message>
+        <source>card_confirmation_title</source>
+        <translation>Confirm the payment</translation>
+    </message>
+    <message>
+        <source>card_confirmation_message</source>
+        <translation>Your card issuer asks you to confirm this payment.</translation>
+    </message>
+    <message>
+        <source>card_approve</source>
+        <translation>Approve</translation>
+    </message>
+    <message>
+        <source>card_decline</source>
+        <translation>Decline</translation>
+    </message>
+    <message>
+        <source>pay_sheet_pay</source>
+        <translation>Pay</translation>
+    </message>
+    <message>
+        <source>pay_sheet_done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>pay_sheet_processing</source>
+        <translation>Processing...</translation>
+    </message>
 </context>
 </TS>

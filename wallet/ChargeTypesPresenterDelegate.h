@@ -1,0 +1,10 @@
+#pragma once
+
+#include "wallet/ChargeTypeEnum.h"
+
+// The top-up method list as its presenter sees it.
+class ChargeTypesPresenterDelegate {
+public:
+    virtual ~ChargeTypesPresenterDelegate() = default;
+    virtual void openCharge(const ChargeTypeEnum& type) = 0;
+};
