@@ -11,22 +11,10 @@ namespace {
 
 const QString serverFormat = QStringLiteral("yyyy-MM-dd'T'HH:mm:ss");
 
-QDateTime readUtc(const QString& text)
-{
-    QDateTime date = QDateTime::fromString(text.section(QLatin1Char('.'), 0, 0), serverFormat);
-    date.setTimeZone(QTimeZone::utc());
-    return date;
-}
-
 // The demo's days are Riyadh days (UTC+3, no daylight saving).
 QDate riyadhDay(const QDateTime& utc)
 {
     return utc.toOffsetFromUtc(3 * 3600).date();
-}
-
-QString cityOf(double latitude, double longitude)
-{
-    return DevGeography::nearest(latitude, longitude).city;
 }
 
 } // namespace
@@ -41,44 +29,6 @@ double seatPrice(const QJsonObject& trip)
         .toObject()
         .value(QStringLiteral("RealCost"))
         .toDouble();
-}
-
-QList<QJsonObject> matchingTrips(const DevTrips& trips, double fromLatitude, double fromLongitude,
-    double toLatitude, double toLongitude, const QString& startDate, const QDateTime& nowUtc)
-{
-    const QString fromCity = cityOf(fromLatitude, fromLongitude);
-    const QString toCity = cityOf(toLatitude, toLongitude);
-    std::optional<QDate> day;
-    if (!startDate.isEmpty()) {
-        const QDateTime start = readUtc(startDate);
-        if (start.isValid())
-            day = riyadhDay(start);
-    }
-    QList<QJsonObject> found;
-    for (const QJsonObject& trip : trips.all()) {
-        if (trip.value(QStringLiteral("TripTypeId")).toInteger() != 1
-            || trip.value(QStringLiteral("TripStatusId")).toInteger() != 1
-            || trip.value(QStringLiteral("AvailableSeat")).toInteger() <= 0)
-            continue;
-        const QDateTime start = readUtc(trip.value(QStringLiteral("StartDateTime")).toString());
-        if (!start.isValid() || start <= nowUtc)
-            continue;
-        if (day && riyadhDay(start) != *day)
-            continue;
-        if (cityOf(trip.value(QStringLiteral("FromLatitude")).toDouble(),
-                trip.value(QStringLiteral("FromLongitude")).toDouble())
-                != fromCity
-            || cityOf(trip.value(QStringLiteral("ToLatitude")).toDouble(),
-                   trip.value(QStringLiteral("ToLongitude")).toDouble())
-                != toCity)
-            continue;
-        found.append(trip);
-    }
-    std::sort(found.begin(), found.end(), [](const QJsonObject& a, const QJsonObject& b) {
-        return a.value(QStringLiteral("StartDateTime")).toString()
-            < b.value(QStringLiteral("StartDateTime")).toString();
-    });
-    return found;
 }
 
 QJsonObject summary(const QList<QJsonObject>& trips)
@@ -107,8 +57,7 @@ void seedTomorrow(DevTrips& trips, const QDateTime& nowUtc)
     };
     for (const Seed& seed : { Seed { 3001, 6, 150.0 }, Seed { 3002, 14, 175.0 } }) {
         const QDateTime start
-            = QDateTime(tomorrow, QTime(seed.hour, 0), QTimeZone(3 * 3600))
-                  .toUTC();
+            = QDateTime(tomorrow, QTime(seed.hour, 0), QTimeZone(3 * 3600)).toUTC();
         const QDateTime end = start.addSecs(9 * 3600);
         const double net = std::round(seed.seatPrice / 1.15 * 100.0) / 100.0;
         QJsonObject trip {

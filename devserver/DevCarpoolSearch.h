@@ -7,15 +7,9 @@
 
 class DevTrips;
 
-// Which published carpool trips a passenger's route search finds: pending carpools
-// with a free seat, not yet started, from the pickup's city to the destination's
-// city (the sample districts name the cities) and, when a start is given, on that
-// day in Riyadh time. The route search's summary and the carpool list both use it.
+// The route search's carpool summary and the demo's carpools; the trips a search finds
+// are those the carpool list ("findTrip") lists, DevTripLists::carpoolsNear.
 namespace DevCarpoolSearch {
-
-QList<QJsonObject> matchingTrips(const DevTrips& trips, double fromLatitude, double fromLongitude,
-    double toLatitude, double toLongitude, const QString& startDate,
-    const QDateTime& nowUtc = QDateTime::currentDateTimeUtc());
 
 // {"TripsCount", "LowSeatCost", "HighSeatCost"} of the trips' seat prices ("RealCost"),
 // or {"TripsCount": 0} when there are none.

@@ -2,6 +2,7 @@
 #include "devserver/DevCarpoolSearch.h"
 #include "devserver/DevRoutes.h"
 #include "devserver/DevState.h"
+#include "devserver/DevTripLists.h"
 #include "devserver/DevTrips.h"
 
 #include <QDateTime>
@@ -206,8 +207,9 @@ void addCarpoolRoutes(DevApi& api)
         const QJsonObject& body = call.body;
         if (!isPrebookingBody(body))
             return invalidParameters();
+        // The trips the carpool list would show for the same route and day.
         const QList<QJsonObject> found
-            = DevCarpoolSearch::matchingTrips(state.trips, body.value("FromLatitude").toDouble(),
+            = DevTripLists::carpoolsNear(state, *call.userId, body.value("FromLatitude").toDouble(),
                 body.value("FromLongitude").toDouble(), body.value("ToLatitude").toDouble(),
                 body.value("ToLongitude").toDouble(), body.value("StartDateTime").toString());
         return DevApi::model(

@@ -74,7 +74,6 @@ TEST_F(RouteSearchAnswerTest, PrebookedSearchOpensTheChoiceWithTheRouteSummary)
         std::optional<double> high;
     } cases[] = {
         { "Olaya to Al Hamra tomorrow", hamra, tomorrowUtc(7), 2, 150, 175 },
-        { "any day", hamra, QString(), 2, 150, 175 },
         { "Olaya to Malaz", malaz, tomorrowUtc(7), 0, std::nullopt, std::nullopt },
         { "the day after", hamra, tomorrowUtc(7, 2), 0, std::nullopt, std::nullopt },
     };

@@ -4,6 +4,7 @@
 #include "carpool/ChooseTripTypeVC.h"
 #include "carpool/CreatCarpoolingTripPresenter.h"
 #include "carpool/CreatCarpoolingTripVC.h"
+#include "carpool/ReviewTripDetailsVC.h"
 #include "carpool/TripPriceView.h"
 #include "carpool/TripTypeView.h"
 #include "carpool/core/AddPassengerReservationPresenter.h"
@@ -249,3 +250,23 @@ TAVRO_GALLERY({ "AddPassengerReservationVC_found", makeAddPassenger,
 
 TAVRO_GALLERY({ "AddPassengerReservationVC_new", makeAddPassenger,
     [](QWidget* made, GalleryContext&) { searchPassenger(made, QStringLiteral("0561234567")); } });
+
+TAVRO_GALLERY({ "ReviewTripDetailsVC",
+    [](GalleryContext& gallery) {
+        gallery.signIn(2, true);
+        const QJsonObject trip {
+            { "FromCaption", "Olaya, Riyadh" },
+            { "ToCaption", "Al Hamra, Jeddah" },
+            { "StartDateTime", "2027-01-01T04:00:00" },
+            { "AvailableSeat", 3 },
+            { "Description", "Non-stop, one short break" },
+            { "TripCar",
+                QJsonObject { { "CarId", 12 }, { "CarCategoryName", "Economy" },
+                    { "CarCategoryNameLT", QStringLiteral("اقتصادي") }, { "CarModelName", "Camry" },
+                    { "CarColorName", "White" }, { "CarPlateNumber", "ABC 1234" } } },
+            { "TripCostCalculatorResponse",
+                QJsonObject { { "RealCost", 150.0 }, { "ExpectedDistance", 950.0 } } },
+        };
+        return new ReviewTripDetailsVC(
+            TripDetailsCodableModel::fromJson(trip).value_or(TripDetailsCodableModel {}));
+    } });

@@ -196,10 +196,6 @@
         <translation>التالي</translation>
     </message>
     <message>
-        <source>Please select trip date and time</source>
-        <translation>يرجى اختيار تاريخ ووقت الرحلة</translation>
-    </message>
-    <message>
         <source>create_trip_alert</source>
         <translation>إنشاء تنبيه رحلة</translation>
     </message>
@@ -242,6 +238,10 @@
     <message>
         <source>new_reservation_added_succesfully</source>
         <translation>تمت إضافة الحجز بنجاح</translation>
+    </message>
+    <message>
+        <source>confirm_trip_creation</source>
+        <translation>تأكيد ونشر الرحلة</translation>
     </message>
 </context>
 </TS>

@@ -196,10 +196,6 @@
         <translation>Next</translation>
     </message>
     <message>
-        <source>Please select trip date and time</source>
-        <translation>Please select trip date and time</translation>
-    </message>
-    <message>
         <source>create_trip_alert</source>
         <translation>Create a trip alert</translation>
     </message>
@@ -242,6 +238,10 @@
     <message>
         <source>new_reservation_added_succesfully</source>
         <translation>The reservation was added</translation>
+    </message>
+    <message>
+        <source>confirm_trip_creation</source>
+        <translation>Confirm and publish</translation>
     </message>
 </context>
 </TS>
