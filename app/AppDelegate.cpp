@@ -123,6 +123,22 @@ void AppDelegate::wireShell()
             reset();
     };
     AppUser::shared().setLogoutSteps(std::move(steps));
+    TripManager::ShellHooks loop;
+    loop.sendDriverLocation = [](const DriverLocation& location) {
+        if (!SocketManager::shared().hubConnection())
+            return false;
+        SocketManager::shared().sendDriverLocation(location);
+        return true;
+    };
+    loop.showOfferTripPopup = [](const QList<OfferTripCodableModel>& offers) {
+        Window* window = Window::keyWindow();
+        if (!window && !Window::windows().isEmpty())
+            window = Window::windows().constFirst();
+        ViewController* root = window ? window->rootViewController() : nullptr;
+        if (ViewController* top = root ? root->topMostViewController() : nullptr)
+            Coordinator::showOfferTripPopup(offers, top);
+    };
+    TripManager::shared().setShellHooks(std::move(loop));
 }
 
 // --- launch

@@ -243,13 +243,22 @@ void Coordinator::routeNotification(
         if (navigationController)
             openNotifications(navigationController);
         return;
+    // A push cannot tell who is signed in now: the loop acts only for a captain, and
+    // reports his position only while he is available or on a trip.
     case NotificationType::sendCurrentLocation:
-        TripManager::shared().requestSingleLocation(&TripManager::shared(),
-            [](QGeoCoordinate fix) { TripManager::shared().postCurrentLocation(fix); });
+        if (!TripManager::shared().acceptsPush(true))
+            return;
+        TripManager::shared().requestSingleLocation(&TripManager::shared(), [](QGeoCoordinate fix) {
+            if (TripManager::shared().acceptsPush(true))
+                TripManager::shared().postCurrentLocation(fix);
+        });
         return;
     case NotificationType::nearbyOffers:
+        if (!TripManager::shared().acceptsPush(false))
+            return;
         TripManager::shared().requestSingleLocation(&TripManager::shared(), [](QGeoCoordinate fix) {
-            TripManager::shared().getNearbyOfferTrips(fix.latitude(), fix.longitude());
+            if (TripManager::shared().acceptsPush(false))
+                TripManager::shared().getNearbyOfferTrips(fix.latitude(), fix.longitude());
         });
         return;
     default:
@@ -367,7 +376,7 @@ void Coordinator::routeProfileTabItem(
         if (user && user->isTourismExpert.value_or(false)) {
             if (navigationController && navigationController->visibleViewController()) {
                 const QString message = L(QStringLiteral("you_already_expert"));
-                Dispatch::main([message] { showToast(ToastTheme::error, QString(), message); });
+                Dispatch::main([message] { showToast(ToastTheme::info, QString(), message); });
             }
             return;
         }

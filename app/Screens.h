@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/core/PrivateTripModel.h"
+#include "carpool/core/PrebookingAndCarboolingTripsModel.h"
 #include "chat/core/ChatPartner.h"
 #include "maps/core/LocationType.h"
 #include "platform/Location.h"
 #include "prebook/core/OfferTripCodableModel.h"
+#include "prebook/core/PreboookingRequestModel.h"
 #include "profile/core/TermsType.h"
 #include "tourism/core/AreaModel.h"
 #include "tourism/core/TourGuideModel.h"
@@ -19,6 +21,7 @@
 #include <QString>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QObject;
@@ -59,6 +62,9 @@ struct Screens {
     };
     struct Cars {
         Titled cars;
+        // The fare picker of a route request, sharing the caller's request object.
+        std::function<ViewController*(const std::shared_ptr<PreboookingRequestModel>& model)>
+            pickCarPopup;
         // The add-car form; delegate (an AddCarViewControllerDelegate, or nullptr) hears
         // of the stored car.
         std::function<ViewController*(
@@ -91,6 +97,9 @@ struct Screens {
         // Gives the offers to screen when it is an open offer popup; false otherwise.
         std::function<bool(ViewController* screen, const QList<OfferTripCodableModel>& offers)>
             updateOfferTripPopup;
+        // The date and time step of a route request, sharing the caller's request object.
+        std::function<ViewController*(const std::shared_ptr<PreboookingRequestModel>& model)>
+            prebookingTripDateTime;
     };
     struct Carpool {
         Titled passengerReservations;
@@ -99,6 +108,14 @@ struct Screens {
         std::function<ViewController*(
             const std::optional<Location>& currentDriverLocation, const QString& titleKey)>
             creatCarpoolingTrip;
+        // The carpool-or-prebook choice that ends a route search.
+        std::function<ViewController*(const PrebookingAndCarboolingTripsModel& response,
+            const std::shared_ptr<PreboookingRequestModel>& request)>
+            chooseTripType;
+        // The captain adds a passenger to his trip; delegate (an
+        // AddPassengerReservationDelegate, held weakly) hears of the reservation.
+        std::function<ViewController*(const TripDetailsCodableModel& trip, QObject* delegate)>
+            addPassengerReservation;
     };
     struct Rides {
         Coloured driverHome;
@@ -118,6 +135,8 @@ struct Screens {
         std::function<ViewController*(const TourGuideModel& guide, const AreaModel& area)>
             tourGuideDetails;
         std::function<ViewController*(const QVariantMap& parameters)> tourDateTimeSeat;
+        // The current guide's own profile; nothing in the app opens it yet.
+        std::function<ViewController*()> tourGuideProfile;
     };
     struct Profile {
         Coloured profileTab;

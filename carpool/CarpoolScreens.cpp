@@ -1,6 +1,8 @@
 #include "carpool/CarpoolScreens.h"
 
 #include "app/Screens.h"
+#include "carpool/AddPassengerReservationVC.h"
+#include "carpool/ChooseTripTypeVC.h"
 #include "carpool/CreatCarpoolingTripVC.h"
 #include "carpool/PassengerReservationsVC.h"
 #include "carpool/requestCarpoolingOrPrebookingTripVC.h"
@@ -17,5 +19,16 @@ void CarpoolScreens::install()
     Screens::carpool.creatCarpoolingTrip
         = [](const std::optional<Location>& location, const QString& titleKey) {
               return new CreatCarpoolingTripVC(location, titleKey);
+          };
+    Screens::carpool.chooseTripType = [](const PrebookingAndCarboolingTripsModel& response,
+                                          const std::shared_ptr<PreboookingRequestModel>& request) {
+        return new ChooseTripTypeVC(response, request);
+    };
+    Screens::carpool.addPassengerReservation
+        = [](const TripDetailsCodableModel& trip, QObject* delegate) {
+              auto* screen = new AddPassengerReservationVC(trip);
+              screen->delegate = delegate;
+              screen->setHidesBottomBarWhenPushed(true);
+              return screen;
           };
 }

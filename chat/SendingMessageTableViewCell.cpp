@@ -8,6 +8,7 @@
 #include "platform/StringExtensions.h"
 #include "platform/uikit/ImageAssets.h"
 #include "platform/uikit/Pasteboard.h"
+#include "platform/uikit/ViewTag.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/ImageView.h"
@@ -135,6 +136,7 @@ SendingMessageTableViewCell::SendingMessageTableViewCell(QWidget* parent, bool o
         photo->setMask(round);
         name = new QLabel(this);
         name->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+        setViewTag(name, 1); // the app's reading-side alignment leaves it alone
         auto* side = new QVBoxLayout;
         side->setSpacing(2);
         side->addWidget(name);

@@ -22,6 +22,7 @@ DevApi::DevApi(DevState& state)
     addPrebookRoutes(*this);
     addCarpoolRoutes(*this);
     addRidesRoutes(*this);
+    addCaptainRoutes(*this);
     addTourismRoutes(*this);
     addProfileRoutes(*this);
 }

@@ -41,6 +41,9 @@ public:
     using Handler = std::function<DevReply(DevCall&)>;
     // A handler for route; a later one for the same route replaces it.
     void add(const QByteArray& method, const QString& route, Handler handler);
+    // The handler now in place for route (empty when there is none), for a later area
+    // that handles some of its calls and leaves the rest to it.
+    Handler handler(const QString& route) const { return handlers.value(route).second; }
     DevState& devState() { return state; }
 
 private:

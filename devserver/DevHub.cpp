@@ -47,6 +47,7 @@ struct DevHub::Connection {
     QByteArray buffer; // text of a record not yet ended by its separator
     QByteArray pending; // long polling: records waiting for the next poll
     Responder poll; // long polling: the poll being held
+    std::optional<int> userId; // the user of the negotiate's bearer token
     std::unique_ptr<QTimer> pollTimer;
 };
 
@@ -79,6 +80,22 @@ int DevHub::clientCount() const
 void DevHub::send(const QString& target, const QJsonArray& arguments)
 {
     sendRaw(record({ { "type", 1 }, { "target", target }, { "arguments", arguments } }));
+}
+
+void DevHub::sendToUser(int userId, const QString& target, const QJsonArray& arguments)
+{
+    const QByteArray frame
+        = record({ { "type", 1 }, { "target", target }, { "arguments", arguments } });
+    for (const QString& token : QList<QString>(order)) {
+        if (Connection* connection = connectionFor(token); connection && connection->handshaken
+            && !connection->closing && connection->userId == userId)
+            sendTo(*connection, frame);
+    }
+}
+
+void DevHub::setUserResolver(std::function<std::optional<int>(const QString& token)> resolver)
+{
+    userOfToken = std::move(resolver);
 }
 
 void DevHub::sendRaw(const QByteArray& frame)
@@ -194,6 +211,8 @@ void DevHub::negotiate(const DevRequest& request, const Responder& respond)
     const bool versioned = queryValue(request.query, "negotiateVersion").toInt() >= 1;
     // Version 0 clients connect with the connection id itself.
     connection->token = versioned ? randomId() : connection->id;
+    if (bearer && userOfToken)
+        connection->userId = userOfToken(QString::fromUtf8(authorization.mid(7).trimmed()));
     connections.insert(connection->token, connection);
     order.append(connection->token);
 

@@ -34,6 +34,10 @@ public:
 
     int clientCount() const; // connected, handshaken clients
     void send(const QString& target, const QJsonArray& arguments); // invocation to every client
+    // Invocation to the clients whose negotiate carried a token of this user.
+    void sendToUser(int userId, const QString& target, const QJsonArray& arguments);
+    // How a negotiate's bearer token names its user; without it no client has a user.
+    void setUserResolver(std::function<std::optional<int>(const QString& token)> resolver);
     void sendRaw(const QByteArray& frame); // raw text frame to every client
     void closeAll(const std::optional<QString>& error = std::nullopt, bool allowReconnect = false);
     void dropAll(); // abort sockets without a close message
@@ -86,4 +90,5 @@ private:
     bool webSockets = true;
     bool requireAuthorization = true;
     int nextId = 1;
+    std::function<std::optional<int>(const QString& token)> userOfToken;
 };

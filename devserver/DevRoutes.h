@@ -14,5 +14,6 @@ void addTripsRoutes(DevApi& api);
 void addPrebookRoutes(DevApi& api);
 void addCarpoolRoutes(DevApi& api);
 void addRidesRoutes(DevApi& api);
+void addCaptainRoutes(DevApi& api);
 void addTourismRoutes(DevApi& api);
 void addProfileRoutes(DevApi& api);

@@ -5,6 +5,7 @@
 #include "devserver/DevHttpListener.h"
 #include "devserver/DevPaymentService.h"
 #include "devserver/DevPrebookRoad.h"
+#include "devserver/DevRidesRoad.h"
 #include "devserver/DevServices.h"
 
 #include <QJsonArray>
@@ -55,6 +56,14 @@ DevServer::DevServer(QObject* parent)
     stateInstance.hubSend = [this](const QString& target, const QJsonArray& arguments) {
         hubInstance.send(target, arguments);
     };
+    stateInstance.hubSendToUser
+        = [this](int userId, const QString& target, const QJsonArray& arguments) {
+              hubInstance.sendToUser(userId, target, arguments);
+          };
+    hubInstance.setUserResolver(
+        [this](const QString& token) { return stateInstance.userForToken(token); });
+    ridesRoad = std::make_unique<DevRidesRoad>(stateInstance, [this] { return origin(); });
+    stateInstance.ridesRoad = ridesRoad.get();
     qRegisterMetaType<DevInvocation>();
     api->setFixturesDir(QStringLiteral(TAVRO_DEVSERVER_FIXTURES));
     fixtures = QStringLiteral(TAVRO_DEVSERVER_FIXTURES);
@@ -151,6 +160,7 @@ void DevServer::reset()
     recorded.clear();
     hubInstance.reset();
     stateInstance.reset();
+    ridesRoad->reset();
     prebookRoad->reset();
 }
 
@@ -177,6 +187,11 @@ DevChat& DevServer::chat()
 DevPrebookRoad& DevServer::prebook()
 {
     return *prebookRoad;
+}
+
+DevRidesRoad& DevServer::rides()
+{
+    return *ridesRoad;
 }
 
 void DevServer::setLogging(bool enabled)
@@ -294,7 +309,15 @@ DevReply DevServer::handleDev(const DevRequest& request)
         if (!message.value("target").isString() || !message.value("arguments").isArray())
             return jsonReply(
                 400, QJsonObject { { "error", "expected {\"target\":..,\"arguments\":[..]}" } });
-        hubInstance.send(message.value("target").toString(), message.value("arguments").toArray());
+        if (message.contains("userId")) {
+            if (!message.value("userId").isDouble())
+                return jsonReply(400, QJsonObject { { "error", "userId must be a number" } });
+            hubInstance.sendToUser(message.value("userId").toInt(),
+                message.value("target").toString(), message.value("arguments").toArray());
+        } else {
+            hubInstance.send(
+                message.value("target").toString(), message.value("arguments").toArray());
+        }
         return jsonReply(200, QJsonObject { { "clients", hubInstance.clientCount() } });
     }
     if (name == QLatin1String("hub/close")) {

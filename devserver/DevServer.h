@@ -43,6 +43,7 @@ Q_DECLARE_METATYPE(DevRequest)
 // The local stand-in for the marketplace: REST under "/api/", the "/tripHub" hub,
 // outside services under "/__services/" and dev control under "/__dev/", on 127.0.0.1.
 class DevPrebookRoad;
+class DevRidesRoad;
 
 class DevServer : public QObject {
     Q_OBJECT
@@ -83,6 +84,8 @@ public:
     DevServices& services();
     // The prebooking road's simulated captains and passenger.
     DevPrebookRoad& prebook();
+    // The instant ride's simulated captain (and the rides of real captains it assigns).
+    DevRidesRoad& rides();
     // The trip chats (a part of the state).
     DevChat& chat();
     // Handles a request as if it had arrived on the socket (also records it).
@@ -106,6 +109,7 @@ private:
     std::unique_ptr<DevApi> api;
     std::unique_ptr<DevServices> servicesInstance;
     std::unique_ptr<DevPrebookRoad> prebookRoad;
+    std::unique_ptr<DevRidesRoad> ridesRoad;
     std::unique_ptr<DevHttpListener> listener;
     QString fixtures;
     QHash<QString, QQueue<DevReply>> nextReplies;

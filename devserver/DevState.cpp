@@ -1,5 +1,6 @@
 #include "devserver/DevState.h"
 
+#include "devserver/DevCarpoolSearch.h"
 #include "devserver/DevPrebook.h"
 
 #include <QCryptographicHash>
@@ -176,7 +177,10 @@ void DevState::seed()
     carPhotoCounter = 0;
     trips.reset();
     DevPrebook::startTomorrow(trips, 3, QDateTime::currentDateTimeUtc());
+    DevCarpoolSearch::seedTomorrow(trips);
+    waitingTrips.clear();
     chat.reset();
+    captains.reset();
     seedTourism();
     auto sample = [](qint64 id, const char* title, const char* address, const char* description,
                       double lat, double lng) {
@@ -197,6 +201,8 @@ void DevState::seed()
                 24.7250, 46.6780) } } };
     addressCounter = 303;
     userCars = { { 2, sampleCars() } };
+    // The sample captain drives his sedan by default.
+    users[1].profile.insert("DefultCar", userCars.value(2).first());
 }
 
 void DevState::seedTourism()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/DevCaptains.h"
 #include "devserver/DevChat.h"
 #include "devserver/DevTourism.h"
 #include "devserver/DevTrips.h"
@@ -32,6 +33,7 @@ struct DevUser {
 
 // The light state behind the REST routes: users and the tokens issued to them.
 // Later routes add trips, reservations and wallet here.
+class DevRidesRoad;
 class DevState {
 public:
     DevState();
@@ -106,10 +108,17 @@ public:
     // The trips of the trip routes; reset() restores their seed.
     DevTrips trips;
     DevChat chat;
+    // Captain positions, accepted instant trips and the airport queues.
+    DevCaptains captains;
     // The tourism catalogue; its guides are users of their own (ids 70 and up).
     DevTourism tourism;
     // Sends a hub invocation to every client; the server installs it.
     std::function<void(const QString& target, const QJsonArray& arguments)> hubSend;
+    // Sends a hub invocation to the connections of one user only; the server installs it.
+    std::function<void(int userId, const QString& target, const QJsonArray& arguments)>
+        hubSendToUser;
+    // The instant ride simulator, for the ride routes; the server installs it.
+    DevRidesRoad* ridesRoad = nullptr;
     // Saved addresses (AddressModel JSON), by user; user 1 starts with three.
     QList<QJsonObject> addresses(int userId) const;
     // Stores a new address (fresh "Id") or replaces the user's own one with that id;
@@ -150,6 +159,8 @@ public:
     QSet<QString> usedChargingCards;
     // Users with a bank withdrawal waiting for the transfer.
     QSet<int> pendingWithdrawals;
+    // Trip alerts ("AddWaitingTrip") in the order they came, each with its "Id" and "UserId".
+    QList<QJsonObject> waitingTrips;
     // Car photos uploaded through "AddCarPhoto", by their id.
     struct CarPhoto {
         int userId = 0;

@@ -53,7 +53,9 @@ void DevTourism::reset()
     for (const QJsonValue& p : readArray(seeds, "places.json"))
         places.append(p.toObject());
     visits.clear();
+    licences.clear();
     areaEntryCounter = 500;
+    profileCounter = 100;
 }
 
 std::optional<QJsonObject> DevTourism::area(qint64 areaId) const

@@ -48,6 +48,10 @@ public:
 
     // Visits recorded per programme id.
     QHash<qint64, int> visits;
+    // The licence files of guide applications, by user; kept in memory only.
+    QHash<int, QByteArray> licences;
+    // A fresh id for a guide profile made by an application.
+    qint64 nextProfileId() { return ++profileCounter; }
 
 private:
     QJsonObject publicGuide(const QJsonObject& seed) const;
@@ -59,4 +63,5 @@ private:
     QList<QJsonObject> places;
     QJsonArray programList;
     qint64 areaEntryCounter = 0;
+    qint64 profileCounter = 0;
 };

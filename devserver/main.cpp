@@ -1,4 +1,5 @@
 #include "devserver/DevPrebookRoad.h"
+#include "devserver/DevRidesRoad.h"
 #include "devserver/DevServer.h"
 
 #include <QCommandLineParser>
@@ -23,7 +24,8 @@ int main(int argc, char** argv)
         QStringLiteral("File keeping issued tokens and registered accounts between runs."),
         QStringLiteral("FILE"));
     const QCommandLineOption simulateOption(QStringLiteral("simulate-rides"),
-        QStringLiteral("Simulated captains and passengers act by themselves (offers, chats)."));
+        QStringLiteral(
+            "Simulated captains and passengers act by themselves (offers, chats, rides)."));
     parser.addOption(simulateOption);
     parser.addOption(portOption);
     parser.addOption(stateOption);
@@ -42,6 +44,7 @@ int main(int argc, char** argv)
         server.state().setStateFile(parser.value(stateOption));
     if (parser.isSet(simulateOption))
         server.chat().setAnswerDelay(3000);
+    server.rides().setSimulating(parser.isSet(simulateOption));
     if (!server.start(quint16(port), parser.value(fixturesOption))) {
         std::fprintf(stderr, "tavro-devserver: cannot listen on 127.0.0.1:%u\n", port);
         return 1;

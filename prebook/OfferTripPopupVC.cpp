@@ -1,12 +1,174 @@
 #include "prebook/OfferTripPopupVC.h"
 
+#include "ui/AppColors.h"
+
+#include <QFrame>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int margin = 16;
+} // namespace
+
 OfferTripPopupVC::OfferTripPopupVC(const QList<OfferTripCodableModel>& offers)
     : BasePopupWithoutDismissVC()
-    , current(offers)
+    , presenter(new OfferTripsPresenter(offers, this))
 {
+    presenter->startTimer();
 }
 
-void OfferTripPopupVC::update(const QList<OfferTripCodableModel>& offers)
+void OfferTripPopupVC::viewDidLoad()
 {
-    current = offers;
+    BasePopupWithoutDismissVC::viewDidLoad();
+    presenter->setDelegate(this, this);
+    card = new QWidget(view());
+    card->setObjectName(QStringLiteral("offerTripCard"));
+    card->setAttribute(Qt::WA_StyledBackground, true);
+    card->setStyleSheet(
+        QStringLiteral("#offerTripCard { background: white; border-radius: 16px; }"));
+    auto* cardLayout = new QVBoxLayout(card);
+    cardLayout->setContentsMargins(0, 0, 0, 0);
+    tableView = new QScrollArea(card);
+    tableView->setFrameShape(QFrame::NoFrame);
+    tableView->setWidgetResizable(true);
+    tableView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tableView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tableView->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    tableView->viewport()->setAutoFillBackground(false);
+    content = new QWidget;
+    content->setAutoFillBackground(false);
+    column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    tableView->setWidget(content);
+    cardLayout->addWidget(tableView);
+    reloadOffers();
+}
+
+void OfferTripPopupVC::viewDidAppear(bool animated)
+{
+    BasePopupWithoutDismissVC::viewDidAppear(animated);
+    if (!isObserving) {
+        isObserving = true;
+        fitTableHeight();
+    }
+}
+
+void OfferTripPopupVC::viewWillDisappear(bool animated)
+{
+    BasePopupWithoutDismissVC::viewWillDisappear(animated);
+    isObserving = false;
+    // The expiry check ends with the popup's showing and is not started again.
+    presenter->stopTimer();
+}
+
+void OfferTripPopupVC::viewDidLayoutSubviews()
+{
+    BasePopupWithoutDismissVC::viewDidLayoutSubviews();
+    fitTableHeight();
+}
+
+void OfferTripPopupVC::fitTableHeight()
+{
+    if (!card || !content)
+        return;
+    const QRect area = view()->rect().adjusted(margin, margin, -margin, -margin);
+    content->setFixedWidth(area.width());
+    content->adjustSize();
+    const int contentHeight = column->sizeHint().height();
+    // As tall as the rows, never taller than the popup (then the rows scroll).
+    const int height = std::min(contentHeight, area.height());
+    tableView->setFixedHeight(height);
+    card->setGeometry(area.x(), area.y() + (area.height() - height) / 2, area.width(), height);
+}
+
+void OfferTripPopupVC::update(const QList<OfferTripCodableModel>& more)
+{
+    presenter->addOffers(more);
+    QPointer<OfferTripPopupVC> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (self)
+                self->reloadOffers();
+        },
+        Qt::QueuedConnection);
+}
+
+void OfferTripPopupVC::reloadOffers()
+{
+    if (!column)
+        return;
+    for (OfferTripCell* cell : std::as_const(rows))
+        delete cell;
+    rows.clear();
+    while (QLayoutItem* item = column->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (int i = 0; i < presenter->offers.size(); ++i) {
+        if (i > 0) {
+            auto* separator = new QFrame(content);
+            separator->setFixedHeight(1);
+            separator->setStyleSheet(QStringLiteral("background: #CECECE;"));
+            column->addWidget(separator);
+        }
+        auto* cell = new OfferTripCell(content);
+        cell->configure(presenter->offers.at(i));
+        cell->delegate = this;
+        column->addWidget(cell);
+        rows.append(cell);
+    }
+    fitTableHeight();
+}
+
+void OfferTripPopupVC::removeOfferRow(int index)
+{
+    if (index < 0 || index >= rows.size())
+        return;
+    // The rows follow the presenter's list, which no longer holds the offer.
+    reloadOffers();
+}
+
+void OfferTripPopupVC::dismissPopup()
+{
+    close();
+}
+
+void OfferTripPopupVC::didAcceptOffer(const TripDetailsCodableModel& trip)
+{
+    if (OfferTripPopupVCDelegate* d = offerDelegate())
+        d->offerTripPopupDidAccept(trip);
+}
+
+void OfferTripPopupVC::offerCellDidTapAccept(OfferTripCell* cell)
+{
+    const int index = int(rows.indexOf(cell));
+    if (index >= 0)
+        presenter->acceptOffer(index);
+}
+
+void OfferTripPopupVC::offerCellDidTapReject(OfferTripCell* cell)
+{
+    const int index = int(rows.indexOf(cell));
+    if (index < 0 || index >= presenter->offers.size())
+        return;
+    if (const std::optional<qint64> id = presenter->offers.at(index).id)
+        presenter->rejectOffer(*id);
+}
+
+void OfferTripPopupVC::showLoader()
+{
+    BasePopupWithoutDismissVC::showLoader();
+}
+
+void OfferTripPopupVC::dismissLoader()
+{
+    BasePopupWithoutDismissVC::dismissLoader();
+}
+
+void OfferTripPopupVC::showErrorWithMessage(const QString& message)
+{
+    BasePopupWithoutDismissVC::showErrorWithMessage(message);
 }

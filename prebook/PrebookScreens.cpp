@@ -3,6 +3,7 @@
 #include "app/Screens.h"
 #include "prebook/OfferTripPopupVC.h"
 #include "prebook/PassengerOffersVC.h"
+#include "prebook/PrebookingTripDateTimeVC.h"
 #include "prebook/PrebookingTripDetailsVC.h"
 
 void PrebookScreens::install()
@@ -27,5 +28,9 @@ void PrebookScreens::install()
               if (open)
                   open->update(offers);
               return open != nullptr;
+          };
+    Screens::prebook.prebookingTripDateTime
+        = [](const std::shared_ptr<PreboookingRequestModel>& model) {
+              return new PrebookingTripDateTimeVC(model);
           };
 }

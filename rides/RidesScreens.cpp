@@ -4,6 +4,7 @@
 #include "rides/DriverHomeVC.h"
 #include "rides/DriverRequestsVC.h"
 #include "rides/RequestUberTripVC.h"
+#include "rides/UberMapPresenter.h"
 #include "rides/UberMapVC.h"
 
 void RidesScreens::install()
@@ -15,7 +16,17 @@ void RidesScreens::install()
     Screens::rides.requestUberTrip = [](const std::optional<PrivateTripModel>& prefilled) {
         return new RequestUberTripVC(prefilled);
     };
+    Screens::rides.requestUberTripFor = [](const std::optional<TripDetailsCodableModel>& trip,
+                                            const std::optional<QGeoCoordinate>& position) {
+        std::optional<Location> location;
+        if (position)
+            location = Location(*position);
+        return new RequestUberTripVC(trip, std::nullopt, location);
+    };
     Screens::rides.uberMap = [](const TripDetailsCodableModel& trip, bool isDriver) {
         return new UberMapVC(trip, isDriver);
     };
+    UberMapVC::setTripUpdateForwarder([](UberMapVC& map, const UpdateTripForHub& update) {
+        map.presenter->handleTripUpdate(update);
+    });
 }

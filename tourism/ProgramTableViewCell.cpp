@@ -4,6 +4,7 @@
 #include "ui/AppFont.h"
 #include "ui/ImageView.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -31,9 +32,12 @@ ProgramTableViewCell::ProgramTableViewCell(QWidget* parent)
     programDescLabel->setFont(AppFont::font(AppFont::Weight::regular, 13));
     programDescLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::slate().name()));
     programDescLabel->setWordWrap(true);
+    // Two lines of the description.
+    programDescLabel->setFixedHeight(QFontMetrics(programDescLabel->font()).lineSpacing() * 2 + 2);
     priceLabel = new QLabel(this);
     priceLabel->setObjectName(QStringLiteral("priceLabel"));
     priceLabel->setTextFormat(Qt::RichText);
+    priceLabel->setMinimumHeight(40);
     // As loaded from its layout: no selection highlight, the price in Somar medium 20.
     priceLabel->setFont(AppFont::font(AppFont::Weight::medium, 20));
     column->addWidget(programNameLabel);

@@ -34,6 +34,8 @@ void TourDateTimeSeatVC::viewDidLoad()
     datePickerView->setObjectName(QStringLiteral("datePickerView"));
     datePickerView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     datePickerView->setGridVisible(false);
+    datePickerView->setLocale(QLocale(
+        L102Language::isArabic() ? QLocale::Arabic : QLocale::English, QLocale::SaudiArabia));
     column->addWidget(datePickerView);
     timePickerView = new TimePickerView(view());
     timePickerView->setObjectName(QStringLiteral("timePickerView"));

@@ -6,7 +6,6 @@
 #include "ui/PagerVC.h"
 #include "ui/RoundedSegmentedControl.h"
 #include "ui/SectionType.h"
-#include "ui/ViewControllerExtensions.h"
 
 #include <QVBoxLayout>
 
@@ -25,7 +24,7 @@ void TourguidesAndProgramsVC::viewDidLoad()
     column->setSpacing(12);
     segmentedControl = new RoundedSegmentedControl(view());
     segmentedControl->setObjectName(QStringLiteral("segmentedControl"));
-    segmentedControl->setFixedHeight(48);
+    segmentedControl->setFixedHeight(60);
     segmentedControl->setSelectorColor(AppColors::main());
     segmentedControl->setTextColor(AppColors::navy());
     segmentedControl->setSelectorTextColor(Qt::white);
@@ -49,10 +48,27 @@ void TourguidesAndProgramsVC::viewWillAppear(bool animated)
     resetNavigationBarAppearance();
 }
 
+void TourguidesAndProgramsVC::viewDidLayoutSubviews()
+{
+    ViewControllerWithTitle::viewDidLayoutSubviews();
+    // The strip sizes its tabs and selector when built, so it is built again once it
+    // has its real width.
+    if (!segmentedControl || segmentedControl->width() == stripWidth)
+        return;
+    stripWidth = segmentedControl->width();
+    const int selected = segmentedControl->selectedSegmentIndex();
+    segmentedControl->updateView();
+    segmentedControl->setIndex(selected);
+}
+
 void TourguidesAndProgramsVC::setupPager()
 {
     auto* pager = new PagerVC;
-    ViewControllerExtensions::addChild(this, pager, pagerContainerView);
+    addChild(pager);
+    // The pager follows the container's size.
+    auto* fill = new QVBoxLayout(pagerContainerView);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(pager);
     pagerViewController = pager;
     pager->pagerDelegate = this;
     pagerContainerView->setAutoFillBackground(false);

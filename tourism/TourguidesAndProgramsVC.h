@@ -29,7 +29,9 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
 
 private:
     void setupPager();
+    int stripWidth = 0;
 };

@@ -11,6 +11,7 @@
 #include "ui/ImageView.h"
 #include "ui/RefreshControl.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -41,7 +42,12 @@ void TourismAreasVC::viewDidLoad()
     quendalAiView->setFixedHeight(bannerHeight);
     column->addWidget(quendalAiView);
     collectionView = new QListWidget(view());
-    column->addWidget(collectionView, 1);
+    // Each tile sits in a grid cell one gap larger, half a gap on every side; with these
+    // margins that leaves 15 at the edges and 15 between tiles.
+    auto* grid = new QHBoxLayout;
+    grid->setContentsMargins(gridMargin, gridMargin, gridMargin, 0);
+    grid->addWidget(collectionView);
+    column->addLayout(grid, 1);
     setupCollectionView();
 
     presenter->reset();
@@ -73,9 +79,6 @@ void TourismAreasVC::setupCollectionView()
     collectionView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     collectionView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     collectionView->setStyleSheet(QStringLiteral("QListWidget { background: transparent; }"));
-    // Each tile sits in a grid cell one gap larger, half a gap on every side: with the
-    // margins below that gives 15 at the edges and 15 between tiles.
-    collectionView->setContentsMargins(7, 7, 8, 8);
     RefreshControl* refresh = RefreshControl::attach(collectionView);
     refresh->setProperty("tintColor", AppColors::main());
     connect(refresh, &RefreshControl::valueChanged, this, &TourismAreasVC::reloadAreas);
@@ -91,7 +94,7 @@ void TourismAreasVC::applyItemSize()
 {
     if (!collectionView)
         return;
-    const QSize side = itemSize(collectionView->width());
+    const QSize side = itemSize(collectionView->width() + 2 * gridMargin);
     collectionView->setGridSize(side + QSize(int(paddingSpace), int(paddingSpace)));
     for (int i = 0; i < collectionView->count(); ++i) {
         collectionView->item(i)->setSizeHint(side);

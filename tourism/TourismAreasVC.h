@@ -22,6 +22,7 @@ public:
     static constexpr double paddingSpace = 15;
     static constexpr double itemsPerRow = 2;
     static constexpr int bannerHeight = 130;
+    static constexpr int gridMargin = 7;
 
     TourismAreasVC(const QString& titleKey, const QColor& statusColor);
 

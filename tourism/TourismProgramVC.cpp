@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TourismProgramVC::TourismProgramVC(const AreaModel& area)
     : ViewControllerWithTitle(QStringLiteral("tour_guides_screen_title"), AppColors::main())
@@ -89,6 +90,11 @@ void TourismProgramVC::configureCell(
     cell->priceLabel->setText(Helper::attributedText(text, price, 25).toHtml());
 }
 
+namespace {
+// The picture's height and the row's insets.
+constexpr int minimumRowHeight = 136;
+} // namespace
+
 void TourismProgramVC::reloadRows()
 {
     const QList<TourismProgramModel>& programs = presenter->programs;
@@ -108,7 +114,12 @@ void TourismProgramVC::reloadRows()
             });
         }
         configureCell(cell, programs.at(i));
-        tableView->item(i)->setSizeHint(QSize(0, cell->sizeHint().height()));
+        // Wrapped texts need the row's width to know their height.
+        const int width = tableView->viewport()->width();
+        const int height = width > 0 && cell->layout() ? cell->layout()->totalHeightForWidth(width)
+                                                       : cell->sizeHint().height();
+        tableView->item(i)->setSizeHint(
+            QSize(0, std::max({ height, cell->sizeHint().height(), minimumRowHeight })));
     }
 }
 

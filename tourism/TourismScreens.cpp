@@ -6,6 +6,7 @@
 #include "tourism/TourDateTimeSeatVC.h"
 #include "tourism/TourGuideDetailsPresenter.h"
 #include "tourism/TourGuideDetailsVC.h"
+#include "tourism/TourGuideProfileVC.h"
 #include "tourism/TourismAreasVC.h"
 #include "ui/AppColors.h"
 
@@ -30,4 +31,5 @@ void TourismScreens::install()
         presenter->setParent(screen);
         return screen;
     };
+    Screens::tourism.tourGuideProfile = [] { return new TourGuideProfileVC(AppColors::main()); };
 }

@@ -69,6 +69,8 @@ void ReviewsVC::viewDidLoad()
     scrollView->setWidget(content);
     content->setStyleSheet(QStringLiteral("background: transparent;"));
     setupTableView();
+    RefreshControl* control = RefreshControl::attach(scrollView);
+    connect(control, &RefreshControl::valueChanged, this, &ReviewsVC::refresh);
 
     presenter->loadReviews();
     connect(
@@ -85,9 +87,6 @@ void ReviewsVC::setupTableView()
     tableView->setSelectionMode(QAbstractItemView::NoSelection);
     tableView->setFocusPolicy(Qt::NoFocus);
     tableView->setFixedHeight(initialListHeight);
-    // The pull belongs to the scroll view; the list inside carries its control.
-    RefreshControl* control = RefreshControl::attach(tableView);
-    connect(control, &RefreshControl::valueChanged, this, &ReviewsVC::refresh);
 }
 
 ReviewsTableViewCell* ReviewsVC::cellAt(int row) const
@@ -140,7 +139,8 @@ void ReviewsVC::refresh()
 
 void ReviewsVC::endRefreshing()
 {
-    if (RefreshControl* control = RefreshControl::of(tableView); control && control->isRefreshing())
+    if (RefreshControl* control = RefreshControl::of(scrollView);
+        control && control->isRefreshing())
         control->endRefreshing();
     if (QWidget* tagged = viewWithTag(scrollView, 1000))
         tagged->deleteLater();

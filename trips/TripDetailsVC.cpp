@@ -4,6 +4,8 @@
 #include "app/Helper.h"
 #include "app/MyUtils.h"
 #include "app/Screens.h"
+#include "auth/AccountVerificationView.h"
+#include "auth/VerificationMethodView.h"
 #include "auth/core/AppUser.h"
 #include "platform/Clock.h"
 #include "platform/uikit/NavigationController.h"
@@ -16,8 +18,14 @@
 #include "ui/Alerts.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/ImageView.h"
 #include "ui/LoaderErrorDelegate.h"
 #include "ui/Localization.h"
+#include "ui/ReadMoreLabel.h"
+#include "ui/RefreshControl.h"
+#include "ui/TapAction.h"
+#include "ui/ViewStyle.h"
+#include "wallet/PaymentTypeView.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -79,16 +87,19 @@ void TripDetailsVC::viewDidLoad()
     scrollView->setWidget(column);
 
     tripInfoView = new TripInfoView(column);
+    paymentView = new PaymentTypeView(column);
+    ViewStyle::of(paymentView->contentView)->setCornerRadius(7);
+    paymentView->arrowImageView->hide();
     tripCodeView = new TripCodeView(column);
     tripBillView = new TripBillView(column);
     tripCarView = new TripCarView(column);
     driverView = new CaptainView(column);
+    tourGuideView = new TourGuideView(column);
     tripInstructionsView = new TripInstructionView(column);
+    driverVerificcationView = new AccountVerificationView(column);
     tripProgramView = new TripProgramView(column);
     passengersView = new PassengersView(column);
-    seatsView = new QSpinBox(column);
-    seatsView->setMinimum(1);
-    seatsView->setPrefix(L(QStringLiteral("seats_number")) + QStringLiteral(": "));
+    seatsView = new SeatsView(column);
     emergencyView = new EmergencyView(column);
     tripRouteView = new TripRouteView(column);
     taxBillView = new TaxBillView(column);
@@ -96,8 +107,9 @@ void TripDetailsVC::viewDidLoad()
     reserveStatusButton->setEnabled(false);
 
     for (QWidget* w : std::initializer_list<QWidget*> { tripInfoView, reserveStatusButton,
-             tripCodeView, tripCarView, driverView, tripInstructionsView, tripProgramView,
-             passengersView, tripBillView, taxBillView, tripRouteView, emergencyView })
+             paymentView, tripCodeView, tripCarView, driverView, tourGuideView,
+             tripInstructionsView, driverVerificcationView, tripProgramView, passengersView,
+             tripBillView, taxBillView, tripRouteView, emergencyView })
         layout->addWidget(w);
     layout->addWidget(seatsView);
 
@@ -127,8 +139,12 @@ void TripDetailsVC::viewDidLoad()
     for (QWidget* w : std::initializer_list<QWidget*> { startTripButton, cancelTripButton,
              rateTripButton, finishTripButton, trackTripButton, reserveTripButton, reportTripButton,
              tripProgramView, reserveStatusButton, taxBillView, addPassengerButton,
-             arrivedToPassengerLocationButton, seatsView })
+             arrivedToPassengerLocationButton, seatsView, paymentView, tourGuideView })
         w->hide();
+
+    // The pull belongs to the scrolling column.
+    RefreshControl* refresh = RefreshControl::attach(scrollView);
+    connect(refresh, &RefreshControl::valueChanged, this, &TripDetailsVC::refreshData);
 
     NewTripDetailsPresenter* p = tripPresenter.get();
     QPointer<TripDetailsVC> self(this);
@@ -141,7 +157,13 @@ void TripDetailsVC::viewDidLoad()
     connect(reportTripButton, &QPushButton::clicked, this, &TripDetailsVC::report);
     connect(trackTripButton, &QPushButton::clicked, this, &TripDetailsVC::track);
     connect(reserveTripButton, &QPushButton::clicked, this,
-        [this, p] { p->reserve(seatsView->value(), paymentMethod); });
+        [this, p] { p->reserve(seatsView->currentValue, paymentMethod); });
+    connect(
+        addPassengerButton, &QPushButton::clicked, this, &TripDetailsVC::addReservationByDriver);
+    TapAction::addTapAction(seatsView->paymentView, [self] {
+        if (self)
+            self->openPaymentChoice();
+    });
     passengersView->didTapOnCellWithAction = [self](int row, DriverActionOnPassenger action) {
         if (self)
             self->tripPresenter->handlePassengerAction(row, action);
@@ -220,7 +242,7 @@ void TripDetailsVC::updateActionButtons(std::optional<qint64> status, std::optio
     seatsView->setVisible(possible);
     reserveTripButton->setVisible(possible);
     if (possible)
-        seatsView->setMaximum(int(std::max<qint64>(1, availableSeats)));
+        seatsView->maxSeatsCount = int(availableSeats);
 
     reserveStatusButton->setVisible(viewerStatus.has_value());
     if (viewerStatus) {
@@ -238,7 +260,9 @@ void TripDetailsVC::applyTypeSections(std::optional<qint64> typeId)
 {
     const TripTypes type = TripTypes::ruleType(typeId);
     driverView->setHidden(type.hidesDriverView());
+    tourGuideView->setHidden(type.hidesTourGuideView());
     tripInstructionsView->setHidden(isCaptain());
+    driverVerificcationView->setHidden(isCaptain());
     tripProgramView->setVisible(type == TripTypes::tourismTour);
 }
 
@@ -251,15 +275,19 @@ void TripDetailsVC::reloadTripDetails()
         u'#' + (trip && trip->tripId ? QString::number(*trip->tripId) : QString()));
     taxBillView->setTaxBillModel(trip ? trip->requestTaxInvoice : std::nullopt);
     configureCarView();
+    paymentView->setPaymentType(
+        trip && trip->paymentType == false ? TripPaymentTypes::wallet : TripPaymentTypes::cash);
     applyTypeSections(trip ? trip->tripTypeId : std::nullopt);
     tripProgramView->places = tripPresenter->programPlaces();
     tripProgramView->reloadOnMainQueue();
     if (AppUser::shared().userType() == UserType::passenger) {
         passengersView->hide();
         configureDriverCard();
+        configureTourGuideView();
         tripInstructionsView->setPreferences(trip && trip->driverInstructions
                 ? trip->driverInstructions->userPreferences()
                 : QList<UserPreference>());
+        configureVerificationView();
     } else {
         passengersView->trip = trip;
         passengersView->reloadOnMainQueue();
@@ -325,6 +353,75 @@ void TripDetailsVC::configureDriverCard()
         || TripDetailsCodableModel::isContactHidden(
             trip->tripStatusId, own ? own->statusId : std::nullopt);
     driverView->personView->contactStackView->setHidden(hidden);
+}
+
+void TripDetailsVC::configureTourGuideView()
+{
+    const std::optional<TripDetailsCodableModel>& trip = tripPresenter->tripDetails;
+    if (!trip || !trip->tourismExpert)
+        return;
+    const TripTourismExpertModel& expert = *trip->tourismExpert;
+    const TripDriverModel driver = trip->driver.value_or(TripDriverModel {});
+    tourGuideView->guideNameLabel->setText(driver.name.value_or(QString()));
+    tourGuideView->guideImageView->setImage(
+        QUrl(driver.profilePhoto.value_or(QString())), QStringLiteral("Ellipse 2"));
+    tourGuideView->guideExperienceLabel->setText(
+        L(QStringLiteral("%d Year"))
+            .replace(
+                QStringLiteral("%d"), QString::number(expert.yearsOfExperienceCount.value_or(0))));
+    tourGuideView->setTotalRate(driver.totalRate.value_or(0));
+    tourGuideView->guideAboutLabel->originalText = expert.bio;
+    tourGuideView->guideAboutLabel->updateText();
+    if (expert.tourismExpertLanguagesData && !expert.tourismExpertLanguagesData->isEmpty()) {
+        QStringList icons;
+        for (const TourismExpertLanguageData& language : *expert.tourismExpertLanguagesData)
+            icons << language.languageIcon.value_or(QString());
+        tourGuideView->setImages(icons);
+    }
+}
+
+void TripDetailsVC::configureVerificationView()
+{
+    const std::optional<TripDetailsCodableModel>& trip = tripPresenter->tripDetails;
+    const TripDriverModel driver = trip && trip->driver ? *trip->driver : TripDriverModel {};
+    driverVerificcationView->clearCards();
+    for (VerifyUserItemType type :
+        { VerifyUserItemType::email, VerifyUserItemType::phone, VerifyUserItemType::identity }) {
+        auto* card = new VerificationMethodView;
+        card->configure(type, std::optional<TripDriverModel>(driver));
+        driverVerificcationView->stackLayout()->addWidget(card);
+    }
+}
+
+void TripDetailsVC::didChoosePaymentType(
+    TripPaymentTypes type, const std::optional<CouponModel>& coupon)
+{
+    tripPresenter->setCoupon(coupon);
+    paymentMethod = type;
+    seatsView->paymentView->setPaymentType(type);
+    if (NavigationController* navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+void TripDetailsVC::openPaymentChoice()
+{
+    Coordinator::openChooseTripPayment(
+        paymentMethod, tripPresenter->coupon, navigationController(), nullptr);
+}
+
+void TripDetailsVC::addReservationByDriver()
+{
+    const std::optional<TripDetailsCodableModel>& trip = tripPresenter->tripDetails;
+    NavigationController* navigation = navigationController();
+    if (!trip || !navigation)
+        return;
+    ViewController* screen = Screens::carpool.addPassengerReservation
+        ? Screens::carpool.addPassengerReservation(*trip, this)
+        : nullptr;
+    if (!screen)
+        return;
+    screen->setHidesBottomBarWhenPushed(true);
+    navigation->pushViewController(screen, true);
 }
 
 void TripDetailsVC::confirmTripCancellation()
@@ -395,9 +492,21 @@ void TripDetailsVC::didTapOutsidePopup()
     dismiss(true);
 }
 
+void TripDetailsVC::didAddReservation()
+{
+    // The new passenger changes the seats and the passengers shown.
+    tripPresenter->getTripDetails();
+}
+
 void TripDetailsVC::refreshData()
 {
     tripPresenter->getTripDetails();
+    // Whatever the reply, the control ends three seconds after the pull.
+    QPointer<QScrollArea> column(scrollView);
+    Clock::shared().schedule(3000, this, [column] {
+        if (RefreshControl* control = column ? RefreshControl::of(column) : nullptr)
+            control->endRefreshing();
+    });
 }
 
 void TripDetailsVC::report()

@@ -4,7 +4,9 @@
 #include "trips/CaptainView.h"
 #include "trips/EmergencyView.h"
 #include "trips/PassengersView.h"
+#include "trips/SeatsView.h"
 #include "trips/TaxBillView.h"
+#include "trips/TourGuideView.h"
 #include "trips/TripBillView.h"
 #include "trips/TripCarView.h"
 #include "trips/TripCodeView.h"
@@ -12,6 +14,7 @@
 #include "trips/TripInstructionView.h"
 #include "trips/TripProgramView.h"
 #include "trips/TripRouteView.h"
+#include "trips/core/AddPassengerReservationDelegate.h"
 #include "trips/core/NewTripDetailsPresenter.h"
 #include "trips/core/RateDriverPopupVCRateDelegate.h"
 #include "wallet/core/ChooseTripPaymentVCDelegate.h"
@@ -19,15 +22,19 @@
 
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSpinBox>
 #include <memory>
+#include <optional>
 
 // One trip for whoever opens it: the section cards and the actions its type,
 // status, the user's type and the user's own reservation allow.
+class AccountVerificationView;
+class PaymentTypeView;
+
 class TripDetailsVC : public ViewControllerWithTitle,
                       public NewTripDetailsPresenterDelegate,
                       public RateDriverPopupVCRateDelegate,
-                      public ChooseTripPaymentVCDelegate {
+                      public ChooseTripPaymentVCDelegate,
+                      public AddPassengerReservationDelegate {
     Q_OBJECT
 public:
     explicit TripDetailsVC(qint64 tripId);
@@ -37,15 +44,19 @@ public:
     NewTripDetailsPresenter* presenter() const { return tripPresenter.get(); }
 
     TripInfoView* tripInfoView = nullptr;
+    // The trip's payment type row; no trip shows it.
+    PaymentTypeView* paymentView = nullptr;
     TripCodeView* tripCodeView = nullptr;
     TripBillView* tripBillView = nullptr;
     TripCarView* tripCarView = nullptr;
     CaptainView* driverView = nullptr;
+    TourGuideView* tourGuideView = nullptr;
     TripInstructionView* tripInstructionsView = nullptr;
+    AccountVerificationView* driverVerificcationView = nullptr;
     TripProgramView* tripProgramView = nullptr;
     PassengersView* passengersView = nullptr;
-    // The seat count of a new reservation, up to the free seats.
-    QSpinBox* seatsView = nullptr;
+    // The seat count and payment type of a new reservation.
+    SeatsView* seatsView = nullptr;
     EmergencyView* emergencyView = nullptr;
     TripRouteView* tripRouteView = nullptr;
     TaxBillView* taxBillView = nullptr;
@@ -83,9 +94,16 @@ public:
     void didSubmitRating() override;
     void didTapOutsidePopup() override;
     // ChooseTripPaymentVCDelegate
-    void didChoosePaymentType(TripPaymentTypes, const std::optional<CouponModel>&) override { }
+    void didChoosePaymentType(
+        TripPaymentTypes type, const std::optional<CouponModel>& coupon) override;
+    // AddPassengerReservationDelegate
+    void didAddReservation() override;
 
+    // The pull to refresh: the details again; the control ends 3 s later.
     void refreshData();
+    // The captain adds a passenger to his trip.
+    void addReservationByDriver();
+    void openPaymentChoice();
     void report();
     void track();
 
@@ -96,6 +114,8 @@ private:
     void configureTripInfo();
     void configureCarView();
     void configureDriverCard();
+    void configureTourGuideView();
+    void configureVerificationView();
     void applyTypeSections(std::optional<qint64> typeId);
 
     qint64 id;

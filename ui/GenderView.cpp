@@ -100,6 +100,7 @@ GenderView::GenderView(QWidget* parent)
 
 void GenderView::updateSelection()
 {
+    choiceShown = true;
     for (QWidget* area : { maleButton.data(), femaleButton.data() })
         area->setProperty(colourProperty, AppColors::main());
     maleButton->setProperty(widthProperty, isMale ? 1.0 : 0.0);
@@ -110,6 +111,7 @@ void GenderView::updateSelection()
 
 void GenderView::styleButtons()
 {
+    choiceShown = false;
     for (QWidget* area : { maleButton.data(), femaleButton.data() }) {
         area->setProperty(colourProperty, AppColors::main());
         area->setProperty(widthProperty, 0.0);

@@ -24,8 +24,14 @@ public:
     void updateSelection();
     // No choice shows; isMale keeps its value.
     void styleButtons();
+    // Whether a choice shows (a tap or updateSelection; styleButtons clears it), so a
+    // form never sends a gender nobody chose.
+    bool hasChoice() const { return choiceShown; }
 
     // The border an option area wears now.
     static qreal borderWidth(const QWidget* area);
     static QColor borderColor(const QWidget* area);
+
+private:
+    bool choiceShown = false;
 };

@@ -1,18 +1,18 @@
 #include "ui/RefreshControl.h"
 
-#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 
-RefreshControl::RefreshControl(QAbstractItemView* list)
+RefreshControl::RefreshControl(QAbstractScrollArea* list)
     : QObject(list)
 {
 }
 
-RefreshControl* RefreshControl::of(QAbstractItemView* list)
+RefreshControl* RefreshControl::of(QAbstractScrollArea* list)
 {
     return list ? list->findChild<RefreshControl*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-RefreshControl* RefreshControl::attach(QAbstractItemView* list)
+RefreshControl* RefreshControl::attach(QAbstractScrollArea* list)
 {
     if (!list)
         return nullptr;

@@ -2,18 +2,18 @@
 
 #include <QObject>
 
-class QAbstractItemView;
+class QAbstractScrollArea;
 
-// The pull-to-refresh state of a list. A screen attaches one to its list and starts
-// its reload on valueChanged; the list's reload operations end it.
+// The pull-to-refresh state of a list (or of any scroll view). A screen attaches one
+// to its list and starts its reload on valueChanged; the list's reload operations end it.
 class RefreshControl : public QObject {
     Q_OBJECT
 public:
     // Attaches a control to list (the list owns it); the one already attached when
     // there is one.
-    static RefreshControl* attach(QAbstractItemView* list);
+    static RefreshControl* attach(QAbstractScrollArea* list);
     // The list's control; nullptr when it has none.
-    static RefreshControl* of(QAbstractItemView* list);
+    static RefreshControl* of(QAbstractScrollArea* list);
 
     bool isRefreshing() const { return refreshing; }
     void beginRefreshing();
@@ -26,6 +26,6 @@ Q_SIGNALS:
     void refreshingChanged(bool refreshing);
 
 private:
-    explicit RefreshControl(QAbstractItemView* list);
+    explicit RefreshControl(QAbstractScrollArea* list);
     bool refreshing = false;
 };

@@ -122,12 +122,41 @@ void PickCarPopupPresenter::confirm()
     model->realCostWithoutCommission = fare.realCostWithoutCommission;
     model->systemSettingId = fare.airportId;
     model->coupon = codeOf(coupon);
-    // The prebooked road (route search and the carpool-or-prebook choice) is the
-    // choice screen's; only the instant ride goes back from here.
     if (model->tripType == TripTypes::privateTrip) {
         if (PickCarPopupPresenterDelegate* d = screen())
             d->didConfirmTrip(model);
+        return;
     }
+    searchPrebookingTrips();
+}
+
+void PickCarPopupPresenter::searchPrebookingTrips()
+{
+    if (PickCarPopupPresenterDelegate* d = screen())
+        d->showLoader();
+    requestModel<PrebookingAndCarboolingTripsModel>(
+        PrebookingTripRoutes::getPrebookingTripOrCarboolingTrips(model->parameters()), this,
+        [this](const AnyModel& reply) {
+            PickCarPopupPresenterDelegate* d = screen();
+            if (!d)
+                return;
+            d->dismissLoader();
+            const std::optional<PrebookingAndCarboolingTripsModel> found
+                = reply.as<PrebookingAndCarboolingTripsModel>();
+            // A 200 without a readable answer is a server fault, not "no trips".
+            if (!found) {
+                d->showErrorWithMessage(
+                    CustomAPIError(CustomAPIError::internalServerError).message());
+                return;
+            }
+            d->showChooseTripType(*found, model);
+        },
+        [this](const CustomAPIError& error) {
+            if (PickCarPopupPresenterDelegate* d = screen()) {
+                d->dismissLoader();
+                d->showErrorWithMessage(error.message());
+            }
+        });
 }
 
 void PickCarPopupPresenter::trackFaresViewed() const

@@ -40,6 +40,8 @@ public:
 private:
     PickCarPopupPresenterDelegate* screen() const;
     void fetch(std::optional<std::optional<CouponModel>> restoreOnFailure);
+    // The prebooked road: the route search that opens the carpool-or-prebook choice.
+    void searchPrebookingTrips();
     void trackFaresViewed() const;
 
     QPointer<QObject> owner;

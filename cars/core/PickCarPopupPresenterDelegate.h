@@ -1,5 +1,6 @@
 #pragma once
 
+#include "carpool/core/PrebookingAndCarboolingTripsModel.h"
 #include "prebook/core/PreboookingRequestModel.h"
 
 #include <QString>
@@ -18,4 +19,11 @@ public:
     virtual void didLoadCategories(int count) = 0;
     // The priced instant-ride request, for the ride request screen.
     virtual void didConfirmTrip(const std::shared_ptr<PreboookingRequestModel>& model) = 0;
+    // A prebooked route search's answer: the picker opens the carpool-or-prebook choice.
+    virtual void showChooseTripType(const PrebookingAndCarboolingTripsModel& response,
+        const std::shared_ptr<PreboookingRequestModel>& model)
+    {
+        Q_UNUSED(response)
+        Q_UNUSED(model)
+    }
 };

@@ -1,8 +1,10 @@
 #include "devserver/DevApi.h"
 #include "devserver/DevGeography.h"
+#include "devserver/DevRidesRoad.h"
 #include "devserver/DevRoutes.h"
 #include "devserver/DevState.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <cmath>
@@ -172,6 +174,8 @@ void addRidesRoutes(DevApi& api)
                 { "DurationInSeconds", body.value("DurationInSeconds") } });
         state.trips.put(trip);
         state.offerTrips.insert(id, *call.userId);
+        if (state.ridesRoad)
+            state.ridesRoad->offerPosted(id);
         return DevApi::model(trip);
     });
 
@@ -183,9 +187,103 @@ void addRidesRoutes(DevApi& api)
                 continue;
             const std::optional<QJsonObject> trip = state.trips.trip(it.key());
             if (trip && trip->value("TripStatusId").toInteger() == 1)
-                return DevApi::model(*trip);
+                return DevApi::model(DevTrips::passengerView(*trip, *call.userId));
         }
         return DevApi::model(QJsonValue::Null);
+    });
+
+    // The caller's instant ride a captain has taken, while pending or started.
+    api.add("GET", "getCurrentStartedTripForPassenger", [&api](DevCall& call) {
+        DevState& state = api.devState();
+        for (auto it = state.offerTrips.cbegin(); it != state.offerTrips.cend(); ++it) {
+            if (it.value() != *call.userId)
+                continue;
+            const std::optional<QJsonObject> trip = state.trips.trip(it.key());
+            const qint64 status = trip ? trip->value("TripStatusId").toInteger() : 0;
+            if (trip && trip->contains("Driver") && (status == 1 || status == 2))
+                return DevApi::model(DevTrips::passengerView(*trip, *call.userId));
+        }
+        return DevApi::model(QJsonValue::Null);
+    });
+
+    // The captain's last point, for the trip's passenger or captain only.
+    api.add("GET", "GetCurrentLocationForDriver", [&api](DevCall& call) {
+        DevState& state = api.devState();
+        bool ok = false;
+        const qint64 tripId = call.query.queryItemValue("TripId").toLongLong(&ok);
+        const std::optional<QJsonObject> trip = ok ? state.trips.trip(tripId) : std::nullopt;
+        const bool party = trip
+            && (DevTrips::captainId(*trip) == *call.userId
+                || DevTrips::reservationOf(*trip, *call.userId).has_value());
+        if (!party)
+            return DevApi::error(400, 38, QStringLiteral("Trip does not belong to user"));
+        std::optional<QPair<double, double>> at
+            = state.ridesRoad ? state.ridesRoad->position(tripId) : std::nullopt;
+        const QJsonObject driver = trip->value("Driver").toObject();
+        if (!at && driver.contains("CurrentLatitude") && driver.contains("CurrentLongitude"))
+            at = QPair<double, double>(driver.value("CurrentLatitude").toDouble(),
+                driver.value("CurrentLongitude").toDouble());
+        QJsonObject reply { { "LastSendLocationDate",
+            QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) } };
+        if (at) {
+            reply.insert("CurrentLatitude", at->first);
+            reply.insert("CurrentLongitude", at->second);
+        }
+        return DevApi::model(reply);
+    });
+
+    // The captain's cancel of an instant ride he took (status 4), told to its passenger.
+    api.add("GET", "CancelOfferTrip", [&api](DevCall& call) {
+        DevState& state = api.devState();
+        bool ok = false;
+        const qint64 tripId = call.query.queryItemValue("OfferTripId").toLongLong(&ok);
+        std::optional<QJsonObject> trip = ok ? state.trips.trip(tripId) : std::nullopt;
+        if (!trip || DevTrips::captainId(*trip) != *call.userId)
+            return DevApi::error(400, 38, QStringLiteral("Trip does not belong to user"));
+        if (trip->value("TripStatusId").toInteger() != 1)
+            return DevApi::model(false);
+        trip->insert("TripStatusId", 4);
+        state.trips.put(*trip);
+        if (state.ridesRoad)
+            state.ridesRoad->forget(tripId);
+        const int passenger = state.offerTrips.value(tripId, 0);
+        if (state.hubSendToUser && passenger != 0)
+            state.hubSendToUser(passenger, QStringLiteral("ReceiveTripUpdate"),
+                QJsonArray { QJsonObject { { "TripId", tripId }, { "TripStatusId", 4 },
+                    { "IsDriverArrived", trip->value("IsDriverArrived").toBool() } } });
+        return DevApi::model(true);
+    });
+
+    // The passenger's cancel of an instant ride ends the trip (status 7); the cancel of
+    // any other reservation stays with the trip routes.
+    const DevApi::Handler cancelReservation = api.handler(QStringLiteral("CancelReservation"));
+    api.add("GET", "CancelReservation", [&api, cancelReservation](DevCall& call) {
+        DevState& state = api.devState();
+        bool ok = false;
+        const qint64 id = call.query.queryItemValue("reservationID").toLongLong(&ok);
+        std::optional<QJsonObject> trip = ok ? state.trips.tripOfReservation(id) : std::nullopt;
+        if (!trip || !state.offerTrips.contains(trip->value("TripId").toInteger())) {
+            if (cancelReservation)
+                return cancelReservation(call);
+            return DevApi::error(400, 38, QStringLiteral("Trip does not belong to user"));
+        }
+        const std::optional<QJsonObject> own = DevTrips::reservationOf(*trip, *call.userId);
+        if (!own || own->value("Id").toInteger() != id)
+            return DevApi::error(400, 38, QStringLiteral("Trip does not belong to user"));
+        const qint64 status = trip->value("TripStatusId").toInteger();
+        if (status != 1)
+            return DevApi::model(false);
+        trip->insert("TripStatusId", 7);
+        state.trips.put(*trip);
+        const qint64 tripId = trip->value("TripId").toInteger();
+        if (state.ridesRoad)
+            state.ridesRoad->forget(tripId);
+        const qint64 captain = DevTrips::captainId(*trip);
+        if (state.hubSendToUser && captain != 0)
+            state.hubSendToUser(int(captain), QStringLiteral("ReceiveTripUpdate"),
+                QJsonArray { QJsonObject { { "TripId", tripId }, { "TripStatusId", 7 },
+                    { "IsDriverArrived", trip->value("IsDriverArrived").toBool() } } });
+        return DevApi::model(true);
     });
 
     // True, and the trip cancelled (status 5), only for the caller's own offer no captain

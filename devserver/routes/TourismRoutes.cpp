@@ -1,9 +1,12 @@
 #include "devserver/DevApi.h"
+#include "devserver/DevMultipart.h"
 #include "devserver/DevRoutes.h"
 #include "devserver/DevState.h"
 
 #include <QDateTime>
 #include <QJsonArray>
+#include <functional>
+#include <variant>
 
 namespace {
 
@@ -118,6 +121,86 @@ QJsonObject tourTrip(
     return trip;
 }
 
+// The ids of a comma-joined list, each known to lookup; nothing for an empty list, a
+// piece that is no whole number or an unknown id.
+std::optional<QList<QJsonObject>> knownIds(
+    const QString& text, const std::function<std::optional<QJsonObject>(qint64)>& lookup)
+{
+    QList<QJsonObject> out;
+    for (const QString& piece : text.split(u',')) {
+        bool ok = false;
+        const qint64 id = piece.trimmed().toLongLong(&ok);
+        const std::optional<QJsonObject> found = ok ? lookup(id) : std::nullopt;
+        if (!found)
+            return std::nullopt;
+        out.append(*found);
+    }
+    return out.isEmpty() ? std::nullopt : std::optional<QList<QJsonObject>>(out);
+}
+
+// The guide profile an application asks for, or the refusal.
+std::variant<QJsonObject, DevReply> applicationProfile(DevState& state, const DevCall& call)
+{
+    const std::optional<QList<DevMultipart::Part>> parts = DevMultipart::parts(call.request);
+    if (!parts)
+        return invalidParameters();
+    QHash<QByteArray, QString> texts;
+    std::optional<DevMultipart::Part> licence;
+    for (const DevMultipart::Part& part : *parts) {
+        if (part.name == "GuideLicence")
+            licence = part;
+        else
+            texts.insert(part.name, QString::fromUtf8(part.body));
+    }
+    for (const char* key : { "TourismExpertAreas", "TourismExpertLanguages", "Bio",
+             "YearsOfExperienceCount", "HourCost", "TourismProgram" }) {
+        if (!texts.contains(key))
+            return invalidParameters();
+    }
+    if (!licence || !licence->hasFileName || licence->fileName.isEmpty())
+        return invalidParameters();
+    bool yearsOk = false;
+    bool costOk = false;
+    const qint64 years = texts.value("YearsOfExperienceCount").toLongLong(&yearsOk);
+    const double cost = texts.value("HourCost").toDouble(&costOk);
+    if (!yearsOk || !costOk)
+        return invalidParameters();
+    const std::optional<QList<QJsonObject>> areas = knownIds(
+        texts.value("TourismExpertAreas"), [&state](qint64 id) { return state.tourism.area(id); });
+    const std::optional<QList<QJsonObject>> languages
+        = knownIds(texts.value("TourismExpertLanguages"),
+            [&state](qint64 id) { return state.tourism.language(id); });
+    if (!areas || !languages)
+        return invalidParameters();
+
+    const qint64 profileId = state.tourism.nextProfileId();
+    QJsonArray areasData;
+    for (const QJsonObject& area : *areas) {
+        QJsonObject entry { { "Id", state.tourism.nextAreaEntryId() },
+            { "TouristAreaId", area.value("Id") }, { "TourismExpertId", profileId },
+            { "TourismProgram", texts.value("TourismProgram") } };
+        if (area.contains("Name"))
+            entry.insert("TouristAreaName", area.value("Name"));
+        if (area.contains("NameLT"))
+            entry.insert("TouristAreaNameLT", area.value("NameLT"));
+        areasData.append(entry);
+    }
+    QJsonArray languagesData;
+    for (const QJsonObject& language : *languages) {
+        languagesData.append(QJsonObject { { "Id", language.value("Id") },
+            { "LanguageName", language.value("Name") },
+            { "LanguageNameLT", language.value("NameLT") },
+            { "LanguageIcon", language.value("LanguageIcon") } });
+    }
+    state.tourism.licences.insert(*call.userId, licence->body);
+    return QJsonObject { { "Id", profileId }, { "ExpertId", profileId }, { "HourCost", cost },
+        { "YearsOfExperienceCount", years }, { "Bio", texts.value("Bio") },
+        { "IsRequestAccepted", false }, { "IsActive", true },
+        { "GuideLicence", QStringLiteral("licences/%1").arg(profileId) },
+        { "TourismExpertAreas", texts.value("TourismExpertAreas") },
+        { "TourismExpertAreasData", areasData }, { "TourismExpertLanguagesData", languagesData } };
+}
+
 } // namespace
 
 void addTourismRoutes(DevApi& api)
@@ -155,6 +238,38 @@ void addTourismRoutes(DevApi& api)
             return DevApi::error(400, 48, QStringLiteral("Program not found"));
         ++state.tourism.visits[id.toInteger()];
         return DevApi::model(true);
+    });
+    api.add("POST", "AddTourismExpert", [&state](DevCall& call) {
+        const std::optional<DevUser> caller = state.user(*call.userId);
+        if (caller && caller->profile.value("IsTourismExpert").toBool())
+            return DevApi::error(400, 21, QStringLiteral("you_already_expert"));
+        std::variant<QJsonObject, DevReply> profile = applicationProfile(state, call);
+        if (DevReply* refused = std::get_if<DevReply>(&profile))
+            return *refused;
+        state.updateProfile(*call.userId,
+            QJsonObject { { "IsTourismExpert", true },
+                { "TourismExpertProfile", std::get<QJsonObject>(profile) } });
+        return DevApi::model(state.userJson(*call.userId));
+    });
+    api.add("POST", "UpdateTourismExpertAreaPrograms", [&state](DevCall& call) {
+        const QJsonValue id = call.body.value("Id");
+        const QJsonValue text = call.body.value("TourismProgram");
+        if (!isWhole(id) || !text.isString())
+            return invalidParameters();
+        // Only the caller's own area entry changes.
+        QJsonObject profile = state.userJson(*call.userId).value("TourismExpertProfile").toObject();
+        QJsonArray areas = profile.value("TourismExpertAreasData").toArray();
+        for (qsizetype i = 0; i < areas.size(); ++i) {
+            QJsonObject entry = areas.at(i).toObject();
+            if (entry.value("Id").toInteger() != id.toInteger())
+                continue;
+            entry.insert("TourismProgram", text);
+            areas.replace(i, entry);
+            profile.insert("TourismExpertAreasData", areas);
+            state.updateProfile(*call.userId, QJsonObject { { "TourismExpertProfile", profile } });
+            return DevApi::model(true);
+        }
+        return DevApi::error(400, 48, QStringLiteral("Area programme not found"));
     });
     api.add("POST", "AddTourismReservation", [&state](DevCall& call) {
         if (badReservationKey(call.body))

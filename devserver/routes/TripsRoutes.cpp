@@ -65,9 +65,11 @@ QJsonObject reservationById(const QJsonObject& trip, qint64 id)
     return {};
 }
 
-void tellHub(DevState& state, const QJsonObject& trip)
+// The update goes to the other party of the trip only: the passengers for a captain's
+// change, the captain for a passenger's.
+void tellHub(DevState& state, const QJsonObject& trip, int callerId)
 {
-    if (!state.hubSend)
+    if (!state.hubSendToUser)
         return;
     QJsonObject update {
         { "TripId", trip.value("TripId") },
@@ -79,7 +81,17 @@ void tellHub(DevState& state, const QJsonObject& trip)
         if (trip.contains(key))
             update.insert(key, trip.value(key));
     }
-    state.hubSend(QStringLiteral("ReceiveTripUpdate"), QJsonArray { update });
+    QList<int> others;
+    const qint64 captain = DevTrips::captainId(trip);
+    if (captain != 0 && captain != callerId)
+        others.append(int(captain));
+    for (const QJsonValue& r : trip.value("ReservationForDrivers").toArray()) {
+        const int passenger = int(r.toObject().value("PassengerId").toInteger());
+        if (passenger != 0 && passenger != callerId && !others.contains(passenger))
+            others.append(passenger);
+    }
+    for (int user : others)
+        state.hubSendToUser(user, QStringLiteral("ReceiveTripUpdate"), QJsonArray { update });
 }
 
 // The star value of a factor of the sample scale (ids 11 to 15 stand for 1 to 5 stars).
@@ -351,7 +363,7 @@ void addTripsRoutes(DevApi& api)
         }
         trip->insert("TripStatusId", wanted);
         state.trips.put(*trip);
-        tellHub(state, *trip);
+        tellHub(state, *trip, *call.userId);
         return DevApi::model(*trip);
     });
 
@@ -368,7 +380,7 @@ void addTripsRoutes(DevApi& api)
         trip->insert("ArrivedLatitude", *latitude);
         trip->insert("ArrivedLongitude", *longitude);
         state.trips.put(*trip);
-        tellHub(state, *trip);
+        tellHub(state, *trip, *call.userId);
         return DevApi::model(*trip);
     });
 

@@ -1,6 +1,10 @@
 #include "prebook/core/OfferTripCodableModel.h"
 
 #include "net/JsonReader.h"
+#include "platform/Clock.h"
+
+#include <QLocale>
+#include <QTimeZone>
 
 std::optional<OfferTripCodableModel> OfferTripCodableModel::fromJson(const QJsonValue& value)
 {
@@ -43,4 +47,18 @@ QJsonObject OfferTripCodableModel::toJson() const
     w.put(QStringLiteral("TripTotalCost"), tripTotalCost);
     w.put(QStringLiteral("RequestExpirationDate"), requestExpirationDate);
     return w.result();
+}
+
+QDateTime OfferTripCodableModel::expirationDate() const
+{
+    QString text = requestExpirationDate.value_or(QString());
+    const QStringList pieces = text.split(QLatin1Char('.'), Qt::SkipEmptyParts);
+    if (pieces.size() >= 2)
+        text = pieces.first();
+    QDateTime parsed = QLocale(QLocale::English, QLocale::UnitedStates)
+                           .toDateTime(text, QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
+    if (!parsed.isValid())
+        return Clock::shared().currentDateTime();
+    parsed.setTimeZone(QTimeZone::utc());
+    return parsed;
 }

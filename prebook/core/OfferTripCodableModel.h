@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -24,4 +25,8 @@ struct OfferTripCodableModel {
 
     static std::optional<OfferTripCodableModel> fromJson(const QJsonValue& value);
     QJsonObject toJson() const;
+
+    // The moment the offer lapses: the text up to its first "." read as UTC
+    // "yyyy-MM-dd'T'HH:mm:ss"; a text that does not read (or none) is the clock's now.
+    QDateTime expirationDate() const;
 };

@@ -66,7 +66,6 @@ struct CoordinatorTest : AppDelegateFixture {
         // server's 401 would end it and take the tab bars down mid-test.
         storeSession(1, UserType::passenger);
         delegate->ensureWindow()->makeKeyAndVisible();
-        TripManager::shared().clearCalls();
     }
     NavigationController* homeNavigation() const
     {
@@ -253,15 +252,10 @@ TEST_F(CoordinatorTest, NotificationRoutingTable)
             EXPECT_TRUE(qobject_cast<PassengerHomeVC*>(nav->viewControllers().first()));
         }
     }
-    // Codes 2 and 3 ask for one fix each time, with or without a trip id.
-    const QStringList calls = TripManager::shared().calls();
-    EXPECT_EQ(calls.count(QStringLiteral("requestSingleLocation")), 4);
-    TripManager::shared().deliverLocation(QGeoCoordinate(24.7, 46.6));
+    // Codes 2 and 3 are for captains only: this passenger's loop asks for nothing.
     spin(20);
-    EXPECT_EQ(
-        TripManager::shared().calls().filter(QStringLiteral("postCurrentLocation")).size(), 2);
-    EXPECT_EQ(
-        TripManager::shared().calls().filter(QStringLiteral("getNearbyOfferTrips")).size(), 2);
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/addCurrentLocation")).isEmpty());
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/GetArroundMeOfferTrips")).isEmpty());
 }
 
 TEST_F(CoordinatorTest, OpenUberMapLeavesTheRootAndTheMap)
@@ -320,7 +314,8 @@ TEST_F(CoordinatorTest, PopupsGetADelegateOnlyFromTheirListedPresenters)
     done->dismiss(false);
     spin(10);
 
-    auto* chooser = new ChooseTripTypeVC;
+    auto* chooser = new ChooseTripTypeVC(PrebookingAndCarboolingTripsModel {},
+        std::make_shared<PreboookingRequestModel>(TripTypes::prebookingTrip));
     nav->pushViewController(chooser, false);
     Coordinator::showDonePopup(DoneTypes::trip_alert_created, chooser);
     done = qobject_cast<DonePopupVC*>(chooser->presentedViewController());
@@ -385,7 +380,8 @@ TEST_F(CoordinatorTest, MenuRowsPushTheirScreens)
             "RequestUberTripVC", nullptr, std::nullopt },
         { "request_prebooking_trip",
             [](auto* nav) { Coordinator::routeService(ServiceType::request_prebooking_trip, nav); },
-            "requestCarpoolingOrPrebookingTripVC", "book_in_advance", background },
+            // The screen keeps its own title whatever key it was opened with.
+            "requestCarpoolingOrPrebookingTripVC", "Request Ride", background },
         { "request_tour_guide",
             [](auto* nav) { Coordinator::routeService(ServiceType::request_tour_guide, nav); },
             "TourismAreasVC", "tourism", main },

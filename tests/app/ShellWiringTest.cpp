@@ -3,6 +3,7 @@
 #include "app/SocketManager.h"
 #include "app/core/UserNotificationsModel.h"
 #include "devserver/DevHub.h"
+#include "maps/core/LocationManagerHelper.h"
 #include "platform/uikit/Application.h"
 #include "platform/uikit/BarButtonItem.h"
 #include "platform/uikit/NavigationController.h"
@@ -24,7 +25,6 @@ struct ShellWiringTest : AppDelegateFixture {
     {
         AppDelegateFixture::SetUp();
         defaults->set(QStringLiteral("sliderKey"), true); // tutorials already seen
-        TripManager::shared().clearCalls();
     }
 
     // A stored session launched through the delegate, up to its tab bar.
@@ -102,7 +102,7 @@ TEST_F(ShellWiringTest, AStoredCaptainSessionEndsOnTheCaptainTabsWithTheHubAndLo
     AppUser::shared().logout();
     EXPECT_EQ(hub.hubConnection(), nullptr);
     EXPECT_EQ(hub.connectionState(), SocketManager::ConnectionState::disconnected);
-    EXPECT_TRUE(TripManager::shared().calls().contains(QStringLiteral("stopAll")));
+    EXPECT_FALSE(LocationManagerHelper::shared().isTimerRunning());
     EXPECT_TRUE(waitFor([&] { return server.hub().clientCount() == 0; }));
 }
 

@@ -387,10 +387,10 @@ TEST_F(SocketManagerTest, AnOfferOpensThePopupOnTheTopMostScreenInCaptainModeOnl
     EXPECT_EQ(popup->offers()[0].id, 3);
     EXPECT_EQ(popup->offers()[0].passengerName, "Sara");
 
-    // With the popup on top, its offers are replaced; no second popup.
+    // With the popup on top, the offer joins its rows; no second popup.
     server.hub().send(SocketManager::receiveTripRequest, { offer(4) });
-    ASSERT_TRUE(waitFor([&] { return popup->offers().value(0).id == 4; }));
-    EXPECT_EQ(popup->offers().size(), 1);
+    ASSERT_TRUE(waitFor([&] { return popup->offers().size() == 2; }));
+    EXPECT_EQ(popup->offers().value(1).id, 4);
     EXPECT_EQ(popup->presentedViewController(), nullptr);
 
     // An offer that does not decode is not handled.
@@ -398,7 +398,7 @@ TEST_F(SocketManagerTest, AnOfferOpensThePopupOnTheTopMostScreenInCaptainModeOnl
     server.hub().send(SocketManager::receiveTripRequest, { QJsonObject { { "Id", "five" } } });
     server.hub().send(SocketManager::receiveTripUpdate, { QJsonObject {} });
     ASSERT_TRUE(waitFor([&] { return log.lines().size() == before + 1; }));
-    EXPECT_EQ(popup->offers()[0].id, 4);
+    EXPECT_EQ(popup->offers().size(), 2);
 }
 
 TEST_F(SocketManagerTest, SendsTheDriverLocationAndLogsTheCompletion)

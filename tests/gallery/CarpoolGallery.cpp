@@ -1,13 +1,27 @@
+#include "app/Coordinator.h"
+#include "app/Screens.h"
+#include "carpool/AddPassengerReservationVC.h"
+#include "carpool/ChooseTripTypeVC.h"
 #include "carpool/CreatCarpoolingTripPresenter.h"
 #include "carpool/CreatCarpoolingTripVC.h"
 #include "carpool/TripPriceView.h"
 #include "carpool/TripTypeView.h"
+#include "carpool/core/AddPassengerReservationPresenter.h"
+#include "carpool/requestCarpoolingOrPrebookingTripVC.h"
 #include "devserver/DevServer.h"
+#include "devserver/DevState.h"
 #include "platform/AppConfig.h"
+#include "platform/mapview/MapView.h"
+#include "platform/uikit/NavigationController.h"
 #include "tests/gallery/Gallery.h"
 #include "tests/support/TestEnvironment.h"
+#include "ui/AppColors.h"
+#include "ui/PhoneView.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QTest>
 #include <QVBoxLayout>
 
 namespace {
@@ -83,3 +97,155 @@ TAVRO_GALLERY({ "TripTypeView_prebooking", [](GalleryContext&) {
                    trip.realCost = 420;
                    return tripTypeCard(PrebookingTripTypeEnum::prebooking(trip));
                } });
+
+namespace {
+
+requestCarpoolingOrPrebookingTripVC* routeScreen(QWidget* made)
+{
+    auto* screen = qobject_cast<requestCarpoolingOrPrebookingTripVC*>(made);
+    if (!screen) {
+        if (auto* nav = qobject_cast<NavigationController*>(made))
+            screen = qobject_cast<requestCarpoolingOrPrebookingTripVC*>(nav->topViewController());
+    }
+    return screen;
+}
+
+QWidget* makeRouteScreen(GalleryContext& gallery)
+{
+    gallery.signIn(1, false);
+    useLocalDirections(gallery);
+    return new requestCarpoolingOrPrebookingTripVC(
+        QStringLiteral("book_in_advance"), AppColors::background());
+}
+
+// The route screen with the chooser that opened by itself closed again.
+requestCarpoolingOrPrebookingTripVC* quietRouteScreen(QWidget* made)
+{
+    requestCarpoolingOrPrebookingTripVC* screen = routeScreen(made);
+    if (screen && screen->presentedViewController())
+        screen->dismiss(false);
+    return screen;
+}
+
+// Both points and the route between them.
+void drawRoute(requestCarpoolingOrPrebookingTripVC* screen)
+{
+    screen->didChooseLocation(olaya, LocationType::pickup, QStringLiteral("Olaya, Riyadh"));
+    screen->isSourceLocation = false;
+    screen->didChooseLocation(hamra, LocationType::dropOff, QStringLiteral("Al Hamra, Jeddah"));
+    waitFor([screen] { return screen->googleLegs != nullptr; }, 3000);
+    // The fit that follows the route half a second later (the gallery's clock stands still).
+    screen->mapView->moveCamera(olaya.coordinate, hamra.coordinate, 64);
+    QTest::qWait(50);
+}
+
+PrebookingAndCarboolingTripsModel searchAnswer(bool withTrips)
+{
+    const QByteArray json = withTrips
+        ? QByteArray(R"({"CarPoolingSearchResponse":{"TripsCount":2,"LowSeatCost":150,
+            "HighSeatCost":175},"PrebookingTrip":{"RealCost":900}})")
+        : QByteArray(R"({"CarPoolingSearchResponse":{"TripsCount":0},
+            "PrebookingTrip":{"RealCost":210}})");
+    return PrebookingAndCarboolingTripsModel::fromJson(QJsonDocument::fromJson(json).object())
+        .value_or(PrebookingAndCarboolingTripsModel {});
+}
+
+// The choice over the route screen, carpool chosen.
+ChooseTripTypeVC* showChoice(QWidget* made, bool withTrips)
+{
+    requestCarpoolingOrPrebookingTripVC* screen = quietRouteScreen(made);
+    if (!screen)
+        return nullptr;
+    auto* popup = new ChooseTripTypeVC(searchAnswer(withTrips), screen->requestModel);
+    popup->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
+    screen->present(popup, false);
+    QTest::qWait(50);
+    popup->selectOption(popup->carpollingView);
+    return popup;
+}
+
+} // namespace
+
+TAVRO_GALLERY({ "requestCarpoolingOrPrebookingTripVC_onePoint", makeRouteScreen,
+    [](QWidget* made, GalleryContext&) {
+        if (requestCarpoolingOrPrebookingTripVC* screen = quietRouteScreen(made)) {
+            screen->didChooseLocation(olaya, LocationType::pickup, QStringLiteral("Olaya, Riyadh"));
+            QTest::qWait(50);
+        }
+    } });
+
+TAVRO_GALLERY({ "requestCarpoolingOrPrebookingTripVC_route", makeRouteScreen,
+    [](QWidget* made, GalleryContext&) {
+        if (requestCarpoolingOrPrebookingTripVC* screen = quietRouteScreen(made))
+            drawRoute(screen);
+    } });
+
+TAVRO_GALLERY(
+    { "PrebookingTripDateTimeVC", makeRouteScreen, [](QWidget* made, GalleryContext&) {
+         requestCarpoolingOrPrebookingTripVC* screen = quietRouteScreen(made);
+         if (!screen || !Screens::prebook.prebookingTripDateTime)
+             return;
+         drawRoute(screen);
+         ViewController* step = Screens::prebook.prebookingTripDateTime(screen->requestModel);
+         step->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
+         screen->present(step, false);
+         QTest::qWait(50);
+     } });
+
+TAVRO_GALLERY({ "ChooseTripTypeVC_carpool", makeRouteScreen,
+    [](QWidget* made, GalleryContext&) { showChoice(made, true); } });
+
+TAVRO_GALLERY({ "ChooseTripTypeVC_tripAlert", makeRouteScreen,
+    [](QWidget* made, GalleryContext&) { showChoice(made, false); } });
+
+TAVRO_GALLERY(
+    { "ChooseTripTypeVC_tripAlertDone", makeRouteScreen, [](QWidget* made, GalleryContext&) {
+         if (ChooseTripTypeVC* popup = showChoice(made, false)) {
+             Coordinator::showDonePopup(DoneTypes::trip_alert_created, popup);
+             QTest::qWait(50);
+         }
+     } });
+
+TAVRO_GALLERY(
+    { "ChooseTripTypeVC_prebookingDone", makeRouteScreen, [](QWidget* made, GalleryContext&) {
+         if (ChooseTripTypeVC* popup = showChoice(made, true)) {
+             Coordinator::showDonePopup(DoneTypes::prebooking_trip_created_done, popup);
+             QTest::qWait(50);
+         }
+     } });
+
+namespace {
+
+// Captain Fahad's carpool of tomorrow morning, as the trip details hand it over.
+QWidget* makeAddPassenger(GalleryContext& gallery)
+{
+    gallery.signIn(2, true);
+    TripDetailsCodableModel trip;
+    if (const std::optional<QJsonObject> seeded = gallery.server().state().trips.trip(3001))
+        trip = TripDetailsCodableModel::fromJson(*seeded).value_or(TripDetailsCodableModel {});
+    return new AddPassengerReservationVC(trip);
+}
+
+void searchPassenger(QWidget* made, const QString& phone)
+{
+    auto* form = qobject_cast<AddPassengerReservationVC*>(made);
+    if (auto* nav = qobject_cast<NavigationController*>(made))
+        form = qobject_cast<AddPassengerReservationVC*>(nav->topViewController());
+    if (!form || !form->presenter)
+        return;
+    form->phoneView->phoneTextField->setText(phone);
+    form->searchByPhone();
+    waitFor([form] { return form->reservationStackView->isVisible(); }, 3000);
+    form->increaseSeats();
+    QTest::qWait(50);
+}
+
+} // namespace
+
+TAVRO_GALLERY({ "AddPassengerReservationVC_search", makeAddPassenger });
+
+TAVRO_GALLERY({ "AddPassengerReservationVC_found", makeAddPassenger,
+    [](QWidget* made, GalleryContext&) { searchPassenger(made, QStringLiteral("0501234567")); } });
+
+TAVRO_GALLERY({ "AddPassengerReservationVC_new", makeAddPassenger,
+    [](QWidget* made, GalleryContext&) { searchPassenger(made, QStringLiteral("0561234567")); } });

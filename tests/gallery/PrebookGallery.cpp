@@ -16,6 +16,7 @@
 #include "prebook/core/PrebookingOffer.h"
 #include "rides/DriverInfoTableViewCell.h"
 #include "rides/DriverPendingTripRequest.h"
+#include "rides/TripOfferPopupVC.h"
 #include "trips/TripBillView.h"
 #include "ui/AppColors.h"
 #include "ui/Localization.h"
@@ -225,3 +226,19 @@ TAVRO_GALLERY({ "PassengerOffersVC", [](GalleryContext& gallery) {
                    gallery.signIn(1, false);
                    return new PassengerOffersVC(QStringLiteral("offers_tab"), AppColors::main());
                } });
+
+// The passenger's offer waiting popup in each of its four states.
+namespace {
+TripOfferPopupVC* waitingPopup(std::optional<qint64> status)
+{
+    auto* popup = new TripOfferPopupVC;
+    if (status)
+        popup->offer = sampleOffer(*status);
+    return popup;
+}
+} // namespace
+
+TAVRO_GALLERY({ "TripOfferPopupVC_searching", [](GalleryContext&) { return waitingPopup({}); } });
+TAVRO_GALLERY({ "TripOfferPopupVC_captain", [](GalleryContext&) { return waitingPopup(2); } });
+TAVRO_GALLERY({ "TripOfferPopupVC_canceled", [](GalleryContext&) { return waitingPopup(3); } });
+TAVRO_GALLERY({ "TripOfferPopupVC_noCaptain", [](GalleryContext&) { return waitingPopup(4); } });

@@ -1,21 +1,34 @@
 // Tourism: areas, the AI planner, an area's guides and programmes.
 #include "tests/gallery/Gallery.h"
 
+#include "app/Screens.h"
 #include "devserver/DevApi.h"
 #include "devserver/DevServer.h"
+#include "devserver/DevState.h"
+#include "home/SectionsVC.h"
+#include "home/TagsView.h"
 #include "platform/AppConfig.h"
+#include "tourism/AddEditTourGuideVC.h"
 #include "tourism/AddTourReservationVC.h"
+#include "tourism/AreaPickerItem.h"
 #include "tourism/CustomAiView.h"
+#include "tourism/TermsView.h"
 #include "tourism/TourDateTimeSeatPresenter.h"
 #include "tourism/TourDateTimeSeatVC.h"
 #include "tourism/TourGuideDetailsPresenter.h"
 #include "tourism/TourGuideDetailsVC.h"
+#include "tourism/TourGuideItemsVC.h"
+#include "tourism/TourGuideProfileVC.h"
 #include "tourism/TourguidesAndProgramsVC.h"
 #include "tourism/TourismAreasVC.h"
 #include "tourism/VeltoAiWebVC.h"
 #include "trips/TripProgramView.h"
 #include "ui/AppColors.h"
+#include "ui/KVXCheckBox.h"
+#include "ui/PagerVC.h"
 #include "ui/RoundedSegmentedControl.h"
+#include "ui/TextViewWithPlaceholder.h"
+#include <QLineEdit>
 
 #include <QJsonArray>
 #include <QPushButton>
@@ -172,3 +185,68 @@ TAVRO_GALLERY({ "TourDateTimeSeatVC-done",
     [](QWidget* made, GalleryContext&) {
         qobject_cast<TourDateTimeSeatVC*>(made)->tourBooked(std::nullopt);
     } });
+
+TAVRO_GALLERY({ "AddEditTourGuideVC", [](GalleryContext& gallery) {
+                   gallery.signIn(1, false);
+                   return new AddEditTourGuideVC(
+                       QStringLiteral("register_as_vondar"), AppColors::main());
+               } });
+
+TAVRO_GALLERY({ "AddEditTourGuideVC-filled",
+    [](GalleryContext& gallery) {
+        gallery.signIn(1, false);
+        return new AddEditTourGuideVC(QStringLiteral("register_as_vondar"), AppColors::main());
+    },
+    [](QWidget* made, GalleryContext& gallery) {
+        auto* form = qobject_cast<AddEditTourGuideVC*>(made);
+        form->expericenceTextField->setText(QStringLiteral("5"));
+        form->hourCostTextField->setText(QStringLiteral("120"));
+        form->bioTextView->setPlainText(QStringLiteral("Licensed guide for AlUla and Riyadh."));
+        form->guideProgramTextView->setPlainText(
+            QStringLiteral("Hegra at sunrise, then the old town."));
+        QList<AnyPickerItem> areas;
+        for (const QJsonValue& area : gallery.server().state().tourism.areas()) {
+            if (const std::optional<AreaModel> model = AreaModel::fromJson(area);
+                model && model->id)
+                areas.append(AnyPickerItem(AreaPickerItem(*model)));
+        }
+        form->areasContainerView->reloadSelection(areas.mid(0, 3));
+        form->refreshHeight(true);
+        QList<AnyPickerItem> languages;
+        for (const QJsonValue& language : gallery.server().state().tourism.languages())
+            languages.append(AnyPickerItem(AreaPickerItem(*AreaModel::fromJson(language))));
+        form->languagesContainerView->reloadSelection(languages.mid(0, 2));
+        form->refreshHeight(false);
+        form->guideLicenseTextField->setText(QStringLiteral("licence.pdf"));
+        form->termsView->termsRadioBox->setOn(true);
+    } });
+
+namespace {
+
+TourGuideProfileVC* khalidsProfile(GalleryContext& gallery)
+{
+    // Khalid, a seeded guide with two areas and four languages.
+    gallery.signIn(70, false);
+    return qobject_cast<TourGuideProfileVC*>(Screens::tourism.tourGuideProfile());
+}
+
+} // namespace
+
+TAVRO_GALLERY(
+    { "TourGuideProfileVC", [](GalleryContext& gallery) { return khalidsProfile(gallery); } });
+
+TAVRO_GALLERY({ "TourGuideProfileVC-languages",
+    [](GalleryContext& gallery) { return khalidsProfile(gallery); },
+    [](QWidget* made, GalleryContext&) {
+        auto* profile = qobject_cast<TourGuideProfileVC*>(made);
+        profile->sectionsListVC->selectSection(1, false);
+    } });
+
+TAVRO_GALLERY(
+    { "EditTourGuideProgramVC", [](GalleryContext& gallery) { return khalidsProfile(gallery); },
+        [](QWidget* made, GalleryContext&) {
+            auto* profile = qobject_cast<TourGuideProfileVC*>(made);
+            auto* areas = qobject_cast<TourGuideItemsVC*>(
+                profile->pagerViewController->subViewControllers().first());
+            areas->editProgram(0);
+        } });

@@ -250,7 +250,9 @@ TEST_F(TourDateTimeTest, StartRuleAndParameters)
     TourDateTimeSeatPresenter arabic(pickup());
     arabic.startDate = QDate(2026, 12, 31);
     arabic.setStartTime(QTime(10, 0));
+    const int sentBefore = requestCount(QStringLiteral("AddTourismReservation"));
     arabic.reserveTour();
+    ASSERT_TRUE(waitForRequests(QStringLiteral("AddTourismReservation"), sentBefore + 1));
     EXPECT_EQ(arabic.parameters().value("StartDate"), QStringLiteral("2026-12-31T07:00:00"));
     setLanguage(false);
 

@@ -113,19 +113,15 @@ TEST_F(Reviews, PagesThroughTheReviewsFromTheBottom)
 
     // A refresh asks both again and appends whatever comes.
     server.scriptNext(QStringLiteral("getAllRates"), DevServer::modelReply(reviews(2)));
-    RefreshControl::of(screen->tableView)->pull();
+    RefreshControl::of(screen->scrollView)->pull();
     ASSERT_TRUE(waitFor([&] { return screen->tableView->count() == 47; }));
     EXPECT_EQ(pages().last(), QStringLiteral("Page=2"));
     EXPECT_EQ(summaries(), 3);
 
-    // Before any reply the control ends three seconds after the pull.
-    DevReply slow = DevServer::modelReply(reviews(1));
-    slow.delayMs = 2000;
-    server.scriptNext(QStringLiteral("getAllRates"), slow);
-    RefreshControl::of(screen->tableView)->pull();
-    EXPECT_TRUE(RefreshControl::of(screen->tableView)->isRefreshing());
+    // The reply does not end the control: three seconds after the pull do.
+    EXPECT_TRUE(RefreshControl::of(screen->scrollView)->isRefreshing());
     clock.advance(3000);
-    EXPECT_FALSE(RefreshControl::of(screen->tableView)->isRefreshing());
+    EXPECT_FALSE(RefreshControl::of(screen->scrollView)->isRefreshing());
 }
 
 TEST_F(Reviews, OnePageRequestAtATimeAndFailuresKeepTheRows)

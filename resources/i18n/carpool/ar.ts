@@ -179,5 +179,69 @@
         <source>number_of_seats</source>
         <translation>كل المقاعد</translation>
     </message>
+    <message>
+        <source>Request Ride</source>
+        <translation>اطلب رحلة</translation>
+    </message>
+    <message>
+        <source>pickup_point</source>
+        <translation>نقطة الانطلاق</translation>
+    </message>
+    <message>
+        <source>pickoff_point</source>
+        <translation>نقطة الوصول</translation>
+    </message>
+    <message>
+        <source>next_button</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Please select trip date and time</source>
+        <translation>يرجى اختيار تاريخ ووقت الرحلة</translation>
+    </message>
+    <message>
+        <source>create_trip_alert</source>
+        <translation>إنشاء تنبيه رحلة</translation>
+    </message>
+    <message>
+        <source>choose_trip_type</source>
+        <translation>اختر نوع الرحلة</translation>
+    </message>
+    <message>
+        <source>passenger_info</source>
+        <translation>بيانات الراكب</translation>
+    </message>
+    <message>
+        <source>search_button</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>reset_search_button</source>
+        <translation>بحث جديد</translation>
+    </message>
+    <message>
+        <source>name_placeholder</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>email_placeholder_optional</source>
+        <translation>البريد الإلكتروني (اختياري)</translation>
+    </message>
+    <message>
+        <source>search_by_phone</source>
+        <translation>ابحث عن الراكب برقم الجوال</translation>
+    </message>
+    <message>
+        <source>set_number_of_seats</source>
+        <translation>عدد المقاعد</translation>
+    </message>
+    <message>
+        <source>total_cost</source>
+        <translation>التكلفة الإجمالية</translation>
+    </message>
+    <message>
+        <source>new_reservation_added_succesfully</source>
+        <translation>تمت إضافة الحجز بنجاح</translation>
+    </message>
 </context>
 </TS>

@@ -179,5 +179,69 @@
         <source>number_of_seats</source>
         <translation>all seats</translation>
     </message>
+    <message>
+        <source>Request Ride</source>
+        <translation>Request Ride</translation>
+    </message>
+    <message>
+        <source>pickup_point</source>
+        <translation>Pickup point</translation>
+    </message>
+    <message>
+        <source>pickoff_point</source>
+        <translation>Drop-off point</translation>
+    </message>
+    <message>
+        <source>next_button</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Please select trip date and time</source>
+        <translation>Please select trip date and time</translation>
+    </message>
+    <message>
+        <source>create_trip_alert</source>
+        <translation>Create a trip alert</translation>
+    </message>
+    <message>
+        <source>choose_trip_type</source>
+        <translation>Choose the trip type</translation>
+    </message>
+    <message>
+        <source>passenger_info</source>
+        <translation>Passenger information</translation>
+    </message>
+    <message>
+        <source>search_button</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>reset_search_button</source>
+        <translation>New search</translation>
+    </message>
+    <message>
+        <source>name_placeholder</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>email_placeholder_optional</source>
+        <translation>E-mail (optional)</translation>
+    </message>
+    <message>
+        <source>search_by_phone</source>
+        <translation>Search for the passenger by phone number</translation>
+    </message>
+    <message>
+        <source>set_number_of_seats</source>
+        <translation>Seats</translation>
+    </message>
+    <message>
+        <source>total_cost</source>
+        <translation>Total cost</translation>
+    </message>
+    <message>
+        <source>new_reservation_added_succesfully</source>
+        <translation>The reservation was added</translation>
+    </message>
 </context>
 </TS>

@@ -11,5 +11,85 @@
         <source>search_for_captain</source>
         <translation>Searching for a captain</translation>
     </message>
+    <message>
+        <source>choose_car_category</source>
+        <translation>Choose your ride</translation>
+    </message>
+    <message>
+        <source>reserve_trip</source>
+        <translation>Book the ride</translation>
+    </message>
+    <message>
+        <source>pickup_point</source>
+        <translation>Pickup point</translation>
+    </message>
+    <message>
+        <source>pickoff_point</source>
+        <translation>Drop-off point</translation>
+    </message>
+    <message>
+        <source>next_button</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Request Ride</source>
+        <translation>Request Ride</translation>
+    </message>
+    <message>
+        <source>cancel_trip_Button_title</source>
+        <translation>Cancel trip</translation>
+    </message>
+    <message>
+        <source>Time's up!</source>
+        <translation>Time's up!</translation>
+    </message>
+    <message>
+        <source>Searching For Captain</source>
+        <translation>Searching for a captain</translation>
+    </message>
+    <message>
+        <source>Cancel-trip</source>
+        <translation>Cancel trip</translation>
+    </message>
+    <message>
+        <source>Searching_done</source>
+        <translation>Search finished</translation>
+    </message>
+    <message>
+        <source>no_drivers_founded</source>
+        <translation>No captains were found nearby</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>%@_minutes_to_reache_you_%@_kilomiters</source>
+        <translation>The captain is %@ km away, %@ minutes to reach you</translation>
+    </message>
+    <message>
+        <source>%@_minutes_to_reache_your_passenger_%@_kilomiters</source>
+        <translation>Your passenger is %@ km away, %@ minutes to reach</translation>
+    </message>
+    <message>
+        <source>%@_minutes_to_reache_your_destination_%@_kilomiters</source>
+        <translation>%@ km to the destination, %@ minutes</translation>
+    </message>
+    <message>
+        <source>payment_cash</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>payment_wallet</source>
+        <translation>Wallet</translation>
+    </message>
+    <message>
+        <source>cancel_fees_%@</source>
+        <translation>Cancellation fee: %@</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>Tracking</translation>
+    </message>
 </context>
 </TS>

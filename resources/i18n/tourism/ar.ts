@@ -63,5 +63,65 @@
         <source>Please select trip date and time</source>
         <translation>يرجى اختيار تاريخ الرحلة ووقتها</translation>
     </message>
+    <message>
+        <source>guide_expericence_hint</source>
+        <translation>عدد سنوات الخبرة</translation>
+    </message>
+    <message>
+        <source>guide_hour_cost_hint</source>
+        <translation>السعر للساعة بالريال</translation>
+    </message>
+    <message>
+        <source>guide_bio</source>
+        <translation>نبذة عنك</translation>
+    </message>
+    <message>
+        <source>guide_program</source>
+        <translation>برنامج جولتك</translation>
+    </message>
+    <message>
+        <source>guide_licence</source>
+        <translation>رخصة الإرشاد</translation>
+    </message>
+    <message>
+        <source>guide_licence_hint</source>
+        <translation>أرفق رخصة الإرشاد</translation>
+    </message>
+    <message>
+        <source>guide_cities</source>
+        <translation>المناطق</translation>
+    </message>
+    <message>
+        <source>guide_languages</source>
+        <translation>اللغات</translation>
+    </message>
+    <message>
+        <source>upload_pdf</source>
+        <translation>رفع مستند</translation>
+    </message>
+    <message>
+        <source>tour_guide_terms_header</source>
+        <translation>أوافق على الشروط والأحكام الخاصة بالمرشدين</translation>
+    </message>
+    <message>
+        <source>Terms and Conditions</source>
+        <translation>الشروط والأحكام</translation>
+    </message>
+    <message>
+        <source>save_button</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>edit_program</source>
+        <translation>تعديل البرنامج</translation>
+    </message>
+    <message>
+        <source>tour_guide_profile</source>
+        <translation>ملف المرشد</translation>
+    </message>
+    <message>
+        <source>SR/hr</source>
+        <translation>ر.س/ساعة</translation>
+    </message>
 </context>
 </TS>

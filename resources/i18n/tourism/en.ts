@@ -63,5 +63,65 @@
         <source>Please select trip date and time</source>
         <translation>Please select the trip's date and time</translation>
     </message>
+    <message>
+        <source>guide_expericence_hint</source>
+        <translation>Years of experience</translation>
+    </message>
+    <message>
+        <source>guide_hour_cost_hint</source>
+        <translation>Price per hour in SAR</translation>
+    </message>
+    <message>
+        <source>guide_bio</source>
+        <translation>About you</translation>
+    </message>
+    <message>
+        <source>guide_program</source>
+        <translation>Your tour programme</translation>
+    </message>
+    <message>
+        <source>guide_licence</source>
+        <translation>Guide licence</translation>
+    </message>
+    <message>
+        <source>guide_licence_hint</source>
+        <translation>Attach your guide licence</translation>
+    </message>
+    <message>
+        <source>guide_cities</source>
+        <translation>Areas</translation>
+    </message>
+    <message>
+        <source>guide_languages</source>
+        <translation>Languages</translation>
+    </message>
+    <message>
+        <source>upload_pdf</source>
+        <translation>Upload a document</translation>
+    </message>
+    <message>
+        <source>tour_guide_terms_header</source>
+        <translation>I accept the Terms and Conditions of tour guides</translation>
+    </message>
+    <message>
+        <source>Terms and Conditions</source>
+        <translation>Terms and Conditions</translation>
+    </message>
+    <message>
+        <source>save_button</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>edit_program</source>
+        <translation>Edit programme</translation>
+    </message>
+    <message>
+        <source>tour_guide_profile</source>
+        <translation>Guide profile</translation>
+    </message>
+    <message>
+        <source>SR/hr</source>
+        <translation>SAR/hr</translation>
+    </message>
 </context>
 </TS>

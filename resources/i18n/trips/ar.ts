@@ -347,5 +347,17 @@
         <source>%@_total_rates</source>
         <translation>المتوسط %@</translation>
     </message>
+    <message>
+        <source>choose_payment</source>
+        <translation>طريقة الدفع</translation>
+    </message>
+    <message>
+        <source>%d Year</source>
+        <translation>خبرة %d سنوات</translation>
+    </message>
+    <message>
+        <source>tour_guide_info_title</source>
+        <translation>المرشد السياحي</translation>
+    </message>
 </context>
 </TS>

@@ -347,5 +347,17 @@
         <source>%@_total_rates</source>
         <translation>Average %@</translation>
     </message>
+    <message>
+        <source>choose_payment</source>
+        <translation>Payment method</translation>
+    </message>
+    <message>
+        <source>%d Year</source>
+        <translation>%d years of experience</translation>
+    </message>
+    <message>
+        <source>tour_guide_info_title</source>
+        <translation>Tour guide</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,129 @@
+#include "prebook/PrebookingTripDateTimeVC.h"
+
+#include "app/Screens.h"
+#include "app/core/AppNotificationNames.h"
+#include "platform/Clock.h"
+#include "platform/NotificationCenter.h"
+#include "ui/AppColors.h"
+#include "ui/AppFont.h"
+#include "ui/Localization.h"
+#include "ui/TimePickerView.h"
+
+#include <QCalendarWidget>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+PrebookingTripDateTimeVC::PrebookingTripDateTimeVC(
+    std::shared_ptr<PreboookingRequestModel> requestModel)
+    : presenter(std::move(requestModel))
+{
+}
+
+void PrebookingTripDateTimeVC::viewDidLoad()
+{
+    BasePopupWithoutDismissVC::viewDidLoad();
+    presenter.setDelegate(this, this);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(16, 16, 16, 24);
+    outer->addStretch(1);
+    auto* card = new QWidget;
+    card->setObjectName(QStringLiteral("card"));
+    card->setAttribute(Qt::WA_StyledBackground, true);
+    card->setStyleSheet(QStringLiteral("#card { background: white; border-radius: 16px; }"));
+    auto* layout = new QVBoxLayout(card);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(10);
+
+    auto* title = new QLabel(L(QStringLiteral("trip_date")));
+    title->setFont(AppFont::font(AppFont::Weight::semiBold, 18));
+    title->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::navy().name()));
+    layout->addWidget(title);
+
+    const QDateTime now = Clock::shared().currentDateTime();
+    datePickerView = new QCalendarWidget;
+    datePickerView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    datePickerView->setGridVisible(false);
+    datePickerView->setMinimumDate(now.date());
+    datePickerView->setSelectedDate(now.date());
+    datePickerView->setMinimumHeight(250);
+    // Day and month names in the interface's language.
+    if (QGuiApplication::layoutDirection() == Qt::RightToLeft)
+        datePickerView->setLocale(QLocale(QLocale::Arabic, QLocale::Egypt));
+    layout->addWidget(datePickerView);
+    presenter.startDate = now;
+    connect(datePickerView, &QCalendarWidget::selectionChanged, this,
+        &PrebookingTripDateTimeVC::datePickerValueChanged);
+
+    timePickerView = new TimePickerView;
+    timePickerView->timePicker()->setTime(QTime(now.time().hour(), now.time().minute()));
+    // "hh:mm AP" reads left to right in both languages.
+    timePickerView->timePicker()->setLayoutDirection(Qt::LeftToRight);
+    layout->addWidget(timePickerView);
+
+    submitButton = new QPushButton(L(QStringLiteral("confirm")));
+    submitButton->setFont(AppFont::font(AppFont::Weight::medium, 17));
+    submitButton->setMinimumHeight(48);
+    submitButton->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; "
+                       "border-radius: 10px; }")
+            .arg(AppColors::main().name()));
+    closeButton = new QPushButton(L(QStringLiteral("Cancel")));
+    closeButton->setFont(AppFont::font(AppFont::Weight::medium, 17));
+    closeButton->setMinimumHeight(44);
+    closeButton->setStyleSheet(
+        QStringLiteral("QPushButton { background: transparent; color: %1; border: none; }")
+            .arg(AppColors::slate().name()));
+    layout->addWidget(submitButton);
+    layout->addWidget(closeButton);
+    outer->addWidget(card);
+
+    connect(submitButton, &QPushButton::clicked, this, &PrebookingTripDateTimeVC::submit);
+    connect(closeButton, &QPushButton::clicked, this, &PrebookingTripDateTimeVC::closeStep);
+}
+
+void PrebookingTripDateTimeVC::datePickerValueChanged()
+{
+    // Only the day counts; the time of day is the picker's own.
+    presenter.startDate
+        = QDateTime(datePickerView->selectedDate(), QTime(12, 0), presenter.localZone);
+}
+
+void PrebookingTripDateTimeVC::submit()
+{
+    const QDateTime picked(
+        QDate(2000, 1, 1), timePickerView->timePicker()->time(), presenter.localZone);
+    if (presenter.setStartTime(picked))
+        presenter.confirm();
+}
+
+void PrebookingTripDateTimeVC::closeStep()
+{
+    dismiss(true);
+}
+
+void PrebookingTripDateTimeVC::viewWillDisappear(bool animated)
+{
+    BasePopupWithoutDismissVC::viewWillDisappear(animated);
+    NotificationCenter::shared().post(AppNotificationNames::vc2DidDismiss);
+}
+
+void PrebookingTripDateTimeVC::showErrorWithMessage(const QString& message)
+{
+    BasePopupWithoutDismissVC::showErrorWithMessage(message);
+}
+
+void PrebookingTripDateTimeVC::presentPickCarPopup(
+    const std::shared_ptr<PreboookingRequestModel>& model)
+{
+    ViewController* picker
+        = Screens::cars.pickCarPopup ? Screens::cars.pickCarPopup(model) : nullptr;
+    if (!picker)
+        return;
+    picker->setModalTransitionStyle(ViewController::ModalTransitionStyle::CoverVertical);
+    picker->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
+    present(picker, true);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "prebook/core/OfferTripCodableModel.h"
+#include "prebook/core/OfferTripsPresenterDelegate.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+// The incoming-offer popup's presenter: the offers shown, a one-second expiry check
+// on the app's Clock, and the accept and reject requests.
+class OfferTripsPresenter : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int tickMs = 1000;
+
+    explicit OfferTripsPresenter(
+        const QList<OfferTripCodableModel>& offers, QObject* parent = nullptr);
+    ~OfferTripsPresenter() override;
+
+    // The popup, called only while owner lives.
+    void setDelegate(QObject* owner, OfferTripsPresenterDelegate* delegate);
+
+    QList<OfferTripCodableModel> offers;
+
+    void startTimer();
+    void stopTimer();
+    bool isTimerRunning() const { return timer.isPending(); }
+    void tick();
+    void addOffers(const QList<OfferTripCodableModel>& more);
+    void acceptOffer(int index);
+    void rejectOffer(qint64 offerTripId);
+    void removeOffer(qint64 offerTripId);
+
+private:
+    OfferTripsPresenterDelegate* screen() const;
+    void scheduleTick();
+
+    QPointer<QObject> owner;
+    OfferTripsPresenterDelegate* delegate = nullptr;
+    Clock::Handle timer;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/Location.h"
+#include "platform/PriceModel.h"
+
+#include <QList>
+#include <QString>
+
+class ViewController;
+
+// What the live ride presenter asks of its map screen. The loader and error calls
+// default to nothing, for a screen that does not answer them.
+class UberMapPresenterDelegate {
+public:
+    virtual ~UberMapPresenterDelegate() = default;
+
+    virtual void showLoader() { }
+    virtual void dismissLoader() { }
+    virtual void showErrorWithMessage(const QString& message) { (void)message; }
+
+    // The screen's navigation title.
+    virtual void setScreenTitle(const QString& title) = 0;
+    virtual void showCaptainLayout() = 0;
+    virtual void showPassengerLayout() = 0;
+    virtual void refreshPopup() = 0;
+    // kind: 1 pending, 2 started; the kilometres first, the minutes second.
+    virtual void updateRouteInfo(qint64 status, double distanceKm, double minutes) = 0;
+    virtual void updateSourceMarker(
+        const Location& location, const QString& title, const QString& icon)
+        = 0;
+    virtual void updateDestinationMarker(
+        const Location& location, const QString& title, const QString& icon)
+        = 0;
+    virtual void clearRoute() = 0;
+    virtual void drawRoute(const QString& points, const Location& from, const Location& to) = 0;
+    virtual void enableTripActionButton() = 0;
+    virtual void showBill(const QList<PriceModel>& rows) = 0;
+    // Leaves the ride: the screen's navigation stack back at its root.
+    virtual void popToRoot() = 0;
+    // The screen itself, for what opens from it (calls, the chat); nullptr for none.
+    virtual ViewController* screen() { return nullptr; }
+};

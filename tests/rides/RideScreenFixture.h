@@ -1,0 +1,179 @@
+#pragma once
+
+#include "app/Screens.h"
+#include "app/core/AppConstants.h"
+#include "devserver/DevRidesRoad.h"
+#include "platform/AppConfig.h"
+#include "platform/uikit/NavigationController.h"
+#include "platform/uikit/Window.h"
+#include "rides/RidesScreens.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/shell/AppDelegateFixture.h"
+#include "trips/TripsScreens.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QUrlQuery>
+
+// The ride screens in a window against the in-process devserver: the directions and
+// Mapbox stand-ins, the sample metadata (a 50 m minimum distance, a 2-minute search and
+// a 5-minute wait unless a test changes them) and a signed-in sample user.
+struct RideScreenFixture : AppDelegateFixture {
+    static inline const QString directionsPath
+        = QStringLiteral("/__services/directions/maps/api/directions/json");
+    static inline const QString mapboxPrefix = QStringLiteral("/__services/mapbox");
+    static inline const Location olaya { 24.6950, 46.6850 };
+    static inline const Location malqa { 24.7743, 46.6386 };
+
+    std::unique_ptr<Window> window;
+    QPointer<NavigationController> navigation;
+    QPointer<ViewController> home;
+
+    void SetUp() override
+    {
+        AppDelegateFixture::SetUp();
+        const QString services
+            = QStringLiteral("http://localhost:%1/__services").arg(server.port());
+        AppConfig config = AppConfig::current();
+        config.set(AppConfig::mapsKey, QStringLiteral("maps-test-key"));
+        config.set(AppConfig::mapboxKey, QStringLiteral("mapbox-test-key"));
+        config.set(AppConfig::directionsUrl, services + QStringLiteral("/directions"));
+        config.set(AppConfig::mapboxUrl, services + QStringLiteral("/mapbox"));
+        AppConfig::setCurrent(config);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        RidesScreens::install();
+        TripsScreens::install();
+        setMetadata(50, 2, 5);
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Screens::rides = {};
+        Screens::trips = {};
+        AppDelegateFixture::TearDown();
+    }
+
+    // The sample metadata with the given minimum distance, search and wait minutes
+    // (absent: no value).
+    static void setMetadata(std::optional<double> minimumMetres, std::optional<int> searchMinutes,
+        std::optional<int> waitMinutes)
+    {
+        QFile file(QStringLiteral(TAVRO_DEVSERVER_FIXTURES "/MetaData/GetAll.json"));
+        file.open(QIODevice::ReadOnly);
+        QJsonObject model
+            = QJsonDocument::fromJson(file.readAll()).object().value("model").toObject();
+        model.remove("MinDistanceBetweenTwoPoints");
+        if (minimumMetres)
+            model.insert("MinDistanceBetweenTwoPoints", *minimumMetres);
+        QJsonArray settings = model.value("ApplicationSettings").toArray();
+        QJsonObject first = settings.first().toObject();
+        first.remove("OfferTRipSearchTimeInMinutes");
+        first.remove("CaptinWatingTimeAfterArrivalInMinutes");
+        if (searchMinutes)
+            first.insert("OfferTRipSearchTimeInMinutes", *searchMinutes);
+        if (waitMinutes)
+            first.insert("CaptinWatingTimeAfterArrivalInMinutes", *waitMinutes);
+        settings[0] = first;
+        model.insert("ApplicationSettings", settings);
+        AppConstants::shared().appMetaData = MetaDataModel::fromJson(model);
+    }
+
+    // A window whose navigation root is a plain screen.
+    void showWindow()
+    {
+        window = std::make_unique<Window>();
+        home = new ViewController;
+        navigation = new NavigationController(home);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+    }
+
+    void push(ViewController* screen)
+    {
+        if (!window)
+            showWindow();
+        navigation->pushViewController(screen, false);
+        screen->view();
+        settle();
+    }
+
+    void settle(int rounds = 10)
+    {
+        for (int i = 0; i < rounds; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    int requestCount(const QString& path) const { return int(server.requestsTo(path).size()); }
+
+    int requestCountUnder(const QString& prefix) const
+    {
+        int n = 0;
+        for (const DevRequest& r : server.requests())
+            n += r.path.startsWith(prefix) ? 1 : 0;
+        return n;
+    }
+
+    QUrlQuery lastQuery(const QString& path) const
+    {
+        const QList<DevRequest> sent = server.requestsTo(path);
+        return sent.isEmpty() ? QUrlQuery() : QUrlQuery(QString::fromUtf8(sent.last().query));
+    }
+
+    static QByteArray directions(double metres, double seconds)
+    {
+        const QJsonObject leg { { "distance",
+                                    QJsonObject { { "text", "x km" }, { "value", metres } } },
+            { "duration", QJsonObject { { "text", "x min" }, { "value", seconds } } } };
+        const QJsonObject route { { "legs", QJsonArray { leg } },
+            { "overview_polyline", QJsonObject { { "points", "_p~iF~ps|U_ulLnnqC" } } } };
+        return QJsonDocument(QJsonObject { { "status", "OK" }, { "routes", QJsonArray { route } } })
+            .toJson(QJsonDocument::Compact);
+    }
+
+    // Posts an instant offer for the signed-in passenger straight to the server; its id.
+    qint64 postOffer()
+    {
+        const QString token = server.state().issueToken(1);
+        DevRequest request;
+        request.method = "POST";
+        request.path = QStringLiteral("/api/AddOfferTrip");
+        request.headers = { { "Authorization", "Bearer " + token.toUtf8() },
+            { "Content-Type", "application/json" } };
+        const QJsonObject body { { "FromCaption", "Olaya" }, { "ToCaption", "Malqa" },
+            { "FromLatitude", olaya.coordinate.latitude() },
+            { "FromLongitude", olaya.coordinate.longitude() },
+            { "ToLatitude", malqa.coordinate.latitude() },
+            { "ToLongitude", malqa.coordinate.longitude() },
+            { "StartDateTime", "2026-12-31T10:00:00" }, { "EndDateTime", "2026-12-31T10:20:00" },
+            { "ExpectedDistance", 10 }, { "ExpectedCost", 30.0 }, { "CarCategoryId", 1 },
+            { "RealCost", 30.0 }, { "RealCostWithoutCommission", 26.0 }, { "SystemSettingId", 0 },
+            { "PaymentType", true }, { "SeatCount", 4 }, { "DurationInSeconds", 1200 } };
+        request.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
+        qint64 id = 0;
+        server.dispatch(request, [&id](const DevReply& reply) {
+            id = QJsonDocument::fromJson(reply.body)
+                     .object()
+                     .value("model")
+                     .toObject()
+                     .value("TripId")
+                     .toInteger();
+        });
+        return id;
+    }
+
+    // The trip record as the passenger's app reads it.
+    TripDetailsCodableModel tripRecord(qint64 tripId, int userId = 1)
+    {
+        std::optional<QJsonObject> trip = server.state().trips.trip(tripId);
+        return TripDetailsCodableModel::fromJson(
+            trip ? DevTrips::passengerView(*trip, userId) : QJsonObject())
+            .value_or(TripDetailsCodableModel {});
+    }
+};

@@ -1,0 +1,127 @@
+#include "prebook/core/TripOfferPopupVCDelegate.h"
+#include "rides/DriverInfoTableViewCell.h"
+#include "rides/TripOfferPopupVC.h"
+#include "tests/support/TestDefaults.h"
+#include "tests/support/TestEnvironment.h"
+#include "ui/ActivityIndicatorView.h"
+#include "ui/ImageView.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Outcome : QObject, TripOfferPopupVCDelegate {
+    QStringList heard;
+    void tripOfferPopupDidFinish(bool track, const std::optional<OfferTripModel>& offer) override
+    {
+        heard << QStringLiteral("finish %1 %2")
+                     .arg(track ? "track" : "trips")
+                     .arg(offer ? QString::number(offer->id.value_or(-1)) : QStringLiteral("none"));
+    }
+    void tripOfferPopupDidTapBack() override { heard << QStringLiteral("back"); }
+};
+
+std::optional<OfferTripModel> offerWith(std::optional<qint64> status, bool withReservation)
+{
+    OfferTripModel offer;
+    offer.id = 77;
+    offer.offerTripStatusId = status;
+    offer.driverCurrentLongitude = 46.69;
+    if (withReservation) {
+        PassengerAddReservationModel r;
+        r.driverName = QStringLiteral("Majed Al-Shehri");
+        offer.reservation = r;
+    }
+    return offer;
+}
+
+TEST(TripOfferPopupVC, OneRowChosenByTheOffersStatus)
+{
+    TestDefaults defaults;
+    enum Row { searching, captain, empty, noCaptain };
+    const struct {
+        const char* what;
+        std::optional<OfferTripModel> offer;
+        Row row;
+        const char* name;
+    } cases[] = {
+        { "no offer", std::nullopt, searching, "" },
+        { "pending", offerWith(1, false), searching, "" },
+        { "accepted, no reservation", offerWith(2, false), captain, "" },
+        { "accepted", offerWith(2, true), captain, "Majed Al-Shehri" },
+        { "cancelled", offerWith(3, false), empty, "" },
+        { "not found", offerWith(4, false), noCaptain, "" },
+        { "unknown status", offerWith(7, false), searching, "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TripOfferPopupVC popup;
+        popup.offer = c.offer;
+        popup.resize(390, 844);
+        popup.view();
+        popup.show();
+        QWidget* row = popup.row();
+        ASSERT_TRUE(row);
+        spin(20);
+        EXPECT_EQ(row->height(), popup.tableView->viewport()->height());
+        switch (c.row) {
+        case searching: {
+            EXPECT_EQ(row->objectName(), popup.searchCellIdentifier);
+            auto* spinner = row->findChild<ActivityIndicatorView*>();
+            ASSERT_TRUE(spinner);
+            EXPECT_TRUE(spinner->isAnimating());
+            EXPECT_EQ(popup.offerRequestStaus, OfferRequestStatus::pending);
+            break;
+        }
+        case captain: {
+            auto* cell = qobject_cast<DriverInfoTableViewCell*>(row);
+            ASSERT_TRUE(cell);
+            EXPECT_EQ(cell->driverNameLabel->text(), QString::fromUtf8(c.name));
+            EXPECT_FALSE(cell->driverImageView->image().isNull());
+            break;
+        }
+        case empty:
+            EXPECT_TRUE(row->objectName().isEmpty());
+            EXPECT_TRUE(row->findChildren<QWidget*>().isEmpty());
+            break;
+        case noCaptain:
+            EXPECT_EQ(row->objectName(), popup.refreshCellIdentifier);
+            break;
+        }
+    }
+}
+
+TEST(TripOfferPopupVC, RowsReportThroughThePopup)
+{
+    TestDefaults defaults;
+    Outcome outcome;
+    TripOfferPopupVC accepted;
+    accepted.offer = offerWith(2, true);
+    accepted.delegate = &outcome;
+    accepted.view();
+    accepted.show();
+    auto* cell = qobject_cast<DriverInfoTableViewCell*>(accepted.row());
+    ASSERT_TRUE(cell);
+    cell->trackButton->click();
+    cell->myTripsButton->click();
+
+    TripOfferPopupVC none;
+    none.offer = offerWith(4, false);
+    none.delegate = &outcome;
+    none.view();
+    none.show();
+    auto* back = none.row()->findChild<QPushButton*>();
+    ASSERT_TRUE(back);
+    back->click();
+    EXPECT_EQ(outcome.heard, (QStringList { "finish track 77", "finish trips none", "back" }));
+
+    // Without a delegate nothing happens.
+    none.delegate = nullptr;
+    back->click();
+    EXPECT_EQ(outcome.heard.size(), 3);
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "tourism/core/AreaModel.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+class AddEditTourGuidePresenterDelegate;
+
+// The guide application: the area and language lists, the licence file and the
+// multipart upload.
+class AddEditTourGuidePresenter : public QObject {
+    Q_OBJECT
+public:
+    // screen is held weakly through its QObject.
+    AddEditTourGuidePresenter(
+        QObject* screen, AddEditTourGuidePresenterDelegate* delegate, QObject* parent = nullptr);
+
+    QList<AreaModel> areas;
+    QList<AreaModel> languages;
+    std::optional<QUrl> localPdfUrl;
+    std::optional<QString> localPdfName;
+
+    void loadPickerList(bool isArea);
+    void setLicence(const QString& name, const QUrl& url);
+    // Nothing is sent without a readable licence.
+    void submitWithLicence(const QMap<QString, QString>& params);
+
+private:
+    AddEditTourGuidePresenterDelegate* target() const;
+
+    QPointer<QObject> screen;
+    AddEditTourGuidePresenterDelegate* delegate = nullptr;
+};
