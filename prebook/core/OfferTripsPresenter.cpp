@@ -101,12 +101,8 @@ void OfferTripsPresenter::acceptOffer(int index)
         return;
     const qint64 offerId = *offers.at(index).id;
     const std::optional<UserModel>& user = AppUser::shared().userData();
-    std::optional<qint64> carId;
-    if (user && user->defaultCar) {
-        const QJsonValue id = user->defaultCar->value(QStringLiteral("Id"));
-        if (id.isDouble())
-            carId = id.toInteger();
-    }
+    const std::optional<qint64> carId
+        = user && user->defaultCar ? user->defaultCar->id : std::optional<qint64>();
     if (!carId) {
         if (OfferTripsPresenterDelegate* s = screen())
             s->showErrorWithMessage(NetHooks::tr(QStringLiteral("Result_NoDefaultCar_Found")));
