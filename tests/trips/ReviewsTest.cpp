@@ -370,6 +370,9 @@ TEST_F(ReviewTrip, PublishingOnceLogsPostsAndShowsTheDonePopup)
 TEST_F(ReviewTrip, FailuresAndRepliesWithoutATrip)
 {
     // A passenger without the permission: one alert, nothing else.
+    DevUser sara = *server.state().user(1);
+    sara.profile.insert("HasRideSharingCreationPermission", false);
+    server.state().addUser(sara);
     storeSession(1, UserType::captain);
     ReviewTripDetailsPresenter presenter(carpoolTrip());
     presenter.setDelegate(screen);
