@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/JsonNode.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -10,6 +12,6 @@ struct ProductionCarDateModel {
     std::optional<QString> date;
     std::optional<qint64> id;
 
-    static std::optional<ProductionCarDateModel> fromJson(const QJsonValue& value);
+    static std::optional<ProductionCarDateModel> fromJson(const JsonNode& value);
     QJsonObject toJson() const;
 };
