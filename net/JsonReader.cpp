@@ -1,5 +1,7 @@
 #include "net/JsonReader.h"
 
+#include "net/FastElement.h"
+
 #include <cmath>
 #include <limits>
 
@@ -25,9 +27,44 @@ JsonReader JsonReader::of(const QJsonValue& value)
     return reader;
 }
 
+JsonReader JsonReader::of(const JsonNode& value)
+{
+    if (!value.fast)
+        return of(value.qt);
+    JsonReader reader;
+    reader.fast = true;
+    reader.node = value;
+    reader.sourceMade = false;
+    if (!FastElement::load(value.element).is_object())
+        reader.fail(QStringLiteral("<root>"));
+    return reader;
+}
+
+const QJsonObject& JsonReader::object() const
+{
+    if (!sourceMade) {
+        source = node.toQt().toObject();
+        sourceMade = true;
+    }
+    return source;
+}
+
 bool JsonReader::has(const QString& key) const
 {
-    return find(key).has_value();
+    return fast ? fastFind(key).has_value() : find(key).has_value();
+}
+
+std::optional<JsonNode> JsonReader::fastFind(const QString& key) const
+{
+    const simdjson::dom::element e = FastElement::load(node.element);
+    if (!e.is_object())
+        return std::nullopt;
+    const std::optional<simdjson::dom::element> found = FastElement::member(e, key);
+    if (!found || found->is_null())
+        return std::nullopt;
+    JsonNode out = node;
+    FastElement::store(out.element, *found);
+    return out;
 }
 
 std::optional<QJsonValueConstRef> JsonReader::find(const QString& key) const
@@ -52,6 +89,19 @@ void JsonReader::fail(const QString& key)
 
 std::optional<int> JsonReader::integer(const QString& key)
 {
+    if (fast) {
+        const std::optional<JsonNode> v = fastFind(key);
+        if (!v)
+            return std::nullopt;
+        const simdjson::dom::element e = FastElement::load(v->element);
+        const std::optional<double> d = FastElement::number(e);
+        if (!d || !integral(*d) || *d < std::numeric_limits<int>::min()
+            || *d > std::numeric_limits<int>::max()) {
+            fail(key);
+            return std::nullopt;
+        }
+        return static_cast<int>(*d);
+    }
     const std::optional<QJsonValueConstRef> v = find(key);
     if (!v)
         return std::nullopt;
@@ -66,6 +116,17 @@ std::optional<int> JsonReader::integer(const QString& key)
 
 std::optional<qint64> JsonReader::integer64(const QString& key)
 {
+    if (fast) {
+        const std::optional<JsonNode> v = fastFind(key);
+        if (!v)
+            return std::nullopt;
+        const simdjson::dom::element e = FastElement::load(v->element);
+        const std::optional<double> d = FastElement::number(e);
+        const std::optional<qint64> n = d ? exactInteger(*d) : std::nullopt;
+        if (!n)
+            fail(key);
+        return n;
+    }
     const std::optional<QJsonValueConstRef> v = find(key);
     if (!v)
         return std::nullopt;
@@ -77,6 +138,16 @@ std::optional<qint64> JsonReader::integer64(const QString& key)
 
 std::optional<double> JsonReader::number(const QString& key)
 {
+    if (fast) {
+        const std::optional<JsonNode> v = fastFind(key);
+        if (!v)
+            return std::nullopt;
+        const simdjson::dom::element e = FastElement::load(v->element);
+        const std::optional<double> d = FastElement::number(e);
+        if (!d)
+            fail(key);
+        return d;
+    }
     const std::optional<QJsonValueConstRef> v = find(key);
     if (!v)
         return std::nullopt;
@@ -89,6 +160,17 @@ std::optional<double> JsonReader::number(const QString& key)
 
 std::optional<QString> JsonReader::string(const QString& key)
 {
+    if (fast) {
+        const std::optional<JsonNode> v = fastFind(key);
+        if (!v)
+            return std::nullopt;
+        const simdjson::dom::element e = FastElement::load(v->element);
+        if (!e.is_string()) {
+            fail(key);
+            return std::nullopt;
+        }
+        return FastElement::text(std::string_view(e));
+    }
     const std::optional<QJsonValueConstRef> v = find(key);
     if (!v)
         return std::nullopt;
@@ -101,6 +183,17 @@ std::optional<QString> JsonReader::string(const QString& key)
 
 std::optional<bool> JsonReader::boolean(const QString& key)
 {
+    if (fast) {
+        const std::optional<JsonNode> v = fastFind(key);
+        if (!v)
+            return std::nullopt;
+        const simdjson::dom::element e = FastElement::load(v->element);
+        if (!e.is_bool()) {
+            fail(key);
+            return std::nullopt;
+        }
+        return bool(e);
+    }
     const std::optional<QJsonValueConstRef> v = find(key);
     if (!v)
         return std::nullopt;
@@ -113,6 +206,17 @@ std::optional<bool> JsonReader::boolean(const QString& key)
 
 std::optional<QJsonObject> JsonReader::jsonObject(const QString& key)
 {
+    if (fast) {
+        const std::optional<JsonNode> v = fastFind(key);
+        if (!v)
+            return std::nullopt;
+        const simdjson::dom::element e = FastElement::load(v->element);
+        if (!e.is_object()) {
+            fail(key);
+            return std::nullopt;
+        }
+        return FastElement::toQt(e).toObject();
+    }
     const std::optional<QJsonValueConstRef> v = find(key);
     if (!v)
         return std::nullopt;
@@ -125,6 +229,17 @@ std::optional<QJsonObject> JsonReader::jsonObject(const QString& key)
 
 std::optional<QJsonArray> JsonReader::jsonArray(const QString& key)
 {
+    if (fast) {
+        const std::optional<JsonNode> v = fastFind(key);
+        if (!v)
+            return std::nullopt;
+        const simdjson::dom::element e = FastElement::load(v->element);
+        if (!e.is_array()) {
+            fail(key);
+            return std::nullopt;
+        }
+        return FastElement::toQt(e).toArray();
+    }
     const std::optional<QJsonValueConstRef> v = find(key);
     if (!v)
         return std::nullopt;

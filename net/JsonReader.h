@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/JsonNode.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -14,7 +16,8 @@
 std::optional<qint64> exactInteger(double value);
 
 // A model decodes itself from JSON: fromJson gives nothing when the value is not a
-// record of its shape.
+// record of its shape. It takes a QJsonValue, or a JsonNode to be read straight from
+// the fast parser's document as well.
 template <typename T>
 concept JsonDecodable = requires(const QJsonValue& v)
 {
@@ -34,10 +37,12 @@ public:
     }
     // Reading a value that is not an object fails at once.
     static JsonReader of(const QJsonValue& value);
+    static JsonReader of(const JsonNode& value);
 
     bool ok() const { return !failed; }
     const QString& firstError() const { return error; }
-    const QJsonObject& object() const { return source; }
+    // The object read (made from the fast parser's element on first use).
+    const QJsonObject& object() const;
     bool has(const QString& key) const;
 
     std::optional<int> integer(const QString& key);
@@ -53,6 +58,15 @@ public:
 
     template <JsonDecodable T> std::optional<T> model(const QString& key)
     {
+        if (fast) {
+            const std::optional<JsonNode> v = fastFind(key);
+            if (!v)
+                return std::nullopt;
+            std::optional<T> decoded = decodeNode<T>(*v);
+            if (!decoded)
+                fail(key);
+            return decoded;
+        }
         const std::optional<QJsonValueConstRef> v = find(key);
         if (!v)
             return std::nullopt;
@@ -64,6 +78,8 @@ public:
 
     template <JsonDecodable T> std::optional<QList<T>> list(const QString& key)
     {
+        if (fast)
+            return fastList<T>(key);
         const std::optional<QJsonValueConstRef> v = find(key);
         if (!v)
             return std::nullopt;
@@ -89,10 +105,47 @@ public:
     void fail(const QString& key);
 
 private:
+    JsonReader() = default;
+
     // The value under key; nothing when it is absent or null.
     std::optional<QJsonValueConstRef> find(const QString& key) const;
+    std::optional<JsonNode> fastFind(const QString& key) const;
 
-    QJsonObject source;
+    // A record that reads JsonNodes reads the fast element itself; any other gets
+    // the element as a QJsonValue.
+    template <JsonDecodable T> static std::optional<T> decodeNode(const JsonNode& node)
+    {
+        if constexpr (requires { T::fromJson(node); })
+            return T::fromJson(node);
+        else
+            return T::fromJson(node.toQt());
+    }
+
+    template <JsonDecodable T> std::optional<QList<T>> fastList(const QString& key)
+    {
+        const std::optional<JsonNode> v = fastFind(key);
+        if (!v)
+            return std::nullopt;
+        QList<T> out;
+        const bool whole = v->forEachItem([&out](const JsonNode& item) {
+            std::optional<T> decoded = decodeNode<T>(item);
+            if (!decoded)
+                return false;
+            out.append(std::move(*decoded));
+            return true;
+        });
+        if (!whole) {
+            fail(key);
+            return std::nullopt;
+        }
+        return out;
+    }
+
+    // Set when reading the fast parser's element instead of source.
+    bool fast = false;
+    JsonNode node = JsonNode(QJsonValue());
+    mutable QJsonObject source;
+    mutable bool sourceMade = true;
     // A flag of its own: the empty text is a valid key, so no key can mean "fine".
     bool failed = false;
     QString error;

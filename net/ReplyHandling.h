@@ -2,6 +2,7 @@
 
 #include "net/AnyModel.h"
 #include "net/CustomAPIError.h"
+#include "net/FastJsonDocument.h"
 #include "net/GenericModelsCodable.h"
 #include "net/InvalidKeyStep.h"
 #include "net/NetHooks.h"
@@ -45,6 +46,16 @@ template <Codable T> std::optional<T> decodeEnvelopeModel(const std::optional<QB
 {
     if (!body)
         return std::nullopt;
+    if constexpr (requires(const JsonNode& node) { T::fromJson(node); }) {
+        // Records that read JsonNodes take the envelope's model straight from the
+        // fast parser; a body it refuses, or one without "model", goes the Qt way.
+        const FastJsonDocument document(*body);
+        if (document.ok()) {
+            const std::optional<JsonNode> model = document.root().member(QStringLiteral("model"));
+            if (model)
+                return model->isNull() ? std::nullopt : T::fromJson(*model);
+        }
+    }
     const std::optional<QJsonValue> json = ReplyHandling::parseJson(*body);
     if (!json)
         return std::nullopt;

@@ -2,7 +2,7 @@
 
 #include "net/JsonReader.h"
 
-std::optional<ApplicationSettings> ApplicationSettings::fromJson(const QJsonValue& value)
+std::optional<ApplicationSettings> ApplicationSettings::fromJson(const JsonNode& value)
 {
     JsonReader r = JsonReader::of(value);
     ApplicationSettings out;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/JsonNode.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -28,6 +30,6 @@ struct ApplicationSettings {
     std::optional<QString> contactWhatsapp;
     std::optional<QString> contactEmail;
 
-    static std::optional<ApplicationSettings> fromJson(const QJsonValue& value);
+    static std::optional<ApplicationSettings> fromJson(const JsonNode& value);
     QJsonObject toJson() const;
 };

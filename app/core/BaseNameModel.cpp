@@ -2,7 +2,7 @@
 
 #include "net/JsonReader.h"
 
-std::optional<BaseNameModel> BaseNameModel::fromJson(const QJsonValue& value)
+std::optional<BaseNameModel> BaseNameModel::fromJson(const JsonNode& value)
 {
     JsonReader r = JsonReader::of(value);
     BaseNameModel out;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/JsonNode.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -11,6 +13,6 @@ struct BaseNameModel {
     std::optional<QString> nameEN;
     std::optional<QString> nameLT;
 
-    static std::optional<BaseNameModel> fromJson(const QJsonValue& value);
+    static std::optional<BaseNameModel> fromJson(const JsonNode& value);
     QJsonObject toJson() const;
 };

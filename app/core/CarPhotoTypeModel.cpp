@@ -2,7 +2,7 @@
 
 #include "net/JsonReader.h"
 
-std::optional<CarPhotoTypeModel> CarPhotoTypeModel::fromJson(const QJsonValue& value)
+std::optional<CarPhotoTypeModel> CarPhotoTypeModel::fromJson(const JsonNode& value)
 {
     JsonReader r = JsonReader::of(value);
     CarPhotoTypeModel out;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/JsonNode.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -10,6 +12,6 @@ struct CarPhotoTypeModel {
     std::optional<QString> name;
     std::optional<qint64> id;
 
-    static std::optional<CarPhotoTypeModel> fromJson(const QJsonValue& value);
+    static std::optional<CarPhotoTypeModel> fromJson(const JsonNode& value);
     QJsonObject toJson() const;
 };

@@ -2,7 +2,7 @@
 
 #include "net/JsonReader.h"
 
-std::optional<CityModel> CityModel::fromJson(const QJsonValue& value)
+std::optional<CityModel> CityModel::fromJson(const JsonNode& value)
 {
     JsonReader r = JsonReader::of(value);
     CityModel out;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/JsonNode.h"
+
 #include <QHashFunctions>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -14,7 +16,7 @@ struct CityModel {
     std::optional<qint64> id;
     bool isChecked = false;
 
-    static std::optional<CityModel> fromJson(const QJsonValue& value);
+    static std::optional<CityModel> fromJson(const JsonNode& value);
     QJsonObject toJson() const;
 
     bool operator==(const CityModel&) const = default;

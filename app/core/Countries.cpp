@@ -2,7 +2,7 @@
 
 #include "net/JsonReader.h"
 
-std::optional<Countries> Countries::fromJson(const QJsonValue& value)
+std::optional<Countries> Countries::fromJson(const JsonNode& value)
 {
     JsonReader r = JsonReader::of(value);
     Countries out;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/JsonNode.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -12,6 +14,6 @@ struct Countries {
     std::optional<QString> name;
     std::optional<qint64> id;
 
-    static std::optional<Countries> fromJson(const QJsonValue& value);
+    static std::optional<Countries> fromJson(const JsonNode& value);
     QJsonObject toJson() const;
 };

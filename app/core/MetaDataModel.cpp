@@ -2,7 +2,7 @@
 
 #include "net/JsonReader.h"
 
-std::optional<MetaDataModel> MetaDataModel::fromJson(const QJsonValue& value)
+std::optional<MetaDataModel> MetaDataModel::fromJson(const JsonNode& value)
 {
     JsonReader r = JsonReader::of(value);
     MetaDataModel m;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/JsonNode.h"
+
 #include "app/core/ApplicationSettings.h"
 #include "app/core/ApplicationVersionModel.h"
 #include "app/core/BaseNameModel.h"
@@ -45,7 +47,7 @@ struct MetaDataModel {
     std::optional<QList<BaseNameModel>> withdrawalTypes;
     std::optional<QList<BaseNameModel>> tripTypes;
 
-    static std::optional<MetaDataModel> fromJson(const QJsonValue& value);
+    static std::optional<MetaDataModel> fromJson(const JsonNode& value);
     QJsonObject toJson() const;
 
     // The settings in force: the first element of applicationSettings, if any.

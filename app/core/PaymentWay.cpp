@@ -2,7 +2,7 @@
 
 #include "net/JsonReader.h"
 
-std::optional<PaymentWay> PaymentWay::fromJson(const QJsonValue& value)
+std::optional<PaymentWay> PaymentWay::fromJson(const JsonNode& value)
 {
     JsonReader r = JsonReader::of(value);
     PaymentWay out;

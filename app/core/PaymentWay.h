@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/JsonNode.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -14,6 +16,6 @@ struct PaymentWay {
     std::optional<QString> paymentIdentifier;
     std::optional<bool> enabled;
 
-    static std::optional<PaymentWay> fromJson(const QJsonValue& value);
+    static std::optional<PaymentWay> fromJson(const JsonNode& value);
     QJsonObject toJson() const;
 };

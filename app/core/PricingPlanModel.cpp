@@ -2,7 +2,7 @@
 
 #include "net/JsonReader.h"
 
-std::optional<PricingPlanModel> PricingPlanModel::fromJson(const QJsonValue& value)
+std::optional<PricingPlanModel> PricingPlanModel::fromJson(const JsonNode& value)
 {
     JsonReader r = JsonReader::of(value);
     PricingPlanModel out;

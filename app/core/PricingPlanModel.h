@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/JsonNode.h"
+
 #include <QHashFunctions>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -20,7 +22,7 @@ struct PricingPlanModel {
     std::optional<QString> note;
     std::optional<double> cancelationCost;
 
-    static std::optional<PricingPlanModel> fromJson(const QJsonValue& value);
+    static std::optional<PricingPlanModel> fromJson(const JsonNode& value);
     QJsonObject toJson() const;
 
     // Every field equal, the note compared as canonically equivalent text; the hash

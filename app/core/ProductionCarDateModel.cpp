@@ -2,7 +2,7 @@
 
 #include "net/JsonReader.h"
 
-std::optional<ProductionCarDateModel> ProductionCarDateModel::fromJson(const QJsonValue& value)
+std::optional<ProductionCarDateModel> ProductionCarDateModel::fromJson(const JsonNode& value)
 {
     JsonReader r = JsonReader::of(value);
     ProductionCarDateModel out;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-std::optional<RateFactors> RateFactors::fromJson(const QJsonValue& value)
+std::optional<RateFactors> RateFactors::fromJson(const JsonNode& value)
 {
     JsonReader r = JsonReader::of(value);
     RateFactors out;

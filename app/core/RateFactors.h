@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/JsonNode.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -13,7 +15,7 @@ struct RateFactors {
     std::optional<qint64> value;
     std::optional<qint64> id;
 
-    static std::optional<RateFactors> fromJson(const QJsonValue& value);
+    static std::optional<RateFactors> fromJson(const JsonNode& value);
     QJsonObject toJson() const;
 };
 

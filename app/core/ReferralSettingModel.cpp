@@ -2,7 +2,7 @@
 
 #include "net/JsonReader.h"
 
-std::optional<ReferralSettingModel> ReferralSettingModel::fromJson(const QJsonValue& value)
+std::optional<ReferralSettingModel> ReferralSettingModel::fromJson(const JsonNode& value)
 {
     JsonReader r = JsonReader::of(value);
     ReferralSettingModel out;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/JsonNode.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -15,6 +17,6 @@ struct ReferralSettingModel {
     std::optional<qint64> numberOfFriends;
     std::optional<double> exchangeRate;
 
-    static std::optional<ReferralSettingModel> fromJson(const QJsonValue& value);
+    static std::optional<ReferralSettingModel> fromJson(const JsonNode& value);
     QJsonObject toJson() const;
 };

@@ -2,7 +2,7 @@
 
 #include "net/JsonReader.h"
 
-std::optional<Statuses> Statuses::fromJson(const QJsonValue& value)
+std::optional<Statuses> Statuses::fromJson(const JsonNode& value)
 {
     JsonReader r = JsonReader::of(value);
     Statuses out;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/JsonNode.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -12,6 +14,6 @@ struct Statuses {
     std::optional<qint64> id;
     std::optional<QString> color;
 
-    static std::optional<Statuses> fromJson(const QJsonValue& value);
+    static std::optional<Statuses> fromJson(const JsonNode& value);
     QJsonObject toJson() const;
 };

@@ -2,7 +2,7 @@
 
 #include "net/JsonReader.h"
 
-std::optional<SystemSettings> SystemSettings::fromJson(const QJsonValue& value)
+std::optional<SystemSettings> SystemSettings::fromJson(const JsonNode& value)
 {
     JsonReader r = JsonReader::of(value);
     SystemSettings out;

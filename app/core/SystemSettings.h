@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/JsonNode.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -24,6 +26,6 @@ struct SystemSettings {
     std::optional<double> airportRadiusInMeters;
     std::optional<double> vextaRadiusInMeters;
 
-    static std::optional<SystemSettings> fromJson(const QJsonValue& value);
+    static std::optional<SystemSettings> fromJson(const JsonNode& value);
     QJsonObject toJson() const;
 };

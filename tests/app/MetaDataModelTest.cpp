@@ -202,3 +202,67 @@ TEST(ApplicationVersionModel, ParcelMessageFollowsTheLayoutWithoutFallback)
     EXPECT_EQ(
         englishOnly->localizedPostDeliveryMessage(Qt::LeftToRight), QStringLiteral("English"));
 }
+
+// The splash's road reads the reply with the fast parser; whatever body it meets, the
+// outcome must be the one the QJsonDocument reading gives.
+TEST(MetaDataModel, FastRoadDecodesEveryBodyAsTheQtRoadDoes)
+{
+    const QByteArray fixture = TestEnvironment::fixture(
+        TestEnvironment::sourceDir() + QStringLiteral("/devserver/fixtures/MetaData/GetAll.json"));
+    auto edited = [&](const char* from, const char* to) {
+        QByteArray body = fixture;
+        EXPECT_TRUE(body.contains(from)) << from;
+        return body.replace(from, to);
+    };
+    const struct {
+        const char* name;
+        QByteArray body;
+        bool decodes;
+    } cases[] = {
+        { "fixture", fixture, true },
+        { "repeated key, last wins",
+            edited("\"MinCount\": 1,", "\"MinCount\": 1, \"MinCount\": 7,"), true },
+        { "escaped key", edited("\"MinCount\"", "\"\\u004dinCount\""), true },
+        { "id with a fraction",
+            edited("\"Id\": 1,\n        \"Name\": \"Saudi Arabia\"",
+                "\"Id\": 1.5,\n        \"Name\": \"Saudi Arabia\""),
+            false },
+        { "text for a number", edited("\"MinCount\": 1,", "\"MinCount\": \"1\","), false },
+        { "number for a flag", edited("\"ShouldHideTours\": false", "\"ShouldHideTours\": 0"),
+            false },
+        { "huge whole number",
+            edited("\"MinDistanceBetweenTwoPoints\": 500.0",
+                "\"MinDistanceBetweenTwoPoints\": 18446744073709551615"),
+            true },
+        { "beyond 64 bits (left to Qt)",
+            edited("\"MinDistanceBetweenTwoPoints\": 500.0",
+                "\"MinDistanceBetweenTwoPoints\": 18446744073709551616"),
+            true },
+        { "lone surrogate (left to Qt)",
+            edited("\"Name\": \"Saudi Arabia\"", "\"Name\": \"Saudi \\ud800Arabia\""), true },
+        { "list where a record belongs",
+            edited("\"ApplicationVersion\": {", "\"ApplicationVersion\": [{"), false },
+        { "null model", "{\"model\": null, \"metas\": {}}", false },
+        { "no model", "{\"metas\": {}}", false },
+        { "broken", fixture.left(fixture.size() / 2), false },
+        { "trailing text", fixture + "x", false },
+    };
+    for (const auto& c : cases) {
+        const std::optional<MetaDataModel> fast = decodeEnvelopeModel<MetaDataModel>(c.body);
+        // The Qt road: QJsonDocument, then the records' Qt reading.
+        std::optional<MetaDataModel> qt;
+        if (const auto json = ReplyHandling::parseJson(c.body)) {
+            const QJsonObject object = json->toObject();
+            if (object.contains(QStringLiteral("model"))) {
+                const QJsonValue model = object.value(QStringLiteral("model"));
+                qt = model.isNull() ? std::nullopt : MetaDataModel::fromJson(model);
+            } else if (const auto envelope = GenericModelCodable<MetaDataModel>::fromJson(*json)) {
+                qt = envelope->model;
+            }
+        }
+        EXPECT_EQ(fast.has_value(), c.decodes) << c.name;
+        ASSERT_EQ(fast.has_value(), qt.has_value()) << c.name;
+        if (fast)
+            EXPECT_EQ(fast->toJson(), qt->toJson()) << c.name;
+    }
+}
