@@ -193,7 +193,7 @@ TEST_F(CarsPresenterTest, FailuresShowOneBannerAndKeepTheList)
     answered("SetThisCarDefault");
     EXPECT_EQ(list.errors.size(), 1);
     EXPECT_EQ(list.calls, QStringList { "reload:1" });
-    EXPECT_EQ(storedDefaultCarId(), std::nullopt);
+    EXPECT_EQ(storedDefaultCarId(), 21); // the sedan stays the stored default
 }
 
 TEST_F(CarsPresenterTest, RepliesActOnTheCarTheyWereSentForOnly)
