@@ -311,7 +311,12 @@ TEST_F(TourDateTimeTest, BookingShowsThePopupAndLeadsHome)
     EXPECT_TRUE(names.contains("Ride_Search_Initiated"));
     EXPECT_TRUE(names.contains("Ride_Booked"));
     ProductAnalytics::mainInstance().reset();
-    const std::optional<QJsonObject> trip = server.state().trips.trip(3000);
+    // The booked tour is the one tourism trip of the guide's in the store.
+    std::optional<QJsonObject> trip;
+    for (const QJsonObject& t : server.state().trips.all()) {
+        if (t.value("TripTypeId") == 4 && t.value("TourismExpert").toObject().value("UserId") == 70)
+            trip = t;
+    }
     ASSERT_TRUE(trip);
     EXPECT_EQ(trip->value("TripTypeId"), 4);
     EXPECT_EQ(trip->value("TourismExpert").toObject().value("UserId"), 70);

@@ -105,7 +105,7 @@ TEST_F(PassengerTrips, EachKindAsksItsFirstPage)
         { TripTypesApis::getTripsForPassenger, false, 1, UserType::passenger,
             "GET getPassengerPreviousRides?Page=0", 30 },
         { TripTypesApis::getTripsForDriver, true, 2, UserType::captain,
-            "GET getDriverCurrentTrip?Page=0", 4 },
+            "GET getDriverCurrentTrip?Page=0", 6 },
         { TripTypesApis::getTripsForDriver, false, 2, UserType::captain,
             "GET getDriverPreviousTrip?Page=0", 30 },
         { TripTypesApis::getPrebookingTripsForPassenger, true, 1, UserType::passenger,

@@ -28,6 +28,10 @@
         <translation>البرامج السياحية</translation>
     </message>
     <message>
+        <source>%d Year</source>
+        <translation>%d سنوات</translation>
+    </message>
+    <message>
         <source>start_with_%@</source>
         <translation>يبدأ من %@</translation>
     </message>
@@ -44,8 +48,16 @@
         <translation>من أين تبدأ الجولة؟</translation>
     </message>
     <message>
+        <source>tour_guide_info_title</source>
+        <translation>عن المرشد</translation>
+    </message>
+    <message>
         <source>choose_at_least_one_place</source>
         <translation>اختر مكانًا واحدًا على الأقل</translation>
+    </message>
+    <message>
+        <source>Please select trip date and time</source>
+        <translation>يرجى اختيار تاريخ الرحلة ووقتها</translation>
     </message>
     <message>
         <source>guide_expericence_hint</source>

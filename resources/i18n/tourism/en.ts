@@ -28,6 +28,10 @@
         <translation>Tourism programmes</translation>
     </message>
     <message>
+        <source>%d Year</source>
+        <translation>%d years</translation>
+    </message>
+    <message>
         <source>start_with_%@</source>
         <translation>Starts from %@</translation>
     </message>
@@ -44,8 +48,16 @@
         <translation>Where does the tour start?</translation>
     </message>
     <message>
+        <source>tour_guide_info_title</source>
+        <translation>About the guide</translation>
+    </message>
+    <message>
         <source>choose_at_least_one_place</source>
         <translation>Choose at least one place</translation>
+    </message>
+    <message>
+        <source>Please select trip date and time</source>
+        <translation>Please select the trip's date and time</translation>
     </message>
     <message>
         <source>guide_expericence_hint</source>
