@@ -1,39 +1,15 @@
 #pragma once
 
-#include "app/ViewControllerWithTitle.h"
-#include "ui/CustomSegmentedControlDelegate.h"
-#include "ui/PagerVCDelegate.h"
-
-#include <QPointer>
-
-class PagerVC;
-class RoundedSegmentedControl;
+#include "trips/PassengerTripListTabsVC.h"
 
 // The root of the passenger offers tab: his current and previous prebooked trip
 // requests as two pages under a two-segment strip. Both lists start again from
 // their first page on "refreshPrebookingForPassengerNotification".
-class PassengerOffersVC : public ViewControllerWithTitle,
-                          public CustomSegmentedControlDelegate,
-                          public PagerVCDelegate {
+class PassengerOffersVC : public PassengerTripListTabsVC {
     Q_OBJECT
 public:
     PassengerOffersVC(const QString& titleKey, const QColor& statusColor);
-    ~PassengerOffersVC() override;
-
-    RoundedSegmentedControl* segmentedControl = nullptr;
-    QWidget* pagerContainerView = nullptr;
-    QPointer<PagerVC> pagerViewController;
-
-    void segmentDidChange(int index) override;
-    void pageDidChange(int index) override;
-    void reloadLists();
 
 protected:
-    void viewDidLoad() override;
-    void viewDidLayoutSubviews() override;
-    void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-
-private:
-    void setupPager();
 };
