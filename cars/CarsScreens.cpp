@@ -3,6 +3,7 @@
 #include "app/Screens.h"
 #include "cars/AddCarViewController.h"
 #include "cars/CarsViewController.h"
+#include "cars/PickCarPopupVC.h"
 
 void CarsScreens::install()
 {
@@ -13,5 +14,8 @@ void CarsScreens::install()
         auto* screen = new AddCarViewController(title, colour);
         screen->delegate = delegate;
         return screen;
+    };
+    Screens::cars.pickCarPopup = [](const std::shared_ptr<PreboookingRequestModel>& model) {
+        return new PickCarPopupVC(model);
     };
 }
