@@ -130,14 +130,7 @@ void AppDelegate::wireShell()
         SocketManager::shared().sendDriverLocation(location);
         return true;
     };
-    loop.showOfferTripPopup = [](const QList<OfferTripCodableModel>& offers) {
-        Window* window = Window::keyWindow();
-        if (!window && !Window::windows().isEmpty())
-            window = Window::windows().constFirst();
-        ViewController* root = window ? window->rootViewController() : nullptr;
-        if (ViewController* top = root ? root->topMostViewController() : nullptr)
-            Coordinator::showOfferTripPopup(offers, top);
-    };
+    loop.showOfferTripPopup = &Coordinator::showOfferTripPopupOnTop;
     TripManager::shared().setShellHooks(std::move(loop));
 }
 

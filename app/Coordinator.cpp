@@ -551,6 +551,16 @@ void Coordinator::presentPopup(ViewController* popup, ViewController* presenting
     presenting->present(popup, true);
 }
 
+void Coordinator::showOfferTripPopupOnTop(const QList<OfferTripCodableModel>& offers)
+{
+    Window* window = Window::keyWindow();
+    if (!window && !Window::windows().isEmpty())
+        window = Window::windows().constFirst();
+    ViewController* root = window ? window->rootViewController() : nullptr;
+    if (ViewController* top = root ? root->topMostViewController() : nullptr)
+        showOfferTripPopup(offers, top);
+}
+
 void Coordinator::showChooseLocationPopup(LocationType type, ViewController* presenting)
 {
     if (!presenting)

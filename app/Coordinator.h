@@ -79,6 +79,8 @@ public:
     static void showRateDriverPopup(const PersonModel& person, ViewController* presenting);
     static void showOfferTripPopup(
         const QList<OfferTripCodableModel>& offers, ViewController* presenting);
+    // The same over whatever is on top of the key window (else the first window).
+    static void showOfferTripPopupOnTop(const QList<OfferTripCodableModel>& offers);
 
     // The two tab bars, built but not installed (what captainTabBar and
     // passengerTabBar install).

@@ -183,14 +183,7 @@ void SocketManager::sendDriverLocation(const DriverLocation& location)
 void SocketManager::onReceiveTripRequest(const OfferTripCodableModel& offer)
 {
     log(QStringLiteral("SignalR: Received trip request: ") + describe(offer));
-    const QList<OfferTripCodableModel> offers { offer };
-    Window* window = Window::keyWindow();
-    if (!window && !Window::windows().isEmpty())
-        window = Window::windows().constFirst();
-    ViewController* root = window ? window->rootViewController() : nullptr;
-    ViewController* top = root ? root->topMostViewController() : nullptr;
-    if (top)
-        Coordinator::showOfferTripPopup(offers, top);
+    Coordinator::showOfferTripPopupOnTop({ offer });
 }
 
 void SocketManager::onReceiveTripUpdate(const UpdateTripForHub& update)
