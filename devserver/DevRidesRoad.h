@@ -52,6 +52,10 @@ public:
 
     void reset();
 
+    // The address a trip record gives for the route between two points (the local
+    // server's Directions-shaped "route").
+    QString routeAddress(double fromLat, double fromLng, double toLat, double toLng) const;
+
 private:
     struct Ride {
         int captain = 0;
@@ -67,7 +71,6 @@ private:
     void tellPassenger(const QJsonObject& trip);
     void sendPosition(qint64 tripId);
     void later(int ms, std::function<void()> fn);
-    QString routeAddress(double fromLat, double fromLng, double toLat, double toLng) const;
     static QList<QPair<double, double>> path(
         QPair<double, double> from, QPair<double, double> to, int steps);
 

@@ -1,5 +1,6 @@
 #include "devserver/DevApi.h"
 #include "devserver/DevGeography.h"
+#include "devserver/DevRidesRoad.h"
 #include "devserver/DevRoutes.h"
 #include "devserver/DevState.h"
 
@@ -131,7 +132,7 @@ QJsonObject tripOfOffer(
         { "CouponValue", 0.0 },
         { "CancelationCost", 0.0 },
     };
-    return QJsonObject {
+    QJsonObject trip {
         { "TripId", tripId },
         { "TripTypeId", 2 },
         { "TripTypeName", "Private trip" },
@@ -171,6 +172,19 @@ QJsonObject tripOfOffer(
                 { "DurationInSeconds", std::round(km * 120.0) } } },
         { "ReservationForDrivers", QJsonArray { reservation } },
     };
+    // The captain's way to the pickup, then the ride, as the ride map draws them.
+    if (state.ridesRoad) {
+        const double fromLat = offer.value("FromLatitude").toDouble();
+        const double fromLng = offer.value("FromLongitude").toDouble();
+        const DevCaptains::Position at = state.captains.positions.value(
+            captainId, DevCaptains::Position { fromLat, fromLng, {} });
+        trip.insert("DriverToPassengerRoute",
+            state.ridesRoad->routeAddress(at.latitude, at.longitude, fromLat, fromLng));
+        trip.insert("FromToRoute",
+            state.ridesRoad->routeAddress(fromLat, fromLng, offer.value("ToLatitude").toDouble(),
+                offer.value("ToLongitude").toDouble()));
+    }
+    return trip;
 }
 
 } // namespace
