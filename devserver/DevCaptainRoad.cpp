@@ -3,7 +3,10 @@
 #include "devserver/DevHub.h"
 #include "devserver/DevState.h"
 
+#include <QDateTime>
+#include <QJsonArray>
 #include <QJsonObject>
+#include <QTimeZone>
 
 DevCaptainRoad::DevCaptainRoad(DevState& state, DevHub& hub, QObject* parent)
     : QObject(parent)
@@ -36,21 +39,38 @@ qint64 DevCaptainRoad::offerTo(int userId)
     return offer.value("Id").toInteger();
 }
 
+bool DevCaptainRoad::isFree(int userId) const
+{
+    const std::optional<DevUser> user = state.user(userId);
+    if (!user || !user->profile.value("AcceptOfferTrips").toBool()
+        || !state.captains.positions.contains(userId) || state.captains.openOfferFor(userId))
+        return false;
+    if (!state.captains.acceptedTrips.contains(userId))
+        return true;
+    const std::optional<QJsonObject> trip
+        = state.trips.trip(state.captains.acceptedTrips.value(userId));
+    const qint64 status = trip ? trip->value("TripStatusId").toInteger() : 0;
+    if (status == 1 || status == 2)
+        return false;
+    if (status != 3)
+        return true;
+    // Finished: the bill and the rating come first, so no offer covers them.
+    const QJsonArray reservations = trip->value("ReservationForDrivers").toArray();
+    const bool rated = !reservations.isEmpty()
+        && reservations.first().toObject().value("RatedByDriver").toBool();
+    QDateTime ended = QDateTime::fromString(
+        trip->value("EndDateTime").toString(), QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
+    ended.setTimeZone(QTimeZone::utc());
+    return rated || !ended.isValid()
+        || ended.msecsTo(QDateTime::currentDateTimeUtc()) >= billTimeMs;
+}
+
 void DevCaptainRoad::check()
 {
     const qint64 now = state.captains.now().toMSecsSinceEpoch();
     for (auto it = state.captains.positions.cbegin(); it != state.captains.positions.cend(); ++it) {
         const int captain = it.key();
-        const std::optional<DevUser> user = state.user(captain);
-        const bool onTrip = state.captains.acceptedTrips.contains(captain) && [&] {
-            const std::optional<QJsonObject> trip
-                = state.trips.trip(state.captains.acceptedTrips.value(captain));
-            const qint64 status = trip ? trip->value("TripStatusId").toInteger() : 0;
-            return status == 1 || status == 2;
-        }();
-        const bool eligible = user && user->profile.value("AcceptOfferTrips").toBool() && !onTrip
-            && !state.captains.openOfferFor(captain);
-        if (!eligible) {
+        if (!isFree(captain)) {
             eligibleSince.remove(captain);
             continue;
         }

@@ -23,6 +23,11 @@ public:
     // How long an eligible captain waits for the next offer; 0 (the default) offers only
     // on offerTo.
     void setOfferDelayMs(int ms);
+    // A captain is free for the next offer when he is available, has said where he is and
+    // has no open offer and no trip in hand: none pending or started, and none finished
+    // whose passenger he has not rated yet, up to billTimeMs after its end.
+    static constexpr int billTimeMs = 120'000;
+    bool isFree(int userId) const;
 
 private:
     void check();

@@ -171,6 +171,18 @@ TEST_F(CaptainRideRoadTest, AnOfferOverTheHubIsDrivenToTheRatingAndBackHome)
     EXPECT_FALSE(bill->presentedViewController());
     EXPECT_EQ(updatesHeard, 0);
     NotificationCenter::shared().removeObserver(&hubUpdates);
+    // No new offer covers the bill and the rating, unless he leaves them for long.
+    EXPECT_FALSE(server.captainRoad().isFree(2));
+    QJsonObject finished = *server.state().trips.trip(tripId);
+    const QJsonValue ended = finished.value("EndDateTime");
+    finished.insert("EndDateTime",
+        QDateTime::currentDateTimeUtc()
+            .addMSecs(-DevCaptainRoad::billTimeMs)
+            .toString("yyyy-MM-dd'T'HH:mm:ss"));
+    server.state().trips.put(finished);
+    EXPECT_TRUE(server.captainRoad().isFree(2));
+    finished.insert("EndDateTime", ended);
+    server.state().trips.put(finished);
 
     bill->rate();
     ASSERT_TRUE(
@@ -188,6 +200,7 @@ TEST_F(CaptainRideRoadTest, AnOfferOverTheHubIsDrivenToTheRatingAndBackHome)
                                         .toObject();
     EXPECT_EQ(lastBody("RateAPassenger").value("ReservationId"), reservation.value("Id"));
     EXPECT_TRUE(reservation.value("RatedByDriver").toBool());
+    EXPECT_TRUE(server.captainRoad().isFree(2));
 }
 
 TEST_F(CaptainRideRoadTest, WithTheHubDownTheNextLoopTickBringsTheOffer)
