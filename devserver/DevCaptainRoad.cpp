@@ -8,9 +8,11 @@
 #include <QJsonObject>
 #include <QTimeZone>
 
-DevCaptainRoad::DevCaptainRoad(DevState& state, DevHub& hub, QObject* parent)
+DevCaptainRoad::DevCaptainRoad(
+    DevState& state, DevHub& hub, std::function<QString()> origin, QObject* parent)
     : QObject(parent)
     , state(state)
+    , origin(std::move(origin))
 {
     timer.setInterval(1000);
     connect(&timer, &QTimer::timeout, this, &DevCaptainRoad::check);
@@ -32,7 +34,13 @@ qint64 DevCaptainRoad::offerTo(int userId)
     if (!state.captains.positions.contains(userId))
         return 0;
     const DevCaptains::Position at = state.captains.positions.value(userId);
-    const QJsonObject offer = state.captains.makeOffer(userId, at.latitude, at.longitude);
+    QJsonObject offer = state.captains.makeOffer(userId, at.latitude, at.longitude);
+    // The app loads photos from whole addresses only.
+    if (origin) {
+        const QString photo = origin() + offer.value("PassengerImagePath").toString();
+        offer.insert("PassengerImagePath", photo);
+        state.captains.offers[offer.value("Id").toInteger()].record = offer;
+    }
     if (state.hubSendToUser)
         state.hubSendToUser(userId, QStringLiteral("ReceiveTripRequest"), QJsonArray { offer });
     eligibleSince.remove(userId);

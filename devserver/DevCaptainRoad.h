@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QTimer>
 #include <QtGlobal>
+#include <functional>
 
 class DevHub;
 class DevState;
@@ -15,7 +16,9 @@ struct DevInvocation;
 class DevCaptainRoad : public QObject {
     Q_OBJECT
 public:
-    DevCaptainRoad(DevState& state, DevHub& hub, QObject* parent = nullptr);
+    // origin: the server's address, which the passenger's photo address starts with.
+    DevCaptainRoad(DevState& state, DevHub& hub, std::function<QString()> origin = {},
+        QObject* parent = nullptr);
 
     // Sends the captain a new offer now ("ReceiveTripRequest" to his connections only);
     // its id, 0 when he has not said where he is.
@@ -34,6 +37,7 @@ private:
     void receive(const DevInvocation& invocation);
 
     DevState& state;
+    std::function<QString()> origin;
     QTimer timer;
     int delayMs = 0;
     QHash<int, qint64> eligibleSince; // captain -> ms since epoch

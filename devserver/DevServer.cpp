@@ -52,7 +52,8 @@ DevServer::DevServer(QObject* parent)
     , api(std::make_unique<DevApi>(stateInstance))
     , servicesInstance(std::make_unique<DevServices>(*api))
     , prebookRoad(std::make_unique<DevPrebookRoad>(stateInstance, *servicesInstance))
-    , captainRoadInstance(std::make_unique<DevCaptainRoad>(stateInstance, hubInstance))
+    , captainRoadInstance(
+          std::make_unique<DevCaptainRoad>(stateInstance, hubInstance, [this] { return origin(); }))
 {
     qRegisterMetaType<DevRequest>();
     stateInstance.hubSend = [this](const QString& target, const QJsonArray& arguments) {

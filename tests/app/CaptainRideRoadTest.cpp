@@ -100,6 +100,8 @@ TEST_F(CaptainRideRoadTest, AnOfferOverTheHubIsDrivenToTheRatingAndBackHome)
     ASSERT_GT(offerId, 0);
     ASSERT_TRUE(waitFor([&] { return offerPopup() && offerPopup()->cells().size() == 1; }));
     EXPECT_EQ(offerPopup()->offers().first().id, offerId);
+    // The row loads the passenger's photo from the server.
+    EXPECT_TRUE(waitFor([&] { return !server.requestsTo("/files/passenger-60.png").isEmpty(); }));
     offerPopup()->cells().first()->acceptButton->click();
 
     ASSERT_TRUE(waitFor([&] { return homeStack->viewControllers().size() == 2; }));
