@@ -103,6 +103,7 @@ TEST_F(ReviewTripDetailsVCTest, ConfirmPublishesOnceThenBackLeavesTheRoot)
     EXPECT_EQ(refreshed, 1);
     auto* done = qobject_cast<DonePopupVC*>(review->presentedViewController());
     EXPECT_EQ(done->type, DoneTypes::carpooling_trip_created_done);
+    EXPECT_EQ(done->titleLabel()->text(), L("carpooling_trip_message_title"));
     QTest::mouseClick(done->backButton(), Qt::LeftButton);
     settle();
     EXPECT_EQ(navigation->viewControllers().size(), 1);
