@@ -65,7 +65,7 @@ void UberPassengerPopupVC::viewDidLoad()
     ViewStyle* hint = ViewStyle::of(hintView);
     hint->setBackgroundColor(AppColors::main());
     hint->setCornerRadius(14);
-    hintView->setFixedHeight(46);
+    hintView->setMinimumHeight(46); // two lines when the figures are long
     auto* hintRow = new QHBoxLayout(hintView);
     hintRow->setContentsMargins(14, 4, 14, 4);
     distanceAndTimeLabel = new QLabel(hintView);

@@ -12,6 +12,7 @@
 #include "prebook/OfferTripPopupVC.h"
 #include "rides/DriverHomeVC.h"
 #include "rides/PassengerView.h"
+#include "rides/RideDistanceText.h"
 #include "rides/RouteLine.h"
 #include "rides/UberMapPresenter.h"
 #include "rides/UberMapVC.h"
@@ -126,6 +127,13 @@ TEST_F(CaptainRideRoadTest, AnOfferOverTheHubIsDrivenToTheRatingAndBackHome)
 
     // His way to the pickup is drawn; his marker and the server's trip follow him.
     ASSERT_TRUE(waitFor([&] { return map->sourceMarker && map->oldPolyLine; }));
+    // The distance line is not cut, on one line or two.
+    const QString longLine = RideDistanceText::html(
+        QStringLiteral("%@_minutes_to_reache_your_passenger_%@_kilomiters"), 12.5, 17.5);
+    panel->distanceAndTimeLabel->setText(longLine);
+    spin(50);
+    QLabel* line = panel->distanceAndTimeLabel;
+    EXPECT_GE(line->height(), line->heightForWidth(line->width()));
     const QGeoCoordinate moved(olaya.latitude() + 0.002, olaya.longitude() + 0.002);
     backend.deliver({ Location(moved.latitude(), moved.longitude()) });
     pass(UberMapPresenter::driverLocationMs);
