@@ -8,9 +8,9 @@
 #include "platform/uikit/ImageAssets.h"
 #include "platform/uikit/NavigationBar.h"
 #include "platform/uikit/NavigationController.h"
-#include "platform/uikit/Window.h"
 #include "ui/ActivityLoader.h"
 #include "ui/AppFont.h"
+#include "ui/ViewControllerExtensions.h"
 
 BaseVCWithoutBackgroundColor::BaseVCWithoutBackgroundColor(
     const QColor& statusColor, QWidget* parent)
@@ -46,9 +46,7 @@ void BaseVCWithoutBackgroundColor::didReceieveTripUpdate(const Notification& not
 {
     if (!AppUser::shared().isLogin() || !notification.object.canConvert<UpdateTripForHub>())
         return;
-    Window* window = Window::keyWindow();
-    ViewController* root = window ? window->rootViewController() : nullptr;
-    ViewController* top = root ? root->topMostViewController() : nullptr;
+    ViewController* top = ViewControllerExtensions::keyWindowTopMostViewController();
     // Every shown base screen hears the update: only the one on top takes it, so one
     // update reaches it once.
     if (top != this)

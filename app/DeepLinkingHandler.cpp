@@ -14,6 +14,7 @@
 #include "ui/AppColors.h"
 #include "ui/Localization.h"
 #include "ui/Toast.h"
+#include "ui/ViewControllerExtensions.h"
 
 #include <QStringList>
 #include <charconv>
@@ -78,9 +79,7 @@ std::optional<DeepLinkingType> createTripLink(const QUrl& url)
 
 NavigationController* topNavigationController()
 {
-    Window* window = Window::keyWindow();
-    ViewController* root = window ? window->rootViewController() : nullptr;
-    ViewController* top = root ? root->topMostViewController() : nullptr;
+    ViewController* top = ViewControllerExtensions::keyWindowTopMostViewController();
     return top ? top->navigationController() : nullptr;
 }
 

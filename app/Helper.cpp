@@ -21,11 +21,11 @@
 #include "platform/mapview/PlaceAutocompleteViewController.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/ViewController.h"
-#include "platform/uikit/Window.h"
 #include "ui/Alerts.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
+#include "ui/ViewControllerExtensions.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -239,9 +239,7 @@ void Helper::registerDeviceToken()
 
 void Helper::sessionTimeout()
 {
-    Window* window = Window::keyWindow();
-    ViewController* root = window ? window->rootViewController() : nullptr;
-    ViewController* top = root ? root->topMostViewController() : nullptr;
+    ViewController* top = ViewControllerExtensions::keyWindowTopMostViewController();
     if (isLoginScreen(top))
         return;
     if (collaborators().loginRootInstaller)

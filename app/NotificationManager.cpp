@@ -3,13 +3,11 @@
 #include "app/Coordinator.h"
 #include "app/Helper.h"
 #include "platform/uikit/NavigationController.h"
-#include "platform/uikit/Window.h"
+#include "ui/ViewControllerExtensions.h"
 
 NotificationManager::NotificationManager(const QVariantMap& userInfo)
 {
-    Window* window = Window::keyWindow();
-    ViewController* root = window ? window->rootViewController() : nullptr;
-    ViewController* top = root ? root->topMostViewController() : nullptr;
+    ViewController* top = ViewControllerExtensions::keyWindowTopMostViewController();
     navigationController = top ? top->navigationController() : nullptr;
     notification = userInfo;
     parsePayload();

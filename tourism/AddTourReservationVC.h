@@ -2,7 +2,9 @@
 
 #include "app/BaseVC.h"
 #include "maps/core/ChooseLocationPopupDelegate.h"
+#include "maps/core/FetchPlaceDelegate.h"
 #include "platform/Location.h"
+#include "platform/mapview/PlaceAutocompleteDelegate.h"
 #include "tourism/AddTourReservationPresenterDelegate.h"
 #include "tourism/core/TourTripRequest.h"
 
@@ -17,8 +19,12 @@ class QLineEdit;
 class QPushButton;
 
 // The tour pickup step: a map with the chosen point and its caption in a read-only field.
+// The point comes from the map picker, from the location popup, or from a place search
+// whose place the passenger then confirms in the map picker.
 class AddTourReservationVC : public BaseVC,
                              public ChooseLocationPopupDelegate,
+                             public PlaceAutocompleteDelegate,
+                             public FetchPlaceDelegate,
                              public AddTourReservationPresenterDelegate {
     Q_OBJECT
 public:
@@ -27,6 +33,8 @@ public:
     QPointer<MapView> mapView;
     QPointer<QLineEdit> sourceLocationTextField;
     QPointer<QPushButton> submitButton;
+    QPointer<QPushButton> searchButton;
+    QPointer<QPushButton> currentLocationButton;
     QPointer<Marker> sourceMarker;
     std::optional<Location> userLocation;
     AddTourReservationPresenter* presenter = nullptr;
@@ -37,11 +45,27 @@ public:
     void submit();
     // What a tap on the read-only field does: the location chooser popup.
     void openLocationPopup();
+    // The screen's own place search: the places service's search screen.
+    void openPlaceSearch();
+    // The map picker for a pickup, centred on a searched place, for the passenger to confirm.
+    void openPickerAtPlace(const QGeoCoordinate& coordinate);
+    // Whether a predictions request of the place search is under way.
+    bool isNetworkActivityShown() const { return networkActivity; }
 
     // ChooseLocationPopupDelegate
     void didChooseLocation(
         const Location& location, LocationType type, const QString& address) override;
     void didTapChooseFromMap(LocationType type) override;
+    // PlaceAutocompleteDelegate
+    void didAutocompleteWith(
+        PlaceAutocompleteViewController* screen, const PlaceDetails& place) override;
+    void didFailAutocompleteWithError(
+        PlaceAutocompleteViewController* screen, const QString& error) override;
+    void wasCancelled(PlaceAutocompleteViewController* screen) override;
+    void didRequestAutocompletePredictions(PlaceAutocompleteViewController* screen) override;
+    void didUpdateAutocompletePredictions(PlaceAutocompleteViewController* screen) override;
+    // FetchPlaceDelegate
+    void didFetchPlace(const PlaceDetails& place) override;
     // AddTourReservationPresenterDelegate
     void openDateTimeSeat(const QVariantMap& parameters) override;
 
@@ -55,4 +79,6 @@ protected:
 private:
     void openPicker(LocationType type);
     void showPickupMarker(const Location& location);
+
+    bool networkActivity = false;
 };

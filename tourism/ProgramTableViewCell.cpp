@@ -32,8 +32,9 @@ ProgramTableViewCell::ProgramTableViewCell(QWidget* parent)
     programDescLabel->setFont(AppFont::font(AppFont::Weight::regular, 13));
     programDescLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::slate().name()));
     programDescLabel->setWordWrap(true);
-    // Two lines of the description.
-    programDescLabel->setFixedHeight(QFontMetrics(programDescLabel->font()).lineSpacing() * 2 + 2);
+    // Two whole lines of the description, from its first.
+    programDescLabel->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    programDescLabel->setFixedHeight(QFontMetrics(programDescLabel->font()).lineSpacing() * 2);
     priceLabel = new QLabel(this);
     priceLabel->setObjectName(QStringLiteral("priceLabel"));
     priceLabel->setTextFormat(Qt::RichText);

@@ -4,6 +4,7 @@
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -99,7 +100,7 @@ void RoundedSegmentedControl::updateView()
         button->setProperty("tag", i);
         button->setFlat(true);
         button->setCursor(Qt::PointingHandCursor);
-        button->setFont(AppFont::font(AppFont::Weight::medium, 20));
+        setTitleFont(button, AppFont::font(AppFont::Weight::medium, 20));
         setTitleStyle(button, text);
         connect(button, &QPushButton::clicked, this, [this, button] { buttonTapped(button); });
         buttonList.append(button);
@@ -121,6 +122,7 @@ void RoundedSegmentedControl::updateView()
     stack->setGeometry(rect().adjusted(pad, pad, -pad, -pad));
     stack->show();
     row->activate();
+    fitTitles();
 
     selector = new QWidget(this);
     selector->setAttribute(Qt::WA_StyledBackground);
@@ -194,8 +196,31 @@ void RoundedSegmentedControl::buttonTapped(QPushButton* tapped)
             if (CustomSegmentedControlDelegate* listener = segmentDelegate())
                 listener->segmentDidChange(button->property("tag").toInt());
         }
-        button->setFont(button == tapped ? AppFont::font(AppFont::Weight::bold, 22)
-                                         : AppFont::font(AppFont::Weight::medium, 20));
+        setTitleFont(button,
+            button == tapped ? AppFont::font(AppFont::Weight::bold, 22)
+                             : AppFont::font(AppFont::Weight::medium, 20));
+    }
+    fitTitles();
+}
+
+void RoundedSegmentedControl::setTitleFont(QPushButton* button, const QFont& font)
+{
+    button->setProperty("titleFont", font);
+    button->setFont(font);
+}
+
+void RoundedSegmentedControl::fitTitles()
+{
+    // A title wider than its segment steps down in size until it fits (12 px at the
+    // least) instead of being cut at both ends.
+    constexpr int horizontalPadding = 16; // the title style's 8 px on each side
+    for (QPushButton* button : std::as_const(buttonList)) {
+        QFont font = button->property("titleFont").value<QFont>();
+        const int room = button->width() - horizontalPadding;
+        while (room > 0 && font.pixelSize() > 12
+            && QFontMetrics(font).horizontalAdvance(button->text()) > room)
+            font.setPixelSize(font.pixelSize() - 1);
+        button->setFont(font);
     }
 }
 
@@ -217,6 +242,7 @@ void RoundedSegmentedControl::resizeEvent(QResizeEvent* event)
         const int pad = int(inset);
         stack->setGeometry(rect().adjusted(pad, pad, -pad, -pad));
         stack->layout()->activate();
+        fitTitles();
         if (!animating)
             placeSelector();
     }

@@ -70,6 +70,8 @@ private:
     void setTitleStyle(QPushButton* button, const QColor& colour);
     void animateSelector(QPushButton* button);
     void placeSelector();
+    void setTitleFont(QPushButton* button, const QFont& font);
+    void fitTitles();
 
     QList<QPushButton*> buttonList;
     QPointer<QWidget> selector;

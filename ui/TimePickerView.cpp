@@ -32,6 +32,10 @@ TimePickerView::TimePickerView(QWidget* parent)
     picker = new QTimeEdit(content);
     // The wheel of the phone: a spinning field in the 12-hour form, digits in Latin.
     picker->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    // An English time reads left to right in either layout. The field orders its
+    // sections by its direction when the format is set, so the direction comes first;
+    // a right-to-left field would show "PM 06:45".
+    picker->setLayoutDirection(Qt::LeftToRight);
     picker->setDisplayFormat(QStringLiteral("hh:mm AP"));
     picker->setAlignment(Qt::AlignCenter);
     picker->setFont(AppFont::font(AppFont::Weight::medium, 22));

@@ -49,7 +49,7 @@ void TimerView::start(const QDateTime& from, int minutes, std::function<void()> 
 {
     onTimerFinished = std::move(onFinished);
     const QDateTime due = from.addSecs(qint64(minutes) * 60);
-    remainingAtStart = QDateTime::currentDateTime().msecsTo(due);
+    remainingAtStart = Clock::shared().currentDateTime().msecsTo(due);
     startedAt = Clock::shared().now();
     stopTimer();
     if (remainingAtStart <= 0) {

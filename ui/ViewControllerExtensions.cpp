@@ -23,6 +23,12 @@ ViewController* keyWindowRootViewController()
     return key ? key->rootViewController() : nullptr;
 }
 
+ViewController* keyWindowTopMostViewController()
+{
+    ViewController* root = keyWindowRootViewController();
+    return root ? root->topMostViewController() : nullptr;
+}
+
 ViewController* topViewController(ViewController* base)
 {
     for (int guard = 0; base && guard < 1000; ++guard) {

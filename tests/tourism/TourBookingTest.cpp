@@ -138,7 +138,7 @@ TEST_F(TourBookingTest, DetailsWithoutIdsPlacesOrCar)
     EXPECT_EQ(requestCount(QStringLiteral("GetTourismExpertDetails")), 0);
     nav->popViewController(false);
 
-    // Guide 10 has no car and his details no places.
+    // Guide 10's details list no places.
     TourGuideDetailsVC* screen = details(guide(10, 73), area(3));
     ASSERT_TRUE(waitForRequests(QStringLiteral("GetTourismExpertDetails")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->guideNameLabel->text().isEmpty(); }, 3000));
@@ -156,6 +156,16 @@ TEST_F(TourBookingTest, DetailsWithoutIdsPlacesOrCar)
     ASSERT_TRUE(waitForBanner());
     EXPECT_EQ(bannerBody(), CustomAPIError(CustomAPIError::tourismExpertNotAvailable).message());
     EXPECT_EQ(nav->topViewController(), outside);
+    nav->popViewController(false);
+
+    // In Riyadh he has no car: the car view stays as laid out.
+    TourGuideDetailsVC* carless = details(guide(9, 72), area(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !carless->guideNameLabel->text().isEmpty(); }, 3000));
+    const TripCarView laidOut;
+    EXPECT_EQ(carless->tripCarView->carNameLabel->text(), laidOut.carNameLabel->text());
+    EXPECT_EQ(carless->tripCarView->carTypeAndPlateNumberLabel->text(),
+        laidOut.carTypeAndPlateNumberLabel->text());
+    EXPECT_FALSE(carless->tripCarView->carImageView->property("imageUrl").isValid());
 }
 
 TEST_F(TourBookingTest, PickupPointBuildsTheParameters)
@@ -334,6 +344,9 @@ TEST_F(TourDateTimeTest, BookingShowsThePopupAndLeadsHome)
 
 TEST_F(TourDateTimeTest, FailureKeepsTheChoicesAndTheKeys)
 {
+    ProductAnalytics::mainInstance().reset();
+    ProductAnalytics::mainInstance().initialize(
+        QStringLiteral("0123456789abcdef0123456789abcdef"), false, 60);
     TourDateTimeSeatVC* screen = open();
     ASSERT_TRUE(screen);
     screen->datePickerView->setSelectedDate(QDate(2027, 1, 2));
@@ -352,7 +365,13 @@ TEST_F(TourDateTimeTest, FailureKeepsTheChoicesAndTheKeys)
     const QList<DevRequest> sent = server.requestsTo("/api/AddTourismReservation");
     EXPECT_EQ(bodyOf(sent.at(0)), bodyOf(sent.at(1)));
     EXPECT_EQ(bodyOf(sent.at(1)).value("PaymentType"), false);
-    // A 200 without a trip still shows the popup.
+    // A 200 without a trip still shows the popup, and books nothing for the analytics.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return qobject_cast<DonePopupVC*>(screen->presentedViewController()); }, 3000));
+    QStringList names;
+    for (const auto& event : ProductAnalytics::mainInstance().queuedEvents())
+        names.append(event.name);
+    EXPECT_EQ(names.count("Ride_Search_Initiated"), 2);
+    EXPECT_FALSE(names.contains("Ride_Booked"));
+    ProductAnalytics::mainInstance().reset();
 }

@@ -183,3 +183,20 @@ TEST_F(SegmentedTest, NoSectionTypesLeaveItEmptyAndTitlesDoNotRename)
     EXPECT_FALSE(sectionTypeFromRaw(13));
     EXPECT_EQ(sectionTypeFromRaw(12), SectionType::tourism_programs);
 }
+
+TEST_F(SegmentedTest, ALongTitleShrinksToItsSegmentAndGrowsBackWhenRoomAllows)
+{
+    control->sectionTypes = { SectionType::tour_guides, SectionType::tourism_programs };
+    control->updateView();
+    QPushButton* programs = control->buttons()[1];
+    QTest::mouseClick(programs, Qt::LeftButton);
+    const auto fits = [](QPushButton* button) {
+        return QFontMetrics(button->font()).horizontalAdvance(button->text())
+            <= button->width() - 16;
+    };
+    EXPECT_TRUE(fits(programs)) << programs->font().pixelSize();
+    EXPECT_LT(programs->font().pixelSize(), AppFont::font(AppFont::Weight::bold, 22).pixelSize());
+
+    control->resize(780, 56);
+    EXPECT_EQ(programs->font().pixelSize(), AppFont::font(AppFont::Weight::bold, 22).pixelSize());
+}

@@ -118,3 +118,12 @@ TEST_F(PickersTest, SteppersStopAtBothEnds)
     EXPECT_EQ(single.valueLabel()->text(), QStringLiteral("only"));
     EXPECT_TRUE(single.upButton()->isEnabled());
 }
+
+TEST_F(PickersTest, TheTimeReadsHoursFirstInTheArabicLayout)
+{
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    TimePickerView block;
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    block.timePicker()->setTime(QTime(18, 45));
+    EXPECT_EQ(block.timePicker()->text(), QStringLiteral("06:45 PM"));
+}

@@ -72,3 +72,12 @@ TEST_F(TimerViewTest, ASecondStartReplacesTheCountdownAndReleaseStopsIt)
     clock.advance(200000);
     EXPECT_EQ(second, 0);
 }
+
+TEST_F(TimerViewTest, CountsFromTheAppsWallClock)
+{
+    const QDateTime moment(QDate(2030, 5, 1), QTime(10, 0), Qt::UTC);
+    clock.setCurrentDateTime(moment);
+    TimerView view;
+    view.start(moment.addSecs(-30), 5, [] {});
+    EXPECT_EQ(view.timerLabel()->text(), QStringLiteral("04:30"));
+}

@@ -48,6 +48,10 @@
         <translation>من أين تبدأ الجولة؟</translation>
     </message>
     <message>
+        <source>tour_pickup_search</source>
+        <translation>ابحث عن مكان الانطلاق</translation>
+    </message>
+    <message>
         <source>tour_guide_info_title</source>
         <translation>عن المرشد</translation>
     </message>

@@ -48,6 +48,10 @@
         <translation>Where does the tour start?</translation>
     </message>
     <message>
+        <source>tour_pickup_search</source>
+        <translation>Search for the starting place</translation>
+    </message>
+    <message>
         <source>tour_guide_info_title</source>
         <translation>About the guide</translation>
     </message>
