@@ -350,13 +350,37 @@ void CreatCarpoolingTripVC::didTapChooseFromMap(LocationType type)
     });
 }
 
-void CreatCarpoolingTripVC::didFetchPlace(const QGeoCoordinate& coordinate, const QString& name)
+void CreatCarpoolingTripVC::didFetchPlace(const PlaceDetails& place)
 {
     dismiss(true);
-    if (!presenter)
+    setPlace(place);
+}
+
+void CreatCarpoolingTripVC::didAutocompleteWith(
+    PlaceAutocompleteViewController*, const PlaceDetails& place)
+{
+    dismiss(true);
+    setPlace(place);
+}
+
+void CreatCarpoolingTripVC::didFailAutocompleteWithError(
+    PlaceAutocompleteViewController*, const QString&)
+{
+}
+
+void CreatCarpoolingTripVC::wasCancelled(PlaceAutocompleteViewController*)
+{
+    dismiss(true);
+}
+
+void CreatCarpoolingTripVC::setPlace(const PlaceDetails& place)
+{
+    // A place sent without its position moves no point.
+    if (!presenter || !place.coordinate.isValid())
         return;
-    const Location location(coordinate);
+    const Location location(place.coordinate);
     // The field of the point set shows the place, so caption and point agree.
+    const QString name = place.name.value_or(place.formattedAddress.value_or(QString()));
     if (presenter->isStartLocation) {
         presenter->fromPlaceMark = location;
         startLocationTextField->setText(name);

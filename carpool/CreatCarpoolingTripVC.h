@@ -3,7 +3,9 @@
 #include "app/ViewControllerWithTitle.h"
 #include "carpool/CreatCarpoolingTripView.h"
 #include "maps/core/ChooseLocationPopupDelegate.h"
+#include "maps/core/FetchPlaceDelegate.h"
 #include "platform/Location.h"
+#include "platform/mapview/PlaceAutocompleteDelegate.h"
 #include "ui/ChooseDatePopupDelegate.h"
 #include "ui/ChooseTimePopupDelegate.h"
 
@@ -25,6 +27,8 @@ class TextViewWithPlaceholder;
 class CreatCarpoolingTripVC : public ViewControllerWithTitle,
                               public CreatCarpoolingTripView,
                               public ChooseLocationPopupDelegate,
+                              public FetchPlaceDelegate,
+                              public PlaceAutocompleteDelegate,
                               public ChooseDatePopupDelegate,
                               public ChooseTimePopupDelegate {
     Q_OBJECT
@@ -70,8 +74,6 @@ public:
     void refreshSeatCost();
     void didChangeTextWithField();
     void seatPriceDidEndEditing();
-    // A place from the place search: it sets the point that isStartLocation names.
-    void didFetchPlace(const QGeoCoordinate& coordinate, const QString& name);
 
     // CreatCarpoolingTripView
     QObject* viewObject() override { return this; }
@@ -95,6 +97,14 @@ public:
     void didChooseLocation(
         const Location& location, LocationType type, const QString& address) override;
     void didTapChooseFromMap(LocationType type) override;
+    // A place from the place search or the autocomplete screen: it sets the point that
+    // isStartLocation names.
+    void didFetchPlace(const PlaceDetails& place) override;
+    void didAutocompleteWith(
+        PlaceAutocompleteViewController* screen, const PlaceDetails& place) override;
+    void didFailAutocompleteWithError(
+        PlaceAutocompleteViewController* screen, const QString& error) override;
+    void wasCancelled(PlaceAutocompleteViewController* screen) override;
     void didChooseDate(const QDateTime& date) override;
     void didChooseTime(const QDateTime& time) override;
 
@@ -106,4 +116,5 @@ private:
     void buildForm();
     void openCarPicker();
     void openSeatPicker();
+    void setPlace(const PlaceDetails& place);
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/ViewControllerWithTitle.h"
-#include "trips/ReviewTripDetailsPresenterDelegate.h"
 #include "trips/core/TripDetailsCodableModel.h"
 #include "ui/DonePopupVCDelegate.h"
 
@@ -16,10 +15,10 @@ class TripCarView;
 class TripInfoView;
 
 // The captain's carpool trip as it will be published: the trip card, the price rows, the
-// car and the notes, and the confirm button.
-class ReviewTripDetailsVC : public ViewControllerWithTitle,
-                            public ReviewTripDetailsPresenterDelegate,
-                            public DonePopupVCDelegate {
+// car and the notes, and the confirm button. The screen base already is the presenter's
+// delegate (the loader and the error banner); a second such base would leave the
+// presenter unable to find either.
+class ReviewTripDetailsVC : public ViewControllerWithTitle, public DonePopupVCDelegate {
     Q_OBJECT
 public:
     explicit ReviewTripDetailsVC(const TripDetailsCodableModel& tripDetails = {});

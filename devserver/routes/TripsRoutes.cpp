@@ -1,4 +1,5 @@
 #include "devserver/DevApi.h"
+#include "devserver/DevGeography.h"
 #include "devserver/DevPrebook.h"
 #include "devserver/DevReviews.h"
 #include "devserver/DevRoutes.h"
@@ -7,6 +8,7 @@
 
 #include <QDateTime>
 #include <QJsonArray>
+#include <QTimeZone>
 
 namespace {
 
@@ -230,7 +232,42 @@ qint64 nextTripId(const DevState& state)
     return top + 1;
 }
 
-// A captain allowed to share rides publishes a carpool trip: pending, his default car.
+// The stored trip's "TripCar" block of one of the captain's cars (as "getAllCars" has it).
+QJsonObject tripCarOf(const QJsonObject& car)
+{
+    const QJsonObject category = car.value("CarCategory").toObject();
+    const QJsonObject model = car.value("CarModel").toObject();
+    const QJsonObject colour = car.value("CarColor").toObject();
+    const QJsonObject type = car.value("CarType").toObject();
+    return QJsonObject {
+        { "CarId", car.value("Id") },
+        { "CarCategoryName", category.value("Name") },
+        { "CarCategoryNameLT", category.value("NameLT") },
+        { "CarModelName", model.value("Name") },
+        { "CarModelNameLT", model.value("NameLT") },
+        { "CarColorName", colour.value("Name") },
+        { "CarColorNameLT", colour.value("NameLT") },
+        { "CarTypeName", type.value("Name") },
+        { "CarTypeNameLT", type.value("NameLT") },
+        { "CarPlateNumber", car.value("PlateNumber") },
+        { "CarCategoryImage", category.value("Image").toString() },
+    };
+}
+
+// A server date, fractions of seconds ignored; invalid when it does not parse.
+QDateTime readUtc(const QJsonValue& text)
+{
+    QDateTime date = QDateTime::fromString(
+        text.toString().section(QLatin1Char('.'), 0, 0), QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
+    date.setTimeZone(QTimeZone::utc());
+    return date;
+}
+
+// A captain's start must leave him time to get to the pickup.
+const qint64 minimumLeadSeconds = 120;
+
+// A captain allowed to share rides publishes a carpool trip in one of his own cars:
+// pending, its seats all free, found by the passengers' search of its cities.
 DevReply addTrip(DevState& state, DevCall& call)
 {
     const std::optional<DevUser> user = state.user(*call.userId);
@@ -242,6 +279,22 @@ DevReply addTrip(DevState& state, DevCall& call)
         if (b.value(key).isUndefined() || b.value(key).isNull())
             return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
     }
+    const std::optional<QJsonObject> car = b.value("CarId").isDouble()
+        ? state.car(*call.userId, b.value("CarId").toInteger(-1))
+        : std::nullopt;
+    if (!car)
+        return DevApi::error(400, 14, QStringLiteral("This car belongs to another user"));
+    const qint64 seats = b.value("SeatCount").isDouble() ? b.value("SeatCount").toInteger(0) : 0;
+    if (seats < 1 || seats > car->value("SeatCount").toInteger())
+        return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
+    const QDateTime start = readUtc(b.value("StartDateTime"));
+    if (!start.isValid() || start < state.captains.now().addSecs(minimumLeadSeconds))
+        return DevApi::error(400, 110, QStringLiteral("Invalid start time"));
+
+    const DevDistrict& from = DevGeography::nearest(
+        b.value("FromLatitude").toDouble(), b.value("FromLongitude").toDouble());
+    const DevDistrict& to = DevGeography::nearest(
+        b.value("ToLatitude").toDouble(), b.value("ToLongitude").toDouble());
     QJsonObject trip {
         { "TripId", nextTripId(state) },
         { "TripTypeId", 1 },
@@ -252,13 +305,18 @@ DevReply addTrip(DevState& state, DevCall& call)
         { "TripStatusNameLT", "قيد الانتظار" },
         { "TripStatusColor", "#F5A623" },
         { "CreationDate", now() },
+        { "SourceCity", from.city },
+        { "DistinationCity", to.city },
         { "IsThreePassengersInBack", false },
         { "PaymentType", true },
         { "IsDriverArrived", false },
         { "IsPassengerAddCompliant", false },
         { "RatedByPassenger", false },
-        { "AvailableSeat", b.value("SeatCount").toInteger(1) },
+        { "SeatCount", seats },
+        { "AvailableSeat", seats },
+        { "CarCategoryId", car->value("CarCategory").toObject().value("Id") },
         { "Driver", DevPrebook::driverOf(state, *call.userId) },
+        { "TripCar", tripCarOf(*car) },
         { "ReservationForDrivers", QJsonArray {} },
     };
     for (const char* key : { "FromCaption", "ToCaption", "FromLatitude", "FromLongitude",
@@ -275,10 +333,9 @@ DevReply addTrip(DevState& state, DevCall& call)
     if (b.contains("SystemSettingId"))
         cost.insert("AirportId", b.value("SystemSettingId"));
     trip.insert("TripCostCalculatorResponse", cost);
-    QJsonObject car = DevPrebook::defaultCar(state, *call.userId).value_or(QJsonObject {});
-    if (b.contains("CarId"))
-        car.insert("CarId", b.value("CarId"));
-    trip.insert("TripCar", car);
+    // The seat price the passengers' search shows.
+    if (b.contains("RealCost"))
+        trip.insert("RealCost", b.value("RealCost"));
     state.trips.put(trip);
     return DevApi::model(trip);
 }

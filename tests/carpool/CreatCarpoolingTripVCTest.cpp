@@ -5,8 +5,10 @@
 #include "platform/uikit/AlertController.h"
 #include "platform/uikit/NavigationController.h"
 #include "tests/carpool/CarpoolPresenterFixture.h"
+#include "tests/carpool/ServerLists.h"
 #include "ui/CustomButton.h"
 #include "ui/CustomTextFieldView.h"
+#include "ui/DonePopupVC.h"
 #include "ui/KVXCheckBox.h"
 #include "ui/ListPickerPopup.h"
 #include "ui/TextViewWithPlaceholder.h"
@@ -125,11 +127,38 @@ TEST_F(CarpoolFormTest, PointsFillTheirFieldsAndAskOneRoute)
     ASSERT_TRUE(waitFor([&] { return screen->presenter->googleLegs().has_value(); }));
     EXPECT_EQ(server.requestsTo(directionsPath).size(), 1);
 
-    // A place from the place search names the point it set.
-    screen->presenter->isStartLocation = false;
-    screen->didFetchPlace(QGeoCoordinate(21.54, 39.17), "Al Rawdah");
-    EXPECT_EQ(screen->endLocationTextField->text(), QStringLiteral("Al Rawdah"));
-    EXPECT_EQ(screen->presenter->toPlaceMark->coordinate, QGeoCoordinate(21.54, 39.17));
+    // A place from the place search or the autocomplete screen names the point it set.
+    const struct {
+        bool pickup;
+        bool fromAutocomplete;
+        const char* name;
+        QGeoCoordinate at;
+    } places[] = {
+        { false, false, "Al Rawdah", { 21.5630, 39.1550 } },
+        { true, true, "Al Malaz", { 24.6650, 46.7300 } },
+    };
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.name);
+        PlaceDetails place;
+        place.name = QString::fromLatin1(p.name);
+        place.coordinate = p.at;
+        screen->presenter->isStartLocation = p.pickup;
+        if (p.fromAutocomplete)
+            screen->didAutocompleteWith(nullptr, place);
+        else
+            screen->didFetchPlace(place);
+        QLineEdit* field = p.pickup ? screen->startLocationTextField : screen->endLocationTextField;
+        EXPECT_EQ(field->text(), QString::fromLatin1(p.name));
+        const auto& point
+            = p.pickup ? screen->presenter->fromPlaceMark : screen->presenter->toPlaceMark;
+        ASSERT_TRUE(point);
+        EXPECT_EQ(point->coordinate, p.at);
+    }
+    // One without a position leaves the point and its caption.
+    PlaceDetails nowhere;
+    nowhere.name = QStringLiteral("Nowhere");
+    screen->didFetchPlace(nowhere);
+    EXPECT_EQ(screen->startLocationTextField->text(), QStringLiteral("Al Malaz"));
 }
 
 TEST_F(CarpoolFormTest, CreateHandsThePlaceholderDescriptionAsEmptyAndPushesTheReview)
@@ -168,6 +197,56 @@ TEST_F(CarpoolFormTest, NoCarAlertAndItsActions)
             EXPECT_EQ(navigation->viewControllers().size(), 1);
         }
     }
+}
+
+// The captain's whole road: both points from the chooser, tomorrow 07:00, the sedan
+// and three seats, create, confirm, back; his current trips then list the trip.
+TEST_F(CarpoolFormTest, TripMadeOnTheFormIsAmongTheCaptainsCurrentTrips)
+{
+    // The server's clock reads the form's.
+    server.state().captains.shiftMs = QDateTime::currentDateTimeUtc().msecsTo(now.toUTC());
+    show();
+    QTest::mouseClick(screen->startLocationTextField, Qt::LeftButton);
+    screen->didChooseLocation(olaya, LocationType::pickup, "Olaya, Riyadh");
+    QTest::mouseClick(screen->endLocationTextField, Qt::LeftButton);
+    screen->didChooseLocation(hamra, LocationType::dropOff, "Al Hamra, Jeddah");
+    const QDate tomorrow = now.date().addDays(1);
+    screen->didChooseDate(QDateTime(tomorrow, QTime(0, 0)));
+    screen->didChooseTime(QDateTime(tomorrow, QTime(7, 0)));
+    for (QLineEdit* field : { screen->carTextField.data(), screen->seatsTextField.data() }) {
+        QTest::mouseClick(field, Qt::LeftButton);
+        auto* picker = qobject_cast<ListPickerPopup*>(screen->presentedViewController());
+        ASSERT_TRUE(picker);
+        if (field == screen->seatsTextField)
+            picker->didSelectRow(2);
+        picker->applyTapped();
+        ASSERT_TRUE(waitFor([&] { return !screen->presentedViewController(); }));
+    }
+    EXPECT_EQ(screen->carTextField->text(), QStringLiteral("Camry"));
+    EXPECT_EQ(screen->seatsTextField->text(), QStringLiteral("3"));
+    ASSERT_TRUE(
+        waitFor([&] { return !screen->seatTotalPriceTextField->textField->text().isEmpty(); }));
+
+    screen->createTripButton->click();
+    auto* review = qobject_cast<ReviewTripDetailsVC*>(navigation->topViewController());
+    ASSERT_TRUE(review);
+    QTest::mouseClick(review->reserveButton, Qt::LeftButton);
+    ASSERT_TRUE(
+        waitFor([&] { return qobject_cast<DonePopupVC*>(review->presentedViewController()); }));
+    QTest::mouseClick(qobject_cast<DonePopupVC*>(review->presentedViewController())->backButton(),
+        Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return navigation->viewControllers().size() == 1; }));
+
+    const QString start = QDateTime(tomorrow, QTime(7, 0))
+                              .toUTC()
+                              .toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
+    const QJsonArray current = serverList(server, 2, "GET", "getDriverCurrentTrip?Page=0");
+    EXPECT_TRUE(std::any_of(current.begin(), current.end(), [&](const QJsonValue& row) {
+        const QJsonObject trip = row.toObject();
+        return trip.value("FromCaption").toString() == u"Olaya, Riyadh"
+            && trip.value("ToCaption").toString() == u"Al Hamra, Jeddah"
+            && trip.value("StartDateTime") == start && trip.value("TripTypeId") == 1;
+    }));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "carpool/ReviewTripDetailsVC.h"
 #include "app/core/AppNotificationNames.h"
+#include "net/CustomAPIError.h"
 #include "platform/NotificationCenter.h"
 #include "tests/carpool/RouteSearchFixture.h"
+#include "tests/carpool/ServerLists.h"
 #include "trips/TripBillView.h"
 #include "trips/TripCarView.h"
 #include "trips/TripInfoView.h"
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -22,10 +25,10 @@ struct ReviewTripDetailsVCTest : RouteSearchFixture {
     }
 
     // The record the creation form hands over: tomorrow's Olaya to Al Hamra in the sedan.
-    static TripDetailsCodableModel record()
+    static TripDetailsCodableModel record(
+        const QDateTime& startUtc = QDateTime::currentDateTimeUtc().addDays(1))
     {
-        const QString start = QDateTime::currentDateTimeUtc().addDays(1).toString(
-            QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
+        const QString start = startUtc.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
         return TripDetailsCodableModel::fromJson(
             QJsonObject { { "FromCaption", "Olaya" }, { "ToCaption", "Al Hamra" },
                 { "FromLatitude", olaya.coordinate.latitude() },
@@ -34,7 +37,7 @@ struct ReviewTripDetailsVCTest : RouteSearchFixture {
                 { "ToLongitude", hamra.coordinate.longitude() }, { "StartDateTime", start },
                 { "AvailableSeat", 3 }, { "Description", "No smoking" },
                 { "TripCar",
-                    QJsonObject { { "CarId", 12 }, { "CarCategoryName", "Economy" },
+                    QJsonObject { { "CarId", 21 }, { "CarCategoryName", "Economy" },
                         { "CarModelName", "Camry" }, { "CarColorName", "White" },
                         { "CarPlateNumber", "ABC 1234" } } },
                 { "TripCostCalculatorResponse",
@@ -95,14 +98,116 @@ TEST_F(ReviewTripDetailsVCTest, ConfirmPublishesOnceThenBackLeavesTheRoot)
     const QList<QJsonObject> sent = bodies(QStringLiteral("/api/AddTrip"));
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent.first().value("SeatCount"), 3);
-    EXPECT_EQ(sent.first().value("CarId"), 12);
+    EXPECT_EQ(sent.first().value("CarId"), 21);
     EXPECT_FALSE(sent.first().contains("ExpectedCost"));
     EXPECT_EQ(refreshed, 1);
     auto* done = qobject_cast<DonePopupVC*>(review->presentedViewController());
     EXPECT_EQ(done->type, DoneTypes::carpooling_trip_created_done);
+    EXPECT_EQ(done->titleLabel()->text(), L("carpooling_trip_message_title"));
     QTest::mouseClick(done->backButton(), Qt::LeftButton);
     settle();
     EXPECT_EQ(navigation->viewControllers().size(), 1);
+}
+
+TEST_F(ReviewTripDetailsVCTest, StartDateShowsLocalTimeOfItsWholeSeconds)
+{
+    const QByteArray savedZone = qgetenv("TZ");
+    qputenv("TZ", "<+03>-3");
+    tzset();
+    TripDetailsCodableModel trip = record();
+    trip.startDateTime = QStringLiteral("2024-03-05T14:07:00.5");
+    auto* review = new ReviewTripDetailsVC(trip);
+    showPushed(review);
+    EXPECT_EQ(review->tripInfoView->DateLabel->text(), QStringLiteral("05-03-2024 , 05:07 PM"));
+    qputenv("TZ", savedZone);
+    tzset();
+}
+
+// The server takes a trip only in one of the captain's own cars, with seats that car
+// has and a start he can still reach; each refusal reaches the captain as its message.
+TEST_F(ReviewTripDetailsVCTest, ServerRefusesOthersCarsSeatsBeyondTheCarAndLateStarts)
+{
+    const qint64 othersCar
+        = server.state().addCar(1, QJsonObject { { "SeatCount", 4 } }).value("Id").toInteger();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const struct {
+        const char* name;
+        std::function<void(TripDetailsCodableModel&)> change;
+        CustomAPIError::Case code;
+    } refusals[] = {
+        { "another user's car", [&](auto& t) { t.tripCar->carId = othersCar; },
+            CustomAPIError::unauthorizedCarOwnership },
+        { "no car", [](auto& t) { t.tripCar.reset(); }, CustomAPIError::unauthorizedCarOwnership },
+        { "no seat", [](auto& t) { t.availableSeat = 0; },
+            CustomAPIError::resultErrorInvalidParameters },
+        { "more seats than the sedan", [](auto& t) { t.availableSeat = 5; },
+            CustomAPIError::resultErrorInvalidParameters },
+        { "a minute ahead", [&](auto& t) { t = record(now.addSecs(60)); },
+            CustomAPIError::Invalid_Start_Time },
+        { "yesterday", [&](auto& t) { t = record(now.addDays(-1)); },
+            CustomAPIError::Invalid_Start_Time },
+    };
+    const qsizetype tripsBefore = server.state().trips.all().size();
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        TripDetailsCodableModel trip = record();
+        refusal.change(trip);
+        auto* review = new ReviewTripDetailsVC(trip);
+        showPushed(review);
+        review->createTrip();
+        const auto banner = nextBanner();
+        ASSERT_TRUE(banner);
+        EXPECT_EQ(banner->second, L(CustomAPIError(refusal.code).message()));
+        EXPECT_FALSE(review->presentedViewController());
+    }
+    EXPECT_EQ(server.state().trips.all().size(), tripsBefore);
+
+    // The van's seven seats are all his to offer.
+    TripDetailsCodableModel van = record();
+    van.tripCar->carId = 22;
+    van.availableSeat = 7;
+    auto* review = new ReviewTripDetailsVC(van);
+    showPushed(review);
+    review->createTrip();
+    EXPECT_TRUE(
+        waitFor([&] { return qobject_cast<DonePopupVC*>(review->presentedViewController()); }));
+}
+
+TEST_F(ReviewTripDetailsVCTest, PublishedTripIsFoundByPassengersAndListedForTheCaptain)
+{
+    const TripDetailsCodableModel trip = record();
+    auto* review = new ReviewTripDetailsVC(trip);
+    showPushed(review);
+    review->createTrip();
+    ASSERT_TRUE(
+        waitFor([&] { return qobject_cast<DonePopupVC*>(review->presentedViewController()); }));
+    const QList<QJsonObject> all = server.state().trips.all();
+    const QJsonObject stored
+        = *std::max_element(all.begin(), all.end(), [](const QJsonObject& a, const QJsonObject& b) {
+              return a.value("TripId").toInteger() < b.value("TripId").toInteger();
+          });
+    const qint64 id = stored.value("TripId").toInteger();
+    EXPECT_EQ(stored.value("TripTypeId"), 1);
+    EXPECT_EQ(stored.value("TripStatusId"), 1);
+    EXPECT_EQ(stored.value("AvailableSeat"), 3);
+    EXPECT_EQ(stored.value("RealCost"), 12.5);
+    EXPECT_EQ(stored.value("SourceCity"), "Riyadh");
+    EXPECT_EQ(stored.value("DistinationCity"), "Jeddah");
+    const QJsonObject car = stored.value("TripCar").toObject();
+    EXPECT_EQ(car.value("CarId"), 21);
+    EXPECT_EQ(car.value("CarPlateNumber"), "ABJ 4821");
+    EXPECT_EQ(car.value("CarModelName"), "Camry");
+
+    EXPECT_FALSE(rowWith(serverList(server, 2, "GET", "getDriverCurrentTrip?Page=0"), "TripId", id)
+                     .isEmpty());
+    const QJsonObject search { { "FromLatitude", olaya.coordinate.latitude() },
+        { "FromLongitude", olaya.coordinate.longitude() },
+        { "ToLatitude", hamra.coordinate.latitude() },
+        { "ToLongitude", hamra.coordinate.longitude() }, { "StartDateTime", *trip.startDateTime },
+        { "Page", 0 } };
+    const QJsonObject found = rowWith(serverList(server, 1, "POST", "findTrip", search), "Id", id);
+    EXPECT_EQ(found.value("RealCost"), 12.5);
+    EXPECT_EQ(found.value("SeatCount"), 3);
 }
 
 } // namespace

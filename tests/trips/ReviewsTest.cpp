@@ -251,19 +251,25 @@ public:
     void showErrorWithMessage(const QString& message) override { calls << "error " + message; }
 };
 
+// Captain Fahad's sedan, ten days ahead: a trip the server accepts.
 TripDetailsCodableModel carpoolTrip()
 {
-    return *TripDetailsCodableModel::fromJson(QJsonDocument::fromJson(R"({
+    const QDateTime start = QDateTime::currentDateTimeUtc().addDays(10);
+    const auto server
+        = [](const QDateTime& at) { return at.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")); };
+    QJsonObject trip = QJsonDocument::fromJson(R"({
         "FromCaption": "Olaya, Riyadh", "ToCaption": "King Saud St, Dammam",
         "FromLatitude": 24.7, "FromLongitude": 46.6, "ToLatitude": 26.4, "ToLongitude": 50.1,
-        "StartDateTime": "2027-01-10T06:00:00", "EndDateTime": "2027-01-10T10:00:00",
         "AvailableSeat": 3, "Description": "Quiet ride", "TripTypeId": 1,
         "IsThreePassengersInBack": true,
-        "TripCar": {"CarId": 12},
+        "TripCar": {"CarId": 21},
         "TripCostCalculatorResponse": {"RealCost": 12.5, "ExpectedDistance": 395.256,
             "DurationInSeconds": 14400, "ExpectedCost": 14, "RealCostWithoutCommission": 11,
             "AirportId": 3}})")
-                                                  .object());
+                           .object();
+    trip.insert("StartDateTime", server(start));
+    trip.insert("EndDateTime", server(start.addSecs(14400)));
+    return *TripDetailsCodableModel::fromJson(trip);
 }
 
 struct ReviewTrip : TripScreenTest {
