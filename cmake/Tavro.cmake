@@ -47,6 +47,8 @@ function(tavro_test name)
   endif()
   add_executable(${name} ${files})
   target_link_libraries(${name} PRIVATE tavro_testsupport ${ARG_LINK})
+  # The facilities loaded on first use are there whenever a test program is.
+  add_dependencies(${name} tavro_plugins)
   # Names in crash backtraces.
   target_link_options(${name} PRIVATE -rdynamic)
   gtest_discover_tests(${name}

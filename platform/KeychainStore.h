@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtPlugin>
 #include <memory>
 #include <optional>
 
@@ -26,3 +27,7 @@ public:
     static KeychainStore& shared();
     static void setShared(std::shared_ptr<KeychainStore> store);
 };
+
+// The Secret Service plugin's instance is a KeychainStore.
+#define KeychainStore_iid "com.tavro.KeychainStore/1.0"
+Q_DECLARE_INTERFACE(KeychainStore, KeychainStore_iid)

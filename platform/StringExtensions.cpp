@@ -1,8 +1,6 @@
 #include "platform/StringExtensions.h"
 
-#include <phonenumbers/phonenumbermatch.h>
-#include <phonenumbers/phonenumbermatcher.h>
-#include <phonenumbers/phonenumberutil.h>
+#include "platform/PhoneNumbers.h"
 
 QString StringExtensions::englishDigits(const QString& text)
 {
@@ -17,23 +15,8 @@ QString StringExtensions::englishDigits(const QString& text)
 
 QStringList StringExtensions::phoneNumbers(const QString& text)
 {
-    using i18n::phonenumbers::PhoneNumberMatch;
-    using i18n::phonenumbers::PhoneNumberMatcher;
-    using i18n::phonenumbers::PhoneNumberUtil;
-
-    QStringList found;
-    if (text.isEmpty())
-        return found;
-    const std::string utf8 = text.toStdString();
-    // Possible numbers, as a phone's data detector finds them; no limit on attempts
-    // beyond the text's own length.
-    PhoneNumberMatcher matcher(*PhoneNumberUtil::GetInstance(), utf8, "SA",
-        PhoneNumberMatcher::POSSIBLE, std::numeric_limits<int>::max());
-    PhoneNumberMatch match;
-    while (matcher.HasNext()) {
-        if (!matcher.Next(&match))
-            break;
-        found.append(QString::fromStdString(match.raw_string()));
-    }
-    return found;
+    PhoneNumbers* numbers = PhoneNumbers::shared();
+    if (text.isEmpty() || !numbers)
+        return {};
+    return numbers->findNumbers(text, QStringLiteral("SA"));
 }

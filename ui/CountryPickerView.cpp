@@ -1,5 +1,6 @@
 #include "ui/CountryPickerView.h"
 
+#include "platform/PhoneNumbers.h"
 #include "platform/uikit/NavigationController.h"
 #include "ui/CountryListVC.h"
 #include "ui/CountryPickerViewDelegate.h"
@@ -9,8 +10,6 @@
 #include <QHash>
 #include <QLocale>
 #include <algorithm>
-#include <phonenumbers/phonenumberutil.h>
-#include <set>
 #include <string>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -28,29 +27,26 @@ QString regionName(const std::string& region, const QString& language)
 
 QList<Country> build(const QString& language)
 {
-    using i18n::phonenumbers::PhoneNumberUtil;
-    const PhoneNumberUtil* util = PhoneNumberUtil::GetInstance();
-    std::set<std::string> regions;
-    util->GetSupportedRegions(&regions);
+    PhoneNumbers* numbers = PhoneNumbers::shared();
+    if (!numbers)
+        return {};
     struct Entry {
         int callingCode;
         bool main;
         Country country;
     };
     std::vector<Entry> entries;
-    for (const std::string& region : regions) {
-        const int callingCode = util->GetCountryCodeForRegion(region);
+    for (const QString& region : numbers->supportedRegions()) {
+        const int callingCode = numbers->callingCode(region);
         if (callingCode <= 0)
             continue;
-        std::string mainRegion;
-        util->GetRegionCodeForCountryCode(callingCode, &mainRegion);
         Country c;
-        c.code = QString::fromStdString(region);
+        c.code = region;
         c.phoneCode = QLatin1Char('+') + QString::number(callingCode);
-        c.name = regionName(region, language);
+        c.name = regionName(region.toStdString(), language);
         if (c.name.isEmpty())
             c.name = c.code;
-        entries.push_back({ callingCode, region == mainRegion, c });
+        entries.push_back({ callingCode, region == numbers->mainRegion(callingCode), c });
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.callingCode != b.callingCode)
@@ -71,9 +67,13 @@ QList<Country> CountryPickerView::countriesFor(const QString& language)
 {
     static QHash<QString, QList<Country>> byLanguage;
     auto it = byLanguage.find(language);
-    if (it == byLanguage.end())
-        it = byLanguage.insert(language, build(language));
-    return *it;
+    if (it != byLanguage.end())
+        return *it;
+    // Without the phone-number plugin the list is empty and not kept.
+    QList<Country> list = build(language);
+    if (!list.isEmpty())
+        byLanguage.insert(language, list);
+    return list;
 }
 
 CountryPickerView::CountryPickerView(const QRect& frame, QWidget* parent)

@@ -3,11 +3,9 @@
 #include "platform/HttpClient.h"
 #include "ui/AppColors.h"
 #include "ui/Localization.h"
+#include "ui/PdfViews.h"
 #include "ui/WebAddressPolicy.h"
 
-#include <QBuffer>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QVBoxLayout>
 
 PdfVC::PdfVC(const QUrl& url, const QString& titleKey)
@@ -26,10 +24,10 @@ void PdfVC::viewDidLoad()
     view()->setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(view());
     layout->setContentsMargins(0, 0, 0, 0);
-    view_ = new QPdfView(view());
-    view_->setPageMode(QPdfView::PageMode::MultiPage);
-    view_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-    layout->addWidget(view_);
+    if (PdfViews* pdf = PdfViews::shared()) {
+        view_ = pdf->makeView(view());
+        layout->addWidget(view_);
+    }
     loadDocument();
 }
 
@@ -37,7 +35,7 @@ void PdfVC::loadDocument()
 {
     if (pdfURL.isEmpty())
         return;
-    if (!WebAddressPolicy::allows(pdfURL, "PDF")) {
+    if (!view_ || !WebAddressPolicy::allows(pdfURL, "PDF")) {
         fail();
         return;
     }
@@ -57,29 +55,28 @@ void PdfVC::loadDocument()
 
 void PdfVC::received(const QByteArray& body)
 {
-    doc = new QPdfDocument(this);
-    buffer = new QBuffer(this);
-    buffer->setData(body);
-    buffer->open(QIODevice::ReadOnly);
-    connect(doc, &QPdfDocument::statusChanged, this, [this](QPdfDocument::Status state) {
+    PdfViews* pdf = PdfViews::shared();
+    if (!pdf) {
+        fail();
+        return;
+    }
+    // The view owns the document, so the answer never outlives this screen.
+    pdf->show(view_, body, [this](bool ok) {
         if (loaded_ || failed_)
             return;
-        if (state == QPdfDocument::Status::Ready) {
-            view_->setDocument(doc);
-            loaded_ = true;
-            Q_EMIT loadFinished(true);
-        } else if (state == QPdfDocument::Status::Error) {
+        if (!ok) {
             fail();
+            return;
         }
-    });
-    doc->load(buffer);
-    if (!loaded_ && !failed_ && doc->status() == QPdfDocument::Status::Ready) {
-        view_->setDocument(doc);
         loaded_ = true;
         Q_EMIT loadFinished(true);
-    } else if (!loaded_ && !failed_ && doc->status() == QPdfDocument::Status::Error) {
-        fail();
-    }
+    });
+}
+
+int PdfVC::pageCount() const
+{
+    PdfViews* pdf = view_ ? PdfViews::shared() : nullptr;
+    return pdf ? pdf->pageCount(view_) : 0;
 }
 
 void PdfVC::fail()

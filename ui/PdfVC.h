@@ -6,10 +6,6 @@
 #include <QPointer>
 #include <QUrl>
 
-class QBuffer;
-class QPdfDocument;
-class QPdfView;
-
 // Shows the PDF document at a URL, fitted to the width and scrollable, under a
 // localized title. The document is downloaded without blocking the screen; any
 // failure (a refused or unreachable address, an HTTP error, a body that is no PDF)
@@ -26,8 +22,10 @@ public:
 
     QUrl url() const { return pdfURL; }
     QColor statusColor() const { return status; }
-    QPdfView* pdfView() const { return view_; }
-    QPdfDocument* document() const { return doc; }
+    // Null when the PDF plugin is missing (then every document fails to load).
+    QWidget* pdfView() const { return view_; }
+    // Of the document shown (0 while none is).
+    int pageCount() const;
     // True once the document is shown; failed() once the failure has been reported.
     bool isLoaded() const { return loaded_; }
     bool failed() const { return failed_; }
@@ -45,9 +43,7 @@ private:
 
     QUrl pdfURL;
     QColor status;
-    QPdfView* view_ = nullptr;
-    QPdfDocument* doc = nullptr;
-    QBuffer* buffer = nullptr;
+    QWidget* view_ = nullptr;
     bool loaded_ = false;
     bool failed_ = false;
 };

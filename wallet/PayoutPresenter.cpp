@@ -3,6 +3,7 @@
 #include "net/PayoutRoutes.h"
 #include "net/ReplyHandling.h"
 #include "net/WalletRoutes.h"
+#include "platform/PhoneNumbers.h"
 #include "ui/Localization.h"
 #include "ui/ScreenBase.h"
 #include "wallet/PayoutPresenterDelegate.h"
@@ -10,10 +11,6 @@
 
 #include <QRegularExpression>
 #include <cmath>
-#include <phonenumbers/phonenumberutil.h>
-
-using i18n::phonenumbers::PhoneNumber;
-using i18n::phonenumbers::PhoneNumberUtil;
 
 PayoutPresenter::PayoutPresenter(QObject* delegate, QObject* parent)
     : QObject(parent)
@@ -46,15 +43,12 @@ void PayoutPresenter::getBalance()
 
 std::optional<QString> PayoutPresenter::e164(const QString& regionCode, const QString& phone)
 {
-    const PhoneNumberUtil* util = PhoneNumberUtil::GetInstance();
-    PhoneNumber number;
-    if (util->Parse(phone.toStdString(), regionCode.toStdString(), &number)
-            != PhoneNumberUtil::NO_PARSING_ERROR
-        || !util->IsValidNumberForRegion(number, regionCode.toStdString()))
+    PhoneNumbers* numbers = PhoneNumbers::shared();
+    const std::optional<PhoneNumbers::Parsed> number
+        = numbers ? numbers->parse(phone, regionCode) : std::nullopt;
+    if (!number || !number->validForRegion)
         return std::nullopt;
-    std::string formatted;
-    util->Format(number, PhoneNumberUtil::E164, &formatted);
-    return QString::fromStdString(formatted);
+    return number->e164;
 }
 
 std::optional<qint64> PayoutPresenter::wholeAmount(const QString& text)

@@ -2,12 +2,10 @@
 
 #include "auth/core/FieldValidation.h"
 #include "net/NetHooks.h"
+#include "platform/PhoneNumbers.h"
 
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
-#include <phonenumbers/phonenumber.pb.h>
-#include <phonenumbers/phonenumberutil.h>
-#include <string>
 
 namespace {
 
@@ -50,20 +48,13 @@ MyValidation::PhoneResult MyValidation::validatePhoneNumber(
 {
     if (const auto empty = validateRequiredField(text, fieldName))
         return { empty, {}, {} };
-    using i18n::phonenumbers::PhoneNumber;
-    using i18n::phonenumbers::PhoneNumberUtil;
-    const PhoneNumberUtil* util = PhoneNumberUtil::GetInstance();
-    PhoneNumber number;
-    if (util->Parse(text->toStdString(), regionCode.toStdString(), &number)
-        != PhoneNumberUtil::NO_PARSING_ERROR)
+    PhoneNumbers* numbers = PhoneNumbers::shared();
+    const std::optional<PhoneNumbers::Parsed> number
+        = numbers ? numbers->parse(*text, regionCode) : std::nullopt;
+    if (!number || number->e164.isEmpty() || !number->nationalNumber)
         return { MyValidationError::InvalidPhoneNumber(), {}, {} };
-    std::string e164;
-    util->Format(number, PhoneNumberUtil::E164, &e164);
-    if (e164.empty() || !number.has_national_number())
-        return { MyValidationError::InvalidPhoneNumber(), {}, {} };
-    PhoneResult result { std::nullopt, QString::fromStdString(e164),
-        QString::number(quint64(number.national_number())) };
-    if (!util->IsValidNumber(number))
+    PhoneResult result { std::nullopt, number->e164, QString::number(*number->nationalNumber) };
+    if (!number->valid)
         result.error = MyValidationError::InvalidPhoneNumber();
     return result;
 }

@@ -1,7 +1,7 @@
 #include "chat/audio/AudioBackend.h"
 
+#include "chat/audio/AudioBackendFactory.h"
 #include "chat/audio/FileAudioBackend.h"
-#include "chat/audio/QtAudioBackend.h"
 #include "platform/AppConfig.h"
 
 #include <QDebug>
@@ -12,9 +12,10 @@ std::unique_ptr<AudioBackend> AudioBackend::fromConfig()
     std::unique_ptr<AudioBackend> backend;
     if (wanted == QLatin1String("file"))
         backend = std::make_unique<FileAudioBackend>();
-    else if (wanted == QLatin1String("qt") || QtAudioBackend::available())
-        backend = std::make_unique<QtAudioBackend>();
-    else
+    else if (AudioBackendFactory* qt = AudioBackendFactory::shared();
+             qt && (wanted == QLatin1String("qt") || qt->available()))
+        backend = qt->makeBackend();
+    if (!backend) // also "qt" without the multimedia plugin
         backend = std::make_unique<FileAudioBackend>();
     qInfo().noquote() << "audio:" << backend->name() << "backend";
     return backend;

@@ -25,5 +25,6 @@ public:
 
     // The "audioBackend" setting: "qt", "file", or "auto" (also when absent or unknown):
     // qt when an input, an output and the AAC encoder exist, else file. Logs the choice.
+    // Without the multimedia plugin it is always file.
     static std::unique_ptr<AudioBackend> fromConfig();
 };

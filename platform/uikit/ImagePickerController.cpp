@@ -1,11 +1,10 @@
 #include "platform/uikit/ImagePickerController.h"
 
+#include "platform/CameraDevices.h"
 #include "platform/uikit/ViewController.h"
 
-#include <QCameraDevice>
 #include <QFileDialog>
 #include <QImageReader>
-#include <QMediaDevices>
 #include <QStandardPaths>
 
 namespace {
@@ -15,8 +14,10 @@ class DesktopBackend : public ImagePickerController::Backend {
 public:
     bool isSourceTypeAvailable(ImagePickerController::SourceType source) override
     {
-        if (source == ImagePickerController::SourceType::camera)
-            return !QMediaDevices::videoInputs().isEmpty();
+        if (source == ImagePickerController::SourceType::camera) {
+            const CameraDevices* cameras = CameraDevices::shared();
+            return cameras && cameras->hasCamera();
+        }
         return true;
     }
 

@@ -1,10 +1,9 @@
 #include "ui/PdfVC.h"
 #include "devserver/DevServer.h"
+#include "platform/PluginLoader.h"
 #include "tests/ui/PopupTestFixture.h"
 #include "ui/MessageBannerView.h"
-
-#include <QPdfDocument>
-#include <QPdfView>
+#include "ui/PdfViews.h"
 
 namespace {
 struct PdfVCTest : PopupTestFixture {
@@ -34,9 +33,9 @@ TEST_F(PdfVCTest, ShowsThePdfTheLocalServerServes)
     EXPECT_EQ(pdf->title(), QStringLiteral("Obligations"));
     ASSERT_TRUE(waitFor([&] { return pdf->isLoaded() || pdf->failed(); }));
     ASSERT_TRUE(pdf->isLoaded());
-    EXPECT_EQ(pdf->pdfView()->document(), pdf->document());
-    EXPECT_EQ(pdf->document()->pageCount(), 2);
-    EXPECT_EQ(pdf->pdfView()->zoomMode(), QPdfView::ZoomMode::FitToWidth);
+    EXPECT_EQ(pdf->pageCount(), 2);
+    EXPECT_EQ(pdf->pdfView()->property("zoomMode").toString(), QStringLiteral("FitToWidth"));
+    EXPECT_EQ(pdf->pdfView()->property("pageMode").toString(), QStringLiteral("MultiPage"));
     EXPECT_EQ(pdf->pdfView()->geometry(), pdf->rect());
     EXPECT_FALSE(BannerQueue::shared().current());
     // Resizing keeps the document filling the screen.
@@ -75,7 +74,7 @@ TEST_F(PdfVCTest, AnyFailureShowsUnableToLoadPdf)
         EXPECT_TRUE(pdf->failed()) << c.url.toStdString();
         EXPECT_TRUE(waitFor([] { return !bannerBody().isEmpty(); })) << c.url.toStdString();
         EXPECT_EQ(bannerBody(), QStringLiteral("Unable to load PDF.")) << c.url.toStdString();
-        EXPECT_FALSE(pdf->pdfView()->document());
+        EXPECT_EQ(pdf->pageCount(), 0);
         EXPECT_EQ(server.requests().isEmpty(), !c.fetched) << c.url.toStdString();
     }
 }
@@ -97,4 +96,18 @@ TEST_F(PdfVCTest, ArabicFailureTextIsTranslated)
     ASSERT_TRUE(waitFor([&] { return pdf->failed(); }));
     ASSERT_TRUE(waitFor([] { return !bannerBody().isEmpty(); }));
     EXPECT_EQ(bannerBody(), QString::fromUtf8("تعذر تحميل ملف PDF."));
+}
+
+TEST_F(PdfVCTest, WithoutThePdfPluginAnyAddressFailsWithoutFetching)
+{
+    PluginLoader::replace(PdfViews::pluginName, nullptr);
+    PdfVC* pdf = open(QUrl(server.origin() + QStringLiteral("/files/obligations.pdf")));
+    ASSERT_TRUE(waitFor([&] { return pdf->failed() || pdf->isLoaded(); }));
+    PluginLoader::reset(PdfViews::pluginName);
+    EXPECT_TRUE(pdf->failed());
+    EXPECT_FALSE(pdf->pdfView());
+    EXPECT_EQ(pdf->pageCount(), 0);
+    EXPECT_TRUE(waitFor([] { return !bannerBody().isEmpty(); }));
+    EXPECT_EQ(bannerBody(), QStringLiteral("Unable to load PDF."));
+    EXPECT_TRUE(server.requests().isEmpty());
 }

@@ -1,7 +1,7 @@
-#include "chat/audio/QtAudioBackend.h"
+#include "plugins/multimedia/QtAudioBackend.h"
 
-#include "chat/audio/QtAudioRecorder.h"
-#include "chat/audio/QtVoicePlayer.h"
+#include "plugins/multimedia/QtAudioRecorder.h"
+#include "plugins/multimedia/QtVoicePlayer.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>

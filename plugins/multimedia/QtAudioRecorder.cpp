@@ -1,4 +1,4 @@
-#include "chat/audio/QtAudioRecorder.h"
+#include "plugins/multimedia/QtAudioRecorder.h"
 
 #include <QAudioDevice>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "chat/audio/QtShortSoundPlayer.h"
+#include "plugins/multimedia/QtShortSoundPlayer.h"
 
 #include <QMetaObject>
 #include <utility>

@@ -2,7 +2,7 @@
 
 #include "chat/audio/AudioBackend.h"
 #include "chat/audio/DesktopAudioSession.h"
-#include "chat/audio/QtShortSoundPlayer.h"
+#include "plugins/multimedia/QtShortSoundPlayer.h"
 
 // Qt Multimedia: the default microphone and speaker.
 class QtAudioBackend : public AudioBackend {

@@ -1,4 +1,4 @@
-#include "chat/audio/QtVoicePlayer.h"
+#include "plugins/multimedia/QtVoicePlayer.h"
 
 QtVoicePlayer::QtVoicePlayer()
 {
