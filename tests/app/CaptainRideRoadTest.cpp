@@ -36,14 +36,7 @@ struct CaptainRideRoadTest : CaptainFixture {
     {
         CaptainFixture::SetUp();
         defaults->set(QStringLiteral("sliderKey"), true); // tutorials already seen
-        const QString services
-            = QStringLiteral("http://localhost:%1/__services").arg(server.port());
-        AppConfig config = AppConfig::current();
-        config.set(AppConfig::mapsKey, QStringLiteral("maps-test-key"));
-        config.set(AppConfig::mapboxKey, QStringLiteral("mapbox-test-key"));
-        config.set(AppConfig::directionsUrl, services + QStringLiteral("/directions"));
-        config.set(AppConfig::mapboxUrl, services + QStringLiteral("/mapbox"));
-        AppConfig::setCurrent(config);
+        useMapServices();
         // The app's clock starts at the server's time, which stamps offers and arrivals.
         clock.setCurrentDateTime(QDateTime::currentDateTimeUtc());
         // The hub's pings keep its connection alive while pass() moves the clock on.

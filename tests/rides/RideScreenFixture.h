@@ -35,14 +35,7 @@ struct RideScreenFixture : AppDelegateFixture {
     void SetUp() override
     {
         AppDelegateFixture::SetUp();
-        const QString services
-            = QStringLiteral("http://localhost:%1/__services").arg(server.port());
-        AppConfig config = AppConfig::current();
-        config.set(AppConfig::mapsKey, QStringLiteral("maps-test-key"));
-        config.set(AppConfig::mapboxKey, QStringLiteral("mapbox-test-key"));
-        config.set(AppConfig::directionsUrl, services + QStringLiteral("/directions"));
-        config.set(AppConfig::mapboxUrl, services + QStringLiteral("/mapbox"));
-        AppConfig::setCurrent(config);
+        useMapServices();
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         RidesScreens::install();
         TripsScreens::install();

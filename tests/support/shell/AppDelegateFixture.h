@@ -110,6 +110,19 @@ struct AppDelegateFixture : ::testing::Test {
         return delegate->window ? delegate->window->rootViewController() : nullptr;
     }
 
+    // Map keys, routes and tiles from the devserver's map services.
+    void useMapServices()
+    {
+        const QString services
+            = QStringLiteral("http://localhost:%1/__services").arg(server.port());
+        AppConfig config = AppConfig::current();
+        config.set(AppConfig::mapsKey, QStringLiteral("maps-test-key"));
+        config.set(AppConfig::mapboxKey, QStringLiteral("mapbox-test-key"));
+        config.set(AppConfig::directionsUrl, services + QStringLiteral("/directions"));
+        config.set(AppConfig::mapboxUrl, services + QStringLiteral("/mapbox"));
+        AppConfig::setCurrent(config);
+    }
+
     // The splash's start timer fires after two seconds.
     void passStartDelay() { clock.advance(2000); }
 };
