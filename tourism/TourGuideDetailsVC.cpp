@@ -1,5 +1,6 @@
 #include "tourism/TourGuideDetailsVC.h"
 
+#include "platform/uikit/ImageAssets.h"
 #include "platform/uikit/NavigationController.h"
 #include "tourism/AddTourReservationVC.h"
 #include "tourism/TourGuideTableViewCell.h"
@@ -90,6 +91,8 @@ void TourGuideDetailsVC::buildHeader(QWidget* parent, QVBoxLayout* column)
     auto* row = new QHBoxLayout;
     row->setSpacing(10);
     guideImageView = new ImageView(card);
+    // As laid out: the round placeholder until a photo is set.
+    guideImageView->setImage(ImageAssets::image(QStringLiteral("Ellipse 2")));
     guideImageView->setFixedSize(64, 64);
     guideImageView->setContentMode(ImageView::ContentMode::ScaleAspectFill);
     new CustomImageView(guideImageView);

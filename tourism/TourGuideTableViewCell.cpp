@@ -1,5 +1,6 @@
 #include "tourism/TourGuideTableViewCell.h"
 
+#include "platform/uikit/ImageAssets.h"
 #include "tourism/TourGuideTableViewCellDelegate.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
@@ -44,6 +45,8 @@ TourGuideTableViewCell::TourGuideTableViewCell(QWidget* parent)
     auto* header = new QHBoxLayout;
     header->setSpacing(10);
     guideImageView = new ImageView(card);
+    // As laid out: the round placeholder until a photo is set.
+    guideImageView->setImage(ImageAssets::image(QStringLiteral("Ellipse 2")));
     guideImageView->setFixedSize(60, 60);
     guideImageView->setContentMode(ImageView::ContentMode::ScaleAspectFill);
     new CustomImageView(guideImageView);

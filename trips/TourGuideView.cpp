@@ -1,5 +1,6 @@
 #include "trips/TourGuideView.h"
 
+#include "platform/uikit/ImageAssets.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/ImageView.h"
@@ -49,6 +50,8 @@ TourGuideView::TourGuideView(QWidget* parent)
     auto* head = new QHBoxLayout;
     head->setSpacing(10);
     guideImageView = new ImageView(contentView);
+    // As laid out: the round placeholder until a photo is set.
+    guideImageView->setImage(ImageAssets::image(QStringLiteral("Ellipse 2")));
     guideImageView->setFixedSize(56, 56);
     guideImageView->setContentMode(ImageView::ContentMode::ScaleAspectFill);
     ViewStyle::of(guideImageView)->setCornerRadius(28);
