@@ -250,6 +250,7 @@ void NavigationBar::refresh()
     QString text;
     if (item)
         text = item->title().isEmpty() ? topController->title() : item->title();
+    fullTitle = text;
     title->setText(text);
 
     if (item && item->titleView()) {
@@ -317,7 +318,13 @@ void NavigationBar::layoutRow()
             rightUsed = std::max(rightUsed, width() - g.left());
     }
     QWidget* centre = shownTitleView && !shownTitleView->isHidden() ? shownTitleView.data() : title;
-    const QSize hint = centre->sizeHint();
+    QSize hint = centre->sizeHint();
+    if (centre == title) {
+        // The whole title's width, whatever the label shows now.
+        const QFontMetrics metrics = title->fontMetrics();
+        hint.rwidth()
+            += metrics.horizontalAdvance(fullTitle) - metrics.horizontalAdvance(title->text());
+    }
     const int margin = std::max(leftUsed, rightUsed) + 8;
     int w = std::min(hint.width(), width() - 2 * margin);
     int x = (width() - w) / 2;
@@ -328,6 +335,13 @@ void NavigationBar::layoutRow()
     }
     const int h = std::min(hint.height(), barHeight);
     centre->setGeometry(x, (barHeight - h) / 2, std::max(0, w), h);
+    // A title longer than the room between the sides ends in an ellipsis rather than
+    // being cut at both edges.
+    if (centre == title) {
+        title->setText(w < hint.width()
+                ? title->fontMetrics().elidedText(fullTitle, Qt::ElideRight, std::max(0, w))
+                : fullTitle);
+    }
 }
 
 void NavigationBar::paintEvent(QPaintEvent*)
@@ -367,5 +381,5 @@ QAbstractButton* NavigationBar::buttonFor(const BarButtonItem* item) const
 
 QString NavigationBar::titleText() const
 {
-    return title->text();
+    return fullTitle;
 }

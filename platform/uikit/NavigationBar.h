@@ -90,6 +90,7 @@ private:
     QWidget* leftBox;
     QWidget* rightBox;
     QLabel* title;
+    QString fullTitle; // the label shows it elided when the bar is too narrow
     QHash<const BarButtonItem*, QToolButton*> buttons;
     QList<QPointer<QWidget>> shownCustomViews;
     QPointer<ViewController> topController;

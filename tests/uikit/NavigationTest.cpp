@@ -204,3 +204,26 @@ TEST_F(NavigationTest, tabBarShowsItemsAndSwitchesOnTap)
 }
 
 } // namespace
+
+TEST_F(NavigationTest, aLongTitleEndsInAnEllipsisBetweenTheBarsSides)
+{
+    RecordingScreen* home = screen("Home");
+    auto* nav = new NavigationController(home);
+    show(nav);
+    RecordingScreen* details = screen("Details");
+    const QString longTitle
+        = QStringLiteral("The captain is on the way to your pickup point right now");
+    details->navigationItem()->setTitle(longTitle);
+    nav->pushViewController(details, false);
+    NavigationBar* bar = nav->navigationBar();
+    QLabel* label = bar->titleLabel();
+    EXPECT_EQ(bar->titleText(), longTitle);
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    EXPECT_GE(label->x(), bar->backButton()->geometry().right());
+
+    details->navigationItem()->setTitle(QStringLiteral("Trip"));
+    nav->popViewController(false);
+    nav->pushViewController(details, false);
+    EXPECT_EQ(label->text(), QStringLiteral("Trip"));
+}
