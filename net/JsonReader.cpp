@@ -87,167 +87,126 @@ void JsonReader::fail(const QString& key)
     failed = true;
 }
 
-std::optional<int> JsonReader::integer(const QString& key)
+template <class T, class FromFast, class FromQt>
+std::optional<T> JsonReader::read(const QString& key, FromFast fromFast, FromQt fromQt)
 {
+    std::optional<T> out;
     if (fast) {
         const std::optional<JsonNode> v = fastFind(key);
         if (!v)
             return std::nullopt;
-        const simdjson::dom::element e = FastElement::load(v->element);
-        const std::optional<double> d = FastElement::number(e);
-        if (!d || !integral(*d) || *d < std::numeric_limits<int>::min()
-            || *d > std::numeric_limits<int>::max()) {
-            fail(key);
+        out = fromFast(FastElement::load(v->element));
+    } else {
+        const std::optional<QJsonValueConstRef> v = find(key);
+        if (!v)
             return std::nullopt;
-        }
-        return static_cast<int>(*d);
+        out = fromQt(*v);
     }
-    const std::optional<QJsonValueConstRef> v = find(key);
-    if (!v)
-        return std::nullopt;
-    const double d = v->toDouble();
-    if (!v->isDouble() || !integral(d) || d < std::numeric_limits<int>::min()
-        || d > std::numeric_limits<int>::max()) {
+    if (!out)
         fail(key);
+    return out;
+}
+
+namespace {
+// Converting a double beyond int's range is undefined, so such a number is no int.
+std::optional<int> intOf(std::optional<double> d)
+{
+    if (!d || !integral(*d) || *d < std::numeric_limits<int>::min()
+        || *d > std::numeric_limits<int>::max())
         return std::nullopt;
-    }
-    return static_cast<int>(d);
+    return static_cast<int>(*d);
+}
+
+std::optional<double> qtNumber(QJsonValueConstRef v)
+{
+    return v.isDouble() ? std::optional<double>(v.toDouble()) : std::nullopt;
+}
+} // namespace
+
+std::optional<int> JsonReader::integer(const QString& key)
+{
+    return read<int>(
+        key, [](simdjson::dom::element e) { return intOf(FastElement::number(e)); },
+        [](QJsonValueConstRef v) { return intOf(qtNumber(v)); });
 }
 
 std::optional<qint64> JsonReader::integer64(const QString& key)
 {
-    if (fast) {
-        const std::optional<JsonNode> v = fastFind(key);
-        if (!v)
-            return std::nullopt;
-        const simdjson::dom::element e = FastElement::load(v->element);
-        const std::optional<double> d = FastElement::number(e);
-        const std::optional<qint64> n = d ? exactInteger(*d) : std::nullopt;
-        if (!n)
-            fail(key);
-        return n;
-    }
-    const std::optional<QJsonValueConstRef> v = find(key);
-    if (!v)
-        return std::nullopt;
-    const std::optional<qint64> n = v->isDouble() ? exactInteger(v->toDouble()) : std::nullopt;
-    if (!n)
-        fail(key);
-    return n;
+    const auto exact = [](std::optional<double> d) { return d ? exactInteger(*d) : std::nullopt; };
+    return read<qint64>(
+        key, [&](simdjson::dom::element e) { return exact(FastElement::number(e)); },
+        [&](QJsonValueConstRef v) { return exact(qtNumber(v)); });
 }
 
 std::optional<double> JsonReader::number(const QString& key)
 {
-    if (fast) {
-        const std::optional<JsonNode> v = fastFind(key);
-        if (!v)
-            return std::nullopt;
-        const simdjson::dom::element e = FastElement::load(v->element);
-        const std::optional<double> d = FastElement::number(e);
-        if (!d)
-            fail(key);
-        return d;
-    }
-    const std::optional<QJsonValueConstRef> v = find(key);
-    if (!v)
-        return std::nullopt;
-    if (!v->isDouble()) {
-        fail(key);
-        return std::nullopt;
-    }
-    return v->toDouble();
+    return read<double>(
+        key, [](simdjson::dom::element e) { return FastElement::number(e); },
+        [](QJsonValueConstRef v) { return qtNumber(v); });
 }
 
 std::optional<QString> JsonReader::string(const QString& key)
 {
-    if (fast) {
-        const std::optional<JsonNode> v = fastFind(key);
-        if (!v)
-            return std::nullopt;
-        const simdjson::dom::element e = FastElement::load(v->element);
-        if (!e.is_string()) {
-            fail(key);
-            return std::nullopt;
-        }
-        return FastElement::text(std::string_view(e));
-    }
-    const std::optional<QJsonValueConstRef> v = find(key);
-    if (!v)
-        return std::nullopt;
-    if (!v->isString()) {
-        fail(key);
-        return std::nullopt;
-    }
-    return v->toString();
+    return read<QString>(
+        key,
+        [](simdjson::dom::element e) -> std::optional<QString> {
+            if (!e.is_string())
+                return std::nullopt;
+            return FastElement::text(std::string_view(e));
+        },
+        [](QJsonValueConstRef v) -> std::optional<QString> {
+            if (!v.isString())
+                return std::nullopt;
+            return v.toString();
+        });
 }
 
 std::optional<bool> JsonReader::boolean(const QString& key)
 {
-    if (fast) {
-        const std::optional<JsonNode> v = fastFind(key);
-        if (!v)
-            return std::nullopt;
-        const simdjson::dom::element e = FastElement::load(v->element);
-        if (!e.is_bool()) {
-            fail(key);
-            return std::nullopt;
-        }
-        return bool(e);
-    }
-    const std::optional<QJsonValueConstRef> v = find(key);
-    if (!v)
-        return std::nullopt;
-    if (!v->isBool()) {
-        fail(key);
-        return std::nullopt;
-    }
-    return v->toBool();
+    return read<bool>(
+        key,
+        [](simdjson::dom::element e) -> std::optional<bool> {
+            if (!e.is_bool())
+                return std::nullopt;
+            return bool(e);
+        },
+        [](QJsonValueConstRef v) -> std::optional<bool> {
+            if (!v.isBool())
+                return std::nullopt;
+            return v.toBool();
+        });
 }
 
 std::optional<QJsonObject> JsonReader::jsonObject(const QString& key)
 {
-    if (fast) {
-        const std::optional<JsonNode> v = fastFind(key);
-        if (!v)
-            return std::nullopt;
-        const simdjson::dom::element e = FastElement::load(v->element);
-        if (!e.is_object()) {
-            fail(key);
-            return std::nullopt;
-        }
-        return FastElement::toQt(e).toObject();
-    }
-    const std::optional<QJsonValueConstRef> v = find(key);
-    if (!v)
-        return std::nullopt;
-    if (!v->isObject()) {
-        fail(key);
-        return std::nullopt;
-    }
-    return v->toObject();
+    return read<QJsonObject>(
+        key,
+        [](simdjson::dom::element e) -> std::optional<QJsonObject> {
+            if (!e.is_object())
+                return std::nullopt;
+            return FastElement::toQt(e).toObject();
+        },
+        [](QJsonValueConstRef v) -> std::optional<QJsonObject> {
+            if (!v.isObject())
+                return std::nullopt;
+            return v.toObject();
+        });
 }
 
 std::optional<QJsonArray> JsonReader::jsonArray(const QString& key)
 {
-    if (fast) {
-        const std::optional<JsonNode> v = fastFind(key);
-        if (!v)
-            return std::nullopt;
-        const simdjson::dom::element e = FastElement::load(v->element);
-        if (!e.is_array()) {
-            fail(key);
-            return std::nullopt;
-        }
-        return FastElement::toQt(e).toArray();
-    }
-    const std::optional<QJsonValueConstRef> v = find(key);
-    if (!v)
-        return std::nullopt;
-    if (!v->isArray()) {
-        fail(key);
-        return std::nullopt;
-    }
-    return v->toArray();
+    return read<QJsonArray>(
+        key,
+        [](simdjson::dom::element e) -> std::optional<QJsonArray> {
+            if (!e.is_array())
+                return std::nullopt;
+            return FastElement::toQt(e).toArray();
+        },
+        [](QJsonValueConstRef v) -> std::optional<QJsonArray> {
+            if (!v.isArray())
+                return std::nullopt;
+            return v.toArray();
+        });
 }
 
 std::optional<QStringList> JsonReader::stringList(const QString& key)
@@ -273,14 +232,13 @@ std::optional<QList<int>> JsonReader::integerList(const QString& key)
         return std::nullopt;
     QList<int> out;
     for (const QJsonValue& item : *array) {
-        const double d = item.toDouble();
-        // Converting a double beyond int's range is undefined, so such a list is no list.
-        if (!item.isDouble() || !integral(d) || d < std::numeric_limits<int>::min()
-            || d > std::numeric_limits<int>::max()) {
+        const std::optional<int> n
+            = intOf(item.isDouble() ? std::optional<double>(item.toDouble()) : std::nullopt);
+        if (!n) {
             fail(key);
             return std::nullopt;
         }
-        out << static_cast<int>(d);
+        out << *n;
     }
     return out;
 }

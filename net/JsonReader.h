@@ -110,6 +110,10 @@ private:
     // The value under key; nothing when it is absent or null.
     std::optional<QJsonValueConstRef> find(const QString& key) const;
     std::optional<JsonNode> fastFind(const QString& key) const;
+    // The value under key through the converter of the reader's kind: nothing when it
+    // is absent or null; a converter's nothing (a value of another type) fails key.
+    template <class T, class FromFast, class FromQt>
+    std::optional<T> read(const QString& key, FromFast fromFast, FromQt fromQt);
 
     // A record that reads JsonNodes reads the fast element itself; any other gets
     // the element as a QJsonValue.
