@@ -5,6 +5,7 @@
 #include "cars/CarsTableViewCell.h"
 #include "cars/EditCarCategoryVC.h"
 #include "platform/Clock.h"
+#include "platform/Dispatch.h"
 #include "platform/uikit/Animations.h"
 #include "platform/uikit/NavigationController.h"
 #include "ui/Alerts.h"
@@ -108,14 +109,10 @@ void CarsViewController::reloadRows()
 
 void CarsViewController::carDeleted(int index)
 {
-    QPointer<CarsViewController> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self, index] {
-            if (!self)
-                return;
-            CarsTableViewCell* cell = self->cellAt(index);
-            QListWidgetItem* item = self->tableView->item(index);
+    Dispatch::main(
+        [this, index] {
+            CarsTableViewCell* cell = cellAt(index);
+            QListWidgetItem* item = tableView->item(index);
             if (!cell || !item)
                 return;
             // The row slides out towards the reading end of the line.
@@ -123,9 +120,10 @@ void CarsViewController::carDeleted(int index)
             auto* slide = new QPropertyAnimation(cell, "pos");
             slide->setDuration(Animations::slideMs);
             slide->setStartValue(cell->pos());
-            slide->setEndValue(cell->pos()
-                + QPoint(rightToLeft ? -self->tableView->width() : self->tableView->width(), 0));
-            QPointer<QListWidget> table(self->tableView);
+            slide->setEndValue(
+                cell->pos() + QPoint(rightToLeft ? -tableView->width() : tableView->width(), 0));
+            QPointer<CarsViewController> self(this);
+            QPointer<QListWidget> table(tableView);
             Animations::run(slide, [self, item, table] {
                 if (!self || !table)
                     return;
@@ -139,71 +137,47 @@ void CarsViewController::carDeleted(int index)
                 }
             });
         },
-        Qt::QueuedConnection);
+        this);
 }
 
 void CarsViewController::defaultCarChanged(int index)
 {
-    QPointer<CarsViewController> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self, index] {
-            if (!self)
-                return;
-            if (CarsTableViewCell* cell = self->cellAt(index))
-                cell->configure(index, *self->presenter);
+    reloadCar(index);
+    Dispatch::main(
+        [] {
             showToast(ToastTheme::success, L(QStringLiteral("driver_car_change_title")),
                 L(QStringLiteral("driver_car_change_body")));
         },
-        Qt::QueuedConnection);
+        this);
 }
 
 void CarsViewController::reloadCar(int index)
 {
-    QPointer<CarsViewController> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self, index] {
-            if (!self)
-                return;
-            if (CarsTableViewCell* cell = self->cellAt(index))
-                cell->configure(index, *self->presenter);
+    Dispatch::main(
+        [this, index] {
+            if (CarsTableViewCell* cell = cellAt(index))
+                cell->configure(index, *presenter);
         },
-        Qt::QueuedConnection);
+        this);
 }
 
 void CarsViewController::updateEmptyState(const std::optional<CustomAPIError>& error)
 {
-    QPointer<CarsViewController> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self, error] {
-            if (!self)
-                return;
-            self->reloadRows();
+    Dispatch::main(
+        [this, error] {
+            reloadRows();
             if (error)
-                TableViewEmptyState::showEmptyState(
-                    self->tableView, *error, AppColors::background());
+                TableViewEmptyState::showEmptyState(tableView, *error, AppColors::background());
             else
-                TableViewEmptyState::setEmptyView(self->tableView, std::nullopt);
-            TableViewEmptyState::reloadOnMainQueue(self->tableView);
+                TableViewEmptyState::setEmptyView(tableView, std::nullopt);
+            TableViewEmptyState::reloadOnMainQueue(tableView);
         },
-        Qt::QueuedConnection);
+        this);
 }
 
 void CarsViewController::showApiError(const CustomAPIError& error)
 {
-    QPointer<CarsViewController> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self, error] {
-            if (!self)
-                return;
-            self->reloadRows();
-            TableViewEmptyState::showEmptyState(self->tableView, error, AppColors::background());
-            TableViewEmptyState::reloadOnMainQueue(self->tableView);
-        },
-        Qt::QueuedConnection);
+    updateEmptyState(error);
 }
 
 QObject* CarsViewController::delegateForPushed()
