@@ -1,5 +1,7 @@
 #include "rides/PassengerView.h"
 
+#include "trips/PersonView.h"
+
 #include "platform/uikit/ImageAssets.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
@@ -63,20 +65,7 @@ PassengerView::PassengerView(QWidget* parent)
     texts->addLayout(payment);
     row->addLayout(texts, 1);
 
-    contactStackView = new QWidget(contentView);
-    auto* contact = new QHBoxLayout(contactStackView);
-    contact->setContentsMargins(0, 0, 0, 0);
-    const QString buttonStyle = QStringLiteral(
-        "QPushButton { background: %1; color: white; border-radius: 16px; padding: 6px 10px; }")
-                                    .arg(AppColors::main().name());
-    callButton = new QPushButton(L(QStringLiteral("call")), contactStackView);
-    chatButton = new QPushButton(L(QStringLiteral("chat")), contactStackView);
-    for (QPushButton* b : { callButton, chatButton }) {
-        b->setFont(AppFont::font(AppFont::Weight::medium, 13));
-        b->setStyleSheet(buttonStyle);
-        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        contact->addWidget(b);
-    }
+    contactStackView = PersonView::makeContactButtons(contentView, 13, callButton, chatButton);
     row->addWidget(contactStackView);
     connect(callButton, &QPushButton::clicked, this, &PassengerView::callDriver);
     connect(chatButton, &QPushButton::clicked, this, &PassengerView::messageDriver);

@@ -46,23 +46,30 @@ PersonView::PersonView(QWidget* parent)
     texts->addLayout(numbers);
     row->addLayout(texts, 1);
 
-    contactStackView = new QWidget(contentView);
-    auto* contact = new QHBoxLayout(contactStackView);
+    contactStackView = makeContactButtons(contentView, 14, callButton, chatButton);
+    row->addWidget(contactStackView);
+    connect(callButton, &QPushButton::clicked, this, &PersonView::callDriver);
+    connect(chatButton, &QPushButton::clicked, this, &PersonView::messageDriver);
+}
+
+QWidget* PersonView::makeContactButtons(
+    QWidget* parent, int fontSize, QPushButton*& call, QPushButton*& chat)
+{
+    auto* stack = new QWidget(parent);
+    auto* contact = new QHBoxLayout(stack);
     contact->setContentsMargins(0, 0, 0, 0);
     const QString buttonStyle = QStringLiteral(
         "QPushButton { background: %1; color: white; border-radius: 16px; padding: 6px 10px; }")
                                     .arg(AppColors::main().name());
-    callButton = new QPushButton(L(QStringLiteral("call")), contactStackView);
-    chatButton = new QPushButton(L(QStringLiteral("chat")), contactStackView);
-    for (QPushButton* b : { callButton, chatButton }) {
-        b->setFont(AppFont::font(AppFont::Weight::medium, 14));
+    call = new QPushButton(L(QStringLiteral("call")), stack);
+    chat = new QPushButton(L(QStringLiteral("chat")), stack);
+    for (QPushButton* b : { call, chat }) {
+        b->setFont(AppFont::font(AppFont::Weight::medium, fontSize));
         b->setStyleSheet(buttonStyle);
         b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         contact->addWidget(b);
     }
-    row->addWidget(contactStackView);
-    connect(callButton, &QPushButton::clicked, this, &PersonView::callDriver);
-    connect(chatButton, &QPushButton::clicked, this, &PersonView::messageDriver);
+    return stack;
 }
 
 QString PersonView::rateText(double rate)

@@ -31,6 +31,9 @@ public:
         std::optional<double> totalRate, std::optional<qint64> tripsCount);
     // The shortest decimal that reads back as the rating, with a digit after the point.
     static QString rateText(double rate);
+    // The row of round "call" and "chat" buttons of a person card, in the given size.
+    static QWidget* makeContactButtons(
+        QWidget* parent, int fontSize, QPushButton*& call, QPushButton*& chat);
 
     void callDriver();
     void messageDriver();
