@@ -67,6 +67,8 @@ QWidget* PersonView::makeContactButtons(
         b->setFont(AppFont::font(AppFont::Weight::medium, fontSize));
         b->setStyleSheet(buttonStyle);
         b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        // Twice the corner radius, or the style draws square corners.
+        b->setMinimumHeight(32);
         contact->addWidget(b);
     }
     return stack;
