@@ -122,7 +122,7 @@ void AppDelegate::wireShell()
         if (const auto& reset = collaborators().hubReset)
             reset();
     };
-    AppUser::shared().setLogoutSteps(std::move(steps));
+    AppUser::setLogoutSteps(std::move(steps));
     TripManager::ShellHooks loop;
     loop.sendDriverLocation = [](const DriverLocation& location) {
         if (!SocketManager::shared().hubConnection())
@@ -131,7 +131,7 @@ void AppDelegate::wireShell()
         return true;
     };
     loop.showOfferTripPopup = &Coordinator::showOfferTripPopupOnTop;
-    TripManager::shared().setShellHooks(std::move(loop));
+    TripManager::setShellHooks(std::move(loop));
 }
 
 // --- launch

@@ -2,12 +2,25 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace Log {
 
 QString redact(const QString& message)
 {
+    // Most lines name no secret: the expressions below are compiled only for those
+    // that carry one of their words.
+    static constexpr QLatin1StringView markers[]
+        = { QLatin1StringView("bearer"), QLatin1StringView("token"), QLatin1StringView("password"),
+              QLatin1StringView("vcode"), QLatin1StringView("tavro-key") };
+    const bool mayHoldSecret
+        = std::any_of(std::begin(markers), std::end(markers), [&message](QLatin1StringView marker) {
+              return message.contains(marker, Qt::CaseInsensitive);
+          });
+    if (!mayHoldSecret)
+        return message;
     static const QRegularExpression bearer(
         QStringLiteral("(Bearer)\\s+[^\\s\"',;]+"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression token(

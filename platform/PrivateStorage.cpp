@@ -35,8 +35,24 @@ void PrivateStorage::prepare(const QStringList& folders)
 #ifdef Q_OS_UNIX
     ::umask(S_IRWXG | S_IRWXO);
 #endif
-    for (const QString& folder : folders)
-        makePrivate(folder);
+    for (const QString& folder : folders) {
+        // A folder already private was made so by an earlier run, and everything
+        // stored in it since was created private: only a folder from before that
+        // (or one opened up by hand) has its whole contents walked.
+        if (!isPrivateFolder(folder))
+            makePrivate(folder);
+    }
+}
+
+bool PrivateStorage::isPrivateFolder(const QString& folder)
+{
+#ifdef Q_OS_UNIX
+    struct stat info { };
+    return ::lstat(QFile::encodeName(folder).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && (info.st_mode & 0777) == 0700;
+#else
+    return false;
+#endif
 }
 
 bool PrivateStorage::makePrivate(const QString& folder)

@@ -117,10 +117,11 @@ void AppUser::setUserType(UserType type)
 
 void AppUser::logout()
 {
-    if (logoutSteps.stopTripLoop)
-        logoutSteps.stopTripLoop();
-    if (logoutSteps.resetHub)
-        logoutSteps.resetHub();
+    const LogoutSteps& steps = logoutSteps();
+    if (steps.stopTripLoop)
+        steps.stopTripLoop();
+    if (steps.resetHub)
+        steps.resetHub();
     UserDefaults& defaults = userDefaults();
     defaults.set(isLoginKey, false);
     defaults.remove(userTypeKey);
@@ -143,7 +144,13 @@ bool AppUser::identityStatus() const
     return user->isIdentityCardPhotoUploaded.value_or(false);
 }
 
+AppUser::LogoutSteps& AppUser::logoutSteps()
+{
+    static LogoutSteps steps;
+    return steps;
+}
+
 void AppUser::setLogoutSteps(LogoutSteps steps)
 {
-    logoutSteps = std::move(steps);
+    logoutSteps() = std::move(steps);
 }

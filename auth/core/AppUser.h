@@ -51,12 +51,12 @@ public:
     bool identityStatus() const;
 
     // What logout stops besides this object's own state; installed at start by the
-    // owners of the trip loop and the hub.
+    // owners of the trip loop and the hub, without loading the stored user.
     struct LogoutSteps {
         std::function<void()> stopTripLoop;
         std::function<void()> resetHub;
     };
-    void setLogoutSteps(LogoutSteps steps);
+    static void setLogoutSteps(LogoutSteps steps);
 
     // Reads the record from the defaults again without storing it (the defaults
     // store was replaced).
@@ -67,6 +67,7 @@ private:
     static UserDefaults& userDefaults();
     void store(const UserModel& record);
 
+    static LogoutSteps& logoutSteps();
+
     std::optional<UserModel> user;
-    LogoutSteps logoutSteps;
 };

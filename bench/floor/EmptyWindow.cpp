@@ -1,11 +1,22 @@
 // The floor of start-up: an empty phone-sized window of a program that links Qt
 // Widgets and nothing else. It prints the app's first-frame line when it is first
 // painted and quits, as the app does with --exit-after-first-frame.
+// Built with TAVRO_FLOOR_WITH_APP_LIBRARIES it also links (and so loads at start)
+// every shared library the app links, which shows what loading those costs alone.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#ifdef TAVRO_FLOOR_WITH_APP_LIBRARIES
+#include <QGeoCoordinate>
+#include <QImage>
+#include <QLocalSocket>
+#include <QSvgRenderer>
+#include <QWebSocket>
+#include <simdjson.h>
+#include <unicode/utypes.h>
+#endif
 
 namespace {
 class EmptyWindow : public QWidget {
@@ -39,6 +50,17 @@ int main(int argc, char** argv)
     QElapsedTimer since;
     since.start();
     QApplication app(argc, argv);
+#ifdef TAVRO_FLOOR_WITH_APP_LIBRARIES
+    if (argc < 0) { // never: the calls only keep each library linked
+        QLocalSocket socket;
+        QWebSocket webSocket;
+        QSvgRenderer renderer;
+        QImage image(1, 1, QImage::Format_ARGB32);
+        std::printf("%s %s %f %d\n", u_errorName(U_ZERO_ERROR),
+            simdjson::error_message(simdjson::SUCCESS), QGeoCoordinate(1, 2).latitude(),
+            image.width());
+    }
+#endif
     EmptyWindow window(since);
     window.resize(390, 844);
     window.show();

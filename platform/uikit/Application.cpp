@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -154,6 +155,11 @@ bool Application::claimSingleInstance(const QList<QUrl>& urls, const QString& na
 
 bool Application::forwardToRunningInstance(const QList<QUrl>& urls, const QString& name)
 {
+    // No socket file, no running instance: the usual start skips the connection.
+    const QString socketPath
+        = QDir::isAbsolutePath(name) ? name : QDir::tempPath() + QLatin1Char('/') + name;
+    if (!QFileInfo::exists(socketPath))
+        return false;
     QLocalSocket socket;
     socket.connectToServer(name);
     if (!socket.waitForConnected(500))

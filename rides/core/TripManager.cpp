@@ -164,8 +164,8 @@ void TripManager::sendDriverLocation(qint64 id)
         return;
     }
     const Location& location = std::get<Location>(fix);
-    if (shell.sendDriverLocation)
-        shell.sendDriverLocation(
+    if (shellHooks().sendDriverLocation)
+        shellHooks().sendDriverLocation(
             DriverLocation { location.coordinate.latitude(), location.coordinate.longitude(), id });
 }
 
@@ -183,8 +183,8 @@ void TripManager::getNearbyOfferTrips(double latitude, double longitude)
         [this](const AnyModel& reply) {
             const std::optional<QList<OfferTripCodableModel>> offers
                 = reply.as<QList<OfferTripCodableModel>>();
-            if (offers && !offers->isEmpty() && shell.showOfferTripPopup)
-                shell.showOfferTripPopup(*offers);
+            if (offers && !offers->isEmpty() && shellHooks().showOfferTripPopup)
+                shellHooks().showOfferTripPopup(*offers);
         },
         [](const CustomAPIError&) {});
 }

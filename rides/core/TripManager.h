@@ -34,14 +34,14 @@ public:
     bool isFirstTime = true;
     QPointer<DriverMainPresenter> delegate;
 
-    // What the loop needs of the app shell, installed at start: the hub's position
-    // message (false when there is no connection) and the offer popup over the top-most
-    // screen.
+    // What the loop needs of the app shell, installed at start (before the loop
+    // exists): the hub's position message (false when there is no connection) and the
+    // offer popup over the top-most screen.
     struct ShellHooks {
         std::function<bool(const DriverLocation&)> sendDriverLocation;
         std::function<void(const QList<OfferTripCodableModel>&)> showOfferTripPopup;
     };
-    void setShellHooks(ShellHooks hooks) { shell = std::move(hooks); }
+    static void setShellHooks(ShellHooks hooks) { shellHooks() = std::move(hooks); }
 
     // The three 30-second timers; an earlier start's timers are replaced.
     void startTimers();
@@ -79,7 +79,11 @@ private:
     void currentTripTick();
     void queueCheckTick();
 
-    ShellHooks shell;
+    static ShellHooks& shellHooks()
+    {
+        static ShellHooks hooks;
+        return hooks;
+    }
     Clock::Handle tripCheckTimer;
     Clock::Handle currentTripTimer;
     Clock::Handle queueCheckTimer;

@@ -35,11 +35,11 @@ struct AppUserTest : ::testing::Test {
     {
         KeychainStore::setShared(keychain);
         appUser.reload();
-        appUser.setLogoutSteps({ [this] { ++tripLoopStops; }, [this] { ++hubResets; } });
+        AppUser::setLogoutSteps({ [this] { ++tripLoopStops; }, [this] { ++hubResets; } });
     }
     void TearDown() override
     {
-        appUser.setLogoutSteps({});
+        AppUser::setLogoutSteps({});
         appUser.reload();
         KeychainStore::setShared(nullptr);
     }

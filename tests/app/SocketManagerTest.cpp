@@ -84,7 +84,7 @@ protected:
         clock.installAsShared();
         KeychainStore::setShared(keychain);
         AppUser::shared().reload();
-        AppUser::shared().setLogoutSteps({ {}, [] { SocketManager::shared().reset(); } });
+        AppUser::setLogoutSteps({ {}, [] { SocketManager::shared().reset(); } });
         const QString origin = server.origin();
         NetHooks hooks;
         hooks.apiOrigin = [origin] { return origin; };
@@ -95,7 +95,7 @@ protected:
         manager.reset();
         // The dropped connection goes while this test's clock still exists.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        AppUser::shared().setLogoutSteps({});
+        AppUser::setLogoutSteps({});
         AppUser::shared().reload();
         NetHooks::install({});
         KeychainStore::setShared(nullptr);
