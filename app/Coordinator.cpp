@@ -616,9 +616,13 @@ void Coordinator::showOfferTripPopup(
         if (update(presenting, offers))
             return;
     }
-    // Base screens take an accepted offer to the ride map.
-    ViewController* popup = build(Screens::prebook.offerTripPopup, QString(), AppColors::white(),
-        offers, delegateIf<OfferTripPopupVCDelegate>(presenting));
+    // Base screens take an accepted offer to the ride map. Over another popup, the base
+    // screen under it does: the accepted trip would otherwise open nowhere.
+    QObject* taker = nullptr;
+    for (ViewController* vc = presenting; vc && !taker; vc = vc->presentingViewController())
+        taker = delegateIf<OfferTripPopupVCDelegate>(vc);
+    ViewController* popup
+        = build(Screens::prebook.offerTripPopup, QString(), AppColors::white(), offers, taker);
     popup->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
     presenting->present(popup, true);
 }

@@ -299,6 +299,34 @@ TEST_F(CoordinatorTest, OfferPopupOnlyForCaptainsAndReplacedWhenOpen)
     Coordinator::showOfferTripPopup({ offer }, nullptr);
 }
 
+TEST_F(CoordinatorTest, AnOfferOverAnotherPopupIsTakenByTheBaseScreenUnderIt)
+{
+    defaults->set(QStringLiteral("UserTypeID"), 1);
+    Coordinator::captainTabBar();
+    NavigationController* nav = homeNavigation();
+    ViewController* home = nav->topViewController();
+    ASSERT_TRUE(dynamic_cast<OfferTripPopupVCDelegate*>(home));
+    Coordinator::showDonePopup(DoneTypes::promo_code_success, home);
+    auto* done = qobject_cast<DonePopupVC*>(home->presentedViewController());
+    ASSERT_TRUE(done);
+
+    OfferTripCodableModel offer;
+    offer.id = 5;
+    Coordinator::showOfferTripPopup({ offer }, done);
+    auto* popup = qobject_cast<OfferTripPopupVC*>(done->presentedViewController());
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(dynamic_cast<QObject*>(popup->offerDelegate()), home);
+
+    TripDetailsCodableModel trip;
+    trip.tripId = 31;
+    popup->offerDelegate()->offerTripPopupDidAccept(trip);
+    ASSERT_TRUE(waitFor([&] { return home->presentedViewController() == nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 2; }));
+    auto* map = qobject_cast<UberMapVC*>(nav->topViewController());
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->trip().tripId, 31);
+}
+
 TEST_F(CoordinatorTest, PopupsGetADelegateOnlyFromTheirListedPresenters)
 {
     Coordinator::passengerTabBar();
