@@ -39,6 +39,8 @@ ProgramTableViewCell::ProgramTableViewCell(QWidget* parent)
     priceLabel->setObjectName(QStringLiteral("priceLabel"));
     priceLabel->setTextFormat(Qt::RichText);
     priceLabel->setMinimumHeight(40);
+    // A long price goes under its words rather than past the row's edge.
+    priceLabel->setWordWrap(true);
     // As loaded from its layout: no selection highlight, the price in Somar medium 20.
     priceLabel->setFont(AppFont::font(AppFont::Weight::medium, 20));
     column->addWidget(programNameLabel);

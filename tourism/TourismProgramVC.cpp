@@ -15,10 +15,19 @@
 #include "ui/TableViewEmptyState.h"
 #include "ui/Toast.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+
+namespace {
+// The picture's height and the row's insets.
+constexpr int minimumRowHeight = 136;
+// The rows' margins on either side (the separators' inset).
+constexpr int rowInset = 16;
+constexpr int separatorWidth = 1;
+} // namespace
 
 TourismProgramVC::TourismProgramVC(const AreaModel& area)
     : ViewControllerWithTitle(QStringLiteral("tour_guides_screen_title"), AppColors::main())
@@ -46,15 +55,19 @@ void TourismProgramVC::setupTableView()
     const QColor background
         = AppColors::asset(QStringLiteral("background Color")).value_or(AppColors::background());
     // Single-line separators, inset 16 on both sides.
-    tableView->setStyleSheet(QStringLiteral("QListWidget { background: %1; }"
-                                            " QListWidget::item { border-bottom: 1px solid #CECECE;"
-                                            " margin-left: 16px; margin-right: 16px; }")
-                                 .arg(background.name()));
+    tableView->setStyleSheet(
+        QStringLiteral("QListWidget { background: %1; }"
+                       " QListWidget::item { border-bottom: %3px solid #CECECE;"
+                       " margin-left: %2px; margin-right: %2px; }")
+            .arg(background.name())
+            .arg(rowInset)
+            .arg(separatorWidth));
     tableView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tableView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tableView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     tableView->setSelectionMode(QAbstractItemView::NoSelection);
     tableView->setFocusPolicy(Qt::NoFocus);
+    tableView->viewport()->installEventFilter(this);
     RefreshControl* refresh = RefreshControl::attach(tableView);
     refresh->setProperty("tintColor", AppColors::main());
     connect(refresh, &RefreshControl::valueChanged, this, &TourismProgramVC::refreshReports);
@@ -87,13 +100,12 @@ void TourismProgramVC::configureCell(
     const QString price = formatPrice(program.price.value_or(0));
     QString text = L(QStringLiteral("start_with_%@"));
     text.replace(QStringLiteral("%@"), price);
-    cell->priceLabel->setText(Helper::attributedText(text, price, 25).toHtml());
+    // The amount and its currency stay on one line.
+    QString html = Helper::attributedText(text, price, 25).toHtml();
+    html.replace(price.toHtmlEscaped(),
+        price.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;")));
+    cell->priceLabel->setText(html);
 }
-
-namespace {
-// The picture's height and the row's insets.
-constexpr int minimumRowHeight = 136;
-} // namespace
 
 void TourismProgramVC::reloadRows()
 {
@@ -114,13 +126,34 @@ void TourismProgramVC::reloadRows()
             });
         }
         configureCell(cell, programs.at(i));
-        // Wrapped texts need the row's width to know their height.
-        const int width = tableView->viewport()->width();
+    }
+    fitRowHeights();
+}
+
+void TourismProgramVC::fitRowHeights()
+{
+    // Wrapped texts need the row's width to know their height: the list's less the
+    // rows' margins.
+    const int width = tableView->viewport()->width() - 2 * rowInset;
+    for (int i = 0; i < tableView->count(); ++i) {
+        ProgramTableViewCell* cell = cellAt(i);
+        if (!cell)
+            continue;
         const int height = width > 0 && cell->layout() ? cell->layout()->totalHeightForWidth(width)
                                                        : cell->sizeHint().height();
-        tableView->item(i)->setSizeHint(
-            QSize(0, std::max({ height, cell->sizeHint().height(), minimumRowHeight })));
+        // The separator line takes its pixel from the row.
+        const QSize hint(
+            0, std::max({ height + separatorWidth, cell->sizeHint().height(), minimumRowHeight }));
+        if (tableView->item(i)->sizeHint() != hint)
+            tableView->item(i)->setSizeHint(hint);
     }
+}
+
+bool TourismProgramVC::eventFilter(QObject* watched, QEvent* event)
+{
+    if (tableView && watched == tableView->viewport() && event->type() == QEvent::Resize)
+        fitRowHeights();
+    return ViewControllerWithTitle::eventFilter(watched, event);
 }
 
 void TourismProgramVC::reloadPrograms(int count)

@@ -32,8 +32,10 @@ public:
 
 protected:
     void viewDidLoad() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setupTableView();
     void reloadRows();
+    void fitRowHeights();
 };

@@ -22,6 +22,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocumentFragment>
 
 namespace {
 
@@ -219,8 +220,23 @@ TEST_F(TourismTabsTest, ProgrammeRowsAndTheirTaps)
     ASSERT_EQ(screen->tableView->count(), 6);
     ProgramTableViewCell* first = screen->cellAt(0);
     EXPECT_EQ(first->programDescLabel->text(), ProgramTableViewCell::fixedDescription);
-    EXPECT_TRUE(first->priceLabel->text().contains(formatPrice(480)));
-    EXPECT_TRUE(screen->cellAt(1)->priceLabel->text().contains(formatPrice(0)));
+    const auto shownText = [](const QLabel* label) {
+        return QTextDocumentFragment::fromHtml(label->text())
+            .toPlainText()
+            .replace(QChar::Nbsp, QLatin1Char(' '));
+    };
+    EXPECT_TRUE(shownText(first->priceLabel).contains(formatPrice(480)));
+    EXPECT_TRUE(shownText(screen->cellAt(1)->priceLabel).contains(formatPrice(0)));
+    // The price is whole inside its row, however long.
+    QCoreApplication::processEvents();
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        const ProgramTableViewCell* cell = screen->cellAt(row);
+        const QRect price = cell->priceLabel->geometry();
+        EXPECT_LE(price.right(), cell->width());
+        EXPECT_LE(price.bottom(), cell->height());
+        EXPECT_GE(price.height(), cell->priceLabel->heightForWidth(price.width()));
+    }
 
     QList<QUrl> opened;
     UrlOpener::setHandler([&](const QUrl& url) {
