@@ -14,19 +14,7 @@
 
 namespace {
 
-// The loader and error banner of the screen, while it lives.
-void showLoader(QObject* screen)
-{
-    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
-        s->showLoader();
-}
-
-void dismissLoader(QObject* screen)
-{
-    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
-        s->dismissLoader();
-}
-
+// The error banner of the screen, while it lives.
 void showErrorMessage(QObject* screen, const QString& message)
 {
     if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
@@ -123,13 +111,13 @@ void TourDateTimeSeatPresenter::reserveTour()
 
 void TourDateTimeSeatPresenter::addTourReservation()
 {
-    showLoader(screen);
+    showScreenLoader(screen);
     requestModel<TripDetailsCodableModel>(
         TourRoutes::AddTourReservation(Parameters(params)), this,
         [this](const AnyModel& reply) {
             TourDateTimeSeatPresenterDelegate* d = target();
             if (d)
-                dismissLoader(screen);
+                dismissScreenLoader(screen);
             const std::optional<TripDetailsCodableModel> trip = reply.as<TripDetailsCodableModel>();
             if (trip) {
                 AnalyticsManager::track(AnalyticsEvent::rideBooked,
@@ -142,7 +130,7 @@ void TourDateTimeSeatPresenter::addTourReservation()
             TourDateTimeSeatPresenterDelegate* d = target();
             if (!d)
                 return;
-            dismissLoader(screen);
+            dismissScreenLoader(screen);
             showErrorMessage(screen, error.message());
         });
 }

@@ -5,23 +5,6 @@
 #include "tourism/TourGuideDetailsPresenterDelegate.h"
 #include "ui/ScreenBase.h"
 
-namespace {
-
-// The loader and error banner of the screen, while it lives.
-void showLoader(QObject* screen)
-{
-    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
-        s->showLoader();
-}
-
-void dismissLoader(QObject* screen)
-{
-    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
-        s->dismissLoader();
-}
-
-} // namespace
-
 TourGuideDetailsPresenter::TourGuideDetailsPresenter(
     const TourGuideModel& guide, const AreaModel& area, QObject* parent)
     : QObject(parent)
@@ -46,11 +29,11 @@ void TourGuideDetailsPresenter::loadDetailsInBackground()
 {
     if (!tourGuide.id || !tourArea.id)
         return;
-    showLoader(screen);
+    showScreenLoader(screen);
     requestModel<TourGuideModel>(
         TourRoutes::GetTourismExpertDetails(*tourGuide.id, *tourArea.id), this,
         [this](const AnyModel& reply) {
-            dismissLoader(screen);
+            dismissScreenLoader(screen);
             const std::optional<TourGuideModel> detailed = reply.as<TourGuideModel>();
             if (!detailed)
                 return;
@@ -62,7 +45,7 @@ void TourGuideDetailsPresenter::loadDetailsInBackground()
             TourGuideDetailsPresenterDelegate* d = target();
             if (!d)
                 return;
-            dismissLoader(screen);
+            dismissScreenLoader(screen);
             d->showApiError(error);
         });
 }

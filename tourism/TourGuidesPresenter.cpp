@@ -1,26 +1,9 @@
 #include "tourism/TourGuidesPresenter.h"
 
-#include "net/EnvelopeResult.h"
 #include "net/TourRoutes.h"
 #include "tourism/TourGuidesPresenterDelegate.h"
+#include "tourism/TourismPageRequest.h"
 #include "ui/ScreenBase.h"
-
-namespace {
-
-// The loader and error banner of the screen, while it lives.
-void showLoader(QObject* screen)
-{
-    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
-        s->showLoader();
-}
-
-void dismissLoader(QObject* screen)
-{
-    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
-        s->dismissLoader();
-}
-
-} // namespace
 
 TourGuidesPresenter::TourGuidesPresenter(
     QObject* screen, TourGuidesPresenterDelegate* delegate, const AreaModel& area, QObject* parent)
@@ -47,29 +30,18 @@ void TourGuidesPresenter::getTourGuides(int requested)
 {
     if (!area.id)
         return;
-    showLoader(screen);
-    requestResult<QList<TourGuideModel>>(
-        TourRoutes::GetTourismExperts(*area.id, requested), this,
-        [this, requested](const AnyModel& reply) {
-            dismissLoader(screen);
-            const std::optional<QList<TourGuideModel>> list = reply.as<QList<TourGuideModel>>();
-            if (!list)
-                return;
-            if (requested == 0)
-                tourGuides = *list;
-            else
-                tourGuides.append(*list);
-            page = requested + 1;
-            pageSize += 30;
+    requestTourismPage(
+        TourRoutes::GetTourismExperts(*area.id, requested), requested, this, screen, tourGuides,
+        page, pageSize,
+        [this] {
             if (TourGuidesPresenterDelegate* d = target())
                 d->reloadGuides(int(tourGuides.size()));
         },
-        [this](ErrorType kind, const std::optional<QString>&) {
-            TourGuidesPresenterDelegate* d = target();
-            if (!d)
-                return;
-            dismissLoader(screen);
-            d->showError(kind);
+        [this](ErrorType kind) {
+            if (TourGuidesPresenterDelegate* d = target()) {
+                dismissScreenLoader(screen);
+                d->showError(kind);
+            }
         });
 }
 

@@ -5,23 +5,6 @@
 #include "tourism/TourismAreasPresenterDelegate.h"
 #include "ui/ScreenBase.h"
 
-namespace {
-
-// The loader and error banner of the screen, while it lives.
-void showLoader(QObject* screen)
-{
-    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
-        s->showLoader();
-}
-
-void dismissLoader(QObject* screen)
-{
-    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
-        s->dismissLoader();
-}
-
-} // namespace
-
 TourismAreasVCPresenter::TourismAreasVCPresenter(
     QObject* screen, TourismAreasPresenterDelegate* delegate, QObject* parent)
     : QObject(parent)
@@ -44,11 +27,11 @@ void TourismAreasVCPresenter::reset()
 
 void TourismAreasVCPresenter::getAreas(int requested)
 {
-    showLoader(screen);
+    showScreenLoader(screen);
     requestModel<QList<AreaModel>>(
         TourRoutes::GetTouristAreas(), this,
         [this, requested](const AnyModel& reply) {
-            dismissLoader(screen);
+            dismissScreenLoader(screen);
             const std::optional<QList<AreaModel>> list = reply.as<QList<AreaModel>>();
             if (!list)
                 return;
@@ -68,7 +51,7 @@ void TourismAreasVCPresenter::getAreas(int requested)
             TourismAreasPresenterDelegate* d = target();
             if (!d)
                 return;
-            dismissLoader(screen);
+            dismissScreenLoader(screen);
             d->showApiError(error);
         });
 }

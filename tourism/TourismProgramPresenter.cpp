@@ -2,25 +2,9 @@
 
 #include "net/EnvelopeResult.h"
 #include "net/TourRoutes.h"
+#include "tourism/TourismPageRequest.h"
 #include "tourism/TourismProgramPresenterDelegate.h"
 #include "ui/ScreenBase.h"
-
-namespace {
-
-// The loader and error banner of the screen, while it lives.
-void showLoader(QObject* screen)
-{
-    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
-        s->showLoader();
-}
-
-void dismissLoader(QObject* screen)
-{
-    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
-        s->dismissLoader();
-}
-
-} // namespace
 
 TourismProgramPresenter::TourismProgramPresenter(QObject* screen,
     TourismProgramPresenterDelegate* delegate, const AreaModel& area, QObject* parent)
@@ -47,30 +31,18 @@ void TourismProgramPresenter::getPrograms(int requested)
 {
     if (!area.id)
         return;
-    showLoader(screen);
-    requestResult<QList<TourismProgramModel>>(
-        TourRoutes::GetTourismProgramsByAreaId(*area.id, requested), this,
-        [this, requested](const AnyModel& reply) {
-            dismissLoader(screen);
-            const std::optional<QList<TourismProgramModel>> list
-                = reply.as<QList<TourismProgramModel>>();
-            if (!list)
-                return;
-            if (requested == 0)
-                programs = *list;
-            else
-                programs.append(*list);
-            page = requested + 1;
-            pageSize += 30;
+    requestTourismPage(
+        TourRoutes::GetTourismProgramsByAreaId(*area.id, requested), requested, this, screen,
+        programs, page, pageSize,
+        [this] {
             if (TourismProgramPresenterDelegate* d = target())
                 d->reloadPrograms(int(programs.size()));
         },
-        [this](ErrorType kind, const std::optional<QString>&) {
-            TourismProgramPresenterDelegate* d = target();
-            if (!d)
-                return;
-            dismissLoader(screen);
-            d->showError(kind);
+        [this](ErrorType kind) {
+            if (TourismProgramPresenterDelegate* d = target()) {
+                dismissScreenLoader(screen);
+                d->showError(kind);
+            }
         });
 }
 
@@ -86,10 +58,10 @@ void TourismProgramPresenter::openProgram(int index)
 
 void TourismProgramPresenter::visitProgram(qint64 id, const QString& address)
 {
-    showLoader(screen);
+    showScreenLoader(screen);
     auto done = [this, address] {
         if (TourismProgramPresenterDelegate* d = target()) {
-            dismissLoader(screen);
+            dismissScreenLoader(screen);
             d->openProgramURL(address);
         }
     };

@@ -19,3 +19,16 @@ inline LoaderErrorDelegate* loaderErrorDelegate(QObject* screen)
 {
     return dynamic_cast<LoaderErrorDelegate*>(screen);
 }
+
+// The screen's loader, while the screen lives.
+inline void showScreenLoader(QObject* screen)
+{
+    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
+        s->showLoader();
+}
+
+inline void dismissScreenLoader(QObject* screen)
+{
+    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
+        s->dismissLoader();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "net/EnvelopeResult.h"
+#include "ui/ScreenBase.h"
+
+#include <QList>
+#include <QPointer>
+#include <functional>
+
+// One page of a tourism list, which the server sends 30 rows at a time: the screen's
+// loader runs until the answer; a page that decodes replaces the rows (page 0) or
+// follows them, moves the counters on and calls loaded; a failure goes to failed. The
+// rows and counters belong to the presenter, which is the request's context.
+template <typename Row>
+void requestTourismPage(const URLRequestBuilder& route, int requested, QObject* presenter,
+    const QPointer<QObject>& screen, QList<Row>& rows, int& page, int& pageSize,
+    std::function<void()> loaded, std::function<void(ErrorType)> failed)
+{
+    showScreenLoader(screen);
+    requestResult<QList<Row>>(
+        route, presenter,
+        [&, requested, loaded = std::move(loaded)](const AnyModel& reply) {
+            dismissScreenLoader(screen);
+            const std::optional<QList<Row>> list = reply.as<QList<Row>>();
+            if (!list)
+                return;
+            if (requested == 0)
+                rows = *list;
+            else
+                rows.append(*list);
+            page = requested + 1;
+            pageSize += 30;
+            loaded();
+        },
+        [failed = std::move(failed)](
+            ErrorType kind, const std::optional<QString>&) { failed(kind); });
+}
