@@ -4,7 +4,6 @@
 #include "cars/CarsPresenter.h"
 #include "cars/CarsTableViewCell.h"
 #include "cars/EditCarCategoryVC.h"
-#include "platform/Clock.h"
 #include "platform/Dispatch.h"
 #include "platform/uikit/Animations.h"
 #include "platform/uikit/NavigationController.h"
@@ -67,10 +66,8 @@ void CarsViewController::setupTableView()
 void CarsViewController::refreshTransactions()
 {
     presenter->getAllCars();
-    Clock::shared().schedule(3000, this, [this] {
-        if (RefreshControl* refresh = RefreshControl::of(tableView))
-            refresh->endRefreshing();
-    });
+    if (RefreshControl* refresh = RefreshControl::of(tableView))
+        refresh->endRefreshing(3000);
 }
 
 CarsTableViewCell* CarsViewController::cellAt(int row) const

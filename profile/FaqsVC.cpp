@@ -1,6 +1,5 @@
 #include "profile/FaqsVC.h"
 
-#include "platform/Clock.h"
 #include "platform/Dispatch.h"
 #include "profile/AnswerTableViewCell.h"
 #include "profile/FAQsPresenter.h"
@@ -180,12 +179,8 @@ void FaqsVC::refreshReports()
 {
     if (presenter)
         presenter->getFAQs();
-    QPointer<QListWidget> table(tableView);
-    Clock::shared().schedule(3000, this, [table] {
-        if (table)
-            if (RefreshControl* refresh = RefreshControl::of(table))
-                refresh->endRefreshing();
-    });
+    if (RefreshControl* refresh = tableView ? RefreshControl::of(tableView) : nullptr)
+        refresh->endRefreshing(3000);
 }
 
 void FaqsVC::didLoadFAQs()

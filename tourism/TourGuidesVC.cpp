@@ -1,7 +1,6 @@
 #include "tourism/TourGuidesVC.h"
 
 #include "app/Coordinator.h"
-#include "platform/Clock.h"
 #include "platform/Dispatch.h"
 #include "tourism/TourGuideTableViewCell.h"
 #include "tourism/TourGuidesPresenter.h"
@@ -51,11 +50,8 @@ void TourGuidesVC::refreshReports()
 {
     presenter->reset();
     presenter->getTourGuides(0);
-    QPointer<QListWidget> table = tableView;
-    Clock::shared().schedule(3000, this, [table] {
-        if (RefreshControl* refresh = table ? RefreshControl::of(table) : nullptr)
-            refresh->endRefreshing();
-    });
+    if (RefreshControl* refresh = RefreshControl::of(tableView))
+        refresh->endRefreshing(3000);
 }
 
 TourGuideTableViewCell* TourGuidesVC::cellAt(int row) const

@@ -2,7 +2,6 @@
 
 #include "app/Helper.h"
 #include "app/core/UrlOpener.h"
-#include "platform/Clock.h"
 #include "platform/Dispatch.h"
 #include "tourism/ProgramTableViewCell.h"
 #include "tourism/TourismProgramPresenter.h"
@@ -77,11 +76,8 @@ void TourismProgramVC::refreshReports()
 {
     presenter->reset();
     presenter->getPrograms(0);
-    QPointer<QListWidget> table = tableView;
-    Clock::shared().schedule(3000, this, [table] {
-        if (RefreshControl* refresh = table ? RefreshControl::of(table) : nullptr)
-            refresh->endRefreshing();
-    });
+    if (RefreshControl* refresh = RefreshControl::of(tableView))
+        refresh->endRefreshing(3000);
 }
 
 ProgramTableViewCell* TourismProgramVC::cellAt(int row) const

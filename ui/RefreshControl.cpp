@@ -1,5 +1,7 @@
 #include "ui/RefreshControl.h"
 
+#include "platform/Clock.h"
+
 #include <QAbstractScrollArea>
 
 RefreshControl::RefreshControl(QAbstractScrollArea* list)
@@ -43,4 +45,9 @@ void RefreshControl::pull()
         return;
     beginRefreshing();
     Q_EMIT valueChanged();
+}
+
+void RefreshControl::endRefreshing(int afterMs)
+{
+    Clock::shared().schedule(afterMs, this, [this] { endRefreshing(); });
 }

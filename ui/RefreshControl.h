@@ -18,6 +18,9 @@ public:
     bool isRefreshing() const { return refreshing; }
     void beginRefreshing();
     void endRefreshing();
+    // Ends refreshing afterMs from now on the app clock (the screens' fixed pause after
+    // a pull), unless the list is gone by then.
+    void endRefreshing(int afterMs);
     // What a pull does: begins refreshing and asks the screen to reload.
     void pull();
 
