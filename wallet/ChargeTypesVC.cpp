@@ -9,6 +9,7 @@
 #include "wallet/ChargeTypeCell.h"
 #include "wallet/ChargeTypesPresenter.h"
 #include "wallet/ChargeVC.h"
+#include "wallet/WalletSheetLayout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,28 +26,9 @@ void ChargeTypesVC::viewDidLoad()
 {
     ViewControllerWithTitle::viewDidLoad();
     presenter = new ChargeTypesPresenter(this, this);
-    setAutoFillBackground(true);
-    QPalette page = palette();
-    page.setColor(QPalette::Window, AppColors::main());
-    setPalette(page);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 12, 16, 24);
-    column->setSpacing(10);
-    closeButton = new QPushButton(QStringLiteral("✕"), this);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
-    closeButton->setFixedSize(36, 36);
-    closeButton->setCursor(Qt::PointingHandCursor);
-    closeButton->setStyleSheet(QStringLiteral("QPushButton { background: rgba(255,255,255,60);"
-                                              " color: white; border: none; border-radius: 18px;"
-                                              " font-size: 16px; }"));
-    column->addWidget(closeButton, 0, Qt::AlignLeading);
-    auto* header = new TitleHeaderView(this);
-    header->setFixedHeight(40);
-    header->sectionNameLabel->setFont(AppFont::font(AppFont::Weight::bold, 20));
-    header->sectionNameLabel->setStyleSheet(QStringLiteral("color: white;"));
-    header->sectionNameLabel->setText(L(screenTitle));
-    column->addWidget(header);
+    QVBoxLayout* column = WalletSheetLayout::column(this, 16);
+    closeButton = WalletSheetLayout::addCloseButton(this, column);
+    WalletSheetLayout::addTitle(this, column, screenTitle);
     tableView = new QListWidget(this);
     tableView->setObjectName(QStringLiteral("tableView"));
     tableView->setFrameShape(QFrame::NoFrame);
@@ -58,21 +40,13 @@ void ChargeTypesVC::viewDidLoad()
     tableView->setSelectionMode(QAbstractItemView::SingleSelection);
     tableView->setFocusPolicy(Qt::NoFocus);
     column->addWidget(tableView, 1);
-    sendButton = new CustomButton(this);
-    sendButton->setObjectName(QStringLiteral("sendButton"));
-    sendButton->setButtonBackground(Qt::white);
-    sendButton->setTitleColor(AppColors::main());
-    sendButton->setFixedHeight(50);
-    sendButton->setText(L(QStringLiteral("charge_button")));
-    column->addWidget(sendButton);
+    sendButton = WalletSheetLayout::addSendButton(this, column, QStringLiteral("charge_button"));
 
     for (const PaymentWay& way : std::as_const(presenter->paymentTypes)) {
-        auto* item = new QListWidgetItem(tableView);
         auto* cell = new ChargeTypeCell;
         cell->chargeNameLabel->setText(way.name.value_or(QString()));
         cell->setTypeImage(way.image.value_or(QString()), !way.paymentIdentifier);
-        item->setSizeHint(QSize(0, qMax(cell->sizeHint().height(), 64) + 10));
-        tableView->setItemWidget(item, cell);
+        WalletSheetLayout::addTypeRow(tableView, cell);
     }
     connect(tableView, &QListWidget::itemSelectionChanged, this, &ChargeTypesVC::syncCells);
     connect(sendButton, &QPushButton::clicked, this, &ChargeTypesVC::charge);

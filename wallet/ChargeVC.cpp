@@ -13,6 +13,7 @@
 #include "ui/Toast.h"
 #include "wallet/ChargeWalletPresenter.h"
 #include "wallet/ChooseTripPaymentVC.h"
+#include "wallet/WalletSheetLayout.h"
 #include "wallet/WalletVC.h"
 
 #include <QLabel>
@@ -30,22 +31,8 @@ void ChargeVC::viewDidLoad()
 {
     ViewControllerWithTitle::viewDidLoad();
     presenter->delegate = this;
-    setAutoFillBackground(true);
-    QPalette page = palette();
-    page.setColor(QPalette::Window, AppColors::main());
-    setPalette(page);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 12, 20, 24);
-    column->setSpacing(10);
-    closeButton = new QPushButton(QStringLiteral("✕"), this);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
-    closeButton->setFixedSize(36, 36);
-    closeButton->setCursor(Qt::PointingHandCursor);
-    closeButton->setStyleSheet(QStringLiteral("QPushButton { background: rgba(255,255,255,60);"
-                                              " color: white; border: none; border-radius: 18px;"
-                                              " font-size: 16px; }"));
-    column->addWidget(closeButton, 0, Qt::AlignLeading);
+    QVBoxLayout* column = WalletSheetLayout::column(this, 20);
+    closeButton = WalletSheetLayout::addCloseButton(this, column);
     chargeTypeImageView = new QLabel(this);
     chargeTypeImageView->hide();
     chargeTitleLabel = new QLabel(this);
@@ -71,13 +58,7 @@ void ChargeVC::viewDidLoad()
     column->addWidget(chargeTypeTitleLabel);
     column->addWidget(moneyAmountTextField);
     column->addStretch(1);
-    sendButton = new CustomButton(this);
-    sendButton->setObjectName(QStringLiteral("sendButton"));
-    sendButton->setButtonBackground(Qt::white);
-    sendButton->setTitleColor(AppColors::main());
-    sendButton->setFixedHeight(50);
-    sendButton->setText(L(QStringLiteral("charge_button")));
-    column->addWidget(sendButton);
+    sendButton = WalletSheetLayout::addSendButton(this, column, QStringLiteral("charge_button"));
     setupView();
 
     connect(moneyAmountTextField, &QLineEdit::textChanged, this, &ChargeVC::didChangeTextWithField);

@@ -8,6 +8,7 @@
 #include "ui/TitleHeaderView.h"
 #include "wallet/ChargeTypeCell.h"
 #include "wallet/PayoutVC.h"
+#include "wallet/WalletSheetLayout.h"
 #include "wallet/WithdrawMoneyVC.h"
 #include "wallet/WithdrawTypesPresenter.h"
 
@@ -25,20 +26,8 @@ void WithdrawTypesVC::viewDidLoad()
 {
     ViewControllerWithTitle::viewDidLoad();
     presenter = new WithdrawTypesPresenter(this, this);
-    setAutoFillBackground(true);
-    QPalette page = palette();
-    page.setColor(QPalette::Window, AppColors::main());
-    setPalette(page);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 12, 16, 24);
-    column->setSpacing(10);
-    auto* header = new TitleHeaderView(this);
-    header->setFixedHeight(40);
-    header->sectionNameLabel->setFont(AppFont::font(AppFont::Weight::bold, 20));
-    header->sectionNameLabel->setStyleSheet(QStringLiteral("color: white;"));
-    header->sectionNameLabel->setText(L(screenTitle));
-    column->addWidget(header);
+    QVBoxLayout* column = WalletSheetLayout::column(this, 16);
+    WalletSheetLayout::addTitle(this, column, screenTitle);
     tableView = new QListWidget(this);
     tableView->setObjectName(QStringLiteral("tableView"));
     tableView->setFrameShape(QFrame::NoFrame);
@@ -48,23 +37,15 @@ void WithdrawTypesVC::viewDidLoad()
     tableView->setSelectionMode(QAbstractItemView::NoSelection);
     tableView->setFocusPolicy(Qt::NoFocus);
     column->addWidget(tableView, 1);
-    sendButton = new CustomButton(this);
-    sendButton->setObjectName(QStringLiteral("sendButton"));
-    sendButton->setButtonBackground(Qt::white);
-    sendButton->setTitleColor(AppColors::main());
-    sendButton->setFixedHeight(50);
-    sendButton->setText(L(QStringLiteral("withdraw_button")));
-    column->addWidget(sendButton);
+    sendButton = WalletSheetLayout::addSendButton(this, column, QStringLiteral("withdraw_button"));
 
     const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
     for (const BaseNameModel& type : std::as_const(presenter->paymentTypes)) {
-        auto* item = new QListWidgetItem(tableView);
         auto* cell = new ChargeTypeCell;
         cell->chargeNameLabel->setText(
             (rightToLeft ? type.nameLT : type.nameEN).value_or(QString()));
         cell->setImageName(QString());
-        item->setSizeHint(QSize(0, qMax(cell->sizeHint().height(), 64) + 10));
-        tableView->setItemWidget(item, cell);
+        WalletSheetLayout::addTypeRow(tableView, cell);
     }
     connect(tableView, &QListWidget::clicked, this,
         [this](const QModelIndex& index) { didSelectRow(index.row()); });
