@@ -86,34 +86,23 @@ void ChargeWalletPresenter::chargeByCoupon(const std::optional<QString>& text)
 {
     if (!checkRequired(text))
         return;
-    if (LoaderErrorDelegate* screen = loaderErrorDelegate(delegate))
-        screen->showLoader();
     // The code goes only into the route's query, as typed.
-    requestModel<Transaction>(
-        WalletRoutes::AddCoupon(*text), this,
-        [this](const AnyModel& model) {
-            if (LoaderErrorDelegate* screen = loaderErrorDelegate(delegate))
-                screen->dismissLoader();
-            const std::optional<Transaction> transaction = model.as<Transaction>();
-            if (transaction && view())
-                view()->showSuccess(transaction->reason.value_or(QString()));
-        },
-        [this](const CustomAPIError& error) {
-            if (LoaderErrorDelegate* screen = loaderErrorDelegate(delegate)) {
-                screen->dismissLoader();
-                screen->showErrorWithMessage(error.message());
-            }
-        });
+    sendCharge(WalletRoutes::AddCoupon(*text));
 }
 
 void ChargeWalletPresenter::chargeByCard(const std::optional<QString>& text)
 {
     if (!checkRequired(text))
         return;
+    sendCharge(WalletRoutes::AddTransaction(*text));
+}
+
+void ChargeWalletPresenter::sendCharge(const WalletRoutes& route)
+{
     if (LoaderErrorDelegate* screen = loaderErrorDelegate(delegate))
         screen->showLoader();
     requestModel<Transaction>(
-        WalletRoutes::AddTransaction(*text), this,
+        route, this,
         [this](const AnyModel& model) {
             if (LoaderErrorDelegate* screen = loaderErrorDelegate(delegate))
                 screen->dismissLoader();

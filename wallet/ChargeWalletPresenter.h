@@ -8,6 +8,7 @@
 #include <optional>
 
 class ChargeWalletPresenterDelegate;
+class WalletRoutes;
 
 // One top-up: a gateway amount checked and handed to the checkout, or a coupon code
 // or charging-card number sent to the server as typed.
@@ -29,6 +30,8 @@ public:
     static std::optional<double> parseAmount(const QString& text);
 
 private:
+    // A coupon or card charge: the loader, then the reason of the transaction or the error.
+    void sendCharge(const WalletRoutes& route);
     ChargeWalletPresenterDelegate* view() const;
     bool checkRequired(const std::optional<QString>& text);
 };
