@@ -1,4 +1,5 @@
 #include "devserver/DevApi.h"
+#include "devserver/DevMultipart.h"
 #include "devserver/DevRoutes.h"
 
 #include <QJsonArray>
@@ -19,66 +20,6 @@ DevReply codeSent(DevApi& api)
 {
     api.devState().note("code sent");
     return DevApi::model(QJsonObject { { "Vcode", 0 } });
-}
-
-struct UploadPart {
-    QByteArray name;
-    QByteArray fileName;
-    QByteArray contentType;
-    QByteArray body;
-};
-
-// The parts of a multipart/form-data body; nothing when the boundary is missing or
-// the body does not follow it.
-std::optional<QList<UploadPart>> multipartParts(const DevRequest& request)
-{
-    const QByteArray type = request.header("Content-Type");
-    const qsizetype at = type.indexOf("boundary=");
-    if (!type.startsWith("multipart/form-data") || at < 0)
-        return std::nullopt;
-    QByteArray boundary = type.mid(at + 9).trimmed();
-    if (boundary.startsWith('"') && boundary.endsWith('"') && boundary.size() > 1)
-        boundary = boundary.mid(1, boundary.size() - 2);
-    const QByteArray delimiter = "--" + boundary;
-    const QByteArray& body = request.body;
-    if (boundary.isEmpty() || !body.startsWith(delimiter))
-        return std::nullopt;
-    QList<UploadPart> parts;
-    qsizetype from = delimiter.size();
-    while (true) {
-        if (body.mid(from, 2) == "--")
-            return parts; // the closing delimiter
-        if (body.mid(from, 2) != "\r\n")
-            return std::nullopt;
-        from += 2;
-        const qsizetype headersEnd = body.indexOf("\r\n\r\n", from);
-        const qsizetype next = body.indexOf(QByteArray("\r\n" + delimiter), from);
-        if (headersEnd < 0 || next < 0 || headersEnd > next)
-            return std::nullopt;
-        UploadPart part;
-        for (const QByteArray& line : body.mid(from, headersEnd - from).split('\n')) {
-            const QByteArray header = line.trimmed();
-            const QByteArray lower = header.toLower();
-            if (lower.startsWith("content-type:"))
-                part.contentType = header.mid(13).trimmed();
-            if (!lower.startsWith("content-disposition:"))
-                continue;
-            for (const QByteArray& field : header.split(';')) {
-                const QByteArray item = field.trimmed();
-                const auto value = [&item](qsizetype skip) {
-                    QByteArray v = item.mid(skip);
-                    return v.size() >= 2 && v.startsWith('"') ? v.mid(1, v.size() - 2) : v;
-                };
-                if (item.startsWith("name="))
-                    part.name = value(5);
-                else if (item.startsWith("filename="))
-                    part.fileName = value(9);
-            }
-        }
-        part.body = body.mid(headersEnd + 4, next - headersEnd - 4);
-        parts.append(part);
-        from = next + 2 + delimiter.size();
-    }
 }
 
 DevReply userNotFound()
@@ -210,10 +151,10 @@ void addAuthRoutes(DevApi& api)
     // Two PNG photos, "file1" then "file2", each with its file name and the part type
     // "file"; no text fields.
     api.add("POST", "uploadIdentityImage", [&state](DevCall& call) {
-        const std::optional<QList<UploadPart>> parts = multipartParts(call.request);
+        const std::optional<QList<DevMultipart::Part>> parts = DevMultipart::parts(call.request);
         static const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
         const auto valid = [&](int index, const QByteArray& name) {
-            const UploadPart& part = parts->at(index);
+            const DevMultipart::Part& part = parts->at(index);
             return part.name == name && part.fileName == name + ".png" && part.contentType == "file"
                 && part.body.startsWith(pngSignature);
         };
