@@ -22,9 +22,9 @@
 #include "ui/Localization.h"
 #include "ui/Toast.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QTimer>
@@ -102,7 +102,6 @@ void runQueued(const AfterFirstFrame& call)
 
 SplashViewController::SplashViewController()
     : BaseVC(AppColors::background())
-    , carImage(ImageAssets::pixmap(QStringLiteral("car")))
 {
 }
 
@@ -150,8 +149,17 @@ void SplashViewController::viewDidLoad()
 
     car = new QLabel(root);
     car->setObjectName(QStringLiteral("carImageView"));
-    car->setPixmap(carImage);
     placeCar();
+    // The car waits just left of the screen until it drives, so the first frame does
+    // not show it: its picture is drawn once that frame is up.
+    afterFirstFrame(this, [this] {
+        if (!car || !carImage.isNull())
+            return;
+        carImage = ImageAssets::pixmap(QStringLiteral("car"));
+        car->setPixmap(carImage);
+        if (!drive || drive->state() != QAbstractAnimation::Running)
+            placeCar();
+    });
 
     // The metadata fetch starts 2 seconds after loading, whatever the animation does.
     startTimer

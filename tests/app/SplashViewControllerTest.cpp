@@ -13,6 +13,7 @@
 #include "tests/support/Screenshot.h"
 
 #include <QJsonDocument>
+#include <QLabel>
 #include <QUrlQuery>
 
 namespace {
@@ -70,6 +71,19 @@ TEST_F(SplashTest, FetchesTheMetadataTwoSecondsAfterLoadingWithoutAuthorization)
     EXPECT_FALSE(request.header("tavro-key").isNull());
     ASSERT_TRUE(waitFor([] { return AppConstants::shared().appMetaData.has_value(); }));
     EXPECT_TRUE(AppConstants::shared().appMetaData->cities);
+}
+
+TEST_F(SplashTest, TheCarWaitsJustLeftOfTheScreenOnTheLine)
+{
+    ASSERT_TRUE(launch());
+    // Off screen in the first frame, its picture comes once that frame is up.
+    ASSERT_TRUE(waitFor([&] {
+        return splash() && splash()->carImageView() && !splash()->carImageView()->pixmap().isNull();
+    }));
+    const QRect car = splash()->carImageView()->geometry();
+    EXPECT_GT(car.width(), 0);
+    EXPECT_EQ(car.right(), -1);
+    EXPECT_EQ(car.bottom() + 1, splash()->lineView()->y());
 }
 
 // A failed request and a success without a usable record both offer Retry and Cancel
