@@ -14,9 +14,15 @@ AppUser& AppUser::shared()
     return instance;
 }
 
-AppUser::AppUser()
-    : user(loadUser())
+AppUser::AppUser() = default;
+
+std::optional<UserModel>& AppUser::record() const
 {
+    if (!loaded) {
+        user = loadUser();
+        loaded = true;
+    }
+    return user;
 }
 
 UserDefaults& AppUser::userDefaults()
@@ -27,20 +33,23 @@ UserDefaults& AppUser::userDefaults()
 void AppUser::reload()
 {
     user = loadUser();
+    loaded = true;
 }
 
-void AppUser::setUserData(const std::optional<UserModel>& record)
+void AppUser::setUserData(const std::optional<UserModel>& replacement)
 {
-    user = record;
+    user = replacement;
+    loaded = true;
     saveUser(user);
 }
 
 void AppUser::updateUserData(const std::function<void(UserModel&)>& change)
 {
-    if (!user)
+    std::optional<UserModel>& current = record();
+    if (!current)
         return;
-    change(*user);
-    saveUser(user);
+    change(*current);
+    saveUser(current);
 }
 
 bool AppUser::isLogin() const
@@ -107,7 +116,8 @@ std::optional<UserType> AppUser::userType() const
 void AppUser::setUserType(UserType type)
 {
     userDefaults().set(userTypeKey, static_cast<int>(type));
-    const bool acceptOffers = user && user->acceptOfferTrips.value_or(false);
+    const std::optional<UserModel>& current = record();
+    const bool acceptOffers = current && current->acceptOfferTrips.value_or(false);
     NotificationCenter::shared().post(changeUserTypeNotification, {},
         {
             { QStringLiteral("isCaptain"), type == UserType::captain },
@@ -133,15 +143,17 @@ void AppUser::logout()
     // Without this, any later change to the held record would write it back and
     // turn the login flag on again.
     user.reset();
+    loaded = true;
 }
 
 bool AppUser::identityStatus() const
 {
-    if (!user)
+    const std::optional<UserModel>& current = record();
+    if (!current)
         return false;
-    if (user->identityCardPhoto && user->identityCard2Photo)
+    if (current->identityCardPhoto && current->identityCard2Photo)
         return true;
-    return user->isIdentityCardPhotoUploaded.value_or(false);
+    return current->isIdentityCardPhotoUploaded.value_or(false);
 }
 
 AppUser::LogoutSteps& AppUser::logoutSteps()

@@ -26,7 +26,7 @@ public:
     static AppUser& shared();
 
     // The current user; absent until a record is stored or loaded, and after logout.
-    const std::optional<UserModel>& userData() const { return user; }
+    const std::optional<UserModel>& userData() const { return record(); }
     // Replaces the record and stores it at once through saveUser.
     void setUserData(const std::optional<UserModel>& record);
     // Changes the held record in place and stores it; nothing without a record.
@@ -68,6 +68,10 @@ private:
     void store(const UserModel& record);
 
     static LogoutSteps& logoutSteps();
+    // The record in memory, read from the defaults on first use (the login flag and
+    // the user type alone do not need it).
+    std::optional<UserModel>& record() const;
 
-    std::optional<UserModel> user;
+    mutable std::optional<UserModel> user;
+    mutable bool loaded = false;
 };
