@@ -15,6 +15,7 @@
 #include "platform/mapview/PlaceAutocompleteViewController.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/shell/LocalMapServices.h"
 #include "ui/AppColors.h"
 #include "ui/Localization.h"
 
@@ -24,13 +25,10 @@ namespace {
 // The outside-service stand-ins of the local server for the map screens.
 void useMapServices(GalleryContext& gallery)
 {
+    useLocalMapServices(gallery.server().origin());
     AppConfig config = AppConfig::current();
-    const QString services = gallery.server().origin() + QStringLiteral("/__services");
-    config.set(AppConfig::mapboxKey, QStringLiteral("gallery-mapbox-key"));
-    config.set(AppConfig::mapboxUrl, services + QStringLiteral("/mapbox"));
-    config.set(AppConfig::directionsUrl, services + QStringLiteral("/directions"));
-    config.set(AppConfig::geocodingUrl, services + QStringLiteral("/geocoding"));
-    config.set(AppConfig::mapsKey, QStringLiteral("gallery-maps-key"));
+    config.set(AppConfig::geocodingUrl,
+        gallery.server().origin() + QStringLiteral("/__services/geocoding"));
     AppConfig::setCurrent(config);
 }
 

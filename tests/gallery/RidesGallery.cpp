@@ -21,6 +21,7 @@
 #include "rides/UberMapVC.h"
 #include "rides/UberPassengerPopupVC.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/shell/LocalMapServices.h"
 
 #include <QJsonDocument>
 #include <QListWidget>
@@ -33,14 +34,7 @@ const Location malqa(24.7743, 46.6386);
 
 void useLocalServices(GalleryContext& gallery)
 {
-    const QString services
-        = QStringLiteral("http://localhost:%1/__services").arg(gallery.server().port());
-    AppConfig config = AppConfig::current();
-    config.set(AppConfig::mapsKey, QStringLiteral("gallery-maps-key"));
-    config.set(AppConfig::mapboxKey, QStringLiteral("gallery-mapbox-key"));
-    config.set(AppConfig::directionsUrl, services + QStringLiteral("/directions"));
-    config.set(AppConfig::mapboxUrl, services + QStringLiteral("/mapbox"));
-    AppConfig::setCurrent(config);
+    useLocalMapServices(QStringLiteral("http://localhost:%1").arg(gallery.server().port()));
 }
 
 PrivateTripModel olayaToMalqa()

@@ -22,6 +22,7 @@
 #include "tests/support/MemoryKeychain.h"
 #include "tests/support/TestDefaults.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/shell/LocalMapServices.h"
 #include "ui/Localization.h"
 
 #include <QCoreApplication>
@@ -113,14 +114,7 @@ struct AppDelegateFixture : ::testing::Test {
     // Map keys, routes and tiles from the devserver's map services.
     void useMapServices()
     {
-        const QString services
-            = QStringLiteral("http://localhost:%1/__services").arg(server.port());
-        AppConfig config = AppConfig::current();
-        config.set(AppConfig::mapsKey, QStringLiteral("maps-test-key"));
-        config.set(AppConfig::mapboxKey, QStringLiteral("mapbox-test-key"));
-        config.set(AppConfig::directionsUrl, services + QStringLiteral("/directions"));
-        config.set(AppConfig::mapboxUrl, services + QStringLiteral("/mapbox"));
-        AppConfig::setCurrent(config);
+        useLocalMapServices(QStringLiteral("http://localhost:%1").arg(server.port()));
     }
 
     // The splash's start timer fires after two seconds.
