@@ -338,7 +338,10 @@ QString AttributedText::toHtml() const
     if (!hasHighlight())
         return text.toHtmlEscaped();
     const QString before = text.left(highlightStart).toHtmlEscaped();
-    const QString part = text.mid(highlightStart, highlightLength).toHtmlEscaped();
+    // The highlighted run (an amount with its currency, a unit) never breaks across lines.
+    const QString part = text.mid(highlightStart, highlightLength)
+                             .toHtmlEscaped()
+                             .replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
     const QString after = text.mid(highlightStart + highlightLength).toHtmlEscaped();
     return before
         + QStringLiteral("<span style=\"color:%1; font-weight:bold; font-size:%2px;\">%3</span>")

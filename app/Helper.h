@@ -51,7 +51,8 @@ struct AttributedText {
     QFont highlightFont;
 
     bool hasHighlight() const { return highlightStart >= 0; }
-    // Rich text for a QLabel: the highlight in a styled span, the rest escaped.
+    // Rich text for a QLabel: the highlight in a styled span that does not wrap, the rest
+    // escaped.
     QString toHtml() const;
 };
 

@@ -96,11 +96,7 @@ void TourismProgramVC::configureCell(
     const QString price = formatPrice(program.price.value_or(0));
     QString text = L(QStringLiteral("start_with_%@"));
     text.replace(QStringLiteral("%@"), price);
-    // The amount and its currency stay on one line.
-    QString html = Helper::attributedText(text, price, 25).toHtml();
-    html.replace(price.toHtmlEscaped(),
-        price.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;")));
-    cell->priceLabel->setText(html);
+    cell->priceLabel->setText(Helper::attributedText(text, price, 25).toHtml());
 }
 
 void TourismProgramVC::reloadRows()
