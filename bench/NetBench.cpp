@@ -6,6 +6,7 @@
 #include "net/TripRoutes.h"
 #include "net/UserRoutes.h"
 #include "platform/KeychainStore.h"
+#include "plugins/network/QtHttpRequest.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -135,7 +136,7 @@ QList<GoalRow> measureRequests()
         }) / 1000;
         ours << nsOf(2000, [&] {
             for (const auto& route : routes)
-                benchmark::DoNotOptimize(route->makeRequest()->networkRequest());
+                benchmark::DoNotOptimize(QtHttpRequest::make(route->makeRequest()->httpRequest()));
         }) / 1000;
     }
     row.ours = GoalReport::median(ours);
@@ -157,7 +158,7 @@ static void BM_RouteRequests(benchmark::State& state)
     const Routes routes = routeTable();
     for (auto _ : state) {
         for (const auto& route : routes)
-            benchmark::DoNotOptimize(route->makeRequest()->networkRequest());
+            benchmark::DoNotOptimize(QtHttpRequest::make(route->makeRequest()->httpRequest()));
     }
     state.SetItemsProcessed(state.iterations() * qint64(routes.size()));
 }

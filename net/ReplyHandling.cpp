@@ -51,7 +51,7 @@ void send(
     onMain(context, [request = *request, context, completion = std::move(completion)] {
         const QByteArray body = request.body.value_or(QByteArray());
         HttpClient::shared().send(
-            request.networkRequest(), request.methodText(), body, context, completion);
+            request.httpRequest(), request.methodText(), body, context, completion);
     });
 }
 
@@ -60,7 +60,7 @@ void send(
 {
     onMain(context, [request, body, context, completion = std::move(completion)] {
         HttpClient::shared().send(
-            request.networkRequest(), request.methodText(), body, context, completion);
+            request.httpRequest(), request.methodText(), body, context, completion);
     });
 }
 

@@ -7,8 +7,6 @@
 #include "platform/AppLifetime.h"
 
 #include <QDir>
-#include <QNetworkAccessManager>
-#include <QNetworkDiskCache>
 #include <QPointer>
 #include <QStandardPaths>
 
@@ -39,12 +37,8 @@ HttpClient* ServiceLayer::makeSession(QObject* parent)
     const SessionConfiguration& config = configuration();
     // Qt's manager has no separate memory cache; the disk cache carries the limit.
     const QString caches = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (!caches.isEmpty()) {
-        auto* cache = new QNetworkDiskCache(client->manager());
-        cache->setCacheDirectory(caches + QLatin1Char('/') + config.diskPath);
-        cache->setMaximumCacheSize(config.diskCapacity);
-        client->manager()->setCache(cache);
-    }
+    if (!caches.isEmpty())
+        client->setDiskCache(caches + QLatin1Char('/') + config.diskPath, config.diskCapacity);
     return client;
 }
 
@@ -55,15 +49,15 @@ HttpClient& ServiceLayer::session()
     return *sessionClient;
 }
 
-QNetworkReply* ServiceLayer::send(const QByteArray& method, const QByteArray& encodedUrl,
+HttpCall* ServiceLayer::send(const QByteArray& method, const QByteArray& encodedUrl,
     const HttpHeaders& headers, const QByteArray& body, QObject* context, ReplyHandler reply)
 {
     const SessionConfiguration& config = configuration();
-    QNetworkRequest request = HttpClient::prepare(
+    HttpRequest request = HttpClient::prepare(
         encodedUrl, headers, config.timeoutSeconds * 1000, config.cachePolicy);
-    const QUrl url = request.url();
+    const QUrl url = request.address();
     if (!isApiOrigin(url))
-        request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+        request.saveToCache = false;
     return session().send(request, method, body, context,
         [method, url, reply = std::move(reply)](const HttpResponse& response) {
             DataReply data { method, url, std::nullopt };
@@ -74,7 +68,7 @@ QNetworkReply* ServiceLayer::send(const QByteArray& method, const QByteArray& en
         });
 }
 
-QNetworkReply* ServiceLayer::requestJSON(const QByteArray& method, const QByteArray& encodedUrl,
+HttpCall* ServiceLayer::requestJSON(const QByteArray& method, const QByteArray& encodedUrl,
     const HttpHeaders& headers, const QByteArray& body, QObject* context, Completion completion)
 {
     return send(method, encodedUrl, headers, body, context,

@@ -10,8 +10,6 @@
 #include <functional>
 #include <optional>
 
-class QNetworkReply;
-
 // The second, simpler way to the network for raw JSON calls (the map utilities):
 // its own session with a short time-out, and a reply handler that keeps copies of
 // "GetAll" replies for use without a network.
@@ -23,7 +21,7 @@ public:
         qint64 diskCapacity = 104857600; // 100 MiB
         QString diskPath = QStringLiteral("myCachePath");
         // The cache is kept, but no request ever reads it.
-        QNetworkRequest::CacheLoadControl cachePolicy = QNetworkRequest::AlwaysNetwork;
+        HttpRequest::CacheLoad cachePolicy = HttpRequest::CacheLoad::alwaysNetwork;
     };
 
     // json: the parsed body (the JSON null value when it does not parse), absent only
@@ -51,10 +49,10 @@ public:
     // on the main thread while context lives. encodedUrl is used byte for byte.
     // Replies of outside services (their URLs carry keys and positions) are never
     // written to the disk cache.
-    QNetworkReply* send(const QByteArray& method, const QByteArray& encodedUrl,
+    HttpCall* send(const QByteArray& method, const QByteArray& encodedUrl,
         const HttpHeaders& headers, const QByteArray& body, QObject* context, ReplyHandler reply);
     // send followed by handleResponse.
-    QNetworkReply* requestJSON(const QByteArray& method, const QByteArray& encodedUrl,
+    HttpCall* requestJSON(const QByteArray& method, const QByteArray& encodedUrl,
         const HttpHeaders& headers, const QByteArray& body, QObject* context,
         Completion completion);
 

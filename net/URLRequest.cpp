@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-QNetworkRequest URLRequest::networkRequest() const
+HttpRequest URLRequest::httpRequest() const
 {
     const auto cache = cachePolicy == CachePolicy::reloadIgnoringLocalCacheData
-        ? QNetworkRequest::AlwaysNetwork
-        : QNetworkRequest::PreferNetwork;
+        ? HttpRequest::CacheLoad::alwaysNetwork
+        : HttpRequest::CacheLoad::preferNetwork;
     const HttpHeaders& list = headers.entries();
     // Qt drops a header whose value is a null byte array; an empty one must still go out.
     const bool anyNull

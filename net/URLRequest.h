@@ -3,7 +3,6 @@
 #include "net/HeaderList.h"
 
 #include <QByteArray>
-#include <QNetworkRequest>
 #include <optional>
 
 enum class HTTPMethod { GET, POST };
@@ -23,7 +22,7 @@ struct URLRequest {
     CachePolicy cachePolicy = CachePolicy::useProtocolCachePolicy;
 
     QByteArray methodText() const { return method == HTTPMethod::POST ? "POST" : "GET"; }
-    // The Qt request: the URL byte for byte, the headers in list order, the timeout
-    // and the cache policy.
-    QNetworkRequest networkRequest() const;
+    // The request as it goes out: the URL byte for byte, the headers in list order, the
+    // timeout and the cache policy.
+    HttpRequest httpRequest() const;
 };

@@ -68,10 +68,10 @@ void Geocoder::send(const Location& location, const QString& locale, Completion 
     query.addQueryItem(QStringLiteral("lng"), degrees(location.coordinate.longitude()));
     query.addQueryItem(QStringLiteral("locale"), locale);
     url.setQuery(query);
-    QNetworkRequest request
+    HttpRequest request
         = HttpClient::prepare(url.toEncoded(), { { "Accept", "application/json" } }, 10000);
     // Positions are not kept on disk.
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.saveToCache = false;
     running = HttpClient::shared().send(
         request, "GET", QByteArray(), this, [finish](const HttpResponse& response) {
             if (response.status != 200) {

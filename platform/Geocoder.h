@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-class QNetworkReply;
+class HttpCall;
 
 // The platform's reverse geocoder: GET "geocodingUrl" + "/reverse" with the point and
 // the preferred locale, answered by {"placemarks": [{...}]}. Callable from any
@@ -34,5 +34,5 @@ public:
 private:
     void send(const Location& location, const QString& locale, Completion completion);
 
-    QPointer<QNetworkReply> running;
+    QPointer<HttpCall> running;
 };

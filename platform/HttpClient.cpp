@@ -1,20 +1,11 @@
 #include "platform/HttpClient.h"
 
 #include "platform/AppLifetime.h"
+#include "platform/NetworkBackend.h"
 
-#include <QBuffer>
-#include <QNetworkAccessManager>
+#include <QIODevice>
 #include <QPointer>
-#include <QUrl>
-
-QByteArray HttpResponse::header(const QByteArray& name) const
-{
-    for (const auto& [key, value] : headers) {
-        if (key.compare(name, Qt::CaseInsensitive) == 0)
-            return value;
-    }
-    return {};
-}
+#include <QTimer>
 
 HttpClient& HttpClient::shared()
 {
@@ -28,70 +19,79 @@ HttpClient& HttpClient::shared()
 
 HttpClient::HttpClient(QObject* parent)
     : QObject(parent)
-    , nam(new QNetworkAccessManager(this))
 {
-    // Replies are cached only where a caller installs a cache; no disk cache here.
-    nam->setCache(nullptr);
 }
 
-QNetworkRequest HttpClient::prepare(const QByteArray& encodedUrl, const HttpHeaders& headers,
-    int timeoutMs, QNetworkRequest::CacheLoadControl cache)
+HttpClient::~HttpClient()
 {
-    QNetworkRequest request(QUrl::fromEncoded(encodedUrl, QUrl::StrictMode));
-    for (const auto& [name, value] : headers)
-        request.setRawHeader(name, value);
-    request.setTransferTimeout(timeoutMs);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, cache);
-    request.setAttribute(
-        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // The exchanges still running go before the session they run on.
+    qDeleteAll(findChildren<HttpCall*>(Qt::FindDirectChildrenOnly));
+}
+
+void HttpClient::setDiskCache(const QString& directory, qint64 maximumBytes)
+{
+    cacheDirectory = directory;
+    cacheBytes = maximumBytes;
+    if (session)
+        session->setDiskCache(directory, maximumBytes);
+}
+
+HttpSession* HttpClient::ensureSession()
+{
+    if (!session) {
+        if (NetworkBackend* backend = NetworkBackend::shared()) {
+            session.reset(backend->makeHttpSession());
+            if (session && !cacheDirectory.isEmpty())
+                session->setDiskCache(cacheDirectory, cacheBytes);
+        }
+    }
+    return session.get();
+}
+
+HttpRequest HttpClient::prepare(const QByteArray& encodedUrl, const HttpHeaders& headers,
+    int timeoutMs, HttpRequest::CacheLoad cache)
+{
+    HttpRequest request;
+    request.url = encodedUrl;
+    request.headers = headers;
+    request.timeoutMs = timeoutMs;
+    request.cacheLoad = cache;
+    request.redirects = HttpRequest::Redirects::manual;
     return request;
 }
 
-QNetworkReply* HttpClient::send(const QNetworkRequest& request, const QByteArray& method,
+HttpCall* HttpClient::send(const HttpRequest& request, const QByteArray& method,
     const QByteArray& body, QObject* context, Completion completion)
 {
-    QNetworkReply* reply = nullptr;
-    if (body.isEmpty() && (method == "GET" || method == "DELETE" || method == "HEAD"))
-        reply = nam->sendCustomRequest(request, method);
-    else
-        reply = nam->sendCustomRequest(request, method, body);
-    return track(reply, context, std::move(completion));
+    return start(request, method, body, nullptr, context, std::move(completion));
 }
 
-QNetworkReply* HttpClient::send(const QNetworkRequest& request, const QByteArray& method,
-    QIODevice* body, QObject* context, Completion completion)
+HttpCall* HttpClient::send(const HttpRequest& request, const QByteArray& method, QIODevice* body,
+    QObject* context, Completion completion)
 {
-    QNetworkReply* reply = nam->sendCustomRequest(request, method, body);
-    if (body)
-        body->setParent(reply);
-    return track(reply, context, std::move(completion));
+    return start(request, method, QByteArray(), body, context, std::move(completion));
 }
 
-QNetworkReply* HttpClient::track(QNetworkReply* reply, QObject* context, Completion completion)
+HttpCall* HttpClient::start(const HttpRequest& request, const QByteArray& method,
+    const QByteArray& body, QIODevice* device, QObject* context, Completion completion)
 {
-    QPointer<QObject> guard(context);
-    const bool hasContext = context != nullptr;
-    if (context) {
-        connect(context, &QObject::destroyed, reply, [reply] {
-            reply->disconnect();
-            reply->abort();
-            reply->deleteLater();
+    auto* call = new HttpCall(this, context, std::move(completion));
+    HttpSession* transport = ensureSession();
+    if (!transport) {
+        delete device;
+        // Answered later, as a reply would be, so that callers see one order of events.
+        QTimer::singleShot(0, call, [call] {
+            HttpResponse response;
+            response.error = HttpError::unknownNetwork;
+            response.errorString = QStringLiteral("The network is not available.");
+            call->finish(response);
         });
+        return call;
     }
-    connect(reply, &QNetworkReply::finished, this, [reply, guard, hasContext, completion] {
-        reply->deleteLater();
-        if (hasContext && guard.isNull())
-            return;
-        HttpResponse response;
-        response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        response.headers = reply->rawHeaderPairs();
-        if (reply->isOpen())
-            response.body = reply->readAll();
-        response.error = reply->error();
-        response.errorString = reply->errorString();
-        response.fromCache = reply->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool();
-        if (completion)
-            completion(response);
-    });
-    return reply;
+    QPointer<HttpCall> guard(call);
+    call->start(transport->send(request, method, body, device, [guard](const HttpResponse& r) {
+        if (guard)
+            guard->finish(r);
+    }));
+    return call;
 }

@@ -5,9 +5,6 @@
 #include "platform/HubProtocol.h"
 #include "platform/HubWebSocketTransport.h"
 
-#include <QNetworkReply>
-#include <QNetworkRequest>
-
 namespace {
 constexpr int maxRedirects = 100;
 
@@ -153,14 +150,9 @@ void HubConnection::beginAttempt()
 void HubConnection::negotiate(const QUrl& target, const HttpHeaders& headers, int redirects)
 {
     const quint64 attempt = generation;
-    QNetworkRequest request(HubNegotiation::negotiateUrl(target));
-    for (const auto& [name, value] : headers)
-        request.setRawHeader(name, value);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("text/plain;charset=UTF-8"));
-    request.setAttribute(
-        QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(
-        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    HttpRequest request
+        = HttpClient::prepare(HubNegotiation::negotiateUrl(target).toEncoded(), headers, 0);
+    request.setHeader("Content-Type", "text/plain;charset=UTF-8");
     log.debug(QStringLiteral("Negotiating with ") + HubLog::describe(target));
     negotiateReply = HttpClient::shared().send(request, "POST", QByteArray(), this,
         [this, attempt, target, headers, redirects](const HttpResponse& response) {
@@ -404,7 +396,7 @@ void HubConnection::teardown()
     keepAliveTimer.cancel();
     serverTimeoutTimer.cancel();
     if (negotiateReply) {
-        QNetworkReply* reply = negotiateReply;
+        HttpCall* reply = negotiateReply;
         negotiateReply = nullptr;
         reply->abort();
     }

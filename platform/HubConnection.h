@@ -18,7 +18,6 @@
 #include <optional>
 
 class HubTransport;
-class QNetworkReply;
 struct HubMessage;
 struct HubNegotiation;
 
@@ -154,7 +153,7 @@ private:
     bool handshaken = false;
     int retryIndex = 0;
     std::optional<QString> connectionIdValue;
-    QPointer<QNetworkReply> negotiateReply;
+    QPointer<HttpCall> negotiateReply;
     HubTransport* transport = nullptr;
     HubRecordBuffer buffer;
     qint64 lastSent = 0;

@@ -1,8 +1,5 @@
 #include "platform/HubLongPollingTransport.h"
 
-#include <QNetworkReply>
-#include <QNetworkRequest>
-
 namespace {
 QString statusError(const char* what, const HttpResponse& response)
 {
@@ -19,15 +16,11 @@ HubLongPollingTransport::~HubLongPollingTransport()
     close();
 }
 
-QNetworkRequest HubLongPollingTransport::request(const QByteArray& contentType) const
+HttpRequest HubLongPollingTransport::request(const QByteArray& contentType) const
 {
-    QNetworkRequest r(url);
-    for (const auto& [name, value] : headers)
-        r.setRawHeader(name, value);
+    HttpRequest r = HttpClient::prepare(url.toEncoded(), headers, 0);
     if (!contentType.isEmpty())
-        r.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-    r.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        r.setHeader("Content-Type", contentType);
     return r;
 }
 

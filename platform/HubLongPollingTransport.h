@@ -4,8 +4,6 @@
 
 #include <QPointer>
 
-class QNetworkReply;
-
 // Hub records over long polling: a GET waits for what the server has, a POST sends,
 // a DELETE ends the connection.
 class HubLongPollingTransport : public HubTransport {
@@ -19,14 +17,14 @@ public:
     void close() override;
 
 private:
-    QNetworkRequest request(const QByteArray& contentType = {}) const;
+    HttpRequest request(const QByteArray& contentType = {}) const;
     void poll();
     void flush();
     void fail(const QString& error);
 
     QUrl url;
     HttpHeaders headers;
-    QPointer<QNetworkReply> pollReply;
+    QPointer<HttpCall> pollReply;
     QByteArray queued;
     bool sending = false;
     bool running = false;

@@ -2,15 +2,15 @@
 
 #include "platform/HubTransport.h"
 
-#include <QPointer>
+#include <memory>
 
-class QWebSocket;
+class WebSocketChannel;
 
 // Hub records over one WebSocket in text frames.
 class HubWebSocketTransport : public HubTransport {
     Q_OBJECT
 public:
-    using HubTransport::HubTransport;
+    explicit HubWebSocketTransport(QObject* parent = nullptr);
     ~HubWebSocketTransport() override;
 
     void open(const QUrl& url, const HttpHeaders& headers) override;
@@ -18,7 +18,7 @@ public:
     void close() override;
 
 private:
-    QPointer<QWebSocket> socket;
+    std::unique_ptr<WebSocketChannel> socket;
     QString lastError;
     bool wasOpen = false;
 };

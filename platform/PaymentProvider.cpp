@@ -2,8 +2,8 @@
 
 #include "platform/AppConfig.h"
 #include "platform/HttpClient.h"
+#include "platform/LoopbackAddress.h"
 
-#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -54,7 +54,7 @@ std::optional<QString> PaymentProvider::serviceUrl()
     if (!url.isValid())
         return std::nullopt;
     // Card data never travels in the clear beyond this machine.
-    const bool loopback = QHostAddress(url.host()).isLoopback();
+    const bool loopback = LoopbackAddress::isLoopbackIp(url.host());
     if (url.scheme() != u"https" && !(url.scheme() == u"http" && loopback))
         return std::nullopt;
     QString base = url.toString();
@@ -73,7 +73,7 @@ void PaymentProvider::post(const QString& checkoutId, const QString& step, const
     }
     const QString url = *base + QStringLiteral("/checkouts/")
         + QString::fromLatin1(QUrl::toPercentEncoding(checkoutId)) + u'/' + step;
-    const QNetworkRequest request
+    const HttpRequest request
         = HttpClient::prepare(url.toUtf8(), { { "Content-Type", "application/json" } }, 30'000);
     HttpClient::shared().send(
         request, "POST", body, context, [done = std::move(done)](const HttpResponse& reply) {

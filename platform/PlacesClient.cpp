@@ -114,9 +114,8 @@ void PlacesClient::findAutocompletePredictions(
         Dispatch::main([completion] { completion(std::nullopt); }, owner);
         return;
     }
-    QNetworkRequest request
-        = HttpClient::prepare(*url, { { "Accept", "application/json" } }, 10000);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    HttpRequest request = HttpClient::prepare(*url, { { "Accept", "application/json" } }, 10000);
+    request.saveToCache = false;
     HttpClient::shared().send(
         request, "GET", QByteArray(), owner, [completion](const HttpResponse& r) {
             completion(r.status == 200 ? predictions(r.body) : std::nullopt);
@@ -135,9 +134,8 @@ void PlacesClient::fetchPlace(const QString& placeId, const QString& fields,
         Dispatch::main([completion] { completion(std::nullopt); }, owner);
         return;
     }
-    QNetworkRequest request
-        = HttpClient::prepare(*url, { { "Accept", "application/json" } }, 10000);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    HttpRequest request = HttpClient::prepare(*url, { { "Accept", "application/json" } }, 10000);
+    request.saveToCache = false;
     HttpClient::shared().send(
         request, "GET", QByteArray(), owner, [completion](const HttpResponse& r) {
             completion(r.status == 200 ? place(r.body) : std::nullopt);

@@ -142,7 +142,7 @@ void ProductAnalytics::flush()
         url = endpoint;
     }
     const QByteArray body = encodeBatch(batch);
-    const QNetworkRequest request = HttpClient::prepare(url,
+    const HttpRequest request = HttpClient::prepare(url,
         { { QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json") } },
         uploadTimeoutMs);
     HttpClient::shared().send(

@@ -2,12 +2,12 @@
 
 #include "platform/AppConfig.h"
 #include "platform/Clock.h"
+#include "platform/NetworkBackend.h"
 #include "platform/PlatformCalls.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QWebSocket>
 
 namespace {
 Q_LOGGING_CATEGORY(pushLog, "tavro.push")
@@ -19,6 +19,9 @@ PushMessaging& PushMessaging::shared()
     static PushMessaging* instance = new PushMessaging; // lives for the whole run
     return *instance;
 }
+
+PushMessaging::PushMessaging() = default;
+PushMessaging::~PushMessaging() = default;
 
 void PushMessaging::configure()
 {
@@ -41,7 +44,7 @@ void PushMessaging::setApnsToken(const QByteArray& deviceToken)
 
 bool PushMessaging::isConnected() const
 {
-    return socket && socket->state() == QAbstractSocket::ConnectedState;
+    return socket && socket->isConnected();
 }
 
 QUrl PushMessaging::resolvedUrl() const
@@ -58,31 +61,36 @@ void PushMessaging::open()
         qCWarning(pushLog) << "push service not configured";
         return;
     }
-    if (socket) {
-        socket->disconnect(this);
-        socket->abort();
-        socket->deleteLater();
+    socket.reset();
+    NetworkBackend* network = NetworkBackend::shared();
+    if (!network) {
+        qCWarning(pushLog) << "push service unreachable: no network";
+        return;
     }
     const int current = ++generation;
     PlatformCalls::record(QStringLiteral("PushMessaging.open"));
-    socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
-    connect(socket, &QWebSocket::connected, this, [this, current] {
-        if (current != generation)
+    WebSocketChannel::Handlers handlers;
+    handlers.connected = [this, current] {
+        if (current != generation || !socket)
             return;
         QJsonObject hello { { QStringLiteral("apnsToken"),
             QString::fromLatin1(apnsToken.toHex()) } };
-        socket->sendTextMessage(
-            QString::fromUtf8(QJsonDocument(hello).toJson(QJsonDocument::Compact)));
+        socket->sendText(QString::fromUtf8(QJsonDocument(hello).toJson(QJsonDocument::Compact)));
         Q_EMIT connected();
-    });
-    connect(socket, &QWebSocket::textMessageReceived, this, &PushMessaging::handleText);
-    connect(socket, &QWebSocket::disconnected, this, [this, current] {
+    };
+    handlers.textReceived = [this, current](const QString& text) {
+        if (current == generation)
+            handleText(text);
+    };
+    handlers.disconnected = [this, current](int) {
         if (current != generation)
             return;
         Q_EMIT disconnected();
         scheduleReconnect();
-    });
-    socket->open(url);
+    };
+    socket.reset(network->makeWebSocket(std::move(handlers)));
+    if (socket)
+        socket->open(HttpRequest(url));
 }
 
 void PushMessaging::scheduleReconnect()
@@ -129,12 +137,7 @@ void PushMessaging::handleText(const QString& text)
 void PushMessaging::reset()
 {
     ++generation;
-    if (socket) {
-        socket->disconnect(this);
-        socket->abort();
-        socket->deleteLater();
-    }
-    socket = nullptr;
+    socket.reset();
     apnsToken.clear();
     token.reset();
     messagingDelegate = nullptr;

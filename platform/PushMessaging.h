@@ -6,9 +6,10 @@
 #include <QString>
 #include <QUrl>
 #include <QVariantMap>
+#include <memory>
 #include <optional>
 
-class QWebSocket;
+class WebSocketChannel;
 
 // Receives the registration token of the push-messaging service.
 class PushMessagingDelegate {
@@ -55,7 +56,8 @@ Q_SIGNALS:
     void disconnected();
 
 private:
-    PushMessaging() = default;
+    PushMessaging();
+    ~PushMessaging() override;
     void open();
     void scheduleReconnect();
     void handleText(const QString& text);
@@ -67,7 +69,7 @@ private:
     QByteArray apnsToken;
     std::optional<QString> token;
     QUrl serviceUrl;
-    QPointer<QWebSocket> socket;
+    std::unique_ptr<WebSocketChannel> socket;
     bool reconnectPending = false;
     int generation = 0;
 };

@@ -93,9 +93,8 @@ void VeltoAiWebVC::loadPage()
     }
     // The mode only: the request's headers hold the key and the user's details.
     qInfo() << "planner: loading" << (type == QuendalAiType::myTrips ? "myTrips" : "createTrip");
-    QNetworkRequest request(built->url);
-    for (const auto& [name, value] : built->headers)
-        request.setRawHeader(name, value);
+    HttpRequest request(built->url);
+    request.headers = built->headers;
     webView->load(request);
     timeout.cancel();
     QPointer<WebView> view = webView;

@@ -1,13 +1,13 @@
 #include "trips/TaxBillView.h"
 
 #include "app/core/UrlOpener.h"
+#include "platform/LoopbackAddress.h"
 #include "trips/HorizontalInfoCell.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
 
 #include <QHBoxLayout>
-#include <QHostAddress>
 #include <QUrl>
 
 TaxBillView::TaxBillView(QWidget* parent)
@@ -70,8 +70,7 @@ bool TaxBillView::isOpenableInvoiceAddress(const QString& address)
         return false;
     if (url.scheme() == u"https")
         return true;
-    return url.scheme() == u"http"
-        && (url.host() == u"localhost" || QHostAddress(url.host()).isLoopback());
+    return url.scheme() == u"http" && LoopbackAddress::isLoopbackHost(url.host());
 }
 
 void TaxBillView::viewInvoiceTapped()

@@ -105,7 +105,7 @@ void ImageCache::load(const QUrl& url, QObject* context, Completion done)
     if (started)
         return;
 
-    const QNetworkRequest request = HttpClient::prepare(url.toEncoded(), {}, downloadTimeoutMs);
+    const HttpRequest request = HttpClient::prepare(url.toEncoded(), {}, downloadTimeoutMs);
     http.send(request, "GET", QByteArray(), this, [this, address](const HttpResponse& response) {
         std::optional<QImage> image;
         if (response.status == 200) {

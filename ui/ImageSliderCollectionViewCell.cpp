@@ -78,8 +78,8 @@ void ImageSliderCollectionViewCell::loadImage(const QString& address)
     // Only web pictures: a file address in a server record must not read local files.
     if (!url.isValid() || (url.scheme() != u"https" && url.scheme() != u"http"))
         return;
-    QNetworkRequest request(url);
-    request.setTransferTimeout(20000);
+    HttpRequest request(url);
+    request.timeoutMs = 20000;
     loading = HttpClient::shared().send(
         request, "GET", QByteArray(), this, [this](const HttpResponse& response) {
             if (response.status != 200)

@@ -6,9 +6,9 @@
 #include <QPointer>
 #include <QWidget>
 
+class HttpCall;
 class ImageSliderCollectionViewCellDelegate;
 class QLabel;
-class QNetworkReply;
 class QPushButton;
 
 // One slide: the advertisement's picture with its title, text and, when it carries a
@@ -46,5 +46,5 @@ private:
     QPushButton* start = nullptr;
     bool startShown = false;
     QPixmap picture;
-    QPointer<QNetworkReply> loading;
+    QPointer<HttpCall> loading;
 };

@@ -39,10 +39,9 @@ void PdfVC::loadDocument()
         fail();
         return;
     }
-    QNetworkRequest request(pdfURL);
-    request.setTransferTimeout(timeoutMs);
-    request.setAttribute(
-        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    HttpRequest request(pdfURL);
+    request.timeoutMs = timeoutMs;
+    request.redirects = HttpRequest::Redirects::noLessSafe;
     HttpClient::shared().send(
         request, "GET", QByteArray(), this, [this](const HttpResponse& response) {
             if (response.status != 200 || response.body.isEmpty()) {

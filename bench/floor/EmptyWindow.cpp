@@ -11,9 +11,6 @@
 #ifdef TAVRO_FLOOR_WITH_APP_LIBRARIES
 #include <QGeoCoordinate>
 #include <QImage>
-#include <QLocalSocket>
-#include <QSvgRenderer>
-#include <QWebSocket>
 #include <simdjson.h>
 #include <unicode/utypes.h>
 #endif
@@ -52,9 +49,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
 #ifdef TAVRO_FLOOR_WITH_APP_LIBRARIES
     if (argc < 0) { // never: the calls only keep each library linked
-        QLocalSocket socket;
-        QWebSocket webSocket;
-        QSvgRenderer renderer;
         QImage image(1, 1, QImage::Format_ARGB32);
         std::printf("%s %s %f %d\n", u_errorName(U_ZERO_ERROR),
             simdjson::error_message(simdjson::SUCCESS), QGeoCoordinate(1, 2).latitude(),

@@ -595,7 +595,7 @@ void MapView::requestTile(int z, int x, int y)
     if (!url.isValid()
         || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
         return;
-    const QNetworkRequest request = HttpClient::prepare(url.toEncoded(), {}, 15000);
+    const HttpRequest request = HttpClient::prepare(url.toEncoded(), {}, 15000);
     HttpClient::shared().send(
         request, "GET", QByteArray(), this, [this, key, file](const HttpResponse& response) {
             QImage image;

@@ -1,13 +1,12 @@
 #include "platform/uikit/Application.h"
 
+#include "platform/NetworkBackend.h"
 #include "platform/uikit/Window.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QStandardPaths>
 #include <cstdio>
 #include <memory>
@@ -30,6 +29,8 @@ Application& Application::shared()
     static Application* instance = new Application;
     return *instance;
 }
+
+Application::~Application() = default;
 
 Application::Application()
 {
@@ -160,19 +161,14 @@ bool Application::forwardToRunningInstance(const QList<QUrl>& urls, const QStrin
         = QDir::isAbsolutePath(name) ? name : QDir::tempPath() + QLatin1Char('/') + name;
     if (!QFileInfo::exists(socketPath))
         return false;
-    QLocalSocket socket;
-    socket.connectToServer(name);
-    if (!socket.waitForConnected(500))
+    NetworkBackend* network = NetworkBackend::shared();
+    if (!network)
         return false;
     QByteArray message;
     for (const QUrl& url : urls)
         message += url.toString(QUrl::FullyEncoded).toUtf8() + '\n';
-    socket.write(message);
-    socket.flush();
-    socket.waitForBytesWritten(1000);
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(1000);
+    if (!network->sendToLocalServer(name, message))
+        return false;
     // Otherwise the second start would vanish without a word.
     std::printf("tavro: already running; %s\n",
         urls.isEmpty() ? "brought the running app to the front"
@@ -184,66 +180,46 @@ bool Application::forwardToRunningInstance(const QList<QUrl>& urls, const QStrin
 void Application::listenForOtherInstances(const QString& name)
 {
     releaseSingleInstance();
-    server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(name)) {
-        // A socket left behind by a crashed instance.
-        QLocalServer::removeServer(name);
-        if (!server->listen(name))
-            qWarning("Application: cannot listen for other instances: %s",
-                qPrintable(server->errorString()));
+    NetworkBackend* network = NetworkBackend::shared();
+    if (!network) {
+        qWarning("Application: cannot listen for other instances: no network");
+        return;
     }
-    connect(server, &QLocalServer::newConnection, this, &Application::acceptConnections);
+    QString error;
+    QPointer<Application> self(this);
+    server.reset(network->listenLocally(
+        name, maxMessageBytes,
+        [self](const QByteArray& message) {
+            if (self)
+                self->receivedFromOtherInstance(message);
+        },
+        &error));
+    if (!server)
+        qWarning("Application: cannot listen for other instances: %s", qPrintable(error));
 }
 
 void Application::releaseSingleInstance()
 {
-    if (server) {
-        server->close();
-        delete server.data();
-    }
+    server.reset();
 }
 
-void Application::acceptConnections()
+void Application::receivedFromOtherInstance(const QByteArray& message)
 {
-    while (server && server->hasPendingConnections()) {
-        QLocalSocket* socket = server->nextPendingConnection();
-        struct Message {
-            QByteArray data;
-            bool dropped = false;
-        };
-        auto message = std::make_shared<Message>();
-        connect(socket, &QLocalSocket::readyRead, this, [socket, message]() {
-            message->data.append(socket->readAll());
-            if (message->data.size() > maxMessageBytes) {
-                message->dropped = true;
-                message->data.clear();
-                socket->abort();
-            }
-        });
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket, message]() {
-            if (!message->dropped)
-                message->data.append(socket->readAll());
-            socket->deleteLater();
-            if (message->dropped || message->data.size() > maxMessageBytes)
-                return;
-            bool any = false;
-            for (const QByteArray& line : message->data.split('\n')) {
-                const QUrl url = linkFrom(QString::fromUtf8(line));
-                if (url.isValid()) {
-                    any = true;
-                    open(url);
-                }
-            }
-            if (!any) {
-                // Started again without a link: bring the app forward, as tapping its icon.
-                if (Window* window = Window::keyWindow()) {
-                    if (window->windowState() & Qt::WindowMinimized)
-                        window->showNormal();
-                    window->raise();
-                    window->activateWindow();
-                }
-            }
-        });
+    bool any = false;
+    for (const QByteArray& line : message.split('\n')) {
+        const QUrl url = linkFrom(QString::fromUtf8(line));
+        if (url.isValid()) {
+            any = true;
+            open(url);
+        }
+    }
+    if (!any) {
+        // Started again without a link: bring the app forward, as tapping its icon.
+        if (Window* window = Window::keyWindow()) {
+            if (window->windowState() & Qt::WindowMinimized)
+                window->showNormal();
+            window->raise();
+            window->activateWindow();
+        }
     }
 }

@@ -5,8 +5,9 @@
 #include <QPointer>
 #include <QUrl>
 #include <QVariantMap>
+#include <memory>
 
-class QLocalServer;
+class LocalListener;
 class Window;
 
 // What the app was launched with: an opened link and/or a push payload.
@@ -69,11 +70,12 @@ Q_SIGNALS:
 
 private:
     Application();
-    void acceptConnections();
+    ~Application() override;
+    void receivedFromOtherInstance(const QByteArray& message);
     void focusChanged(Qt::ApplicationState state);
 
     State current = State::Inactive;
     bool launched = false;
     bool terminated = false;
-    QPointer<QLocalServer> server;
+    std::unique_ptr<LocalListener> server;
 };

@@ -3,8 +3,8 @@
 #include "platform/uikit/DeferredIconEngine.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
-#include <QSvgRenderer>
 
 static void ensureImageResources()
 {
@@ -46,15 +46,15 @@ QImage ImageAssets::image(const QString& name, const QSize& size)
     if (file.isEmpty())
         return {};
     if (file.endsWith(QLatin1String(".svg"))) {
-        QSvgRenderer renderer(file);
-        if (!renderer.isValid())
+        // Qt's SVG image plug-in draws it, loaded with its library on the first picture.
+        QImageReader reader(file, "svg");
+        const QSize natural = reader.size();
+        if (!natural.isValid())
             return {};
-        const QSize target = size.isEmpty() ? renderer.defaultSize() : size;
-        QImage result(target, QImage::Format_ARGB32_Premultiplied);
-        result.fill(Qt::transparent);
-        QPainter painter(&result);
-        renderer.render(&painter);
-        return result;
+        reader.setScaledSize(size.isEmpty() ? natural : size);
+        const QImage drawn = reader.read();
+        return drawn.isNull() ? QImage()
+                              : drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
     QImage result(file);
     return size.isEmpty() || result.isNull()

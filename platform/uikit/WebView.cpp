@@ -1,8 +1,8 @@
 #include "platform/uikit/WebView.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkCookieJar>
-#include <QNetworkReply>
+#include "platform/AppLifetime.h"
+#include "platform/HttpClient.h"
+
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -19,35 +19,34 @@ WebView::WebView(QWidget* parent)
     connect(textView, &QTextBrowser::anchorClicked, this, &WebView::followLink);
 }
 
-WebView::~WebView()
+// A call still running is aborted with this view, its context.
+WebView::~WebView() = default;
+
+HttpClient& WebView::network()
 {
-    if (reply) {
-        reply->disconnect(this);
-        reply->abort();
+    static QPointer<HttpClient> client;
+    if (!client) {
+        client = new HttpClient;
+        AppLifetime::releaseWithApp(client);
     }
+    return *client;
 }
 
-QNetworkAccessManager& WebView::network()
-{
-    static QNetworkAccessManager* manager = [] {
-        auto* m = new QNetworkAccessManager;
-        m->setCookieJar(new QNetworkCookieJar(m));
-        m->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-        return m;
-    }();
-    return *manager;
-}
-
-void WebView::load(const QNetworkRequest& request)
+void WebView::load(const HttpRequest& request)
 {
     if (reply) {
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
+        // The earlier page goes unanswered.
+        HttpCall* earlier = reply;
+        reply = nullptr;
+        earlier->setParent(nullptr);
+        delete earlier;
     }
-    current = request.url();
-    reply = network().get(request);
-    connect(reply, &QNetworkReply::finished, this, &WebView::finished);
+    current = request.address();
+    HttpRequest page = request;
+    // Pages follow their redirects unless they lead from https to http.
+    page.redirects = HttpRequest::Redirects::noLessSafe;
+    reply = network().send(page, "GET", QByteArray(), this,
+        [this](const HttpResponse& response) { finished(response); });
     Q_EMIT loadStarted();
 }
 
@@ -57,17 +56,13 @@ void WebView::stop()
         reply->abort();
 }
 
-void WebView::finished()
+void WebView::finished(const HttpResponse& response)
 {
-    QNetworkReply* done = reply;
     reply = nullptr;
-    if (!done)
-        return;
-    done->deleteLater();
-    const bool ok = done->error() == QNetworkReply::NoError;
-    if (done->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
+    const bool ok = response.error == HttpError::none;
+    if (response.hasStatus()) {
         // A page the server answered (an error page included) is shown as it came.
-        pageHtml = QString::fromUtf8(done->readAll());
+        pageHtml = QString::fromUtf8(response.body);
         textView->setHtml(pageHtml);
     }
     Q_EMIT loadFinished(ok);
@@ -80,5 +75,5 @@ void WebView::followLink(const QUrl& link)
         Q_EMIT navigationRefused(target);
         return;
     }
-    load(QNetworkRequest(target));
+    load(HttpRequest(target));
 }

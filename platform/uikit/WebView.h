@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include "platform/HttpCall.h"
+
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
 #include <functional>
 
-class QNetworkAccessManager;
+class HttpClient;
 class QTextBrowser;
 
 // The desktop stand-in for the phone's web view: it fetches one page request exactly as
@@ -25,7 +25,7 @@ public:
     using NavigationPolicy = std::function<bool(const QUrl&)>;
     void setNavigationPolicy(NavigationPolicy policy) { navigationPolicy = std::move(policy); }
 
-    void load(const QNetworkRequest& request);
+    void load(const HttpRequest& request);
     // Ends a load still running; it finishes as failed.
     void stop();
     bool isLoading() const { return reply != nullptr; }
@@ -36,8 +36,8 @@ public:
     void followLink(const QUrl& link);
 
     QTextBrowser* browser() const { return textView; }
-    // The network access shared by every web view of the run.
-    static QNetworkAccessManager& network();
+    // The network client shared by every web view of the run (its own cookies).
+    static HttpClient& network();
 
 Q_SIGNALS:
     void loadStarted();
@@ -45,10 +45,10 @@ Q_SIGNALS:
     void navigationRefused(const QUrl& url);
 
 private:
-    void finished();
+    void finished(const HttpResponse& response);
 
     QTextBrowser* textView = nullptr;
-    QPointer<QNetworkReply> reply;
+    QPointer<HttpCall> reply;
     QUrl current;
     QString pageHtml;
     NavigationPolicy navigationPolicy;

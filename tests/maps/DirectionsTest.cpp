@@ -3,8 +3,9 @@
 #include "net/ServiceLayer.h"
 #include "tests/maps/MapServicesFixture.h"
 
-#include <QAbstractNetworkCache>
-#include <QNetworkAccessManager>
+#include <QDirIterator>
+#include <QFile>
+#include <QStandardPaths>
 
 namespace {
 
@@ -66,12 +67,13 @@ TEST_F(DirectionsTest, TheExactRequestAndTheDevserversRoute)
     for (const char* absent : { "tavro-key", "Authorization", "Content-Type" })
         EXPECT_TRUE(sent[0].header(absent).isEmpty()) << absent;
     // Keys and positions never land in the disk cache.
-    QAbstractNetworkCache* cache = ServiceLayer::shared().session().manager()->cache();
-    if (cache) {
-        const QUrl url(QStringLiteral("http://localhost:%1%2?%3")
-                           .arg(server.port())
-                           .arg(directionsPath, QString::fromUtf8(sent[0].query)));
-        EXPECT_FALSE(cache->metaData(url).isValid());
+    const QString caches = QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+        + QLatin1Char('/') + ServiceLayer::configuration().diskPath;
+    QDirIterator files(caches, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.readAll().contains("maps-test-key")) << file.fileName().toStdString();
     }
 }
 

@@ -7,12 +7,22 @@
 #include "platform/AppConfig.h"
 #include "tests/net/NetTestSupport.h"
 
-#include <QNetworkRequest>
-
 namespace {
-QList<QByteArray> names(const QNetworkRequest& request)
+QList<QByteArray> names(const HttpRequest& request)
 {
-    return request.rawHeaderList();
+    QList<QByteArray> list;
+    for (const auto& header : request.headers)
+        list << header.first;
+    return list;
+}
+
+QByteArray header(const HttpRequest& request, const QByteArray& name)
+{
+    for (const auto& [key, value] : request.headers) {
+        if (key == name)
+            return value;
+    }
+    return {};
 }
 
 // A POST route without headers of its own.
@@ -32,44 +42,44 @@ public:
 
 class RequestBuilder : public NetTest { };
 
-TEST_F(RequestBuilder, QtRequestKeepsUrlHeadersTimeoutAndCache)
+TEST_F(RequestBuilder, OutgoingRequestKeepsUrlHeadersTimeoutAndCache)
 {
     setOrigin(QStringLiteral("http://127.0.0.1:8080/"));
     setToken(QStringLiteral("abc.def"));
     log->requestKey = QStringLiteral("0123456789abcdef0123456789abcdef");
 
-    const QNetworkRequest get
-        = TripRoutes::updateTripStatus(5, 3, 24.5, 46.0).makeRequest()->networkRequest();
-    EXPECT_EQ(get.url().toEncoded(),
+    const HttpRequest get
+        = TripRoutes::updateTripStatus(5, 3, 24.5, 46.0).makeRequest()->httpRequest();
+    EXPECT_EQ(get.url,
         QByteArray("http://127.0.0.1:8080/api/"
                    "updateTripStatus?latitude=24.5&longitude=46.0&statusId=3&tripId=5"));
     EXPECT_EQ(names(get), (QList<QByteArray> { "tavro-key", "Authorization", "Content-Type" }));
-    EXPECT_EQ(get.rawHeader("Authorization"), QByteArray("Bearer abc.def"));
-    EXPECT_EQ(get.rawHeader("tavro-key"), QByteArray("0123456789abcdef0123456789abcdef"));
-    EXPECT_EQ(get.transferTimeout(), 20000);
-    EXPECT_EQ(get.attribute(QNetworkRequest::CacheLoadControlAttribute).toInt(),
-        int(QNetworkRequest::AlwaysNetwork));
+    EXPECT_EQ(header(get, "Authorization"), QByteArray("Bearer abc.def"));
+    EXPECT_EQ(header(get, "tavro-key"), QByteArray("0123456789abcdef0123456789abcdef"));
+    EXPECT_EQ(get.timeoutMs, 20000);
+    EXPECT_EQ(get.cacheLoad, HttpRequest::CacheLoad::alwaysNetwork);
 
-    const QNetworkRequest post
+    const HttpRequest post
         = UserRoutes::contactUs({ { QStringLiteral("Msg"), QStringLiteral("hi") } })
               .makeRequest()
-              ->networkRequest();
-    EXPECT_EQ(post.url().toEncoded(), QByteArray("http://127.0.0.1:8080/api/ContactUs"));
+              ->httpRequest();
+    EXPECT_EQ(post.url, QByteArray("http://127.0.0.1:8080/api/ContactUs"));
     EXPECT_EQ(names(post), (QList<QByteArray> { "Content-Type", "tavro-key", "Authorization" }));
-    EXPECT_EQ(post.transferTimeout(), 60000);
-    EXPECT_EQ(post.attribute(QNetworkRequest::CacheLoadControlAttribute).toInt(),
-        int(QNetworkRequest::PreferNetwork));
+    EXPECT_EQ(post.timeoutMs, 60000);
+    EXPECT_EQ(post.cacheLoad, HttpRequest::CacheLoad::preferNetwork);
 }
 
 TEST_F(RequestBuilder, HeaderValuesBeforeLoginAndBeforeTheFirstKey)
 {
     setToken(std::nullopt);
     log->requestKey.clear();
-    const QNetworkRequest request = UserRoutes::GetUserProfile().makeRequest()->networkRequest();
-    ASSERT_TRUE(request.hasRawHeader("Authorization"));
-    EXPECT_EQ(request.rawHeader("Authorization"), QByteArray("Bearer "));
-    ASSERT_TRUE(request.hasRawHeader("tavro-key"));
-    EXPECT_TRUE(request.rawHeader("tavro-key").isEmpty());
+    // Empty values still go out: Qt drops a header whose value is null.
+    const HttpRequest request = UserRoutes::GetUserProfile().makeRequest()->httpRequest();
+    ASSERT_TRUE(names(request).contains("Authorization"));
+    EXPECT_EQ(header(request, "Authorization"), QByteArray("Bearer "));
+    ASSERT_TRUE(names(request).contains("tavro-key"));
+    EXPECT_TRUE(header(request, "tavro-key").isEmpty());
+    EXPECT_FALSE(header(request, "tavro-key").isNull());
 
     // A token that is not UTF-8 counts as none.
     keychain->write({ QStringLiteral("Device_Id"), QStringLiteral("user_token"), "\xff\xfe", {} });

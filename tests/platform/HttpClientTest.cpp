@@ -1,6 +1,7 @@
 #include "platform/HttpClient.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QJsonArray>
@@ -44,7 +45,7 @@ TEST(HttpClient, SendsUrlAndHeadersAsPrepared)
     HttpClient client;
     const HttpHeaders headers { { "Content-Type", "application/json" }, { "tavro-key", "abc" },
         { "Authorization", "Bearer T" } };
-    const QNetworkRequest request
+    const HttpRequest request
         = HttpClient::prepare(echo.url("/echo?A=1&b=%2C%20x&c=a%3Ab"), headers, 5000);
     std::optional<HttpResponse> response;
     client.send(
@@ -85,5 +86,28 @@ TEST(HttpClient, ContextGoneMeansNoCallbackAndUnreachableHasNoStatus)
         &client, [&](const HttpResponse& r) { response = r; });
     ASSERT_TRUE(waitFor([&] { return response.has_value(); }));
     EXPECT_FALSE(response->hasStatus());
-    EXPECT_NE(response->error, QNetworkReply::NoError);
+    EXPECT_NE(response->error, HttpError::none);
+}
+
+TEST(HttpClient, AnAbortedCallAnswersOnceAsCancelled)
+{
+    EchoServer echo;
+    HttpClient client;
+    int answers = 0;
+    std::optional<HttpResponse> response;
+    QPointer<HttpCall> call = client.send(HttpClient::prepare(echo.url("/echo"), {}, 5000), "GET",
+        QByteArray(), &client, [&](const HttpResponse& r) {
+            ++answers;
+            response = r;
+        });
+    ASSERT_TRUE(call);
+    call->abort();
+    ASSERT_TRUE(waitFor([&] { return response.has_value(); }));
+    spin(100);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(response->error, HttpError::operationCanceled);
+    EXPECT_FALSE(response->hasStatus());
+    // The call goes once it has answered.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(call.isNull());
 }

@@ -1,8 +1,12 @@
 #include "platform/PluginLoader.h"
 #include "platform/CameraDevices.h"
+#include "platform/HttpClient.h"
+#include "platform/HubWebSocketTransport.h"
+#include "platform/NetworkBackend.h"
 #include "platform/PhoneNumbers.h"
 #include "platform/SecretServiceKeychain.h"
 #include "platform/StringExtensions.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -80,8 +84,9 @@ TEST(PluginLoader, LoadsEachPluginOnceAcrossThreads)
 
 TEST(PluginLoader, EveryBuiltPluginLoads)
 {
-    for (const QString& name : { PhoneNumbers::pluginName, CameraDevices::pluginName,
-             SecretServiceKeychain::pluginName, QStringLiteral("tavro_pdf") })
+    for (const QString& name :
+        { PhoneNumbers::pluginName, CameraDevices::pluginName, SecretServiceKeychain::pluginName,
+            NetworkBackend::pluginName, QStringLiteral("tavro_pdf") })
         EXPECT_TRUE(PluginLoader::instance(name)) << name.toStdString();
 }
 
@@ -105,4 +110,26 @@ TEST(PluginLoader, WithoutThePluginsCallersCarryOn)
     EXPECT_FALSE(keychain.remove(QStringLiteral("svc"), QStringLiteral("acc")));
     // Reported once, not on every call.
     EXPECT_EQ(logged.filter(QStringLiteral("Keychain unavailable")).size(), 1);
+}
+
+TEST(PluginLoader, WithoutTheNetworkEveryExchangeFailsLater)
+{
+    LogCapture log;
+    Missing network(NetworkBackend::pluginName);
+    HttpClient client;
+    std::optional<HttpResponse> response;
+    client.send(HttpClient::prepare("http://127.0.0.1:1/x", {}, 1000), "GET", QByteArray(), &client,
+        [&](const HttpResponse& r) { response = r; });
+    // Answered after send() has returned, as a reply would be.
+    EXPECT_FALSE(response);
+    ASSERT_TRUE(waitFor([&] { return response.has_value(); }));
+    EXPECT_FALSE(response->hasStatus());
+    EXPECT_NE(response->error, HttpError::none);
+
+    HubWebSocketTransport transport;
+    std::optional<QString> closed;
+    QObject::connect(&transport, &HubTransport::closed, [&](const QString& e) { closed = e; });
+    transport.open(QUrl(QStringLiteral("ws://127.0.0.1:1/hub")), {});
+    ASSERT_TRUE(waitFor([&] { return closed.has_value(); }));
+    EXPECT_TRUE(closed->startsWith(QStringLiteral("WebSocket failed"))) << closed->toStdString();
 }

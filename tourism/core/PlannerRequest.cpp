@@ -1,6 +1,6 @@
 #include "tourism/core/PlannerRequest.h"
 
-#include <QHostAddress>
+#include "platform/LoopbackAddress.h"
 
 namespace {
 
@@ -12,8 +12,7 @@ bool usableRoot(const QUrl& url)
         return true;
     if (url.scheme() != QLatin1String("http"))
         return false;
-    const QHostAddress host(url.host());
-    return url.host() == QLatin1String("localhost") || (!host.isNull() && host.isLoopback());
+    return LoopbackAddress::isLoopbackHost(url.host());
 }
 
 } // namespace
