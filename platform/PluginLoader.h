@@ -3,9 +3,9 @@
 #include <QObject>
 #include <QString>
 
-// The facilities that the first screen does not need (audio and camera, PDF, phone
-// numbers, the Secret Service) are Qt plugins, so that their libraries load on first
-// use instead of at launch. A plugin is looked up by name in the build's plugin folder
+// The facilities that the first screen does not need (the outside connections, audio
+// and camera, PDF, phone numbers, the Secret Service) are Qt plugins, so that their
+// libraries load on first use instead of at launch. A plugin is looked up by name in the build's plugin folder
 // only, loaded once and kept for the life of the process. A missing or broken plugin
 // logs one error line and yields null; every caller then carries on without it.
 class PluginLoader {
