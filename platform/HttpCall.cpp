@@ -1,6 +1,6 @@
 #include "platform/HttpCall.h"
 
-#include "platform/NetworkBackend.h"
+#include "platform/HttpTransfer.h"
 
 HttpCall::HttpCall(QObject* parent, QObject* context, Completion completion)
     : QObject(parent)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/HttpMessage.h"
+#include "platform/HttpRequest.h"
+#include "platform/HttpResponse.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "platform/HttpCall.h"
-#include "platform/HttpMessage.h"
+#include "platform/HttpRequest.h"
+#include "platform/HttpResponse.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/HttpMessage.h"
+#include "platform/HttpRequest.h"
 
 #include <QNetworkRequest>
 

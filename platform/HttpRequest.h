@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QList>
 #include <QPair>
-#include <QString>
 #include <QUrl>
 #include <optional>
 
@@ -37,35 +36,5 @@ struct HttpRequest {
     void setHeader(const QByteArray& name, const QByteArray& value)
     {
         headers.append({ name, value });
-    }
-};
-
-// QNetworkReply::NetworkError by value; the codes not named here pass through as they are.
-enum class HttpError : int {
-    none = 0,
-    connectionRefused = 1,
-    remoteHostClosed = 2,
-    hostNotFound = 3,
-    timeout = 4,
-    operationCanceled = 5,
-    unknownNetwork = 99,
-};
-
-struct HttpResponse {
-    int status = 0; // 0 when no HTTP reply arrived
-    HttpHeaders headers;
-    QByteArray body;
-    HttpError error = HttpError::none;
-    QString errorString;
-    bool fromCache = false;
-
-    bool hasStatus() const { return status > 0; }
-    QByteArray header(const QByteArray& name) const
-    {
-        for (const auto& [key, value] : headers) {
-            if (key.compare(name, Qt::CaseInsensitive) == 0)
-                return value;
-        }
-        return {};
     }
 };
