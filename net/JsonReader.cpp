@@ -231,9 +231,8 @@ std::optional<QList<int>> JsonReader::integerList(const QString& key)
     if (!array)
         return std::nullopt;
     QList<int> out;
-    for (const QJsonValue& item : *array) {
-        const std::optional<int> n
-            = intOf(item.isDouble() ? std::optional<double>(item.toDouble()) : std::nullopt);
+    for (QJsonValueConstRef item : *array) {
+        const std::optional<int> n = intOf(qtNumber(item));
         if (!n) {
             fail(key);
             return std::nullopt;

@@ -52,4 +52,12 @@ bool isLoopbackHost(const QString& host)
     return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || isLoopbackIp(host);
 }
 
+bool isSecureOrLoopback(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    // QUrl keeps schemes in lower case.
+    return url.scheme() == u"https" || (url.scheme() == u"http" && isLoopbackHost(url.host()));
+}
+
 } // namespace LoopbackAddress

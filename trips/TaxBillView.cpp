@@ -65,12 +65,7 @@ void TaxBillView::requestButtonTapped()
 
 bool TaxBillView::isOpenableInvoiceAddress(const QString& address)
 {
-    const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    if (url.scheme() == u"https")
-        return true;
-    return url.scheme() == u"http" && LoopbackAddress::isLoopbackHost(url.host());
+    return LoopbackAddress::isSecureOrLoopback(QUrl(address, QUrl::StrictMode));
 }
 
 void TaxBillView::viewInvoiceTapped()

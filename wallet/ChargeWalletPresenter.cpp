@@ -99,13 +99,11 @@ void ChargeWalletPresenter::chargeByCard(const std::optional<QString>& text)
 
 void ChargeWalletPresenter::sendCharge(const WalletRoutes& route)
 {
-    if (LoaderErrorDelegate* screen = loaderErrorDelegate(delegate))
-        screen->showLoader();
+    showScreenLoader(delegate);
     requestModel<Transaction>(
         route, this,
         [this](const AnyModel& model) {
-            if (LoaderErrorDelegate* screen = loaderErrorDelegate(delegate))
-                screen->dismissLoader();
+            dismissScreenLoader(delegate);
             const std::optional<Transaction> transaction = model.as<Transaction>();
             if (transaction && view())
                 view()->showSuccess(transaction->reason.value_or(QString()));

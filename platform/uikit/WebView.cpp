@@ -38,7 +38,6 @@ void WebView::load(const HttpRequest& request)
         // The earlier page goes unanswered.
         HttpCall* earlier = reply;
         reply = nullptr;
-        earlier->setParent(nullptr);
         delete earlier;
     }
     current = request.address();

@@ -24,6 +24,21 @@ TEST(LoopbackAddress, AgreesWithQtOnEveryFormAUrlGives)
     }
 }
 
+TEST(LoopbackAddress, OnlyHttpsOrHttpToThisMachineIsSecure)
+{
+    const struct {
+        const char* address;
+        bool secure;
+    } cases[] = { { "https://example.com/x", true }, { "HTTPS://example.com/", true },
+        { "http://127.0.0.1:8080/", true }, { "http://localhost/", true },
+        { "http://[::1]/", true }, { "http://example.com/", false }, { "ftp://127.0.0.1/", false },
+        { "file:///etc/passwd", false }, { "https:///nohost", false }, { "", false } };
+    for (const auto& c : cases)
+        EXPECT_EQ(
+            LoopbackAddress::isSecureOrLoopback(QUrl(QString::fromLatin1(c.address))), c.secure)
+            << c.address;
+}
+
 TEST(LoopbackAddress, TextThatIsNoAddressIsNotLoopback)
 {
     for (const char* host : { "", "127.0.0.1.", "127.0.0.256", "127..0.1", "::1::", "127.0.0.1/x",

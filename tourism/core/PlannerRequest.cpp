@@ -2,21 +2,6 @@
 
 #include "platform/LoopbackAddress.h"
 
-namespace {
-
-bool usableRoot(const QUrl& url)
-{
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    if (url.scheme() == QLatin1String("https"))
-        return true;
-    if (url.scheme() != QLatin1String("http"))
-        return false;
-    return LoopbackAddress::isLoopbackHost(url.host());
-}
-
-} // namespace
-
 QByteArray PlannerRequest::headerSafe(const QString& text)
 {
     bool plain = true;
@@ -43,7 +28,7 @@ std::optional<PlannerRequest> PlannerRequest::build(QuendalAiType type,
 {
     const QString address = type == QuendalAiType::myTrips ? root + QStringLiteral("/trip") : root;
     const QUrl url(address, QUrl::StrictMode);
-    if (root.isEmpty() || !usableRoot(url))
+    if (root.isEmpty() || !LoopbackAddress::isSecureOrLoopback(url))
         return std::nullopt;
 
     QString phone;
