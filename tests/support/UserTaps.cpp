@@ -1,0 +1,129 @@
+#include "tests/support/UserTaps.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace UserTaps {
+
+namespace {
+
+QString shownText(QWidget* widget)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text();
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return edit->text().isEmpty() ? edit->placeholderText() : edit->text();
+    return {};
+}
+
+bool shows(QWidget* widget, const QString& text)
+{
+    if (!widget->isVisible())
+        return false;
+    const QString own = shownText(widget);
+    return own == text || (own.isEmpty() && widget->accessibleName() == text);
+}
+
+} // namespace
+
+QWidget* findByText(QWidget* root, const QString& text)
+{
+    if (!root)
+        return nullptr;
+    if (shows(root, text))
+        return root;
+    const auto children = root->findChildren<QWidget*>();
+    for (QWidget* child : children) {
+        if (shows(child, text))
+            return child;
+    }
+    return nullptr;
+}
+
+QPoint rowCentre(QAbstractItemView* view, const QString& text)
+{
+    if (!view || !view->model())
+        return {};
+    QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+        const QModelIndex index = model->index(row, 0, view->rootIndex());
+        QString shown = index.data(Qt::DisplayRole).toString();
+        if (QWidget* cell = view->indexWidget(index); cell && shown != text)
+            shown = findByText(cell, text) ? text : QString();
+        if (shown != text)
+            continue;
+        const QRect rect = view->visualRect(index);
+        if (rect.isValid() && view->viewport()->rect().intersects(rect))
+            return rect.intersected(view->viewport()->rect()).center();
+    }
+    return {};
+}
+
+bool tapAt(QWidget* widget, QPoint point)
+{
+    QWidget* window = widget->window();
+    const QPoint inWindow = widget->mapTo(window, point);
+    if (!window->rect().contains(inWindow)) {
+        ADD_FAILURE() << "tap outside the window at " << inWindow.x() << "," << inWindow.y();
+        return false;
+    }
+    QWidget* under = window->childAt(inWindow);
+    if (!under)
+        under = window;
+    if (under != widget && !widget->isAncestorOf(under)) {
+        ADD_FAILURE() << "the tap on " << qPrintable(widget->objectName()) << " ("
+                      << widget->metaObject()->className() << ") lands on "
+                      << under->metaObject()->className() << " " << qPrintable(shownText(under));
+        return false;
+    }
+    if (QWindow* handle = window->windowHandle()) {
+        QTest::mouseClick(handle, Qt::LeftButton, {}, inWindow);
+    } else {
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(window, inWindow));
+    }
+    return true;
+}
+
+bool tap(QWidget* widget)
+{
+    if (!widget) {
+        ADD_FAILURE() << "tap on no widget";
+        return false;
+    }
+    if (!widget->isVisible() || !widget->isEnabled()) {
+        ADD_FAILURE() << "tap on a " << (widget->isVisible() ? "disabled" : "hidden") << " "
+                      << widget->metaObject()->className() << " " << qPrintable(shownText(widget));
+        return false;
+    }
+    return tapAt(widget, widget->rect().center());
+}
+
+bool tapText(QWidget* root, const QString& text)
+{
+    QWidget* widget = findByText(root, text);
+    if (!widget) {
+        ADD_FAILURE() << "nothing shows \"" << qPrintable(text) << "\"";
+        return false;
+    }
+    return tap(widget);
+}
+
+bool tapRow(QAbstractItemView* view, const QString& text)
+{
+    const QPoint centre = rowCentre(view, text);
+    if (centre.isNull()) {
+        ADD_FAILURE() << "no visible row shows \"" << qPrintable(text) << "\"";
+        return false;
+    }
+    return tapAt(view->viewport(), centre);
+}
+
+} // namespace UserTaps

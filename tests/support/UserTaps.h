@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+class QAbstractItemView;
+class QWidget;
+
+// What a user does with a finger, for road tests: controls are found by the text they show
+// and tapped with a real mouse press and release at their centre, delivered through the
+// window to whatever widget is under that point.
+namespace UserTaps {
+// The visible widget under root (root included) that shows text: a button's or a label's
+// text, a line edit's text or placeholder, or its accessible name. nullptr when none shows it.
+QWidget* findByText(QWidget* root, const QString& text);
+// The visible row of an item view whose display text is text; its centre in the viewport, or
+// a null point when no visible row shows it.
+QPoint rowCentre(QAbstractItemView* view, const QString& text);
+// Taps the centre of widget. Fails the current test and returns false when the widget is
+// hidden, disabled, outside its window or covered there by a widget that is not its own.
+bool tap(QWidget* widget);
+// Taps point (in widget's coordinates) through widget's window.
+bool tapAt(QWidget* widget, QPoint point);
+// Finds the control that shows text under root and taps it; fails when none shows it.
+bool tapText(QWidget* root, const QString& text);
+// Taps the row of view that shows text; fails when no visible row shows it.
+bool tapRow(QAbstractItemView* view, const QString& text);
+} // namespace UserTaps
