@@ -1,5 +1,7 @@
 #include "auth/VerificationVC.h"
 
+#include "platform/uikit/NavigationBar.h"
+
 #include "app/BaseScreenActions.h"
 #include "app/ThemeManager.h"
 #include "auth/AuthViews.h"
@@ -107,6 +109,8 @@ void VerificationVC::viewDidLoad()
     didNotGetCodeLabel->hide();
     skipContainer->setVisible(isComeFromSignup);
     BaseScreenActions::addDismissBarButton(this);
+    if (BarButtonItem* close = navigationItem()->leftBarButtonItems().value(0))
+        close->setAccessibleName(L(QStringLiteral("close")));
 
     connect(submitButton, &QPushButton::clicked, this, &VerificationVC::submit);
     connect(skipVerificationButton, &QPushButton::clicked, this, &VerificationVC::skip);
@@ -127,6 +131,12 @@ void VerificationVC::viewWillAppear(bool animated)
 {
     BaseVC::viewWillAppear(animated);
     setNavigationBarColor(AppColors::background());
+    // The sign-up form before it leaves the bar see-through; the code's title starts
+    // below the bar, not under its close button.
+    if (NavigationController* navigation = navigationController()) {
+        navigation->navigationBar()->setTransparent(false);
+        navigation->navigationBar()->setTranslucent(false);
+    }
 }
 
 void VerificationVC::viewDidAppear(bool animated)

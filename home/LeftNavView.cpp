@@ -5,6 +5,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/uikit/ImageAssets.h"
 #include "ui/AppFont.h"
+#include "ui/ElidedLabel.h"
 #include "ui/ImageView.h"
 #include "ui/Localization.h"
 #include "ui/ViewStyle.h"
@@ -17,7 +18,7 @@
 LeftNavView::LeftNavView(QWidget* parent)
     : QWidget(parent)
     , hello(new QLabel(this))
-    , username(new QLabel(this))
+    , username(new ElidedLabel(this))
     , photo(new ImageView(this))
 {
     auto* row = new QHBoxLayout(this);

@@ -112,6 +112,21 @@ void EditProfileVC::setupViews()
     column->addWidget(phoneView);
     genderView = new GenderView(page);
     column->addWidget(genderView);
+    // The phone and gender captions read like the other fields' captions, and the chosen
+    // gender stands out from the main-colour background.
+    for (QLabel* title :
+        { phoneView->phoneNumberTitleLabel.data(), genderView->titleLabel.data() }) {
+        title->setFont(fullNameTitleLabel->font());
+        title->setPalette(fullNameTitleLabel->palette());
+    }
+    genderView->markColor = AppColors::navy();
+    genderView->markWidth = 2.5;
+    // One font for every field of the form.
+    const QFont fieldFont = AppFont::font(AppFont::Weight::medium, 16);
+    for (QWidget* edit :
+        std::initializer_list<QWidget*> { fullNameTextField, emailTextField, cityTextField,
+            birthdateTextField, phoneView->phoneTextField, phoneView->countryCodeLLabel })
+        edit->setFont(fieldFont);
     column->addSpacing(8);
     editProfileButton = new CustomButton(page);
     // Both buttons stand out from the form's main-colour background.

@@ -196,6 +196,8 @@ QToolButton* NavigationBar::makeButton(BarButtonItem* item)
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setEnabled(item->isEnabled());
+    if (!item->accessibleName().isEmpty())
+        button->setAccessibleName(item->accessibleName());
     button->setIconSize(QSize(iconSize, iconSize));
     if (!item->image().isNull()) {
         button->setIcon(

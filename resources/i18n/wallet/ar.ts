@@ -304,6 +304,14 @@
         <translation>احفظ هذه البطاقة للمرة القادمة</translation>
     </message>
     <message>
+        <source>card_saved_cards</source>
+        <translation>البطاقات المحفوظة</translation>
+    </message>
+    <message>
+        <source>card_new</source>
+        <translation>بطاقة أخرى</translation>
+    </message>
+    <message>
         <source>card_pay</source>
         <translation>ادفع</translation>
     </message>

@@ -304,6 +304,14 @@
         <translation>Keep this card for next time</translation>
     </message>
     <message>
+        <source>card_saved_cards</source>
+        <translation>Saved cards</translation>
+    </message>
+    <message>
+        <source>card_new</source>
+        <translation>Another card</translation>
+    </message>
+    <message>
         <source>card_pay</source>
         <translation>Pay</translation>
     </message>
