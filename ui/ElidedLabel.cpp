@@ -8,7 +8,7 @@ ElidedLabel::ElidedLabel(QWidget* parent)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
 QString ElidedLabel::shownText() const
@@ -19,12 +19,13 @@ QString ElidedLabel::shownText() const
 
 QSize ElidedLabel::minimumSizeHint() const
 {
-    return QSize(0, QLabel::minimumSizeHint().height());
+    const QSize whole = QLabel::minimumSizeHint();
+    return QSize(qMin(whole.width(), wholeUpTo), whole.height());
 }
 
 QSize ElidedLabel::sizeHint() const
 {
-    return QSize(0, QLabel::sizeHint().height());
+    return QLabel::sizeHint();
 }
 
 void ElidedLabel::paintEvent(QPaintEvent*)
