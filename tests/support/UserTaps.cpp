@@ -79,9 +79,13 @@ bool tapAt(QWidget* widget, QPoint point)
     if (!under)
         under = window;
     if (under != widget && !widget->isAncestorOf(under)) {
+        QStringList cover;
+        for (QWidget* w = under; w && w != window; w = w->parentWidget())
+            cover << QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName();
         ADD_FAILURE() << "the tap on " << qPrintable(widget->objectName()) << " ("
                       << widget->metaObject()->className() << ") lands on "
-                      << under->metaObject()->className() << " " << qPrintable(shownText(under));
+                      << qPrintable(cover.join(QStringLiteral(" < "))) << " "
+                      << qPrintable(shownText(under));
         return false;
     }
     if (QWindow* handle = window->windowHandle()) {
@@ -118,7 +122,14 @@ bool tapText(QWidget* root, const QString& text)
 
 bool tapRow(QAbstractItemView* view, const QString& text)
 {
-    const QPoint centre = rowCentre(view, text);
+    // A row's widget shows once the view has laid it out, as a user would wait for it.
+    QPoint centre;
+    (void)QTest::qWaitFor(
+        [&] {
+            centre = rowCentre(view, text);
+            return !centre.isNull();
+        },
+        2000);
     if (centre.isNull()) {
         ADD_FAILURE() << "no visible row shows \"" << qPrintable(text) << "\"";
         return false;
