@@ -25,4 +25,6 @@ bool tapAt(QWidget* widget, QPoint point);
 bool tapText(QWidget* root, const QString& text);
 // Taps the row of view that shows text; fails when no visible row shows it.
 bool tapRow(QAbstractItemView* view, const QString& text);
+// Taps the row that shows text in whichever visible item view under root lists it.
+bool tapRowIn(QWidget* root, const QString& text);
 } // namespace UserTaps
