@@ -1,5 +1,6 @@
 #include "platform/uikit/CardSheetVC.h"
 
+#include "platform/uikit/NumberField.h"
 #include "platform/uikit/ViewTag.h"
 
 #include <QButtonGroup>
@@ -170,6 +171,7 @@ void CardSheetVC::viewDidLoad()
         edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         edit->setInputMethodHints(
             Qt::ImhDigitsOnly | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+        NumberField::install(edit);
     }
     cardHolder->setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
     fields->addWidget(cardNumber);

@@ -2,6 +2,7 @@
 
 #include "app/SocketManager.h"
 #include "platform/KeychainStore.h"
+#include "platform/SecretServiceKeychain.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/TabBar.h"
 #include "platform/uikit/TabBarController.h"
@@ -18,19 +19,17 @@
 // Service keychain (a private keyring), the push service and the payment stand-in; the
 // user gets around by tapping what the screens show.
 struct AccountRoadFixture : AppDelegateFixture {
-    PrivateKeyring keyring;
-    QByteArray savedBus;
-    bool busChanged = false;
+    std::shared_ptr<SecretServiceKeychain> realKeychain;
 
     void SetUp() override
     {
         AppDelegateFixture::SetUp();
-        if (!keyring.start())
-            GTEST_SKIP() << "no D-Bus session with gnome-keyring can be started here";
-        savedBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-        qputenv("DBUS_SESSION_BUS_ADDRESS", keyring.address.toUtf8());
-        busChanged = true;
-        KeychainStore::setShared(nullptr); // the Secret Service
+        // One keyring serves every test of this process: a process reaches one session
+        // bus only.
+        ASSERT_TRUE(PrivateKeyring::forThisProcess())
+            << "no D-Bus session with gnome-keyring can be started here";
+        realKeychain = std::make_shared<SecretServiceKeychain>();
+        KeychainStore::setShared(realKeychain);
         AppConfig config = AppConfig::current();
         config.set(AppConfig::paymentUrl, server.origin() + QStringLiteral("/__services/payments"));
         AppConfig::setCurrent(config);
@@ -40,9 +39,10 @@ struct AccountRoadFixture : AppDelegateFixture {
     }
     void TearDown() override
     {
+        // The next test of this process starts with no session in the shared keyring.
+        if (realKeychain)
+            realKeychain->remove(QStringLiteral("Device_Id"), QStringLiteral("user_token"));
         AppDelegateFixture::TearDown();
-        if (busChanged)
-            qputenv("DBUS_SESSION_BUS_ADDRESS", savedBus);
     }
 
     // A stored session of a server user in the real keychain, as a sign-in leaves it.

@@ -20,8 +20,6 @@ namespace {
 const QString signInLink
     = QStringLiteral("tavrocar://127.0.0.1/details?tripId=1001&deepLinkCode=482913");
 
-// The private keyring is kept for all launches: the keychain outlives each launch as on
-// a phone.
 class SignedInRelaunch : public ::testing::Test {
 protected:
     void SetUp() override

@@ -22,6 +22,25 @@ bool PrivateKeyring::start()
     return !address.isEmpty();
 }
 
+void PrivateKeyring::useInThisProcess() const
+{
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
+}
+
+PrivateKeyring* PrivateKeyring::forThisProcess()
+{
+    static PrivateKeyring* shared = [] {
+        auto* keyring = new PrivateKeyring; // lives as long as the process
+        if (!keyring->start()) {
+            delete keyring;
+            return static_cast<PrivateKeyring*>(nullptr);
+        }
+        keyring->useInThisProcess();
+        return keyring;
+    }();
+    return shared;
+}
+
 PrivateKeyring::~PrivateKeyring()
 {
     if (process.state() == QProcess::NotRunning)

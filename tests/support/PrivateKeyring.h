@@ -3,19 +3,22 @@
 #include <QProcess>
 #include <QString>
 
-// A D-Bus session of its own with an unlocked, throwaway gnome-keyring: the real Secret
-// Service, which no other test sharing the test command's keyring can touch meanwhile.
-// It lives until this object goes.
+// A D-Bus session of its own with an unlocked, throwaway gnome-keyring, alive while this
+// object lives: the real Secret Service keychain for a test, that no other test of the
+// test command shares. address is the session's bus address once start() succeeded.
 class PrivateKeyring {
 public:
-    PrivateKeyring() = default;
-    PrivateKeyring(const PrivateKeyring&) = delete;
-    PrivateKeyring& operator=(const PrivateKeyring&) = delete;
     ~PrivateKeyring();
-
-    // Starts the session; false when dbus-run-session or gnome-keyring-daemon is missing.
+    // False when dbus-run-session or gnome-keyring-daemon is missing or did not start.
     bool start();
-    // The session bus address, once started.
+    // Points this process's Secret Service calls at the session; call it before the
+    // process's first keychain call.
+    void useInThisProcess() const;
+    // The one keyring of this process, started on first use and used by its Secret
+    // Service calls (a process reaches one session bus only); nullptr when it cannot
+    // start.
+    static PrivateKeyring* forThisProcess();
+
     QString address;
 
 private:
