@@ -11,6 +11,7 @@
 #include "platform/uikit/NavigationItem.h"
 #include "profile/EditProfileVC.h"
 #include "profile/LanguagePopupVC.h"
+#include "profile/NotificationsVC.h"
 #include "profile/PersonalProfileVC.h"
 #include "profile/ProfileTabVC.h"
 #include "ui/BannerQueue.h"
@@ -51,6 +52,17 @@ struct ProfileRoadTest : AccountRoadFixture {
         const bool tapped = UserTaps::tap(widget);
         settle();
         return tapped;
+    }
+    // Taps what shows text on the top-most screen, scrolled into view first.
+    bool tapShown(const QString& text)
+    {
+        settle();
+        QWidget* shown = UserTaps::findByText(top() ? top()->view() : window(), text);
+        if (!shown) {
+            ADD_FAILURE() << "nothing shows " << text.toStdString();
+            return false;
+        }
+        return tapIn(shown);
     }
     bool typeIn(QWidget* field, const QString& text)
     {
@@ -106,10 +118,10 @@ TEST_F(ProfileRoadTest, ANewAccountIsEditedKeptSwitchedToArabicAndDeleted)
     auto* cities = waitForTop<ListPickerPopup>();
     ASSERT_TRUE(cities);
     ASSERT_TRUE(tapRow(cities->sortTableView, QStringLiteral("Jeddah")));
-    ASSERT_TRUE(tapIn(cities->applyButton));
+    ASSERT_TRUE(tapShown(L(QStringLiteral("ok"))));
     ASSERT_EQ(waitForTop<SignUpViewController>(), form);
-    ASSERT_TRUE(tapIn(form->genderView->femaleButton));
-    ASSERT_TRUE(tapIn(form->signupButton));
+    ASSERT_TRUE(tapShown(L(QStringLiteral("Female"))));
+    ASSERT_TRUE(tapShown(L(QStringLiteral("signup_button_title"))));
 
     // The code screen: its close button has a name and stays off the title.
     auto* code = waitForTop<VerificationVC>();
@@ -134,6 +146,19 @@ TEST_F(ProfileRoadTest, ANewAccountIsEditedKeptSwitchedToArabicAndDeleted)
     const std::optional<DevUser> noura = server.state().userByPhone(QStringLiteral("551234599"));
     ASSERT_TRUE(noura);
 
+    // What the server pushes to the new phone is listed among its notifications.
+    ASSERT_TRUE(waitFor([&] { return !server.state().deviceTokens(noura->id).isEmpty(); }));
+    const QString pushed = QStringLiteral("You have a new message from Tavro.");
+    ASSERT_EQ(server.services().pushTo(
+                  server.state().deviceTokens(noura->id), { { "NotificationType", "1" } }),
+        1);
+    ASSERT_TRUE(UserTaps::tapText(window(), L(QStringLiteral("notifications"))));
+    ASSERT_TRUE(waitForTop<NotificationsVC>());
+    EXPECT_TRUE(waitFor([&] { return UserTaps::findByText(top()->view(), pushed); }));
+    ASSERT_TRUE(UserTaps::tap(top()->navigationController()->navigationBar()->backButton()));
+    ASSERT_TRUE(waitFor([&] { return !qobject_cast<NotificationsVC*>(top()); }));
+    settle();
+
     // Edit profile: a 300-character name, kept as typed.
     ASSERT_TRUE(tapTab(L(QStringLiteral("profile_tab"))));
     ASSERT_TRUE(tapRow(menu(), L(QStringLiteral("my_profile"))));
@@ -155,7 +180,7 @@ TEST_F(ProfileRoadTest, ANewAccountIsEditedKeptSwitchedToArabicAndDeleted)
     edit->fullNameTextField->selectAll();
     QTest::keyClicks(edit->fullNameTextField, longName);
     ASSERT_EQ(edit->fullNameTextField->text(), longName);
-    ASSERT_TRUE(tapIn(edit->editProfileButton));
+    ASSERT_TRUE(tapShown(L(QStringLiteral("edit_profile_button_title"))));
     ASSERT_TRUE(
         waitFor([&] { return server.state().user(noura->id)->profile.value("Name") == longName; }));
     ASSERT_TRUE(waitFor([&] { return !qobject_cast<EditProfileVC*>(top()); }));
@@ -189,7 +214,7 @@ TEST_F(ProfileRoadTest, ANewAccountIsEditedKeptSwitchedToArabicAndDeleted)
     ASSERT_TRUE(tapRow(menu(), L(QStringLiteral("language_settings"))));
     auto* languages = waitForTop<LanguagePopupVC>();
     ASSERT_TRUE(languages);
-    ASSERT_TRUE(tapIn(languages->ArabicLanguageLabel));
+    ASSERT_TRUE(tapShown(QString::fromUtf8("اللغة العربية")));
     ASSERT_TRUE(waitFor([] { return QGuiApplication::layoutDirection() == Qt::RightToLeft; }));
     ASSERT_TRUE(waitFor([&] { return qobject_cast<TabBarController*>(root()); }));
     settle();

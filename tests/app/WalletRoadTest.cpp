@@ -44,6 +44,7 @@ struct WalletRoadTest : AccountRoadFixture {
         if (!methods)
             return nullptr;
         EXPECT_TRUE(tapRow(methods->tableView, QStringLiteral("Mada")));
+        // The screen's title reads as its button does: the button is the one tapped.
         EXPECT_TRUE(UserTaps::tap(methods->sendButton));
         ChargeVC* charge = waitForTop<ChargeVC>();
         EXPECT_TRUE(charge);
@@ -117,9 +118,9 @@ TEST_F(WalletRoadTest, AKeptCardPaysTheNextTopUpsAlsoAfterARelaunch)
     ASSERT_TRUE(type(sheet->cardHolder, QStringLiteral("Sara Al-Harbi")));
     ASSERT_TRUE(type(sheet->cardExpiry, QStringLiteral("12/39")));
     ASSERT_TRUE(type(sheet->cardCvv, QStringLiteral("737")));
-    ASSERT_TRUE(UserTaps::tap(sheet->storeCard));
+    ASSERT_TRUE(tapText(L(QStringLiteral("card_store_prompt"))));
     EXPECT_TRUE(sheet->storeCard->isChecked());
-    ASSERT_TRUE(UserTaps::tap(sheet->payButton));
+    ASSERT_TRUE(tapText(L(QStringLiteral("card_pay"))));
     balance += 50;
     ASSERT_TRUE(toppedUpTo(balance));
     ASSERT_EQ(server.state().storedCards.value(1).size(), 1);
@@ -130,7 +131,7 @@ TEST_F(WalletRoadTest, AKeptCardPaysTheNextTopUpsAlsoAfterARelaunch)
     ASSERT_EQ(sheet->storedCardButtons.size(), 1);
     EXPECT_TRUE(sheet->storedCardButtons.first()->isChecked());
     EXPECT_TRUE(sheet->storedCardButtons.first()->text().contains(QStringLiteral("1111")));
-    ASSERT_TRUE(UserTaps::tap(sheet->payButton));
+    ASSERT_TRUE(tapText(L(QStringLiteral("card_pay"))));
     balance += 50;
     ASSERT_TRUE(toppedUpTo(balance));
 
@@ -140,8 +141,8 @@ TEST_F(WalletRoadTest, AKeptCardPaysTheNextTopUpsAlsoAfterARelaunch)
     sheet = openMadaSheet();
     ASSERT_TRUE(sheet);
     ASSERT_EQ(sheet->storedCardButtons.size(), 1);
-    ASSERT_TRUE(UserTaps::tap(sheet->storedCardButtons.first()));
-    ASSERT_TRUE(UserTaps::tap(sheet->payButton));
+    ASSERT_TRUE(tapText(sheet->storedCardButtons.first()->text()));
+    ASSERT_TRUE(tapText(L(QStringLiteral("card_pay"))));
     balance += 50;
     ASSERT_TRUE(toppedUpTo(balance));
     EXPECT_EQ(server.state().storedCards.value(1).size(), 1);
