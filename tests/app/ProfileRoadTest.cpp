@@ -7,6 +7,8 @@
 #include "auth/SignUpViewController.h"
 #include "auth/VerificationTextFieldsView.h"
 #include "auth/VerificationVC.h"
+#include "home/LeftNavView.h"
+#include "home/PassengerHomeVC.h"
 #include "platform/uikit/NavigationBar.h"
 #include "platform/uikit/NavigationItem.h"
 #include "profile/EditProfileVC.h"
@@ -188,6 +190,14 @@ TEST_F(ProfileRoadTest, ANewAccountIsEditedKeptSwitchedToArabicAndDeleted)
     // Kept over a relaunch, and the long name stays inside the window.
     relaunch();
     ASSERT_TRUE(qobject_cast<TabBarController*>(root()));
+    // On the home's bar as on the profile tab.
+    auto* home = waitForTop<PassengerHomeVC>();
+    ASSERT_TRUE(home && home->welcomeView());
+    auto* welcome = qobject_cast<ElidedLabel*>(home->welcomeView()->usernameLabel());
+    ASSERT_TRUE(welcome);
+    EXPECT_EQ(welcome->text(), longName);
+    EXPECT_TRUE(welcome->shownText().endsWith(QChar(0x2026)));
+    EXPECT_LE(welcome->mapTo(window(), QPoint(welcome->width(), 0)).x(), window()->width());
     ASSERT_TRUE(tapTab(L(QStringLiteral("profile_tab"))));
     auto* profile = qobject_cast<ProfileTabVC*>(top());
     ASSERT_TRUE(profile);
