@@ -3,6 +3,7 @@
 #include "cars/core/PickCarPopupPresenter.h"
 #include "platform/mapview/MapView.h"
 #include "platform/mapview/Marker.h"
+#include "platform/uikit/Animations.h"
 #include "prebook/core/PreboookingRequestModel.h"
 #include "rides/RouteLine.h"
 #include "rides/SearchDriverPopupVC.h"
@@ -158,6 +159,33 @@ TEST_F(RequestUberTripVCTest, TheRouteFillsDistanceDurationAndTimes)
         navigation->popToRootViewController(false);
         settle();
     }
+}
+
+TEST_F(RequestUberTripVCTest, TheOfferStartsThirtySecondsAfterTheLastFillFromTheRoute)
+{
+    open(std::nullopt, std::nullopt, std::nullopt);
+    screen->presentedViewController()->dismiss(false);
+    settle();
+    chooseBoth(8200, 900);
+    // The passenger takes five minutes over the fares; confirming fills the request again.
+    clock.advance(5 * 60 * 1000);
+    ASSERT_TRUE(qobject_cast<PickCarPopupVC*>(screen->presentedViewController()));
+    screen->requestModel->carCategoryId = 2;
+    // The offer's reply comes back while the fare picker still slides away: the driver
+    // search opens all the same.
+    Animations::setInstant(false);
+    screen->didConfirmTrip(screen->requestModel);
+    ASSERT_TRUE(waitFor([&] { return requestCount(QStringLiteral("/api/AddOfferTrip")) == 1; }));
+    const bool searching = waitFor(
+        [&] { return qobject_cast<SearchDriverPopupVC*>(screen->presentedViewController()); });
+    Animations::setInstant(true);
+    EXPECT_TRUE(searching);
+    const QJsonObject body = QJsonDocument::fromJson(
+        server.requestsTo(QStringLiteral("/api/AddOfferTrip")).last().body)
+                                 .object();
+    EXPECT_EQ(body.value("StartDateTime").toString(), QStringLiteral("2026-12-31T10:05:30"));
+    EXPECT_EQ(body.value("EndDateTime").toString(), QStringLiteral("2026-12-31T10:20:30"));
+    EXPECT_EQ(body.value("DurationInSeconds").toInteger(), 900);
 }
 
 TEST_F(RequestUberTripVCTest, ALinkPrefillAppliesOnce)
