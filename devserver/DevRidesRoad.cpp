@@ -1,5 +1,6 @@
 #include "devserver/DevRidesRoad.h"
 
+#include "devserver/DevCarCategory.h"
 #include "devserver/DevState.h"
 
 #include <QDateTime>
@@ -132,14 +133,17 @@ bool DevRidesRoad::take(qint64 tripId, int captainId, bool simulated)
     // 2 km north of the pickup, on the same street.
     const QPair<double, double> start { pickup.first + approachMetres / 111320.0, pickup.second };
 
+    // The captain drives a car of the category the passenger chose and is billed for.
+    const DevCarCategory category = DevCarCategory::byId(trip->value("CarCategoryId").toInteger(1))
+                                        .value_or(DevCarCategory::all().first());
     trip->insert("Driver", driver);
     trip->insert("TripCar",
-        QJsonObject { { "CarId", 31 }, { "CarCategoryName", "Economy" },
-            { "CarCategoryNameLT", QString::fromUtf8("اقتصادي") }, { "CarModelName", "Sonata" },
-            { "CarModelNameLT", QString::fromUtf8("سوناتا") }, { "CarColorName", "Silver" },
-            { "CarColorNameLT", QString::fromUtf8("فضي") }, { "CarTypeName", "Hyundai" },
-            { "CarTypeNameLT", QString::fromUtf8("هيونداي") }, { "CarPlateNumber", "KSA 3318" },
-            { "CarCategoryImage", "" } });
+        QJsonObject { { "CarId", 31 }, { "CarCategoryName", category.name },
+            { "CarCategoryNameLT", QString::fromUtf8(category.nameLT) },
+            { "CarModelName", "Sonata" }, { "CarModelNameLT", QString::fromUtf8("سوناتا") },
+            { "CarColorName", "Silver" }, { "CarColorNameLT", QString::fromUtf8("فضي") },
+            { "CarTypeName", "Hyundai" }, { "CarTypeNameLT", QString::fromUtf8("هيونداي") },
+            { "CarPlateNumber", "KSA 3318" }, { "CarCategoryImage", "" } });
     const double cost
         = trip->value("TripCostCalculatorResponse").toObject().value("RealCost").toDouble();
     const QJsonObject reservation { { "Id", state.trips.nextReservationId() + 9000 },
