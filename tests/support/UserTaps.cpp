@@ -1,5 +1,7 @@
 #include "tests/support/UserTaps.h"
 
+#include "tests/support/TestEnvironment.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QLabel>
@@ -75,17 +77,23 @@ bool tapAt(QWidget* widget, QPoint point)
         ADD_FAILURE() << "tap outside the window at " << inWindow.x() << "," << inWindow.y();
         return false;
     }
-    QWidget* under = window->childAt(inWindow);
-    if (!under)
-        under = window;
-    if (under != widget && !widget->isAncestorOf(under)) {
-        QStringList cover;
-        for (QWidget* w = under; w && w != window; w = w->parentWidget())
-            cover << QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName();
+    QWidget* under = nullptr;
+    const auto reaches = [&] {
+        under = window->childAt(inWindow);
+        if (!under)
+            under = window;
+        return under == widget || widget->isAncestorOf(under);
+    };
+    // A user taps once the screen has settled: a transition's passing cover is waited out.
+    if (!waitFor(reaches, 1000)) {
+        QString chain;
+        for (QWidget* up = under; up && up != window; up = up->parentWidget())
+            chain += QStringLiteral(" < %1 %2")
+                         .arg(QString::fromLatin1(up->metaObject()->className()), up->objectName());
         ADD_FAILURE() << "the tap on " << qPrintable(widget->objectName()) << " ("
                       << widget->metaObject()->className() << ") lands on "
-                      << qPrintable(cover.join(QStringLiteral(" < "))) << " "
-                      << qPrintable(shownText(under));
+                      << under->metaObject()->className() << " " << qPrintable(shownText(under))
+                      << qPrintable(chain);
         return false;
     }
     if (QWindow* handle = window->windowHandle()) {
@@ -135,6 +143,19 @@ bool tapRow(QAbstractItemView* view, const QString& text)
         return false;
     }
     return tapAt(view->viewport(), centre);
+}
+
+bool tapRowIn(QWidget* root, const QString& text)
+{
+    if (root) {
+        const auto views = root->findChildren<QAbstractItemView*>();
+        for (QAbstractItemView* view : views) {
+            if (view->isVisible() && !rowCentre(view, text).isNull())
+                return tapRow(view, text);
+        }
+    }
+    ADD_FAILURE() << "no visible list shows a row \"" << qPrintable(text) << "\"";
+    return false;
 }
 
 } // namespace UserTaps

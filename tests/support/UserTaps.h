@@ -26,4 +26,6 @@ bool tapText(QWidget* root, const QString& text);
 // Taps the row of view that shows text, once it shows (waiting up to 2 s); fails when no
 // visible row shows it.
 bool tapRow(QAbstractItemView* view, const QString& text);
+// Taps the row that shows text in whichever visible item view under root lists it.
+bool tapRowIn(QWidget* root, const QString& text);
 } // namespace UserTaps
