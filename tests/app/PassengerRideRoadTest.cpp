@@ -2,8 +2,8 @@
 // in onto the home, the search header, the drop-off sheet, the fares, the driver search,
 // the ride map with the chat open during the arrival, the bill, the rating and the trip
 // among the previous reservations; a relaunch in the middle of the ride comes back onto
-// the ride map. The session lives in the real Secret Service keychain when the test
-// command's private keyring is there, and the launch registers with the push service.
+// the ride map. The session lives in the real Secret Service keychain, and the launch
+// registers with the push service.
 #include "app/core/AppNotificationNames.h"
 #include "chat/ChatVC.h"
 #include "chat/RecordSendUploadView.h"
@@ -31,6 +31,7 @@
 #include "rides/UberMapPresenter.h"
 #include "rides/UberMapVC.h"
 #include "rides/core/RequestUberTripPresenter.h"
+#include "tests/support/PrivateKeyring.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/UserTaps.h"
 #include "tests/support/shell/AppDelegateFixture.h"
@@ -50,7 +51,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -76,11 +76,11 @@ struct PassengerRideRoadTest : AppDelegateFixture {
     void SetUp() override
     {
         AppDelegateFixture::SetUp();
-        // The test command runs a private, unlocked keyring: the session is kept there.
-        realKeychain = QProcessEnvironment::systemEnvironment().contains(
-            QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        if (realKeychain)
-            KeychainStore::setShared(std::make_shared<SecretServiceKeychain>());
+        // The real Secret Service keychain, on a keyring no other test shares.
+        ASSERT_TRUE(PrivateKeyring::forThisProcess())
+            << "no D-Bus session with gnome-keyring can be started here";
+        KeychainStore::setShared(std::make_shared<SecretServiceKeychain>());
+        realKeychain = true;
         defaults->set(QStringLiteral("sliderKey"), true); // tutorials already seen
         useMapServices();
         AppConfig config = AppConfig::current();
