@@ -241,12 +241,20 @@ bool DevRidesRoad::arrive(qint64 tripId)
     std::optional<QJsonObject> trip = state.trips.trip(tripId);
     if (!trip || !rides.contains(tripId) || trip->value("TripStatusId").toInteger() != 1)
         return false;
+    // An arrival called before the last step puts the captain at the pickup, so that his
+    // position and the distance read from it agree with the arrival.
+    auto it = rides.find(tripId);
+    const bool moved = it->index < it->leg.size() - 1;
+    if (moved)
+        it->index = int(it->leg.size()) - 1;
     const QPair<double, double> at = position(tripId).value_or(pickupOf(*trip));
     trip->insert("IsDriverArrived", true);
     trip->insert("ArrivedDate", utcNow());
     trip->insert("ArrivedLatitude", at.first);
     trip->insert("ArrivedLongitude", at.second);
     state.trips.put(*trip);
+    if (moved)
+        sendPosition(tripId);
     tellPassenger(*trip);
     return true;
 }
@@ -298,6 +306,11 @@ bool DevRidesRoad::finish(qint64 tripId)
     }
     trip->insert("ReservationForDrivers", reservations);
     state.trips.put(*trip);
+    // A ride paid from the wallet ("PaymentType" false) is taken from the passenger's balance.
+    if (const auto paidBy = trip->value("PaymentType"); paidBy.isBool() && !paidBy.toBool()) {
+        if (const int passenger = state.offerTrips.value(tripId))
+            state.appendTransaction(passenger, -cents(real), QStringLiteral("Trip payment"), 2);
+    }
     tellPassenger(*trip);
     rides.remove(tripId);
     return true;

@@ -5,6 +5,10 @@
 // the ride map. The session lives in the real Secret Service keychain, and the launch
 // registers with the push service.
 #include "app/core/AppNotificationNames.h"
+#include "auth/LoginVC.h"
+#include "auth/SignUpViewController.h"
+#include "auth/VerificationTextFieldsView.h"
+#include "auth/VerificationVC.h"
 #include "chat/ChatVC.h"
 #include "chat/RecordSendUploadView.h"
 #include "chat/core/ChatPresenter.h"
@@ -42,9 +46,12 @@
 #include "trips/RateDriverPopupVC.h"
 #include "trips/TripBillPopupVC.h"
 #include "ui/ActivityLoader.h"
+#include "ui/ListPickerPopup.h"
 #include "ui/TavroButton.h"
+#include "wallet/ChooseTripPaymentVC.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QKeyEvent>
@@ -52,7 +59,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 
 namespace {
@@ -66,6 +75,46 @@ void typeText(QWidget* field, const QString& text)
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QCoreApplication::sendEvent(field, &release);
     }
+}
+
+// Typing on the keyboard: the keys go to whichever field has the focus.
+void typeKeys(const QString& text)
+{
+    for (const QChar c : text) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused) << "no field takes the keys";
+        typeText(focused, QString(c));
+        QCoreApplication::processEvents();
+    }
+}
+
+// The visible label whose (rich) text shows text, as a link inside a sentence.
+QLabel* labelShowing(QWidget* root, const QString& text)
+{
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (label->isVisible()
+            && QTextDocumentFragment::fromHtml(label->text()).toPlainText().contains(text))
+            return label;
+    }
+    return nullptr;
+}
+
+// A control that shows text, scrolled into view as a user scrolls a long form, then tapped.
+bool scrollAndTap(QWidget* root, const QString& text)
+{
+    QWidget* control = UserTaps::findByText(root, text);
+    if (!control) {
+        ADD_FAILURE() << "nothing shows \"" << qPrintable(text) << "\"";
+        return false;
+    }
+    for (QWidget* up = control->parentWidget(); up; up = up->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(up)) {
+            area->ensureWidgetVisible(control, 0, 40);
+            break;
+        }
+    }
+    QTest::qWait(20);
+    return UserTaps::tap(control);
 }
 
 struct PassengerRideRoadTest : AppDelegateFixture {
@@ -113,6 +162,47 @@ struct PassengerRideRoadTest : AppDelegateFixture {
         AppUser::shared().reload();
     }
 
+    // A new passenger, made as a new user makes one: the login's sign-up link, the form, the
+    // code sent by SMS; the home opens signed in.
+    void registerNewAccount()
+    {
+        ASSERT_TRUE(launch());
+        passStartDelay();
+        auto* login = waitShown<LoginVC>();
+        ASSERT_TRUE(login);
+        ASSERT_TRUE(loaderGone());
+        ASSERT_TRUE(UserTaps::tap(labelShowing(login, L("signup"))));
+        auto* form = waitShown<SignUpViewController>();
+        ASSERT_TRUE(form);
+        ASSERT_TRUE(waitFor([&] { return form->cities.has_value(); }));
+        const std::pair<QString, QString> fields[] = {
+            { QStringLiteral("5xxxxxxxxx"), QStringLiteral("551234599") },
+            { L("full_name_placeholder"), QStringLiteral("Noura Al-Saud") },
+            { L("email_placeholder"), QStringLiteral("noura@example.com") },
+            { L("password_placeholder"), QStringLiteral("secret1") },
+        };
+        for (const auto& [placeholder, value] : fields) {
+            ASSERT_TRUE(scrollAndTap(form, placeholder));
+            typeKeys(value);
+        }
+        ASSERT_TRUE(scrollAndTap(form, L("city_placeholder")));
+        auto* cities = waitShown<ListPickerPopup>();
+        ASSERT_TRUE(cities);
+        ASSERT_TRUE(UserTaps::tapRowIn(cities, QStringLiteral("Riyadh")));
+        ASSERT_TRUE(UserTaps::tapText(cities, L("ok")));
+        ASSERT_TRUE(waitFor([&] { return shown<SignUpViewController>() == form; }));
+        ASSERT_TRUE(scrollAndTap(form, L("signup_button_title")));
+        auto* code = waitShown<VerificationVC>();
+        ASSERT_TRUE(code);
+        ASSERT_TRUE(loaderGone());
+        ASSERT_TRUE(UserTaps::tap(code->verficationView->textField1));
+        // The fourth digit sends the code.
+        typeKeys(QStringLiteral("1234"));
+        ASSERT_TRUE(waitFor([&] { return qobject_cast<TabBarController*>(root()); }));
+        ASSERT_TRUE(AppUser::shared().isLogin());
+        findHome();
+    }
+
     // Moves the clock on in steps shorter than the hub's server timeout.
     void pass(int ms)
     {
@@ -127,6 +217,10 @@ struct PassengerRideRoadTest : AppDelegateFixture {
     {
         ASSERT_TRUE(launch());
         passStartDelay();
+        findHome();
+    }
+    void findHome()
+    {
         ASSERT_TRUE(waitFor([&] { return qobject_cast<TabBarController*>(root()); }));
         tabs = qobject_cast<TabBarController*>(root());
         homeStack = qobject_cast<NavigationController*>(tabs->viewControllers().value(0));
@@ -165,31 +259,34 @@ struct PassengerRideRoadTest : AppDelegateFixture {
         return qobject_cast<RequestUberTripVC*>(homeStack->topViewController());
     }
 
-    // The drop-off through the sheet's place search and the map point picker.
-    void dropOffBySearch(RequestUberTripVC* request, const QString& query)
+    // One end of the ride through the sheet's place search and the map point picker.
+    void chooseBySearch(RequestUberTripVC* request, LocationType type, const QString& query)
     {
         auto* sheet = waitShown<ChooseLocationPopup>();
         ASSERT_TRUE(sheet);
-        EXPECT_EQ(sheet->locationType(), LocationType::dropOff);
+        EXPECT_EQ(sheet->locationType(), type);
         ASSERT_TRUE(loaderGone());
-        ASSERT_TRUE(UserTaps::tap(sheet->locationTextField()));
+        ASSERT_TRUE(UserTaps::tapText(sheet, sheet->locationTextField()->placeholderText()));
         auto* search = waitShown<PlaceAutocompleteViewController>();
         ASSERT_TRUE(search);
         typeText(search->searchField(), query);
         ASSERT_TRUE(waitFor([&] { return search->predictions().size() == 1; }));
-        QListWidget* results = search->resultsList();
-        ASSERT_TRUE(UserTaps::tapAt(
-            results->viewport(), results->visualItemRect(results->item(0)).center()));
+        ASSERT_TRUE(UserTaps::tapRowIn(search, search->predictions().first().primaryText));
         auto* picker = waitShown<AddTripMapViewController>();
         ASSERT_TRUE(picker);
         pass(3000); // the map's rest before its address lookup
         ASSERT_TRUE(waitFor([&] { return picker->doneButton()->isEnabled(); }));
-        ASSERT_TRUE(UserTaps::tap(picker->doneButton()));
+        ASSERT_TRUE(UserTaps::tapText(picker, picker->doneButton()->text()));
         ASSERT_TRUE(waitFor([&] { return homeStack->topViewController() == request; }));
+    }
+    void dropOffBySearch(RequestUberTripVC* request, const QString& query)
+    {
+        chooseBySearch(request, LocationType::dropOff, query);
     }
 
     // Fares 2 s after the route, the category chosen and booked: the search opens.
-    qint64 bookCategory(RequestUberTripVC* request, const QString& category)
+    qint64 bookCategory(
+        RequestUberTripVC* request, const QString& category, bool fromWallet = false)
     {
         EXPECT_TRUE(waitFor([&] { return request->googleLegs.has_value(); }));
         pass(RequestUberTripVC::pickerDelayMs);
@@ -198,8 +295,21 @@ struct PassengerRideRoadTest : AppDelegateFixture {
         if (!list || !waitFor([&] { return list->count() >= 3; })) {
             return 0;
         }
-        if (!loaderGone() || !UserTaps::tapRow(list, category)
-            || !UserTaps::tapText(fares, L("reserve_trip")))
+        if (!loaderGone() || !UserTaps::tapRow(list, category))
+            return 0;
+        if (fromWallet) {
+            // The payment sheet, from the fares' payment row.
+            if (!UserTaps::tapText(fares, L("trip_cash_payment")))
+                return 0;
+            auto* payment = waitShown<ChooseTripPaymentVC>();
+            if (!payment || !loaderGone()
+                || !UserTaps::tap(labelShowing(payment, L("trip_wallet_title")))
+                || !UserTaps::tapText(payment, L("edit_button"))
+                || !waitFor([&] { return top() == fares; })
+                || !UserTaps::findByText(fares, L("trip_wallet_title")))
+                return 0;
+        }
+        if (!UserTaps::tapText(fares, L("reserve_trip")))
             return 0;
         if (!waitFor([&] { return shown<SearchDriverPopupVC>() != nullptr; }))
             return 0;
@@ -209,8 +319,7 @@ struct PassengerRideRoadTest : AppDelegateFixture {
 
 TEST_F(PassengerRideRoadTest, FromTheHomesSearchToTheRatingAndThePreviousList)
 {
-    signIn(1);
-    launchHome();
+    ASSERT_NO_FATAL_FAILURE(registerNewAccount());
     if (realKeychain) {
         EXPECT_TRUE(SecretServiceKeychain()
                         .read(QStringLiteral("Device_Id"), QStringLiteral("user_token"))
@@ -220,16 +329,13 @@ TEST_F(PassengerRideRoadTest, FromTheHomesSearchToTheRatingAndThePreviousList)
 
     RequestUberTripVC* request = openRequest();
     ASSERT_TRUE(request) << "the first tap on the search header opens the request";
-    // Opened without a position: the pickup sheet first; a saved address sets it at once.
-    auto* pickup = waitShown<ChooseLocationPopup>();
-    ASSERT_TRUE(pickup);
-    ASSERT_EQ(pickup->locationType(), LocationType::pickup);
-    ASSERT_TRUE(waitFor([&] { return pickup->moreTableView()->count() > 1; }));
-    ASSERT_TRUE(loaderGone());
-    ASSERT_TRUE(UserTaps::tapRow(pickup->moreTableView(), QStringLiteral("Home")));
-    ASSERT_TRUE(waitFor([&] { return request->userLocation.has_value(); }));
-    ASSERT_TRUE(UserTaps::tap(request->destinationLocationTextField));
-    dropOffBySearch(request, QStringLiteral("Nakheel"));
+    // Opened without a position: the pickup sheet first, then the drop-off's; a new account
+    // has no saved address, so both come from the place search and the map point picker.
+    ASSERT_NO_FATAL_FAILURE(chooseBySearch(request, LocationType::pickup, QStringLiteral("Olaya")));
+    ASSERT_TRUE(request->userLocation.has_value());
+    if (!shown<ChooseLocationPopup>())
+        ASSERT_TRUE(UserTaps::tap(request->destinationLocationTextField));
+    ASSERT_NO_FATAL_FAILURE(dropOffBySearch(request, QStringLiteral("Nakheel")));
     const qint64 tripId = bookCategory(request, QStringLiteral("Family"));
     ASSERT_GT(tripId, 0);
 
@@ -322,7 +428,7 @@ TEST_F(PassengerRideRoadTest, FromTheHomesSearchToTheRatingAndThePreviousList)
 TEST_F(PassengerRideRoadTest, ARelaunchInTheMiddleOfTheRideComesBackOntoTheRideMap)
 {
     signIn(1);
-    launchHome();
+    ASSERT_NO_FATAL_FAILURE(launchHome());
     RequestUberTripVC* request = openRequest();
     ASSERT_TRUE(request);
     auto* pickup = waitShown<ChooseLocationPopup>();
@@ -338,8 +444,11 @@ TEST_F(PassengerRideRoadTest, ARelaunchInTheMiddleOfTheRideComesBackOntoTheRideM
     ASSERT_TRUE(waitFor([&] { return dropOff->moreTableView()->count() > 1; }));
     ASSERT_TRUE(loaderGone());
     ASSERT_TRUE(UserTaps::tapRow(dropOff->moreTableView(), QStringLiteral("Work")));
-    const qint64 tripId = bookCategory(request, QStringLiteral("Economy"));
+    // Paid from the wallet, chosen on the payment sheet.
+    const double balance = server.state().balance(1);
+    const qint64 tripId = bookCategory(request, QStringLiteral("Economy"), true);
     ASSERT_GT(tripId, 0);
+    EXPECT_EQ(server.state().trips.trip(tripId)->value("PaymentType"), QJsonValue(false));
     ASSERT_TRUE(server.rides().accept(tripId));
     pass(10000);
     ASSERT_TRUE(waitShown<UberMapVC>());
@@ -362,13 +471,27 @@ TEST_F(PassengerRideRoadTest, ARelaunchInTheMiddleOfTheRideComesBackOntoTheRideM
     EXPECT_TRUE(waitFor([&] { return map->destinationMarker != nullptr; }));
     EXPECT_EQ(map->destinationMarker->position(), QGeoCoordinate(24.7330, 46.6950))
         << "the destination is marked once the ride has started";
+
+    // Finished: the bill is taken from the balance, with its movement in the ledger.
+    server.rides().finish(tripId);
+    pass(UberMapPresenter::tripUpdateMs);
+    ASSERT_TRUE(waitShown<TripBillPopupVC>());
+    const double billed = server.state()
+                              .trips.trip(tripId)
+                              ->value("TripCostCalculatorResponse")
+                              .toObject()
+                              .value("RealCost")
+                              .toDouble();
+    EXPECT_GT(billed, 0);
+    EXPECT_NEAR(server.state().balance(1), balance - billed, 0.005);
+    EXPECT_EQ(server.state().ledger(1).last().value("Reason").toString(), "Trip payment");
 }
 
 TEST_F(PassengerRideRoadTest, TheFirstStepsInArabicRunRightToLeft)
 {
     defaults->set(L102Language::defaultsKey, QJsonArray { QStringLiteral("ar") });
     signIn(1);
-    launchHome();
+    ASSERT_NO_FATAL_FAILURE(launchHome());
     L102Localizer::applyLayoutDirection();
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     RequestUberTripVC* request = openRequest();
@@ -381,7 +504,7 @@ TEST_F(PassengerRideRoadTest, TheFirstStepsInArabicRunRightToLeft)
     ASSERT_TRUE(UserTaps::tapRow(pickup->moreTableView(), QStringLiteral("Home")));
     ASSERT_TRUE(waitFor([&] { return request->userLocation.has_value(); }));
     ASSERT_TRUE(UserTaps::tap(request->destinationLocationTextField));
-    dropOffBySearch(request, QStringLiteral("النخيل"));
+    ASSERT_NO_FATAL_FAILURE(dropOffBySearch(request, QStringLiteral("النخيل")));
     ASSERT_TRUE(request->destinationLocation);
     EXPECT_EQ(request->destinationLocation->coordinate, QGeoCoordinate(24.7420, 46.6300));
     EXPECT_GT(bookCategory(request, QStringLiteral("عائلي")), 0);
