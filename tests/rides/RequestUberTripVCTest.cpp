@@ -74,6 +74,23 @@ TEST_F(RequestUberTripVCTest, OpenedWithAPositionMarksItNamesItAndAsksForTheDrop
     EXPECT_EQ(requestCount(directionsPath), 0);
 }
 
+// An address longer than its field shows its start, the district, in either field.
+TEST_F(RequestUberTripVCTest, ALongAddressShowsFromItsStart)
+{
+    open(std::nullopt, std::nullopt, std::nullopt);
+    screen->presentedViewController()->dismiss(false);
+    settle();
+    const QString address = QStringLiteral(
+        "العليا, الرياض، منطقة الرياض، المملكة العربية السعودية، طريق الملك فهد، مبنى ١٢");
+    screen->didChooseLocation(olaya, LocationType::pickup, address);
+    screen->didChooseLocation(malqa, LocationType::dropOff, address);
+    for (QLineEdit* field :
+        { screen->sourceLocationTextField, screen->destinationLocationTextField }) {
+        EXPECT_EQ(field->text(), address);
+        EXPECT_EQ(field->cursorPosition(), 0);
+    }
+}
+
 TEST_F(RequestUberTripVCTest, OpenedWithNothingOpensThePickupChooserOnce)
 {
     open(std::nullopt, std::nullopt, std::nullopt);
