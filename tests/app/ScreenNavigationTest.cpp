@@ -164,6 +164,8 @@ struct WatchedScreens {
 enum class Start { firstRun, signedOut, passenger, captain };
 
 struct NavigationFixture;
+struct Road;
+void PrintTo(const Road& road, std::ostream* out);
 using Taps = std::function<bool(NavigationFixture&)>;
 
 // How a user reaches a maker's screen: the start and the taps (or the event) from there.
@@ -569,6 +571,11 @@ const Road roads[] = {
                 && UserTaps::tap(map->popupVC->driverView->personView->chatButton);
         } },
     { "profile.notifications", Start::passenger, [](NavigationFixture& f) { return f.barIcon(); } },
+    { "prebook.prebookingTripDetails", Start::passenger,
+        [](NavigationFixture& f) { return f.tab(QStringLiteral("offers_tab")) && f.firstRow(); } },
+    { "tourism.tourGuideDetails", Start::passenger,
+        // An area, then one of its guides.
+        [](NavigationFixture& f) { return f.key("tourism") && f.firstRow() && f.firstRow(); } },
     { "prebook.updateOfferTripPopup", Start::passenger, nullptr,
         "not a screen: it hands new offers to the offer popup already shown" },
     // Not walked here yet; each belongs to the road of its own feature.
@@ -576,16 +583,19 @@ const Road roads[] = {
         "the fare picker's carpool-or-prebook choice is not wired yet" },
     { "prebook.prebookingTripDateTime", Start::passenger, nullptr, "not walked yet (prebooking)" },
     { "trips.carpoolingTrips", Start::passenger, nullptr, "not walked yet (carpool)" },
-    { "prebook.prebookingTripDetails", Start::passenger, nullptr, "not walked yet (prebooking)" },
     { "prebook.offerTripPopup", Start::captain, nullptr,
         "an offer from the hub; walked by the captain's ride road, not here yet" },
     { "carpool.creatCarpoolingTrip", Start::captain, nullptr, "not walked yet (carpool)" },
     { "carpool.addPassengerReservation", Start::captain, nullptr, "not walked yet (carpool)" },
-    { "tourism.tourGuideDetails", Start::passenger, nullptr, "not walked yet (tourism)" },
     { "tourism.tourDateTimeSeat", Start::passenger, nullptr, "not walked yet (tourism)" },
     { "tourism.tourGuideProfile", Start::passenger, nullptr,
         "no tap opens the guide's own profile yet (tourism)" },
 };
+
+void PrintTo(const Road& road, std::ostream* out)
+{
+    *out << road.maker;
+}
 
 struct ScreenNavigationTest : NavigationFixture, ::testing::WithParamInterface<Road> { };
 
