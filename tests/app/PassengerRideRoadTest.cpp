@@ -48,6 +48,7 @@
 #include "ui/ActivityLoader.h"
 #include "ui/ListPickerPopup.h"
 #include "ui/TavroButton.h"
+#include "ui/TitleHeaderView.h"
 #include "wallet/ChooseTripPaymentVC.h"
 
 #include <QAbstractButton>
@@ -302,6 +303,14 @@ struct PassengerRideRoadTest : AppDelegateFixture {
             if (!UserTaps::tapText(fares, L("trip_cash_payment")))
                 return 0;
             auto* payment = waitShown<ChooseTripPaymentVC>();
+            // Its title shows whole, below the status bar.
+            if (payment) {
+                const QRect title(
+                    payment->tableHeader->sectionNameLabel->mapTo(payment->window(), QPoint(0, 0)),
+                    payment->tableHeader->sectionNameLabel->size());
+                EXPECT_GE(title.top(), Window::safeAreaInsets().top())
+                    << "the payment sheet's title is under the status bar";
+            }
             if (!payment || !loaderGone()
                 || !UserTaps::tap(labelShowing(payment, L("trip_wallet_title")))
                 || !UserTaps::tapText(payment, L("edit_button"))
