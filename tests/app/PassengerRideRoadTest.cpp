@@ -275,7 +275,9 @@ struct PassengerRideRoadTest : AppDelegateFixture {
         ASSERT_TRUE(UserTaps::tapRowIn(search, search->predictions().first().primaryText));
         auto* picker = waitShown<AddTripMapViewController>();
         ASSERT_TRUE(picker);
-        pass(3000); // the map's rest before its address lookup
+        // The map's 2 s rest before its address lookup, then the lookup: the user waits.
+        for (int waited = 0; waited < 10 && !picker->doneButton()->isEnabled(); ++waited)
+            pass(1000);
         ASSERT_TRUE(waitFor([&] { return picker->doneButton()->isEnabled(); }));
         ASSERT_TRUE(UserTaps::tapText(picker, picker->doneButton()->text()));
         ASSERT_TRUE(waitFor([&] { return homeStack->topViewController() == request; }));
@@ -358,6 +360,14 @@ TEST_F(PassengerRideRoadTest, FromTheHomesSearchToTheRatingAndThePreviousList)
     EXPECT_TRUE(waitFor([&] { return map->oldPolyLine; }));
     EXPECT_EQ(map->destinationMarker->position(), QGeoCoordinate(24.6950, 46.6850))
         << "the pickup is marked while the captain comes";
+    // Half a second after the route the camera fits its ends: the captain and the pickup
+    // are both on the map.
+    pass(1000);
+    for (Marker* marker : { map->sourceMarker.data(), map->destinationMarker.data() }) {
+        const QPointF at = map->mapView->pointForCoordinate(marker->position());
+        EXPECT_TRUE(QRectF(map->mapView->rect()).contains(at))
+            << marker->title.toStdString() << " off the map at " << at.x() << "," << at.y();
+    }
     // The captain drives the chosen category.
     EXPECT_EQ(
         server.state().trips.trip(tripId)->value("TripCar").toObject().value("CarCategoryName"),
