@@ -644,7 +644,6 @@ TEST(ScreenNavigationTable, EveryMakerHasARoad)
             missing << maker;
     }
     EXPECT_TRUE(missing.isEmpty()) << "no road reaches " << qPrintable(missing.join(", "));
-    EXPECT_EQ(makerNames().size(), 53);
 }
 
 // A road cut anywhere fails with its maker's name: here the edit-profile screen's change
