@@ -1,6 +1,7 @@
 #include "profile/EditProfileVC.h"
 
 #include "app/PendingScreen.h"
+#include "app/Screens.h"
 #include "app/core/AppConstants.h"
 #include "auth/core/AppUser.h"
 #include "net/UserRoutes.h"
@@ -290,8 +291,10 @@ void EditProfileVC::submit()
 
 void EditProfileVC::editPassword()
 {
-    // The account screens' change-password form is not part of this build yet.
-    auto* screen = new PendingScreen(editPasswordButton->text(), AppColors::main());
+    const QString title = editPasswordButton->text();
+    ViewController* screen = Screens::auth.changePassword
+        ? Screens::auth.changePassword(title, AppColors::main())
+        : new PendingScreen(title, AppColors::main());
     screen->setHidesBottomBarWhenPushed(true);
     if (NavigationController* navigation = navigationController())
         navigation->pushViewController(screen, true);

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -106,6 +107,10 @@ void UberMapVC::viewDidAppear(bool animated)
         panelToShow.clear();
         BaseScreenActions::showBottomChild(this, panel);
     }
+    // The hub's updates were ignored while another screen (the chat) covered the ride:
+    // the trip is read again at once instead of at the next two-minute re-read.
+    if (std::exchange(coveredOnStack, false) && presenter->isTripUpdateTimerRunning())
+        presenter->tripUpdateTick();
 }
 
 void UberMapVC::showPanel(ViewController* panel)
@@ -120,6 +125,8 @@ void UberMapVC::viewWillDisappear(bool animated)
 {
     ViewControllerWithTitle::viewWillDisappear(animated);
     resetNavigationBarAppearance();
+    NavigationController* navigation = navigationController();
+    coveredOnStack = navigation && navigation->viewControllers().contains(this);
 }
 
 void UberMapVC::resizeEvent(QResizeEvent* event)
