@@ -1,8 +1,11 @@
 #include "prebook/OfferTripPopupVC.h"
 
+#include "platform/uikit/Animations.h"
 #include "ui/AppColors.h"
 
 #include <QFrame>
+#include <QPointer>
+#include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -129,8 +132,19 @@ void OfferTripPopupVC::removeOfferRow(int index)
 {
     if (index < 0 || index >= rows.size())
         return;
-    // The rows follow the presenter's list, which no longer holds the offer.
-    reloadOffers();
+    // The row slides out to the left; the rows then follow the presenter's list,
+    // which no longer holds the offer.
+    QPointer<OfferTripCell> leaving = rows.at(index);
+    auto* slide = new QPropertyAnimation(leaving, "pos");
+    slide->setDuration(Animations::slideMs);
+    slide->setEasingCurve(QEasingCurve::InQuad);
+    slide->setStartValue(leaving->pos());
+    slide->setEndValue(QPoint(-leaving->width(), leaving->y()));
+    QPointer<OfferTripPopupVC> self(this);
+    Animations::run(slide, [self, leaving] {
+        if (self && leaving && self->rows.contains(leaving.data()))
+            self->reloadOffers();
+    });
 }
 
 void OfferTripPopupVC::dismissPopup()
