@@ -188,6 +188,10 @@ QPushButton* SweetAlert::makeButton(const QString& text, const QColor& colour, i
     auto* button = new QPushButton(text);
     button->setFlat(true);
     button->setProperty("tag", tag);
+    // A plain button's title at the platform's size for buttons; it sizes the button.
+    QFont font(kFont);
+    font.setPixelSize(17);
+    button->setFont(font);
     // The title reads on whatever colour the button is given.
     button->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; border: none; "

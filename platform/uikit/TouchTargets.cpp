@@ -65,7 +65,8 @@ void TouchTargets::install()
 
 bool TouchTargets::isTappable(const QWidget* widget)
 {
-    return widget
+    // A view that lets touches through is a picture of a state, not a control.
+    return widget && !widget->testAttribute(Qt::WA_TransparentForMouseEvents)
         && (qobject_cast<const QAbstractButton*>(widget)
             || widget->property(tappableProperty).toBool());
 }

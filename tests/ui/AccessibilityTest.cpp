@@ -51,11 +51,12 @@ TEST(AccessibilityTest, AViewWithATapActionIsAButtonNamedByWhatItShows)
     EXPECT_EQ(taps, 1);
 
     // A gesture recogniser's view is pressed as a finger presses it.
-    QLabel knob(QStringLiteral("Available"));
+    QWidget knob;
+    (new QHBoxLayout(&knob))->addWidget(new QLabel(QStringLiteral("Available")));
     int gestures = 0;
     auto* gesture = new GestureHandler([&gestures] { ++gestures; });
     gesture->addTo(&knob);
-    knob.resize(80, 30);
+    knob.resize(120, 44);
     knob.show();
     QAccessibleInterface* knobFace = QAccessible::queryAccessibleInterface(&knob);
     ASSERT_NE(knobFace, nullptr);

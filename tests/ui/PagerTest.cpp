@@ -203,14 +203,16 @@ TEST_F(SegmentedTest, ALongTitleShrinksToItsSegmentAndGrowsBackWhenRoomAllows)
 
 TEST_F(SegmentedTest, ABuiltStripTakesItsShownSizeForItsSelectorAndRoundness)
 {
-    // Built before its screen laid it out, then shown 40 high.
+    // Built before its screen laid it out (at its minimum height), then shown taller.
     auto* strip = new RoundedSegmentedControl(screen);
     strip->setPadding(4);
     strip->sectionTypes = { SectionType::current_driver_trips, SectionType::previous_driver_trips };
     strip->updateView();
-    strip->setGeometry(10, 300, 370, 40);
+    strip->setGeometry(10, 300, 370, 72);
     strip->show();
-    EXPECT_EQ(strip->selectorView()->geometry(), QRect(4, 4, strip->buttons()[0]->width(), 32));
-    EXPECT_TRUE(strip->selectorView()->styleSheet().contains(QStringLiteral("border-radius: 16px")))
+    EXPECT_EQ(strip->selectorView()->geometry(),
+        QRect(4, 4, strip->buttons()[0]->width(), strip->stackView()->height()));
+    EXPECT_EQ(strip->stackView()->height(), 64);
+    EXPECT_TRUE(strip->selectorView()->styleSheet().contains(QStringLiteral("border-radius: 32px")))
         << strip->selectorView()->styleSheet().toStdString();
 }
