@@ -4,6 +4,7 @@
 #include "ui/AppColors.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QScrollArea>
@@ -132,18 +133,25 @@ void OfferTripPopupVC::removeOfferRow(int index)
 {
     if (index < 0 || index >= rows.size())
         return;
-    // The row slides out to the left; the rows then follow the presenter's list,
-    // which no longer holds the offer.
-    QPointer<OfferTripCell> leaving = rows.at(index);
-    auto* slide = new QPropertyAnimation(leaving, "pos");
+    // The rows follow the presenter's list, which no longer holds the offer, at once;
+    // a picture of the removed row slides out to the left over them.
+    OfferTripCell* leaving = rows.at(index);
+    auto* picture = new QLabel(content);
+    picture->setPixmap(leaving->grab());
+    picture->setGeometry(leaving->geometry());
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    reloadOffers();
+    picture->show();
+    picture->raise();
+    auto* slide = new QPropertyAnimation(picture, "pos");
     slide->setDuration(Animations::slideMs);
     slide->setEasingCurve(QEasingCurve::InQuad);
-    slide->setStartValue(leaving->pos());
-    slide->setEndValue(QPoint(-leaving->width(), leaving->y()));
-    QPointer<OfferTripPopupVC> self(this);
-    Animations::run(slide, [self, leaving] {
-        if (self && leaving && self->rows.contains(leaving.data()))
-            self->reloadOffers();
+    slide->setStartValue(picture->pos());
+    slide->setEndValue(QPoint(-picture->width(), picture->y()));
+    QPointer<QLabel> gone(picture);
+    Animations::run(slide, [gone] {
+        if (gone)
+            gone->deleteLater();
     });
 }
 
