@@ -59,7 +59,8 @@ void ReasonsPopupVC::viewDidLoad()
         QPalette palette = cell->palette();
         palette.setColor(QPalette::Window, Qt::white);
         cell->setPalette(palette);
-        item->setSizeHint(QSize(0, qMax(cell->sizeHint().height(), 48)));
+        // A finger tall, taller where a long reason wraps (the name has about 240 px).
+        item->setSizeHint(QSize(0, qMax(48, cell->nameLabel->heightForWidth(240) + 24)));
         tableView->setItemWidget(item, cell);
     }
     connect(tableView, &QListWidget::itemSelectionChanged, this, [this] {
