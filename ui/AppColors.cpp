@@ -15,6 +15,8 @@ const QHash<QString, QString>& colourAssets()
         { QStringLiteral("negativeColor"), QStringLiteral("#C93035") },
         { QStringLiteral("Header Color"), QStringLiteral("#2A7AB0") },
         { QStringLiteral("Header Color2"), QStringLiteral("#222D61") },
+        // The struck-through fare before a discount: grey, yet readable on white.
+        { QStringLiteral("discount Color"), QStringLiteral("#64748B") },
     };
     return assets;
 }

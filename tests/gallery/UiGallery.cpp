@@ -313,7 +313,8 @@ TAVRO_GALLERY({ "UiFieldsAndText", [](GalleryContext&) {
                    QWidget* page = column(16);
                    auto* amount = new DesignableUITextField;
                    amount->setFixedHeight(52);
-                   amount->setPlaceholderText(formatPrice(0));
+                   // The currency is the field's own suffix; the hint is the bare amount.
+                   amount->setPlaceholderText(NumberText::localizedDecimalString(0));
                    ViewStyle::of(amount)->setBackgroundColor(AppColors::white());
                    ViewStyle::of(amount)->setCornerRadius(10);
                    add(page, amount);

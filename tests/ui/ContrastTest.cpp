@@ -16,7 +16,8 @@ TEST(ContrastTest, RatiosFollowLuminance)
 
 TEST(ContrastTest, TheAppsOwnColoursCarryWhiteTextAndTitlesReadOnFixedButtons)
 {
-    for (const char* name : { "postiveColor", "negativeColor", "Header Color", "Header Color2" }) {
+    for (const char* name :
+        { "postiveColor", "negativeColor", "Header Color", "Header Color2", "discount Color" }) {
         SCOPED_TRACE(name);
         const auto colour = AppColors::asset(QString::fromLatin1(name));
         ASSERT_TRUE(colour.has_value());
