@@ -1,4 +1,5 @@
 #include "platform/uikit/ColorContrast.h"
+#include "platform/uikit/TabBar.h"
 #include "ui/AppColors.h"
 #include "ui/SweetAlert.h"
 
@@ -35,4 +36,14 @@ TEST(ContrastTest, TheAppsOwnColoursCarryWhiteTextAndTitlesReadOnFixedButtons)
              QColor(Qt::white), QColor(Qt::black), QColor(0x77, 0x77, 0x77) })
         EXPECT_GE(ColorContrast::ratio(title(background), background), 4.5)
             << background.name().toStdString();
+}
+
+TEST(ContrastTest, TheTabBarsSmallTitlesReadOnItsBar)
+{
+    const TabBarAppearance look;
+    for (const QColor& bar : { look.backgroundColor, AppColors::white() }) {
+        EXPECT_GE(ColorContrast::ratio(look.tintColor, bar), ColorContrast::text);
+        EXPECT_GE(ColorContrast::ratio(look.unselectedTintColor, bar), ColorContrast::text);
+    }
+    EXPECT_GE(TabBar::standardAppearance().titleFont.pixelSize(), 11);
 }
