@@ -90,9 +90,11 @@ void VerificationVC::viewDidLoad()
     });
 
     // The description, with the phone in black.
-    // Kept left to right inside Arabic text, so that "+966 5..." stays whole.
-    const QString shown = type ? type->shownPhone() : QString();
-    const QString phone = shown.isEmpty() ? QString() : QChar(0x202A) + shown + QChar(0x202C);
+    // Kept left to right inside Arabic text and on one line (no-break spaces), so
+    // that "+966 5..." stays whole with its plus in front.
+    QString shown = type ? type->shownPhone() : QString();
+    shown.replace(QLatin1Char(' '), QChar(0x00A0));
+    const QString phone = shown.isEmpty() ? QString() : QChar(0x2066) + shown + QChar(0x2069);
     QString description = L(QStringLiteral("verfication_desc_%@"));
     const qsizetype marker = description.indexOf(QStringLiteral("%@"));
     if (marker >= 0)

@@ -38,6 +38,8 @@ PassengerView::PassengerView(QWidget* parent)
     passengerNameLabel = new QLabel(contentView);
     passengerNameLabel->setFont(AppFont::font(AppFont::Weight::semiBold, 16));
     auto* numbers = new QHBoxLayout;
+    // The rating and the trip count are two values, not one number.
+    numbers->setSpacing(10);
     totalRateLabel = new QLabel(contentView);
     totalRateLabel->setFont(AppFont::font(AppFont::Weight::regular, 13));
     totalRateLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::amber().name()));

@@ -19,6 +19,8 @@ PlaceCell::PlaceCell(QWidget* parent)
     // The box only shows the row's selection.
     radioCheckBox->setAttribute(Qt::WA_TransparentForMouseEvents);
     radioCheckBox->setFocusPolicy(Qt::NoFocus);
+    radioCheckBox->setStyleSheet(
+        QStringLiteral("QCheckBox::indicator { width: 22px; height: 22px; }"));
     row->addWidget(radioCheckBox);
     placeImageView = new QLabel(this);
     placeImageView->setFixedSize(64, 64);

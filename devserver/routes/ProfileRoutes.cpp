@@ -37,7 +37,7 @@ void addProfileRoutes(DevApi& api)
         if (host.isEmpty())
             host = QStringLiteral("127.0.0.1");
         const auto picture = [&host](const char* name) {
-            return QStringLiteral("http://%1%2tutorials/%3.png")
+            return QStringLiteral("http://%1%2tutorials/%3.svg")
                 .arg(host, DevFiles::prefix, QLatin1String(name));
         };
         const QJsonArray pages {

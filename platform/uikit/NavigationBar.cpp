@@ -1,5 +1,7 @@
 #include "platform/uikit/NavigationBar.h"
 
+#include "platform/uikit/ColorContrast.h"
+
 #include "platform/uikit/BarButtonItem.h"
 #include "platform/uikit/ImageAssets.h"
 #include "platform/uikit/NavigationItem.h"
@@ -46,6 +48,17 @@ QString cssColour(const QColor& colour)
         .arg(colour.blue())
         .arg(colour.alphaF());
 }
+// The tint, or where it would vanish into the bar, a colour that stands out on it.
+QColor itemTint(const NavigationBarAppearance& look)
+{
+    QColor fill = look.backgroundColor;
+    if (look.transparent || !fill.isValid() || fill.alpha() == 0)
+        return look.tintColor;
+    fill.setAlpha(255);
+    return ColorContrast::firstReadable(
+        fill, { look.tintColor, look.titleColor }, ColorContrast::largeTextOrIcon);
+}
+
 } // namespace
 
 NavigationBarAppearance& NavigationBar::standardAppearance()
@@ -183,8 +196,8 @@ bool NavigationBar::itemTextsHidden() const
 QIcon NavigationBar::backIcon() const
 {
     QPixmap pixmap = look.backIndicatorImage.isNull()
-        ? chevron(look.tintColor)
-        : ImageAssets::tinted(look.backIndicatorImage.pixmap(iconSize, iconSize), look.tintColor);
+        ? chevron(itemTint(look))
+        : ImageAssets::tinted(look.backIndicatorImage.pixmap(iconSize, iconSize), itemTint(look));
     if (layoutDirection() == Qt::RightToLeft)
         pixmap = QPixmap::fromImage(pixmap.toImage().mirrored(true, false));
     return QIcon(pixmap);
@@ -201,7 +214,7 @@ QToolButton* NavigationBar::makeButton(BarButtonItem* item)
     button->setIconSize(QSize(iconSize, iconSize));
     if (!item->image().isNull()) {
         button->setIcon(
-            QIcon(ImageAssets::tinted(item->image().pixmap(iconSize, iconSize), look.tintColor)));
+            QIcon(ImageAssets::tinted(item->image().pixmap(iconSize, iconSize), itemTint(look))));
     }
     if (!itemTextsHidden())
         button->setText(item->title());
@@ -219,7 +232,7 @@ QToolButton* NavigationBar::makeButton(BarButtonItem* item)
 void NavigationBar::refresh()
 {
     const QColor textColour
-        = look.barButtonTitleColor.isValid() ? look.barButtonTitleColor : look.tintColor;
+        = look.barButtonTitleColor.isValid() ? look.barButtonTitleColor : itemTint(look);
     setStyleSheet(
         QStringLiteral("QToolButton { border: none; background: transparent; color: %1; "
                        "font-size: 17px; padding: 4px; } QToolButton:disabled { color: %2; }")
@@ -337,11 +350,24 @@ void NavigationBar::layoutRow()
     }
     const int h = std::min(hint.height(), barHeight);
     centre->setGeometry(x, (barHeight - h) / 2, std::max(0, w), h);
-    // A title longer than the room between the sides ends in an ellipsis rather than
-    // being cut at both edges.
+    // A title longer than the room between the sides first steps down in size (to
+    // three quarters), and only then ends in an ellipsis rather than being cut.
     if (centre == title) {
-        title->setText(w < hint.width()
-                ? title->fontMetrics().elidedText(fullTitle, Qt::ElideRight, std::max(0, w))
+        QFont font = look.titleFont;
+        const bool pixels = font.pixelSize() > 0;
+        const qreal size = pixels ? font.pixelSize() : font.pointSizeF();
+        for (qreal scale = 1.0; scale >= 0.75; scale -= 0.05) {
+            if (pixels)
+                font.setPixelSize(std::max(1, int(size * scale)));
+            else
+                font.setPointSizeF(size * scale);
+            if (QFontMetrics(font).horizontalAdvance(fullTitle) <= w)
+                break;
+        }
+        title->setFont(font);
+        const QFontMetrics metrics(font);
+        title->setText(metrics.horizontalAdvance(fullTitle) > w
+                ? metrics.elidedText(fullTitle, Qt::ElideRight, std::max(0, w))
                 : fullTitle);
     }
 }

@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>reset</source>
-        <translation>إعادة ضبط</translation>
+        <translation>إعادة تعيين</translation>
     </message>
     <message>
         <source>payment_cash</source>

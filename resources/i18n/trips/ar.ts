@@ -5,7 +5,7 @@
     <name>Localizable</name>
     <message>
         <source>Cash</source>
-        <translation>كاش</translation>
+        <translation>نقدًا</translation>
     </message>
     <message>
         <source>Wallet</source>

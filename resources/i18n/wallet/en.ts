@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>withdraw_amount_hint</source>
-        <translation>the amount</translation>
+        <translation>Amount</translation>
     </message>
     <message>
         <source>iban_hint</source>
