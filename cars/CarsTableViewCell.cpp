@@ -131,9 +131,7 @@ void CarsTableViewCell::configure(int index, const CarsPresenter& presenter)
     const CarsModel& car = presenter.listItems.at(index);
     carCategoryLabel->setText(car.carCategory ? car.carCategory->displayName() : QString());
     carModelWithPlateNumberLabel->setText(car.displayTitle());
-    carSeatsLabel->setText(
-        L(QStringLiteral("%d_seats"))
-            .replace(QStringLiteral("%d"), QString::number(car.seatCount.value_or(0))));
+    carSeatsLabel->setText(Lplural(QStringLiteral("%d_seats"), car.seatCount.value_or(0)));
     verfiedImageView->setVisible(car.verified.value_or(false));
     radioCheckBox->setOn(car.isDefault.value_or(false), false, false);
     const QString photo = car.carPhoto.value_or(QString());

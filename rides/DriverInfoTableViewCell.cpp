@@ -190,7 +190,7 @@ QString DriverInfoTableViewCell::arrivalText(double durationSeconds, double metr
     const double shown = inMetres ? metres : std::round(metres / 1000);
     return QStringLiteral("%1 %2 | %3 %4 %5")
         .arg(L(QStringLiteral("Trip Time")), NumberText::minutesText(durationSeconds),
-            L(QStringLiteral("Trip Distance")), QString::asprintf("%0.2f", shown),
+            L(QStringLiteral("Trip Distance")), NumberText::decimal(shown, 2),
             L(inMetres ? QStringLiteral("M") : QStringLiteral("KM")));
 }
 

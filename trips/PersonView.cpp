@@ -4,6 +4,7 @@
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 
 #include <QVBoxLayout>
 
@@ -95,12 +96,11 @@ void PersonView::configure(const std::optional<QString>& photo, const std::optio
 {
     Q_UNUSED(photo)
     passengerPhoto->setPixmap(ImageAssets::pixmap(QStringLiteral("img_default_user"), { 56, 56 }));
-    totalRateLabel->setText(
-        totalRate && *totalRate > 0 ? rateText(*totalRate) : L(QStringLiteral("no_rate")));
-    tripsCountLabel->setText(tripsCount
-            ? L(QStringLiteral("%d_trips"))
-                  .replace(QStringLiteral("%d"), QString::number(*tripsCount))
-            : QString());
+    totalRateLabel->setText(totalRate && *totalRate > 0
+            ? NumberText::localized(rateText(*totalRate))
+            : L(QStringLiteral("no_rate")));
+    tripsCountLabel->setText(
+        tripsCount ? Lplural(QStringLiteral("%d_trips"), *tripsCount) : QString());
     passengerNameLabel->setText(name.value_or(QString()));
 }
 

@@ -3,6 +3,7 @@
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 
 #include <QCalendarWidget>
 #include <QPushButton>
@@ -17,7 +18,10 @@ void ChooseDatePopup::viewDidLoad()
 {
     PopupScreen::viewDidLoad();
     picker = new QCalendarWidget;
-    picker->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    // Month and day names and digits as the screen writes them.
+    picker->setLocale(NumberText::usesArabicIndicDigits()
+            ? QLocale(QLocale::Arabic, QLocale::SaudiArabia)
+            : QLocale(QLocale::English, QLocale::UnitedStates));
     picker->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     picker->setGridVisible(false);
     picker->setMinimumHeight(280);

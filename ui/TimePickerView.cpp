@@ -4,6 +4,7 @@
 #include "ui/AppFont.h"
 #include "ui/IncrementDecrementPickerView.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,9 +31,12 @@ TimePickerView::TimePickerView(QWidget* parent)
     layout->addWidget(header);
 
     picker = new QTimeEdit(content);
-    // The wheel of the phone: a spinning field in the 12-hour form, digits in Latin.
-    picker->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    // An English time reads left to right in either layout. The field orders its
+    // The wheel of the phone: a spinning field in the 12-hour form, in the screen's
+    // digits and day periods (Arabic-Indic with "ص"/"م" in the Arabic interface).
+    picker->setLocale(NumberText::usesArabicIndicDigits()
+            ? QLocale(QLocale::Arabic, QLocale::SaudiArabia)
+            : QLocale(QLocale::English, QLocale::UnitedStates));
+    // The time reads hours first from the left in either layout. The field orders its
     // sections by its direction when the format is set, so the direction comes first;
     // a right-to-left field would show "PM 06:45".
     picker->setLayoutDirection(Qt::LeftToRight);
@@ -49,13 +53,15 @@ TimePickerView::TimePickerView(QWidget* parent)
     amPm = new IncrementDecrementPickerView(content);
     QStringList hourTexts;
     for (int hour = 1; hour <= 12; ++hour)
-        hourTexts.append(QString::number(hour));
+        hourTexts.append(NumberText::integer(hour));
     QStringList minuteTexts;
     for (int minute = 0; minute < 60; ++minute)
-        minuteTexts.append(QString::asprintf("%02d", minute));
+        minuteTexts.append(NumberText::localized(QString::asprintf("%02d", minute)));
     hours->setValues(hourTexts, 0);
     minutes->setValues(minuteTexts, 0);
-    amPm->setValues({ QStringLiteral("AM"), QStringLiteral("PM") }, 0);
+    amPm->setValues({ NumberText::localized(QStringLiteral("AM")),
+                        NumberText::localized(QStringLiteral("PM")) },
+        0);
     for (IncrementDecrementPickerView* stepper : { hours, minutes, amPm }) {
         // The reported time is the picker's alone: steppers that would seem to set it
         // but do not are kept off screen.

@@ -125,5 +125,6 @@ TEST_F(PickersTest, TheTimeReadsHoursFirstInTheArabicLayout)
     TimePickerView block;
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     block.timePicker()->setTime(QTime(18, 45));
-    EXPECT_EQ(block.timePicker()->text(), QStringLiteral("06:45 PM"));
+    // In the Arabic interface's digits and day period.
+    EXPECT_EQ(block.timePicker()->text(), QString::fromUtf8("٠٦:٤٥ م"));
 }

@@ -83,17 +83,31 @@
         <source>share_invite_link</source>
         <translation>أو شارك دعوتك عبر</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>my_points_%d</source>
-        <translation>حوّل نقاطي (%d)</translation>
+        <translation>
+            <numerusform>حوّل نقاطي (%n)</numerusform>
+            <numerusform>حوّل نقاطي (%n)</numerusform>
+            <numerusform>حوّل نقاطي (%n)</numerusform>
+            <numerusform>حوّل نقاطي (%n)</numerusform>
+            <numerusform>حوّل نقاطي (%n)</numerusform>
+            <numerusform>حوّل نقاطي (%n)</numerusform>
+        </translation>
     </message>
     <message>
         <source>collect_points</source>
         <translation>اجمع النقاط</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>your_points_is_less_than_%d</source>
-        <translation>تحتاج إلى %d نقطة على الأقل للتحويل.</translation>
+        <translation>
+            <numerusform>تحتاج إلى %n نقطة على الأقل للتحويل.</numerusform>
+            <numerusform>تحتاج إلى نقطة واحدة على الأقل للتحويل.</numerusform>
+            <numerusform>تحتاج إلى نقطتين على الأقل للتحويل.</numerusform>
+            <numerusform>تحتاج إلى %n نقاط على الأقل للتحويل.</numerusform>
+            <numerusform>تحتاج إلى %n نقطة على الأقل للتحويل.</numerusform>
+            <numerusform>تحتاج إلى %n نقطة على الأقل للتحويل.</numerusform>
+        </translation>
     </message>
     <message>
         <source>share_app_sentence_%@_app_link_%@</source>
