@@ -2,8 +2,8 @@
 
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/CalendarView.h"
 #include "ui/Localization.h"
-#include "ui/NumberText.h"
 
 #include <QCalendarWidget>
 #include <QPushButton>
@@ -17,14 +17,7 @@ ChooseDatePopup::ChooseDatePopup()
 void ChooseDatePopup::viewDidLoad()
 {
     PopupScreen::viewDidLoad();
-    picker = new QCalendarWidget;
-    // Month and day names and digits as the screen writes them.
-    picker->setLocale(NumberText::usesArabicIndicDigits()
-            ? QLocale(QLocale::Arabic, QLocale::SaudiArabia)
-            : QLocale(QLocale::English, QLocale::UnitedStates));
-    picker->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    picker->setGridVisible(false);
-    picker->setMinimumHeight(280);
+    picker = new CalendarView;
     minimum = QDateTime::currentDateTime();
     picker->setMinimumDate(minimum.date());
     picker->setSelectedDate(minimum.date());

@@ -2,13 +2,13 @@
 
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/DatePicker.h"
 #include "ui/IncrementDecrementPickerView.h"
 #include "ui/Localization.h"
 #include "ui/NumberText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 TimePickerView::TimePickerView(QWidget* parent)
@@ -30,20 +30,9 @@ TimePickerView::TimePickerView(QWidget* parent)
     header->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::navy().name()));
     layout->addWidget(header);
 
-    picker = new QTimeEdit(content);
-    // The wheel of the phone: a spinning field in the 12-hour form, in the screen's
-    // digits and day periods (Arabic-Indic with "ص"/"م" in the Arabic interface).
-    picker->setLocale(NumberText::usesArabicIndicDigits()
-            ? QLocale(QLocale::Arabic, QLocale::SaudiArabia)
-            : QLocale(QLocale::English, QLocale::UnitedStates));
-    // The time reads hours first from the left in either layout. The field orders its
-    // sections by its direction when the format is set, so the direction comes first;
-    // a right-to-left field would show "PM 06:45".
-    picker->setLayoutDirection(Qt::LeftToRight);
-    picker->setDisplayFormat(QStringLiteral("hh:mm AP"));
-    picker->setAlignment(Qt::AlignCenter);
-    picker->setFont(AppFont::font(AppFont::Weight::medium, 22));
-    picker->setMinimumHeight(56);
+    // The phone's wheels: hour, minute and day period in the screen's digits ("ص"/"م"
+    // in the Arabic interface), hours first from the left in either language.
+    picker = new DatePicker(DatePicker::Mode::time, content);
     picker->setTime(QTime::currentTime());
     layout->addWidget(picker);
 

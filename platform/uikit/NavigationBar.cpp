@@ -6,6 +6,7 @@
 #include "platform/uikit/ViewController.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -45,6 +46,52 @@ QString cssColour(const QColor& colour)
         .arg(colour.green())
         .arg(colour.blue())
         .arg(colour.alphaF());
+}
+
+// Places the bar's title label between the sides (its text is the whole title).
+void placeTitle(QLabel* title, const QString& fullTitle, QFont font, int barWidth, int barHeight,
+    int centredRoom, int sideRoom, int leftUsed)
+{
+    // A long title first steps down in size, then takes the room between the sides,
+    // then wraps to a second line at a word; only a title too long for two lines ends
+    // in an ellipsis.
+    constexpr int smallest = 13;
+    const int largest = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    title->setWordWrap(false);
+    title->setText(fullTitle);
+    const auto widthAt = [&fullTitle](QFont f, int size) {
+        f.setPixelSize(size);
+        return QFontMetrics(f).horizontalAdvance(fullTitle);
+    };
+    const auto place = [title, barHeight](int x, int w, int h) {
+        title->setGeometry(x, (barHeight - h) / 2, std::max(0, w), h);
+    };
+    int size = largest;
+    while (size > smallest && widthAt(font, size) > centredRoom)
+        --size;
+    font.setPixelSize(size);
+    title->setFont(font);
+    const QFontMetrics metrics(font);
+    const int lineHeight = std::min(metrics.height(), barHeight);
+    const int needed = metrics.horizontalAdvance(fullTitle) + 2;
+    if (needed <= centredRoom) {
+        place((barWidth - needed) / 2, needed, lineHeight);
+        return;
+    }
+    const int x = leftUsed + 8;
+    if (needed <= sideRoom) {
+        place(x, sideRoom, lineHeight);
+        return;
+    }
+    title->setWordWrap(true);
+    const int wrapped = title->heightForWidth(sideRoom);
+    if (wrapped > 0 && wrapped <= barHeight && fullTitle.contains(u' ')) {
+        place(x, sideRoom, wrapped);
+        return;
+    }
+    title->setWordWrap(false);
+    title->setText(metrics.elidedText(fullTitle, Qt::ElideRight, sideRoom));
+    place(x, sideRoom, lineHeight);
 }
 } // namespace
 
@@ -318,30 +365,24 @@ void NavigationBar::layoutRow()
             rightUsed = std::max(rightUsed, width() - g.left());
     }
     QWidget* centre = shownTitleView && !shownTitleView->isHidden() ? shownTitleView.data() : title;
-    QSize hint = centre->sizeHint();
-    if (centre == title) {
-        // The whole title's width, whatever the label shows now.
-        const QFontMetrics metrics = title->fontMetrics();
-        hint.rwidth()
-            += metrics.horizontalAdvance(fullTitle) - metrics.horizontalAdvance(title->text());
-    }
     const int margin = std::max(leftUsed, rightUsed) + 8;
-    int w = std::min(hint.width(), width() - 2 * margin);
+    const int centredRoom = std::max(0, width() - 2 * margin);
+    const int sideRoom = std::max(0, width() - rightUsed - leftUsed - 16);
+    if (centre == title) {
+        placeTitle(
+            title, fullTitle, look.titleFont, width(), barHeight, centredRoom, sideRoom, leftUsed);
+        return;
+    }
+    QSize hint = centre->sizeHint();
+    int w = std::min(hint.width(), centredRoom);
     int x = (width() - w) / 2;
     if (w < hint.width()) {
         // Not enough room when centred: use all the space between the sides.
         x = leftUsed + 8;
-        w = std::max(0, width() - rightUsed - 8 - x);
+        w = sideRoom;
     }
     const int h = std::min(hint.height(), barHeight);
     centre->setGeometry(x, (barHeight - h) / 2, std::max(0, w), h);
-    // A title longer than the room between the sides ends in an ellipsis rather than
-    // being cut at both edges.
-    if (centre == title) {
-        title->setText(w < hint.width()
-                ? title->fontMetrics().elidedText(fullTitle, Qt::ElideRight, std::max(0, w))
-                : fullTitle);
-    }
 }
 
 void NavigationBar::paintEvent(QPaintEvent*)

@@ -253,11 +253,11 @@
     </message>
     <message>
         <source>guide_expericence</source>
-        <translation>years of experience</translation>
+        <translation>Years of experience</translation>
     </message>
     <message>
         <source>guide_hour_cost</source>
-        <translation>hour cost</translation>
+        <translation>Price per hour</translation>
     </message>
     <message>
         <source>guide_bio_hint</source>
