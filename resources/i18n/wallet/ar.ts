@@ -41,11 +41,11 @@
     </message>
     <message>
         <source>trip_copoun</source>
-        <translation>القسيمة</translation>
+        <translation>كوبون الخصم</translation>
     </message>
     <message>
         <source>trip_copoun_hint</source>
-        <translation>أدخل رمز القسيمة</translation>
+        <translation>أدخل رمز الكوبون</translation>
     </message>
     <message>
         <source>activiate_button</source>
@@ -215,11 +215,11 @@
     </message>
     <message>
         <source>add_promo_code_title</source>
-        <translation>أضف رمز الخصم</translation>
+        <translation>أضف كوبون الخصم</translation>
     </message>
     <message>
         <source>enter_promo_placeholder</source>
-        <translation>رمز الخصم</translation>
+        <translation>رمز الكوبون</translation>
     </message>
     <message>
         <source>Tavro</source>

@@ -207,11 +207,11 @@
     </message>
     <message>
         <source>add_promo_code_title</source>
-        <translation>Add a promo code</translation>
+        <translation>Add a coupon</translation>
     </message>
     <message>
         <source>enter_promo_placeholder</source>
-        <translation>Promo code</translation>
+        <translation>Coupon code</translation>
     </message>
     <message>
         <source>Tavro</source>
