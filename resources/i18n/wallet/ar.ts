@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>points_info_%d_%d</source>
-        <translation>كل %d نقطة يمكن تحويلها إلى رصيد في المحفظة. ادعُ %d من أصدقائك إلى تافرو واكسب النقاط عند تسجيلهم برمزك.</translation>
+        <translation>كل %d من النقاط يمكن تحويلها إلى رصيد في المحفظة. ادعُ %d من أصدقائك إلى تافرو واكسب النقاط عند تسجيلهم برمزك.</translation>
     </message>
     <message>
         <source>share_app</source>
