@@ -7,6 +7,7 @@
 #include "ui/AppFont.h"
 #include "ui/ElidedLabel.h"
 #include "ui/ImageView.h"
+#include "ui/LabelFit.h"
 #include "ui/Localization.h"
 #include "ui/ViewStyle.h"
 
@@ -34,6 +35,9 @@ LeftNavView::LeftNavView(QWidget* parent)
     hello->setText(L(QStringLiteral("welcome")));
     hello->setFont(AppFont::font(AppFont::Weight::bold, 16));
     username->setFont(AppFont::font(AppFont::Weight::regular, 14));
+    // A third of the bar is narrow: a long name steps down in size rather than losing
+    // its first letters past the edge.
+    LabelFit::shrinkToOneLine(username, 11);
     texts->addWidget(hello);
     texts->addWidget(username);
     row->addLayout(texts, 1);

@@ -14,6 +14,7 @@
 #include "ui/Country.h"
 #include "ui/CountryPickerView.h"
 #include "ui/CustomButton.h"
+#include "ui/DatePicker.h"
 #include "ui/DesignableUITextField.h"
 #include "ui/GenderView.h"
 #include "ui/ImageExtensions.h"
@@ -21,11 +22,11 @@
 #include "ui/ImageView.h"
 #include "ui/ListPickerPopup.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 #include "ui/PhoneView.h"
 #include "ui/TapAction.h"
 
 #include <QBuffer>
-#include <QDateEdit>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,13 +103,12 @@ void EditProfileVC::setupViews()
     birthdateTextField = new DesignableUITextField(page);
     birthdateTextField->setReadOnly(true);
     field(birthdateTextField);
-    birthDatePicker = new QDateEdit(page);
-    birthDatePicker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    birthDatePicker = new DatePicker(DatePicker::Mode::date, page);
     birthDatePicker->setMaximumDate(QDate::currentDate());
     birthDatePicker->hide();
     column->addWidget(birthDatePicker);
     connect(
-        birthDatePicker, &QDateEdit::editingFinished, this, &EditProfileVC::endBirthDateEditing);
+        birthDatePicker, &DatePicker::editingFinished, this, &EditProfileVC::endBirthDateEditing);
     phoneView = new PhoneView(page);
     column->addWidget(phoneView);
     genderView = new GenderView(page);
@@ -345,7 +345,8 @@ void EditProfileVC::setCityText(const QString& text)
 
 void EditProfileVC::setBirthDateText(const QString& text)
 {
-    birthdateTextField->setText(text);
+    // In the screen's digits, as every date it shows.
+    birthdateTextField->setText(NumberText::localized(text));
 }
 
 void EditProfileVC::didUpdateProfile()

@@ -74,8 +74,10 @@ void RoundedSegmentedControl::setTitleStyle(QPushButton* button, const QColor& c
 {
     button->setProperty("titleColor", colour);
     button->setStyleSheet(
+        // The title's 4 px above and below are insets, not a clip: a title taller than
+        // the band between them still shows whole, centred on the selector.
         QStringLiteral("QPushButton { color: %1; background: transparent; border: none; "
-                       "padding: 4px 8px; }")
+                       "padding: 0px 8px; }")
             .arg(colour.name(QColor::HexArgb)));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/uikit/ViewController.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -59,6 +60,52 @@ QColor itemTint(const NavigationBarAppearance& look)
         fill, { look.tintColor, look.titleColor }, ColorContrast::largeTextOrIcon);
 }
 
+
+// Places the bar's title label between the sides (its text is the whole title).
+void placeTitle(QLabel* title, const QString& fullTitle, QFont font, int barWidth, int barHeight,
+    int centredRoom, int sideRoom, int leftUsed)
+{
+    // A long title first steps down in size, then takes the room between the sides,
+    // then wraps to a second line at a word; only a title too long for two lines ends
+    // in an ellipsis.
+    constexpr int smallest = 13;
+    const int largest = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    title->setWordWrap(false);
+    title->setText(fullTitle);
+    const auto widthAt = [&fullTitle](QFont f, int size) {
+        f.setPixelSize(size);
+        return QFontMetrics(f).horizontalAdvance(fullTitle);
+    };
+    const auto place = [title, barHeight](int x, int w, int h) {
+        title->setGeometry(x, (barHeight - h) / 2, std::max(0, w), h);
+    };
+    int size = largest;
+    while (size > smallest && widthAt(font, size) > centredRoom)
+        --size;
+    font.setPixelSize(size);
+    title->setFont(font);
+    const QFontMetrics metrics(font);
+    const int lineHeight = std::min(metrics.height(), barHeight);
+    const int needed = metrics.horizontalAdvance(fullTitle) + 2;
+    if (needed <= centredRoom) {
+        place((barWidth - needed) / 2, needed, lineHeight);
+        return;
+    }
+    const int x = leftUsed + 8;
+    if (needed <= sideRoom) {
+        place(x, sideRoom, lineHeight);
+        return;
+    }
+    title->setWordWrap(true);
+    const int wrapped = title->heightForWidth(sideRoom);
+    if (wrapped > 0 && wrapped <= barHeight && fullTitle.contains(u' ')) {
+        place(x, sideRoom, wrapped);
+        return;
+    }
+    title->setWordWrap(false);
+    title->setText(metrics.elidedText(fullTitle, Qt::ElideRight, sideRoom));
+    place(x, sideRoom, lineHeight);
+}
 } // namespace
 
 NavigationBarAppearance& NavigationBar::standardAppearance()
@@ -333,43 +380,24 @@ void NavigationBar::layoutRow()
             rightUsed = std::max(rightUsed, width() - g.left());
     }
     QWidget* centre = shownTitleView && !shownTitleView->isHidden() ? shownTitleView.data() : title;
-    QSize hint = centre->sizeHint();
-    if (centre == title) {
-        // The whole title's width, whatever the label shows now.
-        const QFontMetrics metrics = title->fontMetrics();
-        hint.rwidth()
-            += metrics.horizontalAdvance(fullTitle) - metrics.horizontalAdvance(title->text());
-    }
     const int margin = std::max(leftUsed, rightUsed) + 8;
-    int w = std::min(hint.width(), width() - 2 * margin);
+    const int centredRoom = std::max(0, width() - 2 * margin);
+    const int sideRoom = std::max(0, width() - rightUsed - leftUsed - 16);
+    if (centre == title) {
+        placeTitle(
+            title, fullTitle, look.titleFont, width(), barHeight, centredRoom, sideRoom, leftUsed);
+        return;
+    }
+    QSize hint = centre->sizeHint();
+    int w = std::min(hint.width(), centredRoom);
     int x = (width() - w) / 2;
     if (w < hint.width()) {
         // Not enough room when centred: use all the space between the sides.
         x = leftUsed + 8;
-        w = std::max(0, width() - rightUsed - 8 - x);
+        w = sideRoom;
     }
     const int h = std::min(hint.height(), barHeight);
     centre->setGeometry(x, (barHeight - h) / 2, std::max(0, w), h);
-    // A title longer than the room between the sides first steps down in size (to
-    // three quarters), and only then ends in an ellipsis rather than being cut.
-    if (centre == title) {
-        QFont font = look.titleFont;
-        const bool pixels = font.pixelSize() > 0;
-        const qreal size = pixels ? font.pixelSize() : font.pointSizeF();
-        for (qreal scale = 1.0; scale >= 0.75; scale -= 0.05) {
-            if (pixels)
-                font.setPixelSize(std::max(1, int(size * scale)));
-            else
-                font.setPointSizeF(size * scale);
-            if (QFontMetrics(font).horizontalAdvance(fullTitle) <= w)
-                break;
-        }
-        title->setFont(font);
-        const QFontMetrics metrics(font);
-        title->setText(metrics.horizontalAdvance(fullTitle) > w
-                ? metrics.elidedText(fullTitle, Qt::ElideRight, std::max(0, w))
-                : fullTitle);
-    }
 }
 
 void NavigationBar::paintEvent(QPaintEvent*)
