@@ -59,8 +59,6 @@ PrebookingTripDetailsVC::PrebookingTripDetailsVC(qint64 tripId)
     , id(tripId)
     , presenterObject(std::make_unique<PrebookDetailsPresenter>(tripId))
 {
-    // The first load runs before this screen is the presenter's delegate: no loader.
-    presenterObject->getTripDetails();
 }
 
 PrebookingTripDetailsVC::~PrebookingTripDetailsVC() = default;
@@ -303,14 +301,12 @@ void PrebookingTripDetailsVC::didTapRejectOffer(PrebookOfferTableViewCell* cell)
         presenterObject->rejectOffer(row);
 }
 
-void PrebookingTripDetailsVC::updateActionButtons(std::optional<qint64> tripStatusId,
-    std::optional<qint64> tripTypeId, qint64, bool, std::optional<qint64> viewerReservationStatusId,
-    std::optional<bool>, std::optional<qint64>, std::optional<qint64>, std::optional<bool>)
+void PrebookingTripDetailsVC::updateActionButtons(const TripActionInputs& inputs)
 {
     tripDetailsButton->setHidden(
-        TripDetailsCodableModel::isOpenPrebookingRequest(tripTypeId, tripStatusId));
+        TripDetailsCodableModel::isOpenPrebookingRequest(inputs.tripTypeId, inputs.tripStatusId));
     cancelOrRejectTripButton->setHidden(TripDetailsCodableModel::isCancelButtonHidden(
-        tripTypeId, tripStatusId, viewerReservationStatusId));
+        inputs.tripTypeId, inputs.tripStatusId, inputs.viewerReservationStatusId));
 }
 
 void PrebookingTripDetailsVC::showLoader()

@@ -1,6 +1,7 @@
 #include "profile/EditProfilePresenter.h"
 
 #include "app/core/AppConstants.h"
+#include "app/core/AppNotificationNames.h"
 #include "auth/core/AppUser.h"
 #include "net/MetaDataRoutes.h"
 #include "net/ReplyHandling.h"
@@ -98,14 +99,14 @@ void EditProfilePresenter::sendUserRequest(const UserRoutes& route, bool isPhoto
             AppUser::shared().setUserData(user);
             AppUser::shared().saveUser(user);
             NotificationCenter& center = NotificationCenter::shared();
-            center.post(isPhoto ? QStringLiteral("ProfileImageUpdate")
-                                : QStringLiteral("ProfileDataUpdate"));
+            center.post(isPhoto ? AppNotificationNames::profileImageUpdate
+                                : AppNotificationNames::profileDataUpdate);
             // A new photo keeps the form open with its edits; a saved profile closes it.
             if (!isPhoto)
                 if (EditProfilePresenterDelegate* d = liveDelegate())
                     d->didUpdateProfile();
-            center.post(isPhoto ? QStringLiteral("userDidUpdatePhotoNotification")
-                                : QStringLiteral("userDidUpdateNameNotification"));
+            center.post(isPhoto ? AppNotificationNames::userDidUpdatePhotoNotification
+                                : AppNotificationNames::userDidUpdateNameNotification);
         },
         [this, isPhoto](const CustomAPIError& error) {
             if (EditProfilePresenterDelegate* d = liveDelegate()) {

@@ -3,6 +3,7 @@
 #include "app/Coordinator.h"
 #include "app/Helper.h"
 #include "app/core/AnalyticsManager.h"
+#include "app/core/AppNotificationNames.h"
 #include "auth/core/AppUser.h"
 #include "maps/core/LocationManagerHelper.h"
 #include "net/EnvelopeResult.h"
@@ -56,10 +57,10 @@ void ProfileTabVC::viewDidLoad()
     setupTableView();
     showUserInfo();
     showUserPhoto();
-    NotificationCenter::shared().addObserver(this, QStringLiteral("ProfileImageUpdate"),
+    NotificationCenter::shared().addObserver(this, AppNotificationNames::profileImageUpdate,
         [this](const Notification&) { showUserPhoto(); });
-    NotificationCenter::shared().addObserver(
-        this, QStringLiteral("ProfileDataUpdate"), [this](const Notification&) { showUserInfo(); });
+    NotificationCenter::shared().addObserver(this, AppNotificationNames::profileDataUpdate,
+        [this](const Notification&) { showUserInfo(); });
     setTitle(L(QStringLiteral("profile_tab")));
     QPointer<ProfileTabVC> self(this);
     addTapAction(userTypeView, [self] {

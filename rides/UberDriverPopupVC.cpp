@@ -8,6 +8,7 @@
 #include "trips/PersonView.h"
 #include "trips/TripCarView.h"
 #include "trips/TripSectionCard.h"
+#include "trips/core/TripStatuses.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
@@ -156,9 +157,9 @@ void UberDriverPopupVC::showCancelFees(double fee)
 
 void UberDriverPopupVC::updateForStatus(qint64 status)
 {
-    if (status == 1)
+    if (status == TripStatuses::pending)
         cancelButton->show();
-    else if (status >= 2 && status <= 7)
+    else if (status >= TripStatuses::started && status <= TripStatuses::canceledByPassenger)
         cancelButton->hide();
 }
 

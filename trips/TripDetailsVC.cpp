@@ -60,8 +60,6 @@ TripDetailsVC::TripDetailsVC(qint64 tripId)
     , id(tripId)
     , tripPresenter(std::make_unique<NewTripDetailsPresenter>(tripId))
 {
-    // Started before any delegate is bound, as the screen is created.
-    tripPresenter->getTripDetails();
 }
 
 TripDetailsVC::~TripDetailsVC() = default;
@@ -150,10 +148,12 @@ void TripDetailsVC::viewDidLoad()
     NewTripDetailsPresenter* p = tripPresenter.get();
     QPointer<TripDetailsVC> self(this);
     connect(cancelTripButton, &QPushButton::clicked, this, [p] { p->confirmCancel(); });
-    connect(startTripButton, &QPushButton::clicked, this, [p] { p->updateTripStatus(2); });
+    connect(startTripButton, &QPushButton::clicked, this,
+        [p] { p->updateTripStatus(TripStatuses::started); });
     connect(
         arrivedToPassengerLocationButton, &QPushButton::clicked, this, [p] { p->reportArrival(); });
-    connect(finishTripButton, &QPushButton::clicked, this, [p] { p->updateTripStatus(3); });
+    connect(finishTripButton, &QPushButton::clicked, this,
+        [p] { p->updateTripStatus(TripStatuses::finished); });
     connect(rateTripButton, &QPushButton::clicked, this, [p] { p->rateDriver(); });
     connect(reportTripButton, &QPushButton::clicked, this, &TripDetailsVC::report);
     connect(trackTripButton, &QPushButton::clicked, this, &TripDetailsVC::track);
@@ -212,21 +212,22 @@ void TripDetailsVC::showErrorWithMessage(const QString& message)
     ErrorDelegate().showErrorWithMessage(message);
 }
 
-void TripDetailsVC::updateActionButtons(std::optional<qint64> status, std::optional<qint64> type,
-    qint64 availableSeats, bool isRated, std::optional<qint64> viewerStatus,
-    std::optional<bool> isDriverArrived, std::optional<qint64> reservationPassengerId,
-    std::optional<qint64> captainId, std::optional<bool> complained)
+void TripDetailsVC::updateActionButtons(const TripActionInputs& inputs)
 {
     using Rules = TripDetailsCodableModel;
-    const bool arrived = isDriverArrived.value_or(false);
+    const std::optional<qint64> status = inputs.tripStatusId;
+    const std::optional<qint64> type = inputs.tripTypeId;
+    const std::optional<qint64> viewerStatus = inputs.viewerReservationStatusId;
+    const bool arrived = inputs.isDriverArrived.value_or(false);
     applyTypeSections(type);
     cancelTripButton->setHidden(Rules::isCancelButtonHidden(type, status, viewerStatus));
     addPassengerButton->setHidden(Rules::isAddPassengerButtonHidden(type, status));
-    reportTripButton->setHidden(Rules::isFeedbackButtonHidden(status, complained.value_or(false)));
+    reportTripButton->setHidden(
+        Rules::isFeedbackButtonHidden(status, inputs.isPassengerAddCompliant.value_or(false)));
     startTripButton->setHidden(Rules::isStartButtonHidden(status, arrived));
     arrivedToPassengerLocationButton->setHidden(Rules::isArrivedButtonHidden(status, arrived));
     finishTripButton->setHidden(Rules::isFinishButtonHidden(status));
-    rateTripButton->setHidden(Rules::isFeedbackButtonHidden(status, isRated));
+    rateTripButton->setHidden(Rules::isFeedbackButtonHidden(status, inputs.isRated));
     trackTripButton->setHidden(Rules::isTrackButtonHidden(type, status));
     taxBillView->setHidden(Rules::isTaxInvoiceHidden(status));
 
@@ -239,11 +240,12 @@ void TripDetailsVC::updateActionButtons(std::optional<qint64> status, std::optio
     };
     const bool pending = status.value_or(1) == TripStatuses::pending;
     const bool possible = TripTypes::ruleType(type) == TripTypes::carpooling && !isCaptain()
-        && !same(captainId) && !same(reservationPassengerId) && pending && availableSeats != 0;
+        && !same(inputs.captainId) && !same(inputs.reservationPassengerId) && pending
+        && inputs.availableSeats != 0;
     seatsView->setVisible(possible);
     reserveTripButton->setVisible(possible);
     if (possible)
-        seatsView->maxSeatsCount = int(availableSeats);
+        seatsView->maxSeatsCount = int(inputs.availableSeats);
 
     reserveStatusButton->setVisible(viewerStatus.has_value());
     if (viewerStatus) {
@@ -430,7 +432,7 @@ void TripDetailsVC::confirmTripCancellation()
         QStringLiteral("cancel_trip_by_driver"), QStringLiteral("ok"), QStringLiteral("Cancel"),
         [self](bool ok) {
             if (self && ok)
-                self->tripPresenter->updateTripStatus(4);
+                self->tripPresenter->updateTripStatus(TripStatuses::canceled);
         });
 }
 

@@ -75,10 +75,7 @@ public:
 
     // TripDetailsPresenterDelegate
     void reloadTripDetails() override;
-    void updateActionButtons(std::optional<qint64> tripStatusId, std::optional<qint64> tripTypeId,
-        qint64 availableSeats, bool isRated, std::optional<qint64> viewerReservationStatusId,
-        std::optional<bool> isDriverArrived, std::optional<qint64> reservationPassengerId,
-        std::optional<qint64> captainId, std::optional<bool> isPassengerAddCompliant) override;
+    void updateActionButtons(const TripActionInputs& inputs) override;
     void showLoader() override;
     void dismissLoader() override;
     void showErrorWithMessage(const QString& message) override;

@@ -129,7 +129,7 @@ TEST_F(PassengerOffersTest, ARowOpensItsPrebookedTrip)
     ASSERT_TRUE(details);
     ASSERT_TRUE(waitFor([this, id] {
         return sent().count(QStringLiteral("GET getTripDetailsForPassenger?tripId=%1").arg(*id))
-            == 2;
+            == 1;
     }));
     QTest::qWait(100);
 

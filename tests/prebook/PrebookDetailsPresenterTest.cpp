@@ -30,12 +30,7 @@ public:
     QPointer<NavigationController> navigation;
 
     void reloadTripDetails() override { calls << "reload"; }
-    void updateActionButtons(std::optional<qint64>, std::optional<qint64>, qint64, bool,
-        std::optional<qint64>, std::optional<bool>, std::optional<qint64>, std::optional<qint64>,
-        std::optional<bool>) override
-    {
-        calls << "updateActionButtons";
-    }
+    void updateActionButtons(const TripActionInputs&) override { calls << "updateActionButtons"; }
     void showLoader() override { ++loaders; }
     void dismissLoader() override { --loaders; }
     void showErrorWithMessage(const QString& message) override

@@ -36,14 +36,12 @@ public:
     QString dialled;
 
     void reloadTripDetails() override { calls << "reloadTripDetails"; }
-    void updateActionButtons(std::optional<qint64> status, std::optional<qint64> type, qint64 seats,
-        bool rated, std::optional<qint64> viewer, std::optional<bool> arrived,
-        std::optional<qint64> passenger, std::optional<qint64> captain,
-        std::optional<bool> complained) override
+    void updateActionButtons(const TripActionInputs& in) override
     {
         calls << "updateActionButtons";
-        inputs << Inputs { status, type, seats, rated, viewer, arrived, passenger, captain,
-            complained };
+        inputs << Inputs { in.tripStatusId, in.tripTypeId, in.availableSeats, in.isRated,
+            in.viewerReservationStatusId, in.isDriverArrived, in.reservationPassengerId,
+            in.captainId, in.isPassengerAddCompliant };
     }
     void showLoader() override
     {

@@ -10,6 +10,7 @@
 #include "net/ReplyHandling.h"
 #include "net/TripRoutes.h"
 #include "platform/NotificationCenter.h"
+#include "trips/core/TripStatuses.h"
 
 namespace {
 bool isCaptain()
@@ -117,7 +118,7 @@ void NewTripDetailsPresenter::updateTripStatus(qint64 statusId)
         return;
     std::optional<double> latitude;
     std::optional<double> longitude;
-    if (statusId == 3) {
+    if (statusId == TripStatuses::finished) {
         const LocationManagerHelper::Result here
             = LocationManagerHelper::shared().currentLocation();
         const Location* fix = std::get_if<Location>(&here);
@@ -169,9 +170,9 @@ void NewTripDetailsPresenter::applyTripUpdate(const AnyModel& reply)
     const std::optional<TripDetailsCodableModel> trip = reply.as<TripDetailsCodableModel>();
     if (!trip)
         return;
-    if (trip->tripStatusId == 4)
+    if (trip->tripStatusId == TripStatuses::canceled)
         postRefreshReservations();
-    if (trip->tripStatusId == 3) {
+    if (trip->tripStatusId == TripStatuses::finished) {
         AnalyticsManager::track(AnalyticsEvent::rideCompleted,
             tripDetails ? tripDetails->analyticsProperties(true) : QVariantMap());
     }

@@ -3,6 +3,7 @@
 #include "auth/core/AppUser.h"
 #include "net/JsonReader.h"
 #include "net/Parameters.h"
+#include "trips/core/ReservationStatus.h"
 #include "trips/core/TripDate.h"
 #include "trips/core/TripStatuses.h"
 #include "trips/core/TripTypes.h"
@@ -46,7 +47,8 @@ bool is(std::optional<qint64> statusId, TripStatuses::Case wanted)
 // The viewer's reservation is accepted (absent counts as pending).
 bool accepted(std::optional<qint64> reservationStatusId)
 {
-    return reservationStatusId.value_or(1) == 2;
+    return reservationStatusId.value_or(static_cast<qint64>(ReservationStatus::pending))
+        == static_cast<qint64>(ReservationStatus::accepted);
 }
 } // namespace
 

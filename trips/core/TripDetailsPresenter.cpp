@@ -3,6 +3,7 @@
 #include "auth/core/AppUser.h"
 #include "net/ReplyHandling.h"
 #include "net/TripRoutes.h"
+#include "trips/core/ReservationStatus.h"
 #include "trips/core/TripTypes.h"
 
 TripDetailsPresenter::TripDetailsPresenter(std::optional<qint64> tripId, QObject* parent)
@@ -82,19 +83,24 @@ void TripDetailsPresenter::updateActions()
     const std::optional<TripDetailsCodableModel> trip = tripDetails;
     const std::optional<ReservationForDrivers> own = ownReservation();
     const std::optional<qint64> viewerStatus = own ? own->statusId : std::nullopt;
-    const bool rated = viewerStatus == 6;
+    const bool rated = viewerStatus == static_cast<qint64>(ReservationStatus::ratedByPassenger);
     TripDetailsPresenterDelegate* d = delegate();
     if (!d)
         return;
-    if (!trip) {
-        d->updateActionButtons(std::nullopt, std::nullopt, 0, rated, viewerStatus, std::nullopt,
-            std::nullopt, std::nullopt, std::nullopt);
-    } else {
-        d->updateActionButtons(trip->tripStatusId, trip->tripTypeId,
-            trip->availableSeat.value_or(0), rated, viewerStatus, trip->isDriverArrived,
-            trip->passengerReservation ? trip->passengerReservation->passengerId : std::nullopt,
-            trip->driver ? trip->driver->id : std::nullopt, trip->isPassengerAddCompliant);
+    TripActionInputs inputs;
+    inputs.isRated = rated;
+    inputs.viewerReservationStatusId = viewerStatus;
+    if (trip) {
+        inputs.tripStatusId = trip->tripStatusId;
+        inputs.tripTypeId = trip->tripTypeId;
+        inputs.availableSeats = trip->availableSeat.value_or(0);
+        inputs.isDriverArrived = trip->isDriverArrived;
+        inputs.reservationPassengerId
+            = trip->passengerReservation ? trip->passengerReservation->passengerId : std::nullopt;
+        inputs.captainId = trip->driver ? trip->driver->id : std::nullopt;
+        inputs.isPassengerAddCompliant = trip->isPassengerAddCompliant;
     }
+    d->updateActionButtons(inputs);
     // The screen may have gone while handling the inputs.
     if (TripDetailsPresenterDelegate* again = delegate())
         again->reloadTripDetails();

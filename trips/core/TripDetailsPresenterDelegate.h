@@ -1,8 +1,8 @@
 #pragma once
 
+#include "trips/core/TripActionInputs.h"
+
 #include <QString>
-#include <QtGlobal>
-#include <optional>
 
 // What a trip details presenter tells its screen. The loader and error calls are
 // optional for a screen: their defaults do nothing.
@@ -12,13 +12,8 @@ public:
 
     // Redraw from the presenter's trip record.
     virtual void reloadTripDetails() = 0;
-    // The inputs of the action rules, in this order.
-    virtual void updateActionButtons(std::optional<qint64> tripStatusId,
-        std::optional<qint64> tripTypeId, qint64 availableSeats, bool isRated,
-        std::optional<qint64> viewerReservationStatusId, std::optional<bool> isDriverArrived,
-        std::optional<qint64> reservationPassengerId, std::optional<qint64> captainId,
-        std::optional<bool> isPassengerAddCompliant)
-        = 0;
+    // Show and hide the actions by the rules' inputs.
+    virtual void updateActionButtons(const TripActionInputs& inputs) = 0;
 
     virtual void showLoader() { }
     virtual void dismissLoader() { }
