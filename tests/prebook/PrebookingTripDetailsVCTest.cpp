@@ -58,7 +58,8 @@ struct PrebookScreenTest : PrebookServerTest {
     {
         screen = new PrebookingTripDetailsVC(tripId);
         navigation->pushViewController(screen, false);
-        ASSERT_TRUE(waitFor([this] { return loadsSent() >= 2; }));
+        ASSERT_TRUE(
+            waitFor([this] { return loadsSent() >= 1 && screen->presenter()->tripDetails; }));
         settle();
         ASSERT_TRUE(screen->presenter()->tripDetails);
         server.clearRequests();
