@@ -6,9 +6,11 @@
 #include "app/Screens.h"
 #include "app/SplashViewController.h"
 #include "app/core/AppConstants.h"
+#include "app/core/AppNotificationNames.h"
 #include "auth/core/AppUser.h"
 #include "maps/core/ChooseLocationPopupDelegate.h"
 #include "platform/Dispatch.h"
+#include "platform/NotificationCenter.h"
 #include "platform/uikit/BarButtonItem.h"
 #include "platform/uikit/ImageAssets.h"
 #include "platform/uikit/NavigationController.h"
@@ -216,6 +218,12 @@ void Coordinator::setHomeRoot()
     if (!type)
         user.setUserType(UserType::passenger);
     passengerTabBar();
+}
+
+void Coordinator::setTutorialsRoot()
+{
+    setRoot(build(Screens::profile.tutorials, QString(), AppColors::background()),
+        TransitionType::fade, TransitionSubtype::fromTop);
 }
 
 void Coordinator::switchUserMode()
@@ -465,6 +473,106 @@ void Coordinator::openUberMap(
         { navigationController->viewControllers().first(), map }, true);
 }
 
+void Coordinator::openTripDetails(qint64 tripId, NavigationController* navigationController)
+{
+    if (!navigationController)
+        return;
+    push(tripDetails(tripId), navigationController);
+}
+
+void Coordinator::openPrebookingTripDetails(
+    qint64 tripId, NavigationController* navigationController)
+{
+    if (!navigationController)
+        return;
+    push(prebookingTripDetails(tripId), navigationController);
+}
+
+void Coordinator::openRequestUberTrip(
+    const std::optional<PrivateTripModel>& prefilled, NavigationController* navigationController)
+{
+    if (!navigationController)
+        return;
+    push(build(Screens::rides.requestUberTrip, QString(), AppColors::background(), prefilled),
+        navigationController);
+}
+
+void Coordinator::openTerms(TermsType type, NavigationController* navigationController)
+{
+    if (!navigationController || !Screens::profile.terms)
+        return;
+    push(Screens::profile.terms(type, AppColors::main()), navigationController);
+}
+
+void Coordinator::openChangePassword(
+    const QString& title, NavigationController* navigationController)
+{
+    if (!navigationController)
+        return;
+    push(titled(Screens::auth.changePassword, title, AppColors::main()), navigationController);
+}
+
+void Coordinator::openRideRequest(const std::optional<TripDetailsCodableModel>& trip,
+    const std::optional<QGeoCoordinate>& position, NavigationController* navigationController)
+{
+    if (!navigationController)
+        return;
+    push(build(Screens::rides.requestUberTripFor, L(QStringLiteral("find_ride")),
+             AppColors::background(), trip, position),
+        navigationController);
+}
+
+void Coordinator::openCarpoolingTrips(
+    const QVariantMap& parameters, NavigationController* navigationController)
+{
+    if (!navigationController)
+        return;
+    const QString title = L(QStringLiteral("available_carpooling_trips"));
+    ViewController* list
+        = build(Screens::trips.carpoolingTrips, title, AppColors::main(), parameters);
+    list->setTitle(title);
+    push(list, navigationController);
+}
+
+void Coordinator::openCreatCarpoolingTrip(const std::optional<Location>& currentDriverLocation,
+    const QString& titleKey, NavigationController* navigationController)
+{
+    if (!navigationController)
+        return;
+    push(build(Screens::carpool.creatCarpoolingTrip, L(titleKey), AppColors::background(),
+             currentDriverLocation, titleKey),
+        navigationController);
+}
+
+void Coordinator::openAddPassengerReservation(const TripDetailsCodableModel& trip,
+    QObject* delegate, NavigationController* navigationController)
+{
+    if (!navigationController || !Screens::carpool.addPassengerReservation)
+        return;
+    if (ViewController* screen = Screens::carpool.addPassengerReservation(trip, delegate))
+        push(screen, navigationController);
+}
+
+void Coordinator::openAddCar(
+    const QString& title, QObject* delegate, NavigationController* navigationController)
+{
+    if (!navigationController || !Screens::cars.addCar)
+        return;
+    if (ViewController* screen = Screens::cars.addCar(title, AppColors::main(), delegate))
+        push(screen, navigationController);
+}
+
+void Coordinator::openMapLocationPicker(const std::optional<Location>& placeMark, LocationType type,
+    bool isDetectingCurrentLocation, QObject* delegate, NavigationController* navigationController)
+{
+    if (!navigationController)
+        return;
+    navigationController->pushViewController(
+        build(Screens::maps.mapLocationPicker, QString(), QColor(QStringLiteral("#3DA0D8")),
+            placeMark, type, isDetectingCurrentLocation, delegate),
+        true);
+}
+
 void Coordinator::openTourGuideDetails(
     const TourGuideModel& guide, const AreaModel& area, NavigationController* navigationController)
 {
@@ -549,6 +657,27 @@ void Coordinator::presentPopup(ViewController* popup, ViewController* presenting
     popup->setModalTransitionStyle(ViewController::ModalTransitionStyle::CoverVertical);
     popup->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
     presenting->present(popup, true);
+}
+
+void Coordinator::showPickCarPopup(
+    const std::shared_ptr<PreboookingRequestModel>& model, ViewController* presenting)
+{
+    if (!presenting || !Screens::cars.pickCarPopup)
+        return;
+    if (ViewController* picker = Screens::cars.pickCarPopup(model))
+        presentPopup(picker, presenting);
+}
+
+void Coordinator::showPrebookingTripDateTime(
+    const std::shared_ptr<PreboookingRequestModel>& model, ViewController* presenting)
+{
+    if (!presenting || !Screens::prebook.prebookingTripDateTime)
+        return;
+    ViewController* step = Screens::prebook.prebookingTripDateTime(model);
+    if (!step)
+        return;
+    NotificationCenter::shared().post(AppNotificationNames::vc2DidPresent);
+    presentPopup(step, presenting);
 }
 
 void Coordinator::showOfferTripPopupOnTop(const QList<OfferTripCodableModel>& offers)

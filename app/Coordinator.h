@@ -1,13 +1,17 @@
 #pragma once
 
 #include "app/core/NotificationType.h"
+#include "app/core/PrivateTripModel.h"
 #include "chat/core/ChatPartner.h"
 #include "home/core/ServiceType.h"
 #include "maps/core/LocationType.h"
+#include "platform/Location.h"
 #include "prebook/core/OfferTripCodableModel.h"
+#include "prebook/core/PreboookingRequestModel.h"
 #include "profile/core/MoreItemType.h"
 #include "profile/core/PersonalProfileItemType.h"
 #include "profile/core/ProfileTabItemType.h"
+#include "profile/core/TermsType.h"
 #include "tourism/core/AreaModel.h"
 #include "tourism/core/TourGuideModel.h"
 #include "trips/core/PersonModel.h"
@@ -16,13 +20,16 @@
 #include "wallet/core/CouponModel.h"
 #include "wallet/core/TripPaymentTypes.h"
 
+#include <QGeoCoordinate>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
+#include <memory>
 #include <optional>
 
 class AppDelegate;
 class NavigationController;
+class QObject;
 class TabBarController;
 class ViewController;
 
@@ -44,6 +51,7 @@ public:
     static void captainTabBar();
     static void passengerTabBar();
     static void setHomeRoot();
+    static void setTutorialsRoot();
     static void switchUserMode();
 
     // --- routing by code or row
@@ -59,6 +67,32 @@ public:
     // --- pushed screens
     static void openNotifications(NavigationController* navigationController);
     static void openUberMap(const TripDetailsCodableModel& trip, bool isDriver,
+        NavigationController* navigationController);
+    static void openTripDetails(qint64 tripId, NavigationController* navigationController);
+    static void openPrebookingTripDetails(
+        qint64 tripId, NavigationController* navigationController);
+    static void openRequestUberTrip(const std::optional<PrivateTripModel>& prefilled,
+        NavigationController* navigationController);
+    static void openTerms(TermsType type, NavigationController* navigationController);
+    static void openChangePassword(
+        const QString& title, NavigationController* navigationController);
+    // The ride request reopened for a pending offer (trip), or started from a device
+    // position; either may be absent.
+    static void openRideRequest(const std::optional<TripDetailsCodableModel>& trip,
+        const std::optional<QGeoCoordinate>& position, NavigationController* navigationController);
+    static void openCarpoolingTrips(
+        const QVariantMap& parameters, NavigationController* navigationController);
+    static void openCreatCarpoolingTrip(const std::optional<Location>& currentDriverLocation,
+        const QString& titleKey, NavigationController* navigationController);
+    // delegate (an AddPassengerReservationDelegate, held weakly) hears of the reservation.
+    static void openAddPassengerReservation(const TripDetailsCodableModel& trip, QObject* delegate,
+        NavigationController* navigationController);
+    // delegate (an AddCarViewControllerDelegate, or nullptr) hears of the stored car.
+    static void openAddCar(
+        const QString& title, QObject* delegate, NavigationController* navigationController);
+    // Pushed as it is, over the screen that asked (delegate hears of the place).
+    static void openMapLocationPicker(const std::optional<Location>& placeMark, LocationType type,
+        bool isDetectingCurrentLocation, QObject* delegate,
         NavigationController* navigationController);
     static void openTourGuideDetails(const TourGuideModel& guide, const AreaModel& area,
         NavigationController* navigationController);
@@ -79,6 +113,11 @@ public:
     static void showRateDriverPopup(const PersonModel& person, ViewController* presenting);
     static void showOfferTripPopup(
         const QList<OfferTripCodableModel>& offers, ViewController* presenting);
+    // The steps of a route request, sharing the caller's request object.
+    static void showPickCarPopup(
+        const std::shared_ptr<PreboookingRequestModel>& model, ViewController* presenting);
+    static void showPrebookingTripDateTime(
+        const std::shared_ptr<PreboookingRequestModel>& model, ViewController* presenting);
     // The same over whatever is on top of the key window (else the first window).
     static void showOfferTripPopupOnTop(const QList<OfferTripCodableModel>& offers);
 

@@ -3,15 +3,12 @@
 #include "app/AppDelegate.h"
 #include "app/Coordinator.h"
 #include "app/Helper.h"
-#include "app/PendingScreen.h"
-#include "app/Screens.h"
 #include "auth/core/AppUser.h"
 #include "net/ReplyHandling.h"
 #include "net/UserRoutes.h"
 #include "platform/Dispatch.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/Window.h"
-#include "ui/AppColors.h"
 #include "ui/Localization.h"
 #include "ui/Toast.h"
 #include "ui/ViewControllerExtensions.h"
@@ -176,17 +173,10 @@ void DeepLinkingHandler::handle(const DeepLinkingType& link)
         NavigationController* navigation = topNavigationController();
         if (!navigation)
             return;
-        ViewController* screen = nullptr;
-        if (const auto* details = std::get_if<TripDetailsLink>(&link)) {
-            if (Screens::trips.tripDetails)
-                screen = Screens::trips.tripDetails(details->tripId);
-        } else if (Screens::rides.requestUberTrip) {
-            screen = Screens::rides.requestUberTrip(std::get<CreateTripLink>(link).trip);
-        }
-        if (!screen)
-            screen = new PendingScreen(QString(), AppColors::background());
-        screen->setHidesBottomBarWhenPushed(true);
-        navigation->pushViewController(screen, true);
+        if (const auto* details = std::get_if<TripDetailsLink>(&link))
+            Coordinator::openTripDetails(details->tripId, navigation);
+        else
+            Coordinator::openRequestUberTrip(std::get<CreateTripLink>(link).trip, navigation);
         return;
     }
     LaunchState::pendingDeepLink = link;

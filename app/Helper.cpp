@@ -1,9 +1,8 @@
 #include "app/Helper.h"
 
+#include "app/Coordinator.h"
 #include "net/JsonReader.h"
 
-#include "app/PendingScreen.h"
-#include "app/Screens.h"
 #include "app/core/AnalyticsManager.h"
 #include "app/core/DeviceTokenModel.h"
 #include "app/core/UrlOpener.h"
@@ -483,10 +482,8 @@ void Helper::openMapLocationPicker(const std::optional<Location>& placeMark, Loc
         return;
     ViewController* visible = navigationController->visibleViewController();
     QObject* delegate = dynamic_cast<ChooseLocationFromMapDelegate*>(visible) ? visible : nullptr;
-    ViewController* picker = Screens::maps.mapLocationPicker
-        ? Screens::maps.mapLocationPicker(placeMark, type, isDetectingCurrentLocation, delegate)
-        : new PendingScreen(QString(), QColor(QStringLiteral("#3DA0D8")));
-    navigationController->pushViewController(picker, true);
+    Coordinator::openMapLocationPicker(
+        placeMark, type, isDetectingCurrentLocation, delegate, navigationController);
 }
 
 void Helper::presentPlaceAutocomplete(ViewController* caller)

@@ -4,8 +4,6 @@
 #include "app/Coordinator.h"
 #include "app/ForceUpdateVC.h"
 #include "app/Helper.h"
-#include "app/PendingScreen.h"
-#include "app/Screens.h"
 #include "app/core/AppConstants.h"
 #include "app/core/MetaDataModel.h"
 #include "auth/core/AppUser.h"
@@ -314,13 +312,8 @@ void SplashViewController::checkOnboarding()
         checkLoginState();
         return;
     }
-    if (Coordinator::appDelegate()) {
-        ViewController* tutorials = Screens::profile.tutorials
-            ? Screens::profile.tutorials()
-            : new PendingScreen(QString(), AppColors::background());
-        Coordinator::setRoot(
-            tutorials, Coordinator::TransitionType::fade, Coordinator::TransitionSubtype::fromTop);
-    }
+    if (Coordinator::appDelegate())
+        Coordinator::setTutorialsRoot();
 }
 
 void SplashViewController::checkLoginState()

@@ -1,6 +1,6 @@
 #include "auth/SignUpViewController.h"
 
-#include "app/Screens.h"
+#include "app/Coordinator.h"
 #include "app/core/AppConstants.h"
 #include "auth/AuthViews.h"
 #include "auth/SignupPresenter.h"
@@ -168,11 +168,8 @@ void SignUpViewController::viewDidLoad()
 
     QPointer<SignUpViewController> self(this);
     addTapAction(termsLabel, [self] {
-        if (!self || !self->navigationController() || !Screens::profile.terms)
-            return;
-        ViewController* terms = Screens::profile.terms(TermsType::terms, AppColors::main());
-        terms->setHidesBottomBarWhenPushed(true);
-        self->navigationController()->pushViewController(terms, true);
+        if (self)
+            Coordinator::openTerms(TermsType::terms, self->navigationController());
     });
     addTapAction(loginLabel, [self] {
         if (self)

@@ -2,7 +2,6 @@
 
 #include "app/Coordinator.h"
 #include "app/Helper.h"
-#include "app/Screens.h"
 #include "carpool/CarPickerItem.h"
 #include "carpool/CreatCarpoolingTripPresenter.h"
 #include "carpool/ReviewTripDetailsVC.h"
@@ -460,13 +459,9 @@ void CreatCarpoolingTripVC::showNoCarAlert()
         L(QStringLiteral("You need to add a car before create a trip")),
         { AlertAction(L(QStringLiteral("Add a car")), AlertAction::Style::Default,
               [self] {
-                  if (!self || !self->navigationController())
-                      return;
-                  ViewController* addCar = Screens::cars.addCar
-                      ? Screens::cars.addCar(QStringLiteral("add_car"), AppColors::main(), nullptr)
-                      : nullptr;
-                  if (addCar)
-                      self->navigationController()->pushViewController(addCar, true);
+                  if (self)
+                      Coordinator::openAddCar(
+                          QStringLiteral("add_car"), nullptr, self->navigationController());
               }),
             AlertAction(L(QStringLiteral("Cancel")), AlertAction::Style::Destructive, [self] {
                 if (self && self->navigationController())

@@ -2,7 +2,6 @@
 
 #include "app/Coordinator.h"
 #include "app/Helper.h"
-#include "app/Screens.h"
 #include "app/core/AppConstants.h"
 #include "app/core/AppNotificationNames.h"
 #include "carpool/RouteLine.h"
@@ -343,15 +342,7 @@ void requestCarpoolingOrPrebookingTripVC::goToDateStep()
             Qt::QueuedConnection);
         return;
     }
-    if (!Screens::prebook.prebookingTripDateTime)
-        return;
-    ViewController* step = Screens::prebook.prebookingTripDateTime(requestModel);
-    if (!step)
-        return;
-    NotificationCenter::shared().post(AppNotificationNames::vc2DidPresent);
-    step->setModalTransitionStyle(ViewController::ModalTransitionStyle::CoverVertical);
-    step->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
-    present(step, true);
+    Coordinator::showPrebookingTripDateTime(requestModel, this);
 }
 
 void requestCarpoolingOrPrebookingTripVC::tripAlertCreated()

@@ -1,6 +1,6 @@
 #include "cars/CarsViewController.h"
 
-#include "app/Screens.h"
+#include "app/Coordinator.h"
 #include "cars/CarsPresenter.h"
 #include "cars/CarsTableViewCell.h"
 #include "cars/EditCarCategoryVC.h"
@@ -188,15 +188,7 @@ QObject* CarsViewController::delegateForPushed()
 
 void CarsViewController::addCar()
 {
-    if (!Screens::cars.addCar)
-        return;
-    NavigationController* nav = navigationController();
-    if (!nav)
-        return;
-    ViewController* screen
-        = Screens::cars.addCar(addCarButton->text(), AppColors::main(), delegateForPushed());
-    screen->setHidesBottomBarWhenPushed(true);
-    nav->pushViewController(screen, true);
+    Coordinator::openAddCar(addCarButton->text(), delegateForPushed(), navigationController());
 }
 
 void CarsViewController::deleteCarTapped(CarsTableViewCell* cell)

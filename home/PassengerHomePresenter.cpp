@@ -4,7 +4,6 @@
 #include "app/Helper.h"
 #include "app/core/AnalyticsManager.h"
 #include "app/core/AppConstants.h"
-#include "home/HomeNavigation.h"
 #include "home/PassengerHomePresenterDelegate.h"
 #include "home/core/TripWithDriverFlag.h"
 #include "net/PackageRoutes.h"
@@ -114,9 +113,7 @@ void PassengerHomePresenter::getSearchedTrip()
             NavigationController* nav = navigation();
             if (!offer || offer->hasDriver || !nav)
                 return;
-            ViewController* request = HomeNavigation::makeRideRequest(offer->trip, std::nullopt);
-            request->setHidesBottomBarWhenPushed(true);
-            nav->pushViewController(request, true);
+            Coordinator::openRideRequest(offer->trip, std::nullopt, nav);
         },
         [](const CustomAPIError&) {});
 }

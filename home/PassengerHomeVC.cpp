@@ -7,7 +7,6 @@
 #include "app/core/AppConstants.h"
 #include "app/core/AppNotificationNames.h"
 #include "home/HomeCollectionViewCell.h"
-#include "home/HomeNavigation.h"
 #include "home/LeftNavView.h"
 #include "home/PassengerHomePresenter.h"
 #include "home/SearchCollectionReusableView.h"
@@ -292,10 +291,7 @@ void PassengerHomeVC::handleFindCarpoolingTripNotification(const Notification& n
     nav->popToViewController(this, true);
     if (notification.object.typeId() != QMetaType::QVariantMap)
         return;
-    ViewController* list = HomeNavigation::makeCarpoolingTrips(notification.object.toMap());
-    list->setTitle(L(QStringLiteral("available_carpooling_trips")));
-    list->setHidesBottomBarWhenPushed(true);
-    nav->pushViewController(list, true);
+    Coordinator::openCarpoolingTrips(notification.object.toMap(), nav);
 }
 
 void PassengerHomeVC::centerMapOnUserLocation(const Location& location)
@@ -337,9 +333,7 @@ void PassengerHomeVC::didTapSearchHeader()
         if (const auto* fix = std::get_if<Location>(&current))
             position = fix->coordinate;
     }
-    ViewController* request = HomeNavigation::makeRideRequest(std::nullopt, position);
-    request->setHidesBottomBarWhenPushed(true);
-    nav->pushViewController(request, true);
+    Coordinator::openRideRequest(std::nullopt, position, nav);
 }
 
 QString PassengerHomeVC::postDeliveryText() const

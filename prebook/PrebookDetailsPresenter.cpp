@@ -1,7 +1,6 @@
 #include "prebook/PrebookDetailsPresenter.h"
 
-#include "app/PendingScreen.h"
-#include "app/Screens.h"
+#include "app/Coordinator.h"
 #include "app/core/AnalyticsManager.h"
 #include "app/core/AppConstants.h"
 #include "app/core/AppNotificationNames.h"
@@ -18,7 +17,6 @@
 #include "prebook/core/PrebookingOffers.h"
 #include "prebook/core/PrebookingTripDetailsView.h"
 #include "trips/core/TripStatuses.h"
-#include "ui/AppColors.h"
 #include "ui/Localization.h"
 #include "ui/PriceFormat.h"
 
@@ -216,11 +214,7 @@ void PrebookDetailsPresenter::openTripDetails()
     NavigationController* navigation = d ? d->prebookingNavigationController() : nullptr;
     if (!navigation)
         return;
-    ViewController* screen = Screens::trips.tripDetails
-        ? Screens::trips.tripDetails(*tripDetails->tripId)
-        : new PendingScreen(QString(), AppColors::background());
-    screen->setHidesBottomBarWhenPushed(true);
-    navigation->pushViewController(screen, true);
+    Coordinator::openTripDetails(*tripDetails->tripId, navigation);
 }
 
 bool PrebookDetailsPresenter::isOpenForOffers() const

@@ -1,6 +1,6 @@
 #include "prebook/PrebookingTripDateTimeVC.h"
 
-#include "app/Screens.h"
+#include "app/Coordinator.h"
 #include "app/core/AppNotificationNames.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
@@ -110,11 +110,5 @@ void PrebookingTripDateTimeVC::showErrorWithMessage(const QString& message)
 void PrebookingTripDateTimeVC::presentPickCarPopup(
     const std::shared_ptr<PreboookingRequestModel>& model)
 {
-    ViewController* picker
-        = Screens::cars.pickCarPopup ? Screens::cars.pickCarPopup(model) : nullptr;
-    if (!picker)
-        return;
-    picker->setModalTransitionStyle(ViewController::ModalTransitionStyle::CoverVertical);
-    picker->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
-    present(picker, true);
+    Coordinator::showPickCarPopup(model, this);
 }

@@ -1,7 +1,6 @@
 #include "profile/EditProfileVC.h"
 
-#include "app/PendingScreen.h"
-#include "app/Screens.h"
+#include "app/Coordinator.h"
 #include "app/core/AppConstants.h"
 #include "auth/core/AppUser.h"
 #include "net/UserRoutes.h"
@@ -291,15 +290,7 @@ void EditProfileVC::submit()
 
 void EditProfileVC::editPassword()
 {
-    const QString title = editPasswordButton->text();
-    ViewController* screen = Screens::auth.changePassword
-        ? Screens::auth.changePassword(title, AppColors::main())
-        : new PendingScreen(title, AppColors::main());
-    screen->setHidesBottomBarWhenPushed(true);
-    if (NavigationController* navigation = navigationController())
-        navigation->pushViewController(screen, true);
-    else
-        delete screen;
+    Coordinator::openChangePassword(editPasswordButton->text(), navigationController());
 }
 
 void EditProfileVC::pickPhoto()

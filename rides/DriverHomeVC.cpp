@@ -3,8 +3,6 @@
 #include "app/Coordinator.h"
 #include "app/Helper.h"
 #include "app/NotificationRouting.h"
-#include "app/PendingScreen.h"
-#include "app/Screens.h"
 #include "app/SocketManager.h"
 #include "auth/core/AppUser.h"
 #include "carpool/CarpoolingView.h"
@@ -255,9 +253,5 @@ void DriverHomeVC::openCarpoolCreation()
     if (!nav)
         return;
     const QString titleKey = QStringLiteral("create_car_pooling_trip_title");
-    ViewController* form = Screens::carpool.creatCarpoolingTrip
-        ? Screens::carpool.creatCarpoolingTrip(lastUserLocation, titleKey)
-        : new PendingScreen(L(titleKey), AppColors::background());
-    form->setHidesBottomBarWhenPushed(true);
-    nav->pushViewController(form, true);
+    Coordinator::openCreatCarpoolingTrip(lastUserLocation, titleKey, nav);
 }

@@ -1,7 +1,6 @@
 #include "tourism/AddEditTourGuideVC.h"
 
 #include "app/Coordinator.h"
-#include "app/Screens.h"
 #include "auth/TourGuideValidationModel.h"
 #include "home/TagsView.h"
 #include "net/SingletonFileManager.h"
@@ -293,12 +292,7 @@ void AddEditTourGuideVC::imagePickerControllerDidCancel(ImagePickerController* c
 
 void AddEditTourGuideVC::openTerms()
 {
-    NavigationController* nav = navigationController();
-    if (!nav || !Screens::profile.terms)
-        return;
-    ViewController* screen = Screens::profile.terms(TermsType::tour_guide, AppColors::main());
-    screen->setHidesBottomBarWhenPushed(true);
-    nav->pushViewController(screen, true);
+    Coordinator::openTerms(TermsType::tour_guide, navigationController());
 }
 
 void AddEditTourGuideVC::send()

@@ -1,7 +1,6 @@
 #include "trips/PassengerTripsPresenter.h"
 
-#include "app/PendingScreen.h"
-#include "app/Screens.h"
+#include "app/Coordinator.h"
 #include "net/DriverTripRoutes.h"
 #include "net/PassengerTripRoutes.h"
 #include "net/PrebookingTripRoutes.h"
@@ -9,7 +8,6 @@
 #include "net/TourRoutes.h"
 #include "platform/uikit/NavigationController.h"
 #include "trips/PassengerTripsPresenterDelegate.h"
-#include "ui/AppColors.h"
 #include "ui/ScreenBase.h"
 
 PassengerTripsPresenter::PassengerTripsPresenter(
@@ -164,11 +162,8 @@ void PassengerTripsPresenter::didSelectTrip(int row)
         return;
     const bool prebooked = tripType.value() == TripTypesApis::getPrebookingTripsForDriver
         || tripType.value() == TripTypesApis::getPrebookingTripsForPassenger;
-    const Screens::OfTrip& maker
-        = prebooked ? Screens::prebook.prebookingTripDetails : Screens::trips.tripDetails;
-    ViewController* details = maker ? maker(*tripId) : nullptr;
-    if (!details)
-        details = new PendingScreen(QString(), AppColors::background());
-    details->setHidesBottomBarWhenPushed(true);
-    nav->pushViewController(details, true);
+    if (prebooked)
+        Coordinator::openPrebookingTripDetails(*tripId, nav);
+    else
+        Coordinator::openTripDetails(*tripId, nav);
 }

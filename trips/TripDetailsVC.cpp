@@ -3,7 +3,6 @@
 #include "app/Coordinator.h"
 #include "app/Helper.h"
 #include "app/MyUtils.h"
-#include "app/Screens.h"
 #include "auth/AccountVerificationView.h"
 #include "auth/VerificationMethodView.h"
 #include "auth/core/AppUser.h"
@@ -416,13 +415,7 @@ void TripDetailsVC::addReservationByDriver()
     NavigationController* navigation = navigationController();
     if (!trip || !navigation)
         return;
-    ViewController* screen = Screens::carpool.addPassengerReservation
-        ? Screens::carpool.addPassengerReservation(*trip, this)
-        : nullptr;
-    if (!screen)
-        return;
-    screen->setHidesBottomBarWhenPushed(true);
-    navigation->pushViewController(screen, true);
+    Coordinator::openAddPassengerReservation(*trip, this, navigation);
 }
 
 void TripDetailsVC::confirmTripCancellation()
@@ -451,12 +444,7 @@ void TripDetailsVC::confirmReservationCancellation()
 
 void TripDetailsVC::openTracking(const TripDetailsCodableModel& trip, bool isCaptain)
 {
-    NavigationController* navigation = navigationController();
-    if (!navigation || navigation->viewControllers().isEmpty() || !Screens::rides.uberMap)
-        return;
-    ViewController* map = Screens::rides.uberMap(trip, isCaptain);
-    map->setHidesBottomBarWhenPushed(true);
-    navigation->setViewControllers({ navigation->viewControllers().first(), map }, true);
+    Coordinator::openUberMap(trip, isCaptain, navigationController());
 }
 
 void TripDetailsVC::presentRatingPopup(const PersonModel& person)
