@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "auth/LoginVCPresenterDelegate.h"
-#include "auth/ScreenRef.h"
 #include "auth/core/UserModel.h"
 #include "net/CustomAPIError.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "auth/ScreenRef.h"
+#include "app/core/ScreenRef.h"
 #include "auth/SignupPresenterDelegate.h"
 #include "auth/core/MyValidationError.h"
 #include "net/CustomAPIError.h"

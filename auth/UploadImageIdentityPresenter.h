@@ -1,6 +1,6 @@
 #pragma once
 
-#include "auth/ScreenRef.h"
+#include "app/core/ScreenRef.h"
 #include "auth/UploadImageIdentityPresenterDelegate.h"
 #include "net/FileData.h"
 #include "ui/UploadImageType.h"

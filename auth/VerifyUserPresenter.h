@@ -1,6 +1,6 @@
 #pragma once
 
-#include "auth/ScreenRef.h"
+#include "app/core/ScreenRef.h"
 #include "auth/VerifyUserView.h"
 #include "auth/core/VerificationMethodType.h"
 #include "auth/core/VerifyUserItemType.h"

@@ -15,7 +15,7 @@ AddAddressPresenter::AddAddressPresenter(
 
 AddAddressPresenterDelegate* AddAddressPresenter::view() const
 {
-    return dynamic_cast<AddAddressPresenterDelegate*>(delegate.data());
+    return delegate.get();
 }
 
 void AddAddressPresenter::saveOnBackgroundQueue(const Parameters& body)
@@ -31,20 +31,20 @@ void AddAddressPresenter::saveOnBackgroundQueue(const Parameters& body)
 
 void AddAddressPresenter::saveAddress(const Parameters& body)
 {
-    auto* loader = dynamic_cast<LoaderErrorDelegate*>(delegate.data());
+    auto* loader = dynamic_cast<LoaderErrorDelegate*>(delegate.object());
     if (loader)
         loader->showLoader();
     requestModel<AddressModel>(
         AddressEndPoints::addOrUpdateUserAddress(body), this,
         [this](const AnyModel& reply) {
-            if (auto* l = dynamic_cast<LoaderErrorDelegate*>(delegate.data()))
+            if (auto* l = dynamic_cast<LoaderErrorDelegate*>(delegate.object()))
                 l->dismissLoader();
             if (reply.as<AddressModel>())
                 if (AddAddressPresenterDelegate* v = view())
                     v->addressSaved();
         },
         [this](const CustomAPIError& error) {
-            if (auto* l = dynamic_cast<LoaderErrorDelegate*>(delegate.data()))
+            if (auto* l = dynamic_cast<LoaderErrorDelegate*>(delegate.object()))
                 l->dismissLoader();
             if (AddAddressPresenterDelegate* v = view())
                 v->showApiError(error);

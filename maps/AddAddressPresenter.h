@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "maps/AddAddressPresenterDelegate.h"
 #include "maps/core/AddressModel.h"
 #include "net/Parameters.h"
@@ -16,7 +17,7 @@ public:
     explicit AddAddressPresenter(QObject* view,
         const std::optional<AddressModel>& address = std::nullopt, QObject* parent = nullptr);
 
-    QPointer<QObject> delegate;
+    ScreenRef<AddAddressPresenterDelegate> delegate;
     AddressModel address;
 
     // saveAddress on a later turn of the main loop, unless the presenter is gone.

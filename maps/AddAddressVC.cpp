@@ -100,7 +100,7 @@ void AddAddressVC::viewDidLoad()
     connect(send, &QPushButton::clicked, this, &AddAddressVC::addAddress);
 
     setupLocationCallbacks();
-    addressPresenter->delegate = this;
+    addressPresenter->delegate = ScreenRef<AddAddressPresenterDelegate>(this);
     setupUI();
     QPalette palette = root->palette();
     palette.setColor(QPalette::Window, AppColors::main());

@@ -16,18 +16,18 @@ AddressesPresenter::AddressesPresenter(QObject* view, QObject* parent)
 
 AddressesPresenterDelegate* AddressesPresenter::view() const
 {
-    return dynamic_cast<AddressesPresenterDelegate*>(delegate.data());
+    return delegate.get();
 }
 
 void AddressesPresenter::showLoader() const
 {
-    if (auto* loader = dynamic_cast<LoaderErrorDelegate*>(delegate.data()))
+    if (auto* loader = dynamic_cast<LoaderErrorDelegate*>(delegate.object()))
         loader->showLoader();
 }
 
 void AddressesPresenter::dismissLoader() const
 {
-    if (auto* loader = dynamic_cast<LoaderErrorDelegate*>(delegate.data()))
+    if (auto* loader = dynamic_cast<LoaderErrorDelegate*>(delegate.object()))
         loader->dismissLoader();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "maps/AddressesPresenterDelegate.h"
 #include "maps/core/AddressModel.h"
 
@@ -19,7 +20,7 @@ public:
     // view must be an AddressesPresenterDelegate; it may also answer the loader calls.
     explicit AddressesPresenter(QObject* view, QObject* parent = nullptr);
 
-    QPointer<QObject> delegate;
+    ScreenRef<AddressesPresenterDelegate> delegate;
     int page = 0;
     std::optional<int> selectedIndex;
 

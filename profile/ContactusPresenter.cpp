@@ -7,17 +7,15 @@
 #include "profile/ContactusPresenterDelegate.h"
 #include "ui/Localization.h"
 
-ContactusPresenter::ContactusPresenter(
-    ContactusPresenterDelegate* delegate, QObject* delegateObject)
-    : QObject(delegateObject)
-    , delegate(delegate)
-    , delegateObject(delegateObject)
+ContactusPresenter::ContactusPresenter(QObject* screen)
+    : QObject(screen)
+    , delegate(screen)
 {
 }
 
 ContactusPresenterDelegate* ContactusPresenter::liveDelegate() const
 {
-    return delegateObject ? delegate : nullptr;
+    return delegate.get();
 }
 
 QVariantMap ContactusPresenter::analyticsProperties(const ContactUsValidation& form)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "profile/ContactUsValidation.h"
 
 #include <QObject>
@@ -13,7 +14,7 @@ class ContactusPresenterDelegate;
 class ContactusPresenter : public QObject {
     Q_OBJECT
 public:
-    ContactusPresenter(ContactusPresenterDelegate* delegate, QObject* delegateObject);
+    explicit ContactusPresenter(QObject* screen);
 
     void sendMessage(const QVariantMap& parameters, const ContactUsValidation& form);
     // The event's own properties: each form value that differs from the stored user's,
@@ -22,6 +23,5 @@ public:
 
 private:
     ContactusPresenterDelegate* liveDelegate() const;
-    ContactusPresenterDelegate* delegate;
-    QPointer<QObject> delegateObject;
+    ScreenRef<ContactusPresenterDelegate> delegate;
 };

@@ -33,7 +33,7 @@ ContactusVC::ContactusVC(const QString& title, const QColor& statusColor)
 void ContactusVC::viewDidLoad()
 {
     ViewControllerWithTitle::viewDidLoad();
-    presenter = new ContactusPresenter(this, this);
+    presenter = new ContactusPresenter(this);
 
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -11,18 +11,16 @@
 #include "profile/EditProfilePresenterDelegate.h"
 #include "ui/RightToLeft.h"
 
-EditProfilePresenter::EditProfilePresenter(
-    EditProfilePresenterDelegate* delegate, QObject* delegateObject)
-    : QObject(delegateObject)
+EditProfilePresenter::EditProfilePresenter(QObject* screen)
+    : QObject(screen)
     , cities(AppConstants::shared().cities.value_or(QList<CityModel> {}))
-    , delegate(delegate)
-    , delegateObject(delegateObject)
+    , delegate(screen)
 {
 }
 
 EditProfilePresenterDelegate* EditProfilePresenter::liveDelegate() const
 {
-    return delegateObject ? delegate : nullptr;
+    return delegate.get();
 }
 
 AnyPickerItem EditProfilePresenter::pickerItem(const CityModel& city)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/CityModel.h"
+#include "app/core/ScreenRef.h"
 #include "profile/EditProfileValidationModel.h"
 #include "ui/AnyPickerItem.h"
 
@@ -18,7 +19,7 @@ class UserRoutes;
 class EditProfilePresenter : public QObject {
     Q_OBJECT
 public:
-    EditProfilePresenter(EditProfilePresenterDelegate* delegate, QObject* delegateObject);
+    explicit EditProfilePresenter(QObject* screen);
 
     QList<CityModel> cities;
     std::optional<QDate> birthDate;
@@ -36,7 +37,6 @@ public:
 
 private:
     EditProfilePresenterDelegate* liveDelegate() const;
-    EditProfilePresenterDelegate* delegate;
-    QPointer<QObject> delegateObject;
+    ScreenRef<EditProfilePresenterDelegate> delegate;
     std::optional<AnyPickerItem> chosenCity;
 };

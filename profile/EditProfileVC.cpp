@@ -41,7 +41,7 @@ void EditProfileVC::viewDidLoad()
 {
     ViewControllerWithTitle::viewDidLoad();
     setupViews();
-    presenter = new EditProfilePresenter(this, this);
+    presenter = new EditProfilePresenter(this);
     fillForm();
     if (!AppConstants::shared().cities)
         presenter->getCities();

@@ -4,16 +4,15 @@
 #include "net/MetaDataRoutes.h"
 #include "profile/FAQsPresenterDelegate.h"
 
-FAQsPresenter::FAQsPresenter(FAQsPresenterDelegate* delegate, QObject* delegateObject)
-    : QObject(delegateObject)
-    , screen(delegate)
-    , screenObject(delegateObject)
+FAQsPresenter::FAQsPresenter(QObject* screen)
+    : QObject(screen)
+    , screen(screen)
 {
 }
 
 FAQsPresenterDelegate* FAQsPresenter::delegate() const
 {
-    return screenObject ? screen : nullptr;
+    return screen.get();
 }
 
 void FAQsPresenter::getFAQs()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "profile/core/FAQModel.h"
 
 #include <QList>
@@ -13,7 +14,7 @@ class FAQsPresenterDelegate;
 class FAQsPresenter : public QObject {
     Q_OBJECT
 public:
-    FAQsPresenter(FAQsPresenterDelegate* delegate, QObject* delegateObject);
+    explicit FAQsPresenter(QObject* screen);
 
     QList<FAQModel> faqs;
 
@@ -21,6 +22,5 @@ public:
 
 private:
     FAQsPresenterDelegate* delegate() const;
-    FAQsPresenterDelegate* screen;
-    QPointer<QObject> screenObject;
+    ScreenRef<FAQsPresenterDelegate> screen;
 };

@@ -27,7 +27,7 @@ FaqsVC::FaqsVC(const QString& titleKey, const QColor& statusColor)
 void FaqsVC::viewDidLoad()
 {
     ViewControllerWithTitle::viewDidLoad();
-    presenter = new FAQsPresenter(this, this);
+    presenter = new FAQsPresenter(this);
     setupTableView();
     presenter->getFAQs();
 }

@@ -5,17 +5,15 @@
 #include "net/UserRoutes.h"
 #include "profile/NotificationsPresenterDelegate.h"
 
-NotificationsPresenter::NotificationsPresenter(
-    NotificationsPresenterDelegate* delegate, QObject* delegateObject)
-    : QObject(delegateObject)
-    , delegate(delegate)
-    , delegateObject(delegateObject)
+NotificationsPresenter::NotificationsPresenter(QObject* screen)
+    : QObject(screen)
+    , delegate(screen)
 {
 }
 
 NotificationsPresenterDelegate* NotificationsPresenter::liveDelegate() const
 {
-    return delegateObject ? delegate : nullptr;
+    return delegate.get();
 }
 
 void NotificationsPresenter::loadNotifications(int requested)

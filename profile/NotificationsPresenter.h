@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "app/core/UserNotificationsModel.h"
 
 #include <QList>
@@ -15,7 +16,7 @@ class NotificationsPresenter : public QObject {
 public:
     static constexpr int pageLength = 30;
 
-    NotificationsPresenter(NotificationsPresenterDelegate* delegate, QObject* delegateObject);
+    explicit NotificationsPresenter(QObject* screen);
 
     int page = 0;
     int pageSize = 0;
@@ -28,6 +29,5 @@ public:
 
 private:
     NotificationsPresenterDelegate* liveDelegate() const;
-    NotificationsPresenterDelegate* delegate;
-    QPointer<QObject> delegateObject;
+    ScreenRef<NotificationsPresenterDelegate> delegate;
 };

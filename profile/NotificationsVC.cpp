@@ -26,7 +26,7 @@ NotificationsVC::NotificationsVC(const QColor& statusColor)
 void NotificationsVC::viewDidLoad()
 {
     BaseVC::viewDidLoad();
-    presenter = new NotificationsPresenter(this, this);
+    presenter = new NotificationsPresenter(this);
     setupTableView();
     presenter->loadNotifications(presenter->page);
     setTitle(L(QStringLiteral("notification_title")));

@@ -30,7 +30,7 @@ ChargeTypesPresenter::ChargeTypesPresenter(QObject* view, QObject* parent)
 
 void ChargeTypesPresenter::selectPaymentType(int row)
 {
-    auto* view = dynamic_cast<ChargeTypesPresenterDelegate*>(delegate.data());
+    auto* view = delegate.get();
     if (!view || row < 0 || row >= paymentTypes.size())
         return;
     const PaymentWay& way = paymentTypes.at(row);

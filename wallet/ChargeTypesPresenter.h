@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/core/PaymentWay.h"
+#include "app/core/ScreenRef.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
+
+class ChargeTypesPresenterDelegate;
 
 // The top-up methods: the metadata's payment ways in server order (disabled ones
 // too), then the coupon (id 200) and the charging card (id 100); built once.
@@ -23,5 +26,5 @@ public:
     void selectPaymentType(int row);
 
 private:
-    QPointer<QObject> delegate;
+    ScreenRef<ChargeTypesPresenterDelegate> delegate;
 };

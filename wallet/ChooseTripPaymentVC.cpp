@@ -84,7 +84,7 @@ void ChooseTripPaymentVC::viewDidLoad()
 
     setupTableView();
     setupViews();
-    paymentPresenter->delegate = this;
+    paymentPresenter->delegate = ScreenRef<TourPaymentPromoPresenterDelegate>(this);
     connect(copounTextField, &QLineEdit::textEdited, this, [this] { copounValueLabel->clear(); });
     connect(verifyButton, &QPushButton::clicked, this, &ChooseTripPaymentVC::verifyCoupon);
     connect(editButton, &QPushButton::clicked, this, &ChooseTripPaymentVC::editPayment);

@@ -20,7 +20,7 @@ PayoutPresenter::PayoutPresenter(QObject* delegate, QObject* parent)
 
 PayoutPresenterDelegate* PayoutPresenter::screen() const
 {
-    return dynamic_cast<PayoutPresenterDelegate*>(delegate.data());
+    return delegate.get();
 }
 
 void PayoutPresenter::getBalance()
@@ -36,7 +36,7 @@ void PayoutPresenter::getBalance()
                 view->showBalance(balance);
         },
         [this](const CustomAPIError& error) {
-            if (LoaderErrorDelegate* view = loaderErrorDelegate(delegate))
+            if (LoaderErrorDelegate* view = loaderErrorDelegate(delegate.object()))
                 view->showErrorWithMessage(error.message());
         });
 }
@@ -66,7 +66,7 @@ std::optional<qint64> PayoutPresenter::wholeAmount(const QString& text)
 void PayoutPresenter::validateAndSend(
     const QString& regionCode, const QString& phone, const QString& amount)
 {
-    LoaderErrorDelegate* errors = loaderErrorDelegate(delegate);
+    LoaderErrorDelegate* errors = loaderErrorDelegate(delegate.object());
     PayoutPresenterDelegate* view = screen();
     if (!errors || !view)
         return;
@@ -98,12 +98,12 @@ void PayoutPresenter::validateAndSend(
 
 void PayoutPresenter::requestPayout(qint64 amount, const QString& phoneNumber)
 {
-    if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate))
+    if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
         loader->showLoader();
     requestModel<bool>(
         PayoutRoutes::WithdrawalRequestToSTCWallet(amount, phoneNumber), this,
         [this, phoneNumber](const AnyModel& model) {
-            LoaderErrorDelegate* loader = loaderErrorDelegate(delegate);
+            LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object());
             if (loader)
                 loader->dismissLoader();
             // A request the server answers with false was not accepted.
@@ -118,7 +118,7 @@ void PayoutPresenter::requestPayout(qint64 amount, const QString& phoneNumber)
                 view->showCodePopup(phoneNumber);
         },
         [this](const CustomAPIError& error) {
-            if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate)) {
+            if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object())) {
                 loader->dismissLoader();
                 loader->showErrorWithMessage(error.message());
             }

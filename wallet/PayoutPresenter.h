@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include <QObject>
 #include <QPointer>
 #include <optional>
@@ -26,5 +27,5 @@ public:
 
 private:
     PayoutPresenterDelegate* screen() const;
-    QPointer<QObject> delegate;
+    ScreenRef<PayoutPresenterDelegate> delegate;
 };

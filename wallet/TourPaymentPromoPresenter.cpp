@@ -22,7 +22,7 @@ TourPaymentPromoPresenter::TourPaymentPromoPresenter(
 
 TourPaymentPromoPresenterDelegate* TourPaymentPromoPresenter::screen() const
 {
-    return dynamic_cast<TourPaymentPromoPresenterDelegate*>(delegate.data());
+    return delegate.get();
 }
 
 void TourPaymentPromoPresenter::viewDidLoad()
@@ -48,25 +48,25 @@ void TourPaymentPromoPresenter::getWalletBalance()
                 view->reloadData();
         },
         [this](const CustomAPIError& error) {
-            if (LoaderErrorDelegate* view = loaderErrorDelegate(delegate))
+            if (LoaderErrorDelegate* view = loaderErrorDelegate(delegate.object()))
                 view->showErrorWithMessage(error.message());
         });
 }
 
 void TourPaymentPromoPresenter::verifyCoupon(const QString& code)
 {
-    if (LoaderErrorDelegate* view = loaderErrorDelegate(delegate))
+    if (LoaderErrorDelegate* view = loaderErrorDelegate(delegate.object()))
         view->showLoader();
     requestModel<CouponModel>(
         TripRoutes::CheckTavroCoupon(code), this,
         [this](const AnyModel& model) {
-            if (LoaderErrorDelegate* view = loaderErrorDelegate(delegate))
+            if (LoaderErrorDelegate* view = loaderErrorDelegate(delegate.object()))
                 view->dismissLoader();
             if (const std::optional<CouponModel> coupon = model.as<CouponModel>())
                 didVerifyCoupon(*coupon);
         },
         [this](const CustomAPIError& error) {
-            if (LoaderErrorDelegate* view = loaderErrorDelegate(delegate)) {
+            if (LoaderErrorDelegate* view = loaderErrorDelegate(delegate.object())) {
                 view->dismissLoader();
                 view->showErrorWithMessage(error.message());
             }
@@ -103,7 +103,7 @@ void TourPaymentPromoPresenter::showCouponValue(const CouponModel& coupon)
 
 void TourPaymentPromoPresenter::confirmPayment()
 {
-    auto* chooser = qobject_cast<ChooseTripPaymentVC*>(delegate.data());
+    auto* chooser = qobject_cast<ChooseTripPaymentVC*>(delegate.object());
     if (!chooser)
         return;
     if (ChooseTripPaymentVCDelegate* opener = chooser->paymentDelegate())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "wallet/core/CouponModel.h"
 #include "wallet/core/TripPaymentTypes.h"
 
@@ -20,7 +21,7 @@ public:
 
     QList<TripPaymentTypes> paymentMethods = TripPaymentTypesInfo::allCases();
     // The chooser screen, held weakly: a TourPaymentPromoPresenterDelegate.
-    QPointer<QObject> delegate;
+    ScreenRef<TourPaymentPromoPresenterDelegate> delegate;
     TripPaymentTypes selectedPaymentType;
     std::optional<CouponModel> verifiedCopoun;
     double balance = 0;

@@ -14,7 +14,7 @@ WalletPresenter::WalletPresenter(QObject* delegate, QObject* parent)
 
 WalletPresenterDelegate* WalletPresenter::screen() const
 {
-    return dynamic_cast<WalletPresenterDelegate*>(delegate.data());
+    return delegate.get();
 }
 
 void WalletPresenter::refresh()
@@ -22,7 +22,7 @@ void WalletPresenter::refresh()
     if (request) {
         delete request.data();
         isLoadMore = false;
-        if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate))
+        if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
             loader->dismissLoader();
     }
     noDataToLoad = false;
@@ -37,14 +37,14 @@ void WalletPresenter::getTransactions(int p)
     if (isLoadMore)
         return;
     isLoadMore = true;
-    if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate))
+    if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
         loader->showLoader();
     auto* context = new QObject(this);
     request = context;
     auto finish = [this, context] {
         isLoadMore = false;
         context->deleteLater();
-        if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate))
+        if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
             loader->dismissLoader();
     };
     requestModel<WalletModel>(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "wallet/core/Transaction.h"
 #include "wallet/core/WalletModel.h"
 
@@ -38,6 +39,6 @@ public:
 
 private:
     WalletPresenterDelegate* screen() const;
-    QPointer<QObject> delegate;
+    ScreenRef<WalletPresenterDelegate> delegate;
     QPointer<QObject> request; // the context of the request in flight
 };

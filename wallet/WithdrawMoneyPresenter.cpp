@@ -31,7 +31,7 @@ WithdrawMoneyPresenter::WithdrawMoneyPresenter(QObject* delegate, QObject* paren
 
 WithdrawMoneyPresenterDelegate* WithdrawMoneyPresenter::screen() const
 {
-    return dynamic_cast<WithdrawMoneyPresenterDelegate*>(delegate.data());
+    return delegate.get();
 }
 
 void WithdrawMoneyPresenter::setBank(const std::optional<AnyPickerItem>& item)
@@ -57,12 +57,12 @@ void WithdrawMoneyPresenter::loadData()
 
 void WithdrawMoneyPresenter::getBanks()
 {
-    if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate))
+    if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
         loader->showLoader();
     requestModel<QList<BankModel>>(
         MetaDataRoutes::getBanks(), this,
         [this](const AnyModel& model) {
-            if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate))
+            if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
                 loader->dismissLoader();
             if (const auto list = model.as<QList<BankModel>>()) {
                 banks = *list;
@@ -70,7 +70,7 @@ void WithdrawMoneyPresenter::getBanks()
             }
         },
         [this](const CustomAPIError&) {
-            if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate))
+            if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
                 loader->dismissLoader();
             banks.clear();
         });
@@ -113,7 +113,7 @@ void WithdrawMoneyPresenter::withdraw(const QString& amount, const QString& iban
 {
     ibanNumber = iban;
     if (const std::optional<QString> failure = check(amount, iban)) {
-        if (LoaderErrorDelegate* view = loaderErrorDelegate(delegate))
+        if (LoaderErrorDelegate* view = loaderErrorDelegate(delegate.object()))
             view->showErrorWithMessage(*failure);
         return;
     }
@@ -126,12 +126,12 @@ void WithdrawMoneyPresenter::withdraw(const QString& amount, const QString& iban
 
 void WithdrawMoneyPresenter::sendWithdrawalRequest(const QJsonObject& parameters, qint64 bankId)
 {
-    if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate))
+    if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
         loader->showLoader();
     requestModel<WithdrawModel>(
         WalletRoutes::AddWithdrawalRequest(parameters.toVariantMap()), this,
         [this, bankId](const AnyModel& model) {
-            if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate))
+            if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
                 loader->dismissLoader();
             const std::optional<WithdrawModel> record = model.as<WithdrawModel>();
             if (!record)
@@ -145,7 +145,7 @@ void WithdrawMoneyPresenter::sendWithdrawalRequest(const QJsonObject& parameters
                 view->withdrawSucceeded();
         },
         [this](const CustomAPIError& error) {
-            if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate)) {
+            if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object())) {
                 loader->dismissLoader();
                 loader->showErrorWithMessage(error.message());
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "ui/AnyPickerItem.h"
 #include "wallet/core/BankModel.h"
 
@@ -35,6 +36,6 @@ public:
 private:
     WithdrawMoneyPresenterDelegate* screen() const;
     void sendWithdrawalRequest(const QJsonObject& parameters, qint64 bankId);
-    QPointer<QObject> delegate;
+    ScreenRef<WithdrawMoneyPresenterDelegate> delegate;
     std::optional<AnyPickerItem> chosen;
 };
