@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/PrivateStorage.h"
 #include "platform/uikit/Application.h"
+#include "ui/HomeDrawnMark.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -39,6 +40,16 @@ int main(int argc, char** argv)
             static_cast<long long>(sinceStart.elapsed()));
         std::fflush(stdout);
         if (exitAfterFirstFrame)
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    });
+
+    // The same for the signed-in home with its content; --exit-after-home-drawn ends there.
+    const bool exitAfterHome = arguments.contains(QStringLiteral("--exit-after-home-drawn"));
+    HomeDrawnMark::setHandler([&sinceStart, exitAfterHome](const QString& whose) {
+        std::printf("tavro: home drawn after %lld ms (%s)\n",
+            static_cast<long long>(sinceStart.elapsed()), qPrintable(whose));
+        std::fflush(stdout);
+        if (exitAfterHome)
             QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     });
 

@@ -84,6 +84,7 @@ private:
     void reloadData();
     void layoutContent();
     void refreshAnswered();
+    void markDrawnWhenShown();
     QString postDeliveryText() const;
 
     PassengerHomePresenter* homePresenter = nullptr;
