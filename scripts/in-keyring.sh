@@ -14,6 +14,15 @@ chmod 700 "$keyring_home/run"
 eval "$(printf 'throwaway-%s' "$RANDOM" | XDG_DATA_HOME="$keyring_home/data" XDG_RUNTIME_DIR="$keyring_home/run" \
   gnome-keyring-daemon --daemonize --unlock --components=secrets 2>/dev/null)"
 export GNOME_KEYRING_CONTROL GNOME_KEYRING_PID
+# The daemon takes its bus name a little after it daemonizes. Until then a call to the
+# name would have the bus start a second, locked daemon of its own: wait for the owner
+# without starting anything.
+for _ in $(seq 100); do
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null |
+    grep -q 'boolean true' && break
+  sleep 0.1
+done
 # The daemon answers before its login collection is made: wait for it, or the first
 # write finds no collection to go into.
 for _ in $(seq 100); do
