@@ -157,9 +157,15 @@ void ReadMoreLabel::setNumberOfLines(int count)
     fitHeight();
 }
 
+void ReadMoreLabel::setShowsWholeCollapsedText(bool shows)
+{
+    wholeCollapsedText = shows;
+    fitHeight();
+}
+
 void ReadMoreLabel::fitHeight()
 {
-    if (lines <= 0) {
+    if (lines <= 0 || wholeCollapsedText) {
         setMaximumHeight(QWIDGETSIZE_MAX);
         return;
     }

@@ -37,6 +37,10 @@ public:
     void updateText();
     void didTapLabel();
 
+    // Whether the collapsed form may take more lines than collapsedNumberOfLines, so that
+    // its read-more tail is never cut off (the body stays the same); off by default.
+    void setShowsWholeCollapsedText(bool shows);
+
     // 0 is unlimited.
     int numberOfLines() const { return lines; }
     bool isUserInteractionEnabled() const { return interactive; }
@@ -68,6 +72,7 @@ private:
     bool expanded = false;
     int lines = 3;
     bool interactive = true;
+    bool wholeCollapsedText = false;
     QString body;
     QString tail;
 };

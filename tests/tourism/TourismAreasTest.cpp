@@ -66,6 +66,13 @@ TEST_F(TourismAreasTest, GridShowsAreasByLayoutAndOpensTheTappedOne)
     TourismAreasVC* screen = open();
     ASSERT_EQ(screen->collectionView->count(), 4);
     EXPECT_EQ(screen->cellAt(1)->cityNameLabel->text(), QStringLiteral("AlUla"));
+    // Each tile shows its picture, served by the local server.
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return !screen->cellAt(i)->cityImageView->image().isNull(); }, 5000));
+    }
+    EXPECT_FALSE(server.requestsTo(QStringLiteral("/files/tourism/alula.png")).isEmpty());
     EXPECT_TRUE(screen->quendalAiView->isVisible());
 
     // The tile named only in English is empty in Arabic.
