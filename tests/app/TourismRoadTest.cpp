@@ -8,6 +8,7 @@
 #include "maps/AddTripMapViewController.h"
 #include "maps/ChooseLocationPopup.h"
 #include "platform/SecretServiceKeychain.h"
+#include "platform/uikit/DocumentPicker.h"
 #include "platform/uikit/NavigationBar.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/TabBarController.h"
@@ -16,15 +17,26 @@
 #include "tests/support/PageTaps.h"
 #include "tests/support/PrivateKeyring.h"
 #include "tests/support/UserTaps.h"
+#include "tourism/AddEditTourGuideVC.h"
+#include "tourism/TermsView.h"
 #include "tourism/TourDateTimeSeatVC.h"
 #include "tourism/VeltoAiWebVC.h"
+#include "ui/BannerQueue.h"
+#include "ui/KVXCheckBox.h"
+#include "ui/ListPickerPopup.h"
+#include "ui/MessageBannerView.h"
 #include "ui/ReadMoreLabel.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QFile>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
@@ -304,4 +316,90 @@ TEST_F(TourismRoadTest, ThePlannerFromTheBannerAnswersOnItsPageAndItsLinksWork)
         << qPrintable(PageTaps::pageText(planner->webView));
     for (const DevRequest& request : server.requestsTo("/__services/planner/trip"))
         EXPECT_TRUE(request.header("Cookie").contains("planner_session"));
+}
+
+TEST_F(TourismRoadTest, TheGuideApplicationTakesArabicDigitsAndMakesSaraAGuide)
+{
+    QTemporaryDir files;
+    const QString licence = files.filePath(QStringLiteral("licence.pdf"));
+    {
+        QFile file(licence);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4 licence");
+    }
+    // The file dialog's choice: the licence.
+    DocumentPicker::setChooser(
+        [licence](const QStringList&) { return QList<QUrl> { QUrl::fromLocalFile(licence) }; });
+    start();
+    ASSERT_TRUE(tap(L(QStringLiteral("profile_tab"))));
+    ASSERT_TRUE(tap(L(QStringLiteral("register_as_vondar"))));
+    AddEditTourGuideVC* form = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (form = visible<AddEditTourGuideVC>()) != nullptr; }));
+    auto* scroll = form->findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    // The finger scrolls the form until the control showing text is in sight, then taps it.
+    const auto tapInForm = [&](const QString& text) {
+        if (QWidget* shown = UserTaps::findByText(form, text))
+            scroll->ensureWidgetVisible(shown, 0, 60);
+        QCoreApplication::processEvents();
+        return tap(text);
+    };
+    const auto typeText = [](const QString& text) {
+        QWidget* focused = QApplication::focusWidget();
+        // One key event per character with its text, as a keyboard of any script sends.
+        for (const QChar c : text) {
+            if (focused)
+                QTest::sendKeyEvent(QTest::Click, focused, Qt::Key_unknown, QString(c), {});
+        }
+        return focused != nullptr;
+    };
+
+    // Years and the hour's cost in Arabic-Indic digits, as an Arabic keyboard types them.
+    ASSERT_TRUE(tapInForm(L(QStringLiteral("guide_expericence_hint"))));
+    ASSERT_TRUE(typeText(QString::fromUtf8("٥")));
+    ASSERT_TRUE(tapInForm(L(QStringLiteral("guide_hour_cost_hint"))));
+    ASSERT_TRUE(typeText(QString::fromUtf8("١٢٠")));
+    ASSERT_TRUE(tapInForm(L(QStringLiteral("guide_bio_hint"))));
+    ASSERT_TRUE(typeText(QStringLiteral("Guide of AlUla")));
+    ASSERT_TRUE(tapInForm(L(QStringLiteral("guide_program_hint"))));
+    ASSERT_TRUE(typeText(QStringLiteral("Hegra at sunrise")));
+
+    // The cities and languages from their pickers.
+    ASSERT_TRUE(tapInForm(L(QStringLiteral("guide_cities_hint"))));
+    ListPickerPopup* picker = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (picker = visible<ListPickerPopup>()) != nullptr; }));
+    ASSERT_TRUE(UserTaps::tapRowIn(picker, QStringLiteral("AlUla")));
+    ASSERT_TRUE(UserTaps::tapText(picker, L(QStringLiteral("ok"))));
+    ASSERT_TRUE(waitFor([&] { return !visible<ListPickerPopup>(); }));
+    ASSERT_TRUE(tapInForm(L(QStringLiteral("guide_languages_hint"))));
+    ASSERT_TRUE(waitFor([&] { return (picker = visible<ListPickerPopup>()) != nullptr; }));
+    ASSERT_TRUE(UserTaps::tapRowIn(picker, QStringLiteral("English")));
+    ASSERT_TRUE(UserTaps::tapText(picker, L(QStringLiteral("ok"))));
+    ASSERT_TRUE(waitFor([&] { return !visible<ListPickerPopup>(); }));
+
+    // The licence from the files, the terms ticked, then sent.
+    ASSERT_TRUE(tapInForm(L(QStringLiteral("guide_licence_hint"))));
+    ASSERT_TRUE(tap(L(QStringLiteral("upload_pdf"))));
+    ASSERT_TRUE(waitFor([&] { return !form->guideLicenseTextField->text().isEmpty(); }));
+    scroll->ensureWidgetVisible(form->termsView->termsRadioBox, 0, 60);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(UserTaps::tap(form->termsView->termsRadioBox));
+    ASSERT_TRUE(tapInForm(L(QStringLiteral("send"))));
+    ASSERT_TRUE(waitFor([&] { return !server.requestsTo("/api/AddTourismExpert").isEmpty(); }));
+    ASSERT_TRUE(tap(L(QStringLiteral("Back"))));
+
+    // The server keeps the years and the cost read from the Arabic digits.
+    const QJsonObject profile = server.state().userJson(1).value("TourismExpertProfile").toObject();
+    EXPECT_EQ(profile.value("YearsOfExperienceCount").toInteger(), 5);
+    EXPECT_EQ(profile.value("HourCost").toDouble(), 120.0);
+    DocumentPicker::setChooser({});
+
+    // After a relaunch Sara is a guide: the application does not open again.
+    relaunch();
+    ASSERT_TRUE(tap(L(QStringLiteral("profile_tab"))));
+    BannerQueue::shared().clear();
+    ASSERT_TRUE(tap(L(QStringLiteral("register_as_vondar"))));
+    ASSERT_TRUE(waitFor([] { return BannerQueue::shared().current() != nullptr; }));
+    EXPECT_EQ(BannerQueue::shared().current()->body(), L(QStringLiteral("you_already_expert")));
+    EXPECT_FALSE(visible<AddEditTourGuideVC>());
 }
