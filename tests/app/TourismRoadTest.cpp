@@ -21,6 +21,7 @@
 #include "tourism/TermsView.h"
 #include "tourism/TourDateTimeSeatVC.h"
 #include "tourism/VeltoAiWebVC.h"
+#include "trips/PassengerTripTableViewCell.h"
 #include "ui/BannerQueue.h"
 #include "ui/KVXCheckBox.h"
 #include "ui/ListPickerPopup.h"
@@ -282,6 +283,19 @@ TEST_F(TourismRoadTest, ATourBookedFromTheAreasIsReservedWithItsPriceGuideAndCar
     ASSERT_TRUE(shows(QStringLiteral("50.00 SAR"))) << qPrintable(shownTexts());
     EXPECT_TRUE(shows(QStringLiteral("Masmak Fortress")));
     EXPECT_TRUE(shows(QStringLiteral("Land Cruiser")));
+    // Its pending ribbon is drawn as the sample's other pending trips' (one to Dammam).
+    const auto cardShowing = [&](const QString& text) -> PassengerTripTableViewCell* {
+        for (auto* card : window()->findChildren<PassengerTripTableViewCell*>()) {
+            if (UserTaps::findByText(card, text))
+                return card;
+        }
+        return nullptr;
+    };
+    PassengerTripTableViewCell* tour = cardShowing(QStringLiteral("Masmak Fortress"));
+    PassengerTripTableViewCell* other = cardShowing(QStringLiteral("King Saud St, Dammam"));
+    ASSERT_TRUE(tour && other);
+    EXPECT_EQ(tour->tripStatusImageView->pixmap().toImage(),
+        other->tripStatusImageView->pixmap().toImage());
     ASSERT_TRUE(tap(QStringLiteral("50.00 SAR")));
     EXPECT_TRUE(shows(QStringLiteral("Khalid Al-Otaibi"))) << qPrintable(shownTexts());
     EXPECT_TRUE(shows(QStringLiteral("Land Cruiser White - ABC 1234")));
