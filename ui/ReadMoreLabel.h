@@ -55,10 +55,14 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void setNumberOfLines(int count);
     void fitHeight();
+    // With the whole collapsed text shown: at least as tall as the text needs at this width,
+    // also in layouts that do not ask a label's height for its width.
+    void keepWholeTextHeight();
     void display(const QString& bodyText, const QString& tailText, const QFont& tailFont,
         const QColor& tailColour);
 

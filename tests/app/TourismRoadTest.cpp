@@ -22,6 +22,7 @@
 #include "tourism/TourDateTimeSeatVC.h"
 #include "tourism/VeltoAiWebVC.h"
 #include "trips/PassengerTripTableViewCell.h"
+#include "trips/TourGuideView.h"
 #include "ui/BannerQueue.h"
 #include "ui/KVXCheckBox.h"
 #include "ui/ListPickerPopup.h"
@@ -299,6 +300,14 @@ TEST_F(TourismRoadTest, ATourBookedFromTheAreasIsReservedWithItsPriceGuideAndCar
     ASSERT_TRUE(tap(QStringLiteral("50.00 SAR")));
     EXPECT_TRUE(shows(QStringLiteral("Khalid Al-Otaibi"))) << qPrintable(shownTexts());
     EXPECT_TRUE(shows(QStringLiteral("Land Cruiser White - ABC 1234")));
+    // The guide's card shows the bio's text and its read-more tail whole.
+    auto* guideCard = visible<TourGuideView>();
+    ASSERT_TRUE(guideCard);
+    QCoreApplication::processEvents();
+    ReadMoreLabel* about = guideCard->guideAboutLabel;
+    EXPECT_EQ(about->shownTail(), about->readMoreText());
+    EXPECT_GE(about->height() + about->fontMetrics().lineSpacing() / 2,
+        about->heightForWidth(about->width()));
 }
 
 TEST_F(TourismRoadTest, ThePlannerFromTheBannerAnswersOnItsPageAndItsLinksWork)
