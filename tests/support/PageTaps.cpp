@@ -72,6 +72,13 @@ bool tapText(WebView* view, const QString& text, int timeoutMs)
                       << qPrintable(pageText(view));
         return false;
     }
+    // A finger's tap makes its window the active one; without a window manager (Xvfb) no
+    // window is active until asked, and the page's field would get no keys.
+    QWidget* window = view->window();
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window, 1000);
+    }
     return UserTaps::tapAt(view->pageView(), centre);
 }
 
