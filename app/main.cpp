@@ -5,6 +5,8 @@
 #include "platform/Log.h"
 #include "platform/PrivateStorage.h"
 #include "platform/uikit/Application.h"
+#include "ui/Accessibility.h"
+#include "ui/AppStyle.h"
 #include "ui/HomeDrawnMark.h"
 
 #include <QApplication>
@@ -16,9 +18,14 @@ int main(int argc, char** argv)
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    // The web engine, loaded later with the planner's plugin, needs shared GL contexts
+    // from the start.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tavro"));
     QApplication::setApplicationName(QStringLiteral("Tavro"));
+    AppStyle::install();
+    Accessibility::install();
     PrivateStorage::prepare(); // before anything is stored
     Log::install();
     const QStringList arguments = QApplication::arguments();

@@ -7,6 +7,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 #include <QUrlQuery>
 #include <QUuid>
 #include <QWebSocket>
@@ -128,6 +129,7 @@ std::optional<DevReply> mapServiceReply(const QString& name, const QByteArray& r
 DevServices::DevServices(DevApi& fixtures, QObject* parent)
     : QObject(parent)
     , fixtures(fixtures)
+    , plannerService(std::make_unique<DevPlannerService>())
 {
 }
 
@@ -149,7 +151,7 @@ DevReply DevServices::answer(const DevRequest& request) const
         return DevReply {
             .status = 200, .body = "1", .headers = { { "Content-Type", "text/plain" } }
         };
-    if (std::optional<DevReply> planner = DevPlannerService::answer(request, name))
+    if (std::optional<DevReply> planner = plannerService->answer(request, name))
         return *planner;
     if (std::optional<DevReply> computed = mapServiceReply(name, request.query))
         return *computed;
@@ -212,6 +214,15 @@ int DevServices::pushTo(
         if (texts.isEmpty())
             texts = table.value(QStringLiteral("default")).toObject();
     }
+    // A server keeps what it pushes to a user as that user's notifications, delivered or not.
+    DevState& state = fixtures.devState();
+    QSet<int> receivers;
+    for (const QString& token : tokens) {
+        if (const std::optional<int> owner = state.deviceOwner(token))
+            receivers.insert(*owner);
+    }
+    for (const int userId : std::as_const(receivers))
+        state.keepNotification(userId, payload, texts);
     const QJsonObject message { { "type", "notification" }, { "payload", payload },
         { "alert", texts } };
     const QString text = QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));

@@ -210,15 +210,23 @@ void PassengerHomeVC::viewDidLayoutSubviews()
 
 double PassengerHomeVC::boxSide() const
 {
-    const double width = collection ? collection->viewport()->width() : 0;
+    const double width = collection ? contentWidth() : 0;
     return (width - ((itemsPerRow - 1) * lineSpacing + 2 * contentInset)) / itemsPerRow;
+}
+
+int PassengerHomeVC::contentWidth() const
+{
+    // The list has no frame or scroll bars, so its viewport is as wide as the list; the
+    // viewport itself is resized only once a hidden list is shown, which may be after this
+    // layout ran.
+    return collection->contentsRect().width();
 }
 
 void PassengerHomeVC::layoutContent()
 {
     if (!content)
         return;
-    const int width = collection->viewport()->width();
+    const int width = contentWidth();
     const bool rtl = collection->layoutDirection() == Qt::RightToLeft;
     const auto place = [&](QWidget* w, double x, double y, double wd, double ht) {
         const double left = rtl ? width - x - wd : x;

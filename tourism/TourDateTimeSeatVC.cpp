@@ -5,15 +5,17 @@
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/uikit/ImageAssets.h"
+#include "platform/uikit/NavigationBar.h"
 #include "platform/uikit/NavigationController.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/CalendarView.h"
+#include "ui/DatePicker.h"
 #include "ui/Localization.h"
 #include "ui/TimePickerView.h"
 
 #include <QCalendarWidget>
 #include <QPushButton>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 TourDateTimeSeatVC::TourDateTimeSeatVC(
@@ -30,12 +32,8 @@ void TourDateTimeSeatVC::viewDidLoad()
     auto* column = new QVBoxLayout(view());
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(12);
-    datePickerView = new QCalendarWidget(view());
+    datePickerView = new CalendarView(view());
     datePickerView->setObjectName(QStringLiteral("datePickerView"));
-    datePickerView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    datePickerView->setGridVisible(false);
-    datePickerView->setLocale(QLocale(
-        L102Language::isArabic() ? QLocale::Arabic : QLocale::English, QLocale::SaudiArabia));
     column->addWidget(datePickerView);
     timePickerView = new TimePickerView(view());
     timePickerView->setObjectName(QStringLiteral("timePickerView"));
@@ -74,12 +72,18 @@ void TourDateTimeSeatVC::viewWillAppear(bool animated)
 {
     BaseVC::viewWillAppear(animated);
     setNavigationBarColor(AppColors::white());
+    // The bar's items are tinted white for the blue bars: on this white bar the back
+    // button would not be seen.
+    if (NavigationController* navigation = navigationController())
+        navigation->navigationBar()->setTintColor(AppColors::navy());
 }
 
 void TourDateTimeSeatVC::viewWillDisappear(bool animated)
 {
     BaseVC::viewWillDisappear(animated);
     resetNavigationBarAppearance();
+    if (NavigationController* navigation = navigationController())
+        navigation->navigationBar()->setTintColor(NavigationBar::standardAppearance().tintColor);
 }
 
 void TourDateTimeSeatVC::showPaymentType(TripPaymentTypes type)

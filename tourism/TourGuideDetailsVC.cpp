@@ -12,6 +12,7 @@
 #include "ui/CustomImageView.h"
 #include "ui/ImageView.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 #include "ui/ReadMoreLabel.h"
 
 #include <QHBoxLayout>
@@ -20,7 +21,6 @@
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 TourGuideDetailsVC::TourGuideDetailsVC(
     TourGuideDetailsPresenter* presenter, const QString& titleKey)
@@ -126,6 +126,8 @@ void TourGuideDetailsVC::buildHeader(QWidget* parent, QVBoxLayout* column)
     guideAboutLabel = new ReadMoreLabel(card);
     guideAboutLabel->setObjectName(QStringLiteral("guideAboutLabel"));
     guideAboutLabel->setWordWrap(true);
+    // The bio keeps its leading blank lines here, so three lines would hide its tail.
+    guideAboutLabel->setShowsWholeCollapsedText(true);
     box->addWidget(guideAboutLabel);
     for (QLabel* l :
         { guideNameLabel.data(), guideTotalRateLabel.data(), guideExperienceLabel.data(),
@@ -139,12 +141,10 @@ void TourGuideDetailsVC::configureHeader(const TourGuideModel& guide)
     guideNameLabel->setText(guide.expertName.value_or(QString()));
     guideImageView->setImage(guide.profilePhoto.value_or(QString()), QStringLiteral("Ellipse 2"));
     guideExperienceLabel->setText(
-        L(QStringLiteral("%d Year"))
-            .replace(
-                QStringLiteral("%d"), QString::number(guide.yearsOfExperienceCount.value_or(0))));
+        Lplural(QStringLiteral("%d Year"), guide.yearsOfExperienceCount.value_or(0)));
     const double rate = guide.rate.value_or(0);
     guideTotalRateLabel->setText(
-        rate > 0 ? QString::asprintf("%0.1f", rate) : L(QStringLiteral("no_rate")));
+        rate > 0 ? NumberText::decimal(rate, 1) : L(QStringLiteral("no_rate")));
     // The header keeps the bio as written, blank lines included.
     guideAboutLabel->originalText = guide.bio;
     guideAboutLabel->updateText();
@@ -179,8 +179,7 @@ void TourGuideDetailsVC::resrverTrip()
     QList<int> rows;
     for (const QModelIndex& index : tripProgramView->tableView->selectionModel()->selectedRows())
         rows.append(index.row());
-    // In the table's order.
-    std::sort(rows.begin(), rows.end());
+    // In the order the table reports its selection, unsorted.
     if (rows.isEmpty()) {
         showErrorWithMessage(L(QStringLiteral("choose_at_least_one_place")));
         return;

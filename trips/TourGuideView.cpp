@@ -5,6 +5,7 @@
 #include "ui/AppFont.h"
 #include "ui/ImageView.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 #include "ui/ReadMoreLabel.h"
 #include "ui/ViewStyle.h"
 
@@ -73,6 +74,8 @@ TourGuideView::TourGuideView(QWidget* parent)
     guideAboutLabel = new ReadMoreLabel(contentView);
     guideAboutLabel->setWordWrap(true);
     guideAboutLabel->setFont(AppFont::font(AppFont::Weight::regular, 14));
+    // A bio may begin with blank lines: three lines would hide its text and its tail.
+    guideAboutLabel->setShowsWholeCollapsedText(true);
     column->addWidget(guideAboutLabel);
     auto* icons = new QHBoxLayout;
     icons->setSpacing(8);
@@ -94,7 +97,7 @@ TourGuideView::TourGuideView(QWidget* parent)
 void TourGuideView::setTotalRate(double rate)
 {
     guideTotalRateLabel->setText(
-        rate > 0 ? QString::asprintf("%0.1f", rate) : L(QStringLiteral("no_rate")));
+        rate > 0 ? NumberText::decimal(rate, 1) : L(QStringLiteral("no_rate")));
 }
 
 void TourGuideView::setImages(const QStringList& urls)

@@ -8,6 +8,8 @@
 #include "home/SectionsVC.h"
 #include "home/TagsView.h"
 #include "platform/AppConfig.h"
+#include "platform/uikit/WebView.h"
+#include "tests/support/PageTaps.h"
 #include "tourism/AddEditTourGuideVC.h"
 #include "tourism/AddTourReservationVC.h"
 #include "tourism/AreaPickerItem.h"
@@ -83,11 +85,17 @@ TAVRO_GALLERY({ "TourismAreasVC-offline", [](GalleryContext& gallery) {
                    return areas();
                } });
 
-TAVRO_GALLERY({ "VeltoAiWebVC", [](GalleryContext& gallery) {
-                   gallery.signIn(1, false);
-                   usePlanner(gallery);
-                   return new VeltoAiWebVC(QuendalAiType::createTrip);
-               } });
+TAVRO_GALLERY({ "VeltoAiWebVC",
+    [](GalleryContext& gallery) {
+        gallery.signIn(1, false);
+        usePlanner(gallery);
+        return new VeltoAiWebVC(QuendalAiType::createTrip);
+    },
+    [](QWidget* made, GalleryContext&) {
+        // The page is drawn by the web engine once its script has run.
+        if (auto* web = qobject_cast<VeltoAiWebVC*>(made); web && web->webView)
+            PageTaps::waitForText(web->webView, QStringLiteral("Plan a trip"));
+    } });
 
 TAVRO_GALLERY({ "TourguidesAndProgramsVC-guides", [](GalleryContext& gallery) {
                    gallery.signIn(1, false);
@@ -204,6 +212,9 @@ TAVRO_GALLERY({ "AddEditTourGuideVC-filled",
         form->bioTextView->setPlainText(QStringLiteral("Licensed guide for AlUla and Riyadh."));
         form->guideProgramTextView->setPlainText(
             QStringLiteral("Hegra at sunrise, then the old town."));
+        // As typed: the boxes hear of the change, as they do from the keyboard.
+        form->bioTextView->textDidChange();
+        form->guideProgramTextView->textDidChange();
         QList<AnyPickerItem> areas;
         for (const QJsonValue& area : gallery.server().state().tourism.areas()) {
             if (const std::optional<AreaModel> model = AreaModel::fromJson(area);
