@@ -208,13 +208,20 @@ DevReply DevPrebook::answerOffer(DevState& state, qint64 offerId, int userId, bo
         trip.insert("TripStatusName", "Pending");
         trip.insert("TripStatusNameLT", "قيد الانتظار");
         trip.insert("Driver", driverOf(state, captain));
+        // A car of the captain's own list is stored as trips carry it.
         if (const auto car = defaultCar(state, captain))
-            trip.insert("TripCar", *car);
+            trip.insert("TripCar", car->contains("CarCategory") ? DevTrips::tripCarOf(*car) : *car);
+        // From now on the trip costs what the accepted offer asks, on every screen.
+        QJsonObject cost = trip.value("TripCostCalculatorResponse").toObject();
+        cost.insert("RealCost", chosen.value("OfferCostWithCommission"));
+        cost.insert("ExpectedCost", chosen.value("OfferCostWithCommission"));
+        cost.insert("RealCostWithoutCommission", chosen.value("OfferCost"));
+        trip.insert("TripCostCalculatorResponse", cost);
         QJsonArray reservations = trip.value("ReservationForDrivers").toArray();
         for (qsizetype i = 0; i < reservations.size(); ++i) {
             QJsonObject r = reservations[i].toObject();
             r.insert("StatusId", 2);
-            r.insert("TotalPrice", chosen.value("OfferCostWithCommission"));
+            r.insert("SeatsCost", chosen.value("OfferCostWithCommission"));
             reservations[i] = r;
         }
         trip.insert("ReservationForDrivers", reservations);
