@@ -1,5 +1,7 @@
 #include "tests/support/UserTaps.h"
 
+#include "tests/support/TestEnvironment.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -70,8 +72,8 @@ QPoint rowCentre(QAbstractItemView* view, const QString& text)
 }
 
 namespace {
-// The widget under point (in widget's coordinates) in its window, when it is widget or
-// one of its own; nullptr (and a failure) otherwise.
+// The widget under point (in widget's coordinates) in its window once the screen has
+// settled, when it is widget or one of its own; nullptr (and a failure) otherwise.
 QWidget* reachable(QWidget* widget, QPoint point, const char* what)
 {
     QWidget* window = widget->window();
@@ -80,13 +82,23 @@ QWidget* reachable(QWidget* widget, QPoint point, const char* what)
         ADD_FAILURE() << what << " outside the window at " << inWindow.x() << "," << inWindow.y();
         return nullptr;
     }
-    QWidget* under = window->childAt(inWindow);
-    if (!under)
-        under = window;
-    if (under != widget && !widget->isAncestorOf(under)) {
+    QWidget* under = nullptr;
+    const auto reaches = [&] {
+        under = window->childAt(inWindow);
+        if (!under)
+            under = window;
+        return under == widget || widget->isAncestorOf(under);
+    };
+    // A user taps once the screen has settled: a transition's passing cover is waited out.
+    if (!waitFor(reaches, 1000)) {
+        QString chain;
+        for (QWidget* up = under; up && up != window; up = up->parentWidget())
+            chain += QStringLiteral(" < %1 %2")
+                         .arg(QString::fromLatin1(up->metaObject()->className()), up->objectName());
         ADD_FAILURE() << "the " << what << " on " << qPrintable(widget->objectName()) << " ("
                       << widget->metaObject()->className() << ") lands on "
-                      << under->metaObject()->className() << " " << qPrintable(shownText(under));
+                      << under->metaObject()->className() << " " << qPrintable(shownText(under))
+                      << qPrintable(chain);
         return nullptr;
     }
     return under;
@@ -106,6 +118,21 @@ bool usable(QWidget* widget, const char* what)
     return true;
 }
 } // namespace
+
+bool tapAt(QWidget* widget, QPoint point)
+{
+    QWidget* under = reachable(widget, point, "tap");
+    if (!under)
+        return false;
+    QWidget* window = widget->window();
+    const QPoint inWindow = widget->mapTo(window, point);
+    if (QWindow* handle = window->windowHandle()) {
+        QTest::mouseClick(handle, Qt::LeftButton, {}, inWindow);
+    } else {
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(window, inWindow));
+    }
+    return true;
+}
 
 bool dragDown(QWidget* widget, int distance)
 {
@@ -156,21 +183,6 @@ bool turnWheel(QWidget* widget, int notches)
     return true;
 }
 
-bool tapAt(QWidget* widget, QPoint point)
-{
-    QWidget* under = reachable(widget, point, "tap");
-    if (!under)
-        return false;
-    QWidget* window = widget->window();
-    const QPoint inWindow = widget->mapTo(window, point);
-    if (QWindow* handle = window->windowHandle()) {
-        QTest::mouseClick(handle, Qt::LeftButton, {}, inWindow);
-    } else {
-        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(window, inWindow));
-    }
-    return true;
-}
-
 bool tap(QWidget* widget)
 {
     if (!usable(widget, "tap"))
@@ -190,12 +202,32 @@ bool tapText(QWidget* root, const QString& text)
 
 bool tapRow(QAbstractItemView* view, const QString& text)
 {
-    const QPoint centre = rowCentre(view, text);
+    // A row's widget shows once the view has laid it out, as a user would wait for it.
+    QPoint centre;
+    (void)QTest::qWaitFor(
+        [&] {
+            centre = rowCentre(view, text);
+            return !centre.isNull();
+        },
+        2000);
     if (centre.isNull()) {
         ADD_FAILURE() << "no visible row shows \"" << qPrintable(text) << "\"";
         return false;
     }
     return tapAt(view->viewport(), centre);
+}
+
+bool tapRowIn(QWidget* root, const QString& text)
+{
+    if (root) {
+        const auto views = root->findChildren<QAbstractItemView*>();
+        for (QAbstractItemView* view : views) {
+            if (view->isVisible() && !rowCentre(view, text).isNull())
+                return tapRow(view, text);
+        }
+    }
+    ADD_FAILURE() << "no visible list shows a row \"" << qPrintable(text) << "\"";
+    return false;
 }
 
 } // namespace UserTaps
