@@ -143,11 +143,13 @@ std::optional<QJsonObject> DevPrebook::defaultCar(const DevState& state, int use
         return QJsonObject { { "CarId", 81 }, { "CarTypeName", "Hyundai" },
             { "CarTypeNameLT", "هيونداي" }, { "CarModelName", "Sonata" },
             { "CarModelNameLT", "سوناتا" }, { "CarColorName", "Silver" },
-            { "CarColorNameLT", "فضي" }, { "CarPlateNumber", "KSA 8080" } };
+            { "CarColorNameLT", "فضي" }, { "CarPlateNumber", "KSA 8080" },
+            { "CarCategoryName", "Economy" }, { "CarCategoryNameLT", "اقتصادي" } };
     if (userId == 9)
         return QJsonObject { { "CarId", 91 }, { "CarTypeName", "Kia" }, { "CarTypeNameLT", "كيا" },
             { "CarModelName", "K5" }, { "CarModelNameLT", "كي 5" }, { "CarColorName", "Black" },
-            { "CarColorNameLT", "أسود" }, { "CarPlateNumber", "RUH 9191" } };
+            { "CarColorNameLT", "أسود" }, { "CarPlateNumber", "RUH 9191" },
+            { "CarCategoryName", "Economy" }, { "CarCategoryNameLT", "اقتصادي" } };
     if (userId == 2) {
         return QJsonObject { { "CarId", 12 }, { "CarTypeName", "Toyota" },
             { "CarTypeNameLT", "تويوتا" }, { "CarModelName", "Camry" },
@@ -216,6 +218,11 @@ DevReply DevPrebook::answerOffer(DevState& state, qint64 offerId, int userId, bo
         cost.insert("RealCost", chosen.value("OfferCostWithCommission"));
         cost.insert("ExpectedCost", chosen.value("OfferCostWithCommission"));
         cost.insert("RealCostWithoutCommission", chosen.value("OfferCost"));
+        cost.insert("AppPercentageValue",
+            std::round((chosen.value("OfferCostWithCommission").toDouble()
+                           - chosen.value("OfferCost").toDouble())
+                * 100.0)
+                / 100.0);
         trip.insert("TripCostCalculatorResponse", cost);
         QJsonArray reservations = trip.value("ReservationForDrivers").toArray();
         for (qsizetype i = 0; i < reservations.size(); ++i) {
