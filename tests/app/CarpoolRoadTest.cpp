@@ -5,6 +5,7 @@
 #include "carpool/CreatCarpoolingTripVC.h"
 #include "carpool/ReviewTripDetailsVC.h"
 #include "devserver/DevTrips.h"
+#include "maps/core/LocationManagerHelper.h"
 #include "platform/uikit/ImageAssets.h"
 #include "rides/DriverHomeVC.h"
 #include "tests/support/FakeLocationBackend.h"
@@ -31,12 +32,14 @@ namespace {
 const Location hamra(21.5220, 39.1650);
 
 struct CarpoolRoadTest : RouteSearchRoad {
-    FakeLocationBackend backend;
+    // The captain's phone finds its position; the passenger's gives none.
+    std::optional<FakeLocationBackend> backend;
 
     void SetUp() override
     {
         RouteSearchRoad::SetUp();
-        backend.status = LocationBackend::authorizedWhenInUse;
+        backend.emplace();
+        backend->status = LocationBackend::authorizedWhenInUse;
     }
 
     // The drop-off: the sheet's "Choose on the map" row, then the map picker at the
@@ -55,7 +58,7 @@ struct CarpoolRoadTest : RouteSearchRoad {
         AddTripMapViewController* picker = topAs<AddTripMapViewController>();
         // The point under the mark once the map has come to the captain.
         const bool located = waitFor([&] {
-            backend.deliver({ hamra });
+            backend->deliver({ hamra });
             clock.advance(500);
             const std::optional<Location>& point = picker->addressPoint();
             return picker->doneButton()->isEnabled() && !picker->addressLabel()->text().isEmpty()
@@ -67,7 +70,7 @@ struct CarpoolRoadTest : RouteSearchRoad {
                           << (point ? point->coordinate.toString().toStdString() : "none")
                           << ", address " << picker->addressLabel()->text().toStdString()
                           << ", done " << picker->doneButton()->isEnabled() << ", managers running "
-                          << backend.running.size() << banners();
+                          << backend->running.size() << banners();
         }
         return located && UserTaps::tap(picker->doneButton()) && waitFor([&] {
             return top() == form && !form->endLocationTextField->text().isEmpty();
@@ -170,7 +173,7 @@ TEST_F(CarpoolRoadTest, ACaptainPublishesACarpoolAndAPassengerFindsAndBooksASeat
     launchHome();
     EXPECT_TRUE(waitFor([&] { return pushClients >= 1; }));
     // He is in Al Hamra, where his trip is to end.
-    backend.deliver({ hamra });
+    backend->deliver({ hamra });
     ASSERT_TRUE(waitForTop<DriverHomeVC>());
 
     const std::optional<qint64> published = publishCarpool();
@@ -217,9 +220,12 @@ TEST_F(CarpoolRoadTest, ACaptainPublishesACarpoolAndAPassengerFindsAndBooksASeat
     const qint64 seatsBefore
         = server.state().trips.trip(*published)->value("AvailableSeat").toInteger();
 
-    // The same machine, later, with the passenger signed in.
+    // Later, the passenger's phone, which gives no position.
     signIn(1, UserType::passenger);
-    relaunch();
+    relaunch([&] {
+        LocationManagerHelper::shared().reset();
+        backend.reset();
+    });
     EXPECT_TRUE(waitFor([&] { return pushClients >= 2; }));
     ChooseTripTypeVC* choice
         = searchRoute(QStringLiteral("Home"), QStringLiteral("Hamra"), QStringLiteral("Economy"));

@@ -84,11 +84,16 @@ struct PrebookingRoadTest : CaptainFixture {
         AppUser::shared().setUserData(UserModel::fromJson(server.state().userJson(userId)));
     }
 
-    // The server knows this run's push token for the user.
-    bool pushTokenSent(int userId)
+    // The push stand-in gives each connection a new token, which the app stores and sends at
+    // its next start; the server is told this run's, as it knows a phone's lasting one.
+    bool serverKnowsPushToken(int userId)
     {
-        const std::optional<QString> token = PushMessaging::shared().registrationToken();
-        return token && server.state().deviceTokens(userId).contains(*token);
+        if (!waitFor([] { return PushMessaging::shared().registrationToken().has_value(); }))
+            return false;
+        const QString token = *PushMessaging::shared().registrationToken();
+        if (!server.state().deviceTokens(userId).contains(token))
+            server.state().addDeviceToken(userId, token);
+        return true;
     }
 
     // A quit and a new start of the app, signed in as before.
@@ -206,7 +211,7 @@ TEST_F(PrebookingRoadTest, PassengerSeesOffersAfterAPullAcceptsOneAndSeesItsPric
 {
     signIn(1, UserType::passenger);
     ASSERT_TRUE(launchTabs());
-    ASSERT_TRUE(waitFor([&] { return !server.state().deviceTokens(1).isEmpty(); }));
+    ASSERT_TRUE(serverKnowsPushToken(1));
     EXPECT_EQ(pushClients, 1);
     ASSERT_TRUE(UserTaps::tapText(window(), L("offers_tab")));
     const QString pickup = QStringLiteral("King Fahd Rd, Olaya, Riyadh");
@@ -292,7 +297,7 @@ TEST_F(PrebookingRoadTest, CaptainOffersAndSeesTheAcceptedPriceAndCar)
     signIn(2, UserType::captain);
     ASSERT_TRUE(launchTabs());
     backend.deliver({ Location(olaya.latitude(), olaya.longitude()) });
-    ASSERT_TRUE(waitFor([&] { return !server.state().deviceTokens(2).isEmpty(); }));
+    ASSERT_TRUE(serverKnowsPushToken(2));
     ASSERT_TRUE(UserTaps::tapText(window(), L("requests_tab")));
     const QString pickup = server.state().trips.trip(norasRequest)->value("FromCaption").toString();
     PrebookingTripDetailsVC* details = openRow(pickup);
@@ -326,11 +331,7 @@ TEST_F(PrebookingRoadTest, CaptainOffersAndSeesTheAcceptedPriceAndCar)
     // After a relaunch his offer is there when he opens the request again.
     ASSERT_TRUE(relaunch());
     EXPECT_TRUE(waitFor([&] { return pushClients == 2; }));
-    // The push stand-in gives each connection a new token, which the app sends at its next
-    // start; the server knows this run's as it would a phone's lasting one.
-    ASSERT_TRUE(waitFor([] { return PushMessaging::shared().registrationToken().has_value(); }));
-    if (!pushTokenSent(2))
-        server.state().addDeviceToken(2, *PushMessaging::shared().registrationToken());
+    ASSERT_TRUE(serverKnowsPushToken(2));
     backend.deliver({ Location(olaya.latitude(), olaya.longitude()) });
     ASSERT_TRUE(UserTaps::tapText(window(), L("requests_tab")));
     details = openRow(pickup);

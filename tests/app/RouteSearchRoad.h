@@ -80,11 +80,14 @@ struct RouteSearchRoad : AppDelegateFixture {
 
     // A quit and a new start of the app: what a new process finds again (defaults,
     // keychain, the server) stays; the app-wide services start afresh.
-    void relaunch()
+    // whileClosed runs once the old app has gone.
+    void relaunch(const std::function<void()>& whileClosed = {})
     {
         delegate.reset();
         SocketManager::shared().reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (whileClosed)
+            whileClosed();
         resetStandIns();
         AppUser::shared().reload();
         AppDelegate::wireShell();
