@@ -71,7 +71,8 @@ struct RouteSearchRoad : AppDelegateFixture {
         token.service = QStringLiteral("Device_Id");
         token.account = QStringLiteral("user_token");
         token.data = server.state().issueToken(userId).toUtf8();
-        ASSERT_TRUE(realKeychain->write(token));
+        // The throwaway keyring makes its login collection a while after it answers.
+        ASSERT_TRUE(waitFor([&] { return realKeychain->write(token); }, 30000));
         defaults->set(QStringLiteral("AppUserIsLogin"), true);
         defaults->set(QStringLiteral("UserTypeID"), int(type));
         AppUser::shared().reload();
