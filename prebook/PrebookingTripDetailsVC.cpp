@@ -21,6 +21,7 @@
 #include "ui/AppFont.h"
 #include "ui/ListPaging.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 #include "ui/PriceFormat.h"
 #include "ui/RefreshControl.h"
 #include "ui/TableViewEmptyState.h"
@@ -243,7 +244,7 @@ void PrebookingTripDetailsVC::reloadTripDetails()
 
     const int count = trip->prebookingOffers ? int(trip->prebookingOffers->size()) : 0;
     offersHeader->sectionNameLabel->setText(L(QStringLiteral("Offers")));
-    offersHeader->offersCountLabel->setText(QString::number(count));
+    offersHeader->offersCountLabel->setText(NumberText::integer(count));
     if (count == 0) {
         TableViewEmptyState::showEmptyState(
             tableView, CustomAPIError::noCurrentOffersFound, AppColors::white());
