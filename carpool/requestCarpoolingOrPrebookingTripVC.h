@@ -17,6 +17,7 @@ class Legs;
 class MapView;
 class Marker;
 class QLineEdit;
+class QPushButton;
 
 // The first step of a passenger's search for a shared or prebooked trip: pickup and
 // destination on the map, the route between them, then the date and time step with
@@ -38,6 +39,8 @@ public:
     QPointer<MapView> mapView;
     QPointer<QLineEdit> sourceLocationTextField;
     QPointer<QLineEdit> destinationLocationTextField;
+    // The pickup at the device's position, as on the ride request screen.
+    QPointer<QPushButton> currentLocationButton;
     QPointer<Marker> sourceMarker;
     QPointer<Marker> destinationMarker;
     // The route line (a map line; see RouteLine).

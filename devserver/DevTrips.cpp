@@ -91,3 +91,25 @@ qint64 DevTrips::nextRatingId()
 {
     return ++ratingCounter;
 }
+
+// The stored trip's "TripCar" block of one of the captain's cars (as "getAllCars" has it).
+QJsonObject DevTrips::tripCarOf(const QJsonObject& car)
+{
+    const QJsonObject category = car.value("CarCategory").toObject();
+    const QJsonObject model = car.value("CarModel").toObject();
+    const QJsonObject colour = car.value("CarColor").toObject();
+    const QJsonObject type = car.value("CarType").toObject();
+    return QJsonObject {
+        { "CarId", car.value("Id") },
+        { "CarCategoryName", category.value("Name") },
+        { "CarCategoryNameLT", category.value("NameLT") },
+        { "CarModelName", model.value("Name") },
+        { "CarModelNameLT", model.value("NameLT") },
+        { "CarColorName", colour.value("Name") },
+        { "CarColorNameLT", colour.value("NameLT") },
+        { "CarTypeName", type.value("Name") },
+        { "CarTypeNameLT", type.value("NameLT") },
+        { "CarPlateNumber", car.value("PlateNumber") },
+        { "CarCategoryImage", category.value("Image").toString() },
+    };
+}

@@ -28,6 +28,8 @@ public:
     static std::optional<QJsonObject> reservationOf(const QJsonObject& trip, qint64 userId);
     // The trip as a passenger gets it: his own reservation in "Reservation", no list.
     static QJsonObject passengerView(const QJsonObject& trip, qint64 userId);
+    // The stored trip's "TripCar" block of one of a captain's cars (as "getAllCars" has it).
+    static QJsonObject tripCarOf(const QJsonObject& car);
     qint64 nextReservationId();
     // Ratings given so far, newest last: {"Id","ReservationId","RaterId","RatedId",
     // "IsRateForDriver","RateFactorId","Value","Comment","Name","ProfilePhoto"}.

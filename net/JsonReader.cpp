@@ -3,6 +3,7 @@
 #include "net/FastElement.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -54,16 +55,60 @@ bool JsonReader::has(const QString& key) const
     return fast ? fastFind(key).has_value() : find(key).has_value();
 }
 
-std::optional<JsonNode> JsonReader::fastFind(const QString& key) const
+void JsonReader::indexFields() const
 {
+    indexed = true;
     const simdjson::dom::element e = FastElement::load(node.element);
     if (!e.is_object())
+        return;
+    for (const simdjson::dom::key_value_pair field : simdjson::dom::object(e)) {
+        FastField f;
+        f.key = field.key.data();
+        f.keySize = qsizetype(field.key.size());
+        FastElement::store(f.value, field.value);
+        for (const FastField& earlier : fields) {
+            if (earlier.keySize == f.keySize
+                && std::memcmp(earlier.key, f.key, size_t(f.keySize)) == 0)
+                repeatedKeys = true;
+        }
+        fields.append(f);
+    }
+}
+
+std::optional<JsonNode> JsonReader::fastFind(const QString& key) const
+{
+    if (!indexed)
+        indexFields();
+    const qsizetype n = fields.size();
+    std::optional<qsizetype> at;
+    for (qsizetype step = 0; step < n; ++step) {
+        const qsizetype i = (cursor + step) % n;
+        const FastField& f = fields[i];
+        if (FastElement::keyEquals(std::string_view(f.key, size_t(f.keySize)), key)) {
+            at = i;
+            if (!repeatedKeys)
+                break;
+        }
+    }
+    if (!at)
         return std::nullopt;
-    const std::optional<simdjson::dom::element> found = FastElement::member(e, key);
-    if (!found || found->is_null())
+    if (repeatedKeys) {
+        // The last of the repeated key, whichever one the scan met first.
+        for (qsizetype i = n - 1; i >= 0; --i) {
+            const FastField& f = fields[i];
+            if (FastElement::keyEquals(std::string_view(f.key, size_t(f.keySize)), key)) {
+                at = i;
+                break;
+            }
+        }
+    }
+    cursor = (*at + 1) % n;
+    const simdjson::dom::element found = FastElement::load(fields[*at].value);
+    if (found.is_null())
         return std::nullopt;
-    JsonNode out = node;
-    FastElement::store(out.element, *found);
+    JsonNode out;
+    out.fast = true;
+    FastElement::store(out.element, found);
     return out;
 }
 
@@ -126,7 +171,16 @@ std::optional<double> qtNumber(QJsonValueConstRef v)
 std::optional<int> JsonReader::integer(const QString& key)
 {
     return read<int>(
-        key, [](simdjson::dom::element e) { return intOf(FastElement::number(e)); },
+        key,
+        [](simdjson::dom::element e) -> std::optional<int> {
+            if (e.type() == simdjson::dom::element_type::INT64) {
+                const int64_t v = int64_t(e);
+                if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+                    return int(v);
+                return std::nullopt;
+            }
+            return intOf(FastElement::number(e));
+        },
         [](QJsonValueConstRef v) { return intOf(qtNumber(v)); });
 }
 

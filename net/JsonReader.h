@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <concepts>
 #include <optional>
 
@@ -144,6 +145,21 @@ private:
         }
         return out;
     }
+
+    // The fast element's members, gathered on the first lookup: a record reads most of
+    // its keys, nearly always in the order the server writes them, so each lookup starts
+    // where the last one matched.
+    struct FastField {
+        const char* key = nullptr;
+        qsizetype keySize = 0;
+        alignas(std::max_align_t) std::byte value[16] {};
+    };
+    void indexFields() const;
+    mutable QVarLengthArray<FastField, 16> fields;
+    mutable qsizetype cursor = 0;
+    mutable bool indexed = false;
+    // A key written twice: lookups then take the last one, as QJsonDocument does.
+    mutable bool repeatedKeys = false;
 
     // Set when reading the fast parser's element instead of source.
     bool fast = false;

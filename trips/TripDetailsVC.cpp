@@ -6,7 +6,6 @@
 #include "auth/AccountVerificationView.h"
 #include "auth/VerificationMethodView.h"
 #include "auth/core/AppUser.h"
-#include "platform/Clock.h"
 #include "platform/uikit/NavigationController.h"
 #include "trips/RateDriverPopupVC.h"
 #include "trips/TripComplainPopupVC.h"
@@ -18,6 +17,7 @@
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/ImageView.h"
+#include "ui/ListPaging.h"
 #include "ui/LoaderErrorDelegate.h"
 #include "ui/Localization.h"
 #include "ui/NumberText.h"
@@ -483,19 +483,19 @@ void TripDetailsVC::didTapOutsidePopup()
 
 void TripDetailsVC::didAddReservation()
 {
-    // The new passenger changes the seats and the passengers shown.
+    // The add-passenger form on top closes; the new passenger changes the seats and the
+    // passengers shown.
+    if (NavigationController* navigation = navigationController();
+        navigation && navigation->topViewController() != this)
+        navigation->popViewController(true);
     tripPresenter->getTripDetails();
 }
 
 void TripDetailsVC::refreshData()
 {
     tripPresenter->getTripDetails();
-    // Whatever the reply, the control ends three seconds after the pull.
-    QPointer<QScrollArea> column(scrollView);
-    Clock::shared().schedule(3000, this, [column] {
-        if (RefreshControl* control = column ? RefreshControl::of(column) : nullptr)
-            control->endRefreshing();
-    });
+    // Whatever the reply, the control ends after the pause.
+    ListPaging::endRefreshingAfterPause(scrollView);
 }
 
 void TripDetailsVC::report()

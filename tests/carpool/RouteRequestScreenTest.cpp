@@ -6,10 +6,12 @@
 #include "platform/mapview/Marker.h"
 #include "platform/mapview/Polyline.h"
 #include "tests/carpool/RouteSearchFixture.h"
+#include "tests/support/UserTaps.h"
 #include "ui/AppColors.h"
 #include "ui/CustomButton.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -237,3 +239,33 @@ TEST_F(RouteRequestScreenTest, EndOfFlowNotificationsCloseAndOnlyTheAlertResets)
 }
 
 } // namespace
+
+TEST_F(RouteRequestScreenTest, CurrentLocationControlOpensThePickupPickerAtTheDevice)
+{
+    struct Opened {
+        LocationType type;
+        bool detecting;
+        QObject* delegate;
+    };
+    QList<Opened> opened;
+    const auto installed = Screens::maps.mapLocationPicker;
+    Screens::maps.mapLocationPicker = [&](const std::optional<Location>&, LocationType type,
+                                          bool detecting, QObject* delegate) {
+        opened.append({ type, detecting, delegate });
+        return new ViewController;
+    };
+    open();
+    closeChooser();
+    screen->isSourceLocation = false;
+    ASSERT_TRUE(screen->currentLocationButton);
+    EXPECT_EQ(UserTaps::findByText(screen, L("current_location")), screen->currentLocationButton);
+    ASSERT_TRUE(UserTaps::tap(screen->currentLocationButton));
+    settle();
+    Screens::maps.mapLocationPicker = installed;
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().type, LocationType::pickup);
+    EXPECT_TRUE(opened.first().detecting);
+    EXPECT_EQ(opened.first().delegate, screen.data());
+    EXPECT_TRUE(screen->isSourceLocation);
+    EXPECT_EQ(navigation->viewControllers().size(), 3);
+}

@@ -22,6 +22,8 @@
 #include "platform/uikit/TabBarController.h"
 #include "tests/home/HomeTestSupport.h"
 #include "tests/support/FakeLocationBackend.h"
+#include "ui/HomeDrawnMark.h"
+#include "ui/ImageSliderCollectionViewCell.h"
 #include "ui/ImageSliderVC.h"
 #include "ui/ImageView.h"
 #include "ui/RefreshControl.h"
@@ -347,3 +349,23 @@ TEST_F(PassengerHomeVCTest, HomeTeardownLeavesTheCaptainsLocationHandler)
 }
 
 } // namespace
+
+TEST_F(PassengerHomeVCTest, TheHomeIsMarkedDrawnOnceItsFirstAdvertisementIsOnScreen)
+{
+    QStringList marks;
+    HomeDrawnMark::setHandler([&marks](const QString& whose) { marks << whose; });
+    signIn();
+    delegate->ensureWindow()->makeKeyAndVisible();
+    PassengerHomeVC* home = openHome();
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(waitFor([&] { return !marks.isEmpty(); }));
+    EXPECT_EQ(marks, QStringList { QStringLiteral("passenger") });
+    ASSERT_TRUE(home->sliderVC());
+    ASSERT_FALSE(home->sliderVC()->cells().isEmpty());
+    EXPECT_TRUE(home->sliderVC()->cells().first()->isPictureSettled());
+    // Once a process: a refresh draws the home again without a second mark.
+    home->refresh();
+    spin(100);
+    EXPECT_EQ(marks.size(), 1);
+    HomeDrawnMark::setHandler(nullptr);
+}

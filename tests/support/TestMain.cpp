@@ -33,6 +33,9 @@ int main(int argc, char** argv)
     std::signal(SIGABRT, printBacktrace);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The web engine's sandbox cannot start as root (containers, CI); ./test does the same.
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/tavro-test-XXXXXX"));
     const QByteArray root = home.path().toUtf8();
     qputenv("HOME", root);
@@ -49,6 +52,8 @@ int main(int argc, char** argv)
     qputenv("QT_LOGGING_RULES",
         qgetenv("QT_LOGGING_RULES").isEmpty() ? "qt.*=false" : qgetenv("QT_LOGGING_RULES"));
 
+    // As the app: the web engine's plugin needs shared GL contexts from the start.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tavro"));
     QApplication::setApplicationName(QStringLiteral("TavroTests"));
