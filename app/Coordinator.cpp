@@ -680,6 +680,15 @@ void Coordinator::showPrebookingTripDateTime(
     presentPopup(step, presenting);
 }
 
+void Coordinator::showChooseTripType(const PrebookingAndCarboolingTripsModel& response,
+    const std::shared_ptr<PreboookingRequestModel>& request, ViewController* presenting)
+{
+    if (!presenting || !Screens::carpool.chooseTripType)
+        return;
+    if (ViewController* choice = Screens::carpool.chooseTripType(response, request))
+        presentPopup(choice, presenting);
+}
+
 void Coordinator::showOfferTripPopupOnTop(const QList<OfferTripCodableModel>& offers)
 {
     Window* window = Window::keyWindow();

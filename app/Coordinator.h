@@ -2,6 +2,7 @@
 
 #include "app/core/NotificationType.h"
 #include "app/core/PrivateTripModel.h"
+#include "carpool/core/PrebookingAndCarboolingTripsModel.h"
 #include "chat/core/ChatPartner.h"
 #include "home/core/ServiceType.h"
 #include "maps/core/LocationType.h"
@@ -118,6 +119,9 @@ public:
         const std::shared_ptr<PreboookingRequestModel>& model, ViewController* presenting);
     static void showPrebookingTripDateTime(
         const std::shared_ptr<PreboookingRequestModel>& model, ViewController* presenting);
+    // The carpool-or-prebook choice that ends a route search.
+    static void showChooseTripType(const PrebookingAndCarboolingTripsModel& response,
+        const std::shared_ptr<PreboookingRequestModel>& request, ViewController* presenting);
     // The same over whatever is on top of the key window (else the first window).
     static void showOfferTripPopupOnTop(const QList<OfferTripCodableModel>& offers);
 

@@ -1,7 +1,6 @@
 #include "cars/PickCarPopupVC.h"
 
 #include "app/Coordinator.h"
-#include "app/Screens.h"
 #include "cars/CarCategoryTableViewCell.h"
 #include "cars/core/PickCarPopupPresenter.h"
 #include "cars/core/PickCarPopupVCDelegate.h"
@@ -237,15 +236,10 @@ void PickCarPopupVC::showChooseTripType(const PrebookingAndCarboolingTripsModel&
     const std::shared_ptr<PreboookingRequestModel>& model)
 {
     // A reply that comes back after the picker has gone opens nothing.
-    if (!isVisible() || presentedViewController() || !Screens::carpool.chooseTripType)
+    if (!isVisible() || presentedViewController())
         return;
-    ViewController* choice = Screens::carpool.chooseTripType(response, model);
-    if (!choice)
-        return;
-    choice->setModalTransitionStyle(ModalTransitionStyle::CoverVertical);
-    choice->setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
     // The picker stays underneath.
-    present(choice, true);
+    Coordinator::showChooseTripType(response, model, this);
 }
 
 void PickCarPopupVC::didChoosePaymentType(

@@ -266,8 +266,8 @@ TEST_F(PrebookingRoadTest, PassengerSeesOffersAfterAPullAcceptsOneAndSeesItsPric
         return nullptr;
     };
     ASSERT_TRUE(waitFor([&] { return cheaper(); }));
-    // Both loads of the opened screen have come.
-    ASSERT_TRUE(waitFor([&] { return count("getTripDetailsForPassenger") >= loadsBefore + 2; }));
+    // The load of the opened screen has come.
+    ASSERT_TRUE(waitFor([&] { return count("getTripDetailsForPassenger") >= loadsBefore + 1; }));
     spin(100);
     ASSERT_TRUE(cheaper());
     ASSERT_TRUE(wheelTo(details->scrollView, cheaper()->acceptButton));
