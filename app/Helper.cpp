@@ -554,8 +554,8 @@ void Helper::openRouteInMaps(
     const QUrl google(QStringLiteral("comgooglemaps://?saddr=") + coordinate(startLatitude) + u','
         + coordinate(startLongitude) + QStringLiteral("&daddr=") + coordinate(endLatitude) + u','
         + coordinate(endLongitude) + QStringLiteral("&directionsmode=driving"));
-    if (UrlOpener::canOpen(google)) {
-        UrlOpener::open(google);
+    if (UrlOpener::canOpenApp(google)) {
+        UrlOpener::openApp(google);
         return;
     }
     QUrl url(QStringLiteral("https://maps.apple.com/"));
