@@ -102,6 +102,10 @@ TEST(HelperPushTest, ParsesTheLaunchPayload)
         { { { "TripId", -3 } }, std::nullopt, std::nullopt, false },
         { { { "TripId", QStringLiteral("x") } }, std::nullopt, std::nullopt, false },
         { { { "TripId", 4.0 } }, 4, std::nullopt, false },
+        // Ids above 2^53 keep every digit, as a number or as text.
+        { { { "TripId", qint64(9007199254740993) } }, 9007199254740993, std::nullopt, false },
+        { { { "TripId", QStringLiteral("9007199254740993") } }, 9007199254740993, std::nullopt,
+            false },
         { { { "TripId", 4.5 } }, std::nullopt, std::nullopt, false },
         { { { "TripId", true } }, std::nullopt, std::nullopt, false },
         { { { "ReservationId", 8 } }, std::nullopt, std::nullopt, false },
