@@ -175,7 +175,7 @@ void DevState::seed()
     usedChargingCards.clear();
     carPhotos.clear();
     carPhotoCounter = 0;
-    trips.reset();
+    trips.reset(today());
     DevPrebook::startTomorrow(trips, 3, QDateTime::currentDateTimeUtc());
     DevCarpoolSearch::seedTomorrow(trips);
     waitingTrips.clear();
@@ -569,6 +569,23 @@ void DevState::loadStateFile()
             tokens.insert(it.key(), it.value().toInt());
     }
     tokenCounter = qMax(tokenCounter, root.value("tokenCounter").toInt());
+}
+
+QDate DevState::today() const
+{
+    if (pinnedToday.isValid())
+        return pinnedToday;
+    const QDate configured
+        = QDate::fromString(qEnvironmentVariable("TAVRO_DEVSERVER_TODAY"), Qt::ISODate);
+    return configured.isValid() ? configured : QDateTime::currentDateTimeUtc().date();
+}
+
+void DevState::setToday(const QDate& day)
+{
+    pinnedToday = day;
+    trips.reset(today());
+    DevPrebook::startTomorrow(trips, 3, QDateTime::currentDateTimeUtc());
+    DevCarpoolSearch::seedTomorrow(trips);
 }
 
 void DevState::saveStateFile() const
