@@ -612,6 +612,8 @@ void DevState::saveStateFile() const
     QSaveFile file(stateFile);
     if (!file.open(QIODevice::WriteOnly))
         return;
+    // It holds bearer tokens: the owner's only, whatever an older file allowed.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.write(QJsonDocument(root).toJson());
     file.commit();
 }
