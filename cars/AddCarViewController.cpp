@@ -5,6 +5,8 @@
 #include "cars/core/AddCarViewControllerDelegate.h"
 #include "platform/Dispatch.h"
 #include "platform/uikit/NavigationController.h"
+#include "platform/uikit/NumberField.h"
+#include "platform/uikit/ViewTag.h"
 #include "ui/Alerts.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
@@ -94,33 +96,57 @@ void AddCarViewController::viewDidLoad()
     addRow(productionYearLabel, productionYearTextField, "productionYearTextField");
     addRow(carSeatsLabel, carSeatsTextField, "carSeatsTextField");
 
-    // The plate as on the car: digits, then letters, each box one character.
-    auto* plate = new QGridLayout;
-    plate->setSpacing(6);
+    // The plate as on the car: four digits, then three letters, each box one character.
+    // Its boxes keep the plate's own left to right order in either language, and each
+    // row and box says whether it takes a digit or a letter.
+    plateLabel = makeLabel(form);
+    plateLabel->setText(L(QStringLiteral("car_plate")));
+    column->addWidget(plateLabel);
+    auto* plateView = new QWidget(form);
+    plateView->setObjectName(QStringLiteral("plateView"));
+    forceLeftToRight(plateView);
+    auto* plate = new QGridLayout(plateView);
+    plate->setContentsMargins(0, 0, 0, 0);
+    plate->setHorizontalSpacing(6);
+    plate->setVerticalSpacing(4);
+    plateDigitsLabel = new QLabel(L(QStringLiteral("plate_digits")), plateView);
+    plateLettersLabel = new QLabel(L(QStringLiteral("plate_letters")), plateView);
+    for (QLabel* row : { plateDigitsLabel.data(), plateLettersLabel.data() }) {
+        row->setFont(AppFont::font(AppFont::Weight::medium, 13));
+        row->setStyleSheet(QStringLiteral("color: #64748B;"));
+    }
+    plate->addWidget(plateDigitsLabel, 0, 0, 1, 4);
+    plate->addWidget(plateLettersLabel, 2, 0, 1, 4);
+    const QString digitHint = L(QStringLiteral("plate_digit_hint"));
+    const QString letterHint = L(QStringLiteral("plate_letter_hint"));
     const struct {
         QPointer<QLineEdit>* field;
         const char* name;
         int row;
         int column;
+        const char* nameKey;
     } boxes[] = {
-        { &firstNumberTextField, "firstNumberTextField", 0, 0 },
-        { &secondNumberTextField, "secondNumberTextField", 0, 1 },
-        { &thirdNumberTextField, "thirdNumberTextField", 0, 2 },
-        { &fourthNumberTextField, "fourthNumberTextField", 0, 3 },
-        { &leftLetterTextField, "leftLetterTextField", 1, 0 },
-        { &middleLetterTextField, "middleLetterTextField", 1, 1 },
-        { &rightLetterTextField, "rightLetterTextField", 1, 2 },
+        { &firstNumberTextField, "firstNumberTextField", 1, 0, "plate_first_digit" },
+        { &secondNumberTextField, "secondNumberTextField", 1, 1, "plate_second_digit" },
+        { &thirdNumberTextField, "thirdNumberTextField", 1, 2, "plate_third_digit" },
+        { &fourthNumberTextField, "fourthNumberTextField", 1, 3, "plate_fourth_digit" },
+        { &leftLetterTextField, "leftLetterTextField", 3, 0, "plate_left_letter" },
+        { &middleLetterTextField, "middleLetterTextField", 3, 1, "plate_middle_letter" },
+        { &rightLetterTextField, "rightLetterTextField", 3, 2, "plate_right_letter" },
     };
     for (const auto& box : boxes) {
-        *box.field = makeField(form, QString::fromLatin1(box.name));
-        (*box.field)->setAlignment(Qt::AlignCenter);
-        plate->addWidget(*box.field, box.row, box.column);
+        QLineEdit* field = makeField(plateView, QString::fromLatin1(box.name));
+        *box.field = field;
+        field->setAlignment(Qt::AlignCenter);
+        field->setPlaceholderText(box.row == 1 ? digitHint : letterHint);
+        field->setAccessibleName(L(QString::fromLatin1(box.nameKey)));
+        plate->addWidget(field, box.row, box.column);
     }
-    column->addSpacing(6);
-    column->addLayout(plate);
+    column->addWidget(plateView);
     column->addSpacing(6);
     carSequenceNumLabel = makeLabel(form);
     carSequenceNumTextField = makeField(form, QStringLiteral("carSequenceNumTextField"));
+    NumberField::install(carSequenceNumTextField);
     column->addWidget(carSequenceNumLabel);
     column->addWidget(carSequenceNumTextField);
 

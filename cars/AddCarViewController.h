@@ -52,6 +52,9 @@ public:
     QPointer<QLabel> productionYearLabel;
     QPointer<QLabel> carSeatsLabel;
     QPointer<QLabel> carSequenceNumLabel;
+    QPointer<QLabel> plateLabel;
+    QPointer<QLabel> plateDigitsLabel;
+    QPointer<QLabel> plateLettersLabel;
     QPointer<UploadImageView> carLicenseView;
     QPointer<UploadImageView> carInsuranceView;
     QPointer<UploadImageView> carPaperView;

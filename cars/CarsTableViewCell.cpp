@@ -2,6 +2,7 @@
 
 #include "cars/CarsPresenter.h"
 #include "cars/CarsTableViewCellDelegate.h"
+#include "cars/core/PlateText.h"
 #include "platform/uikit/ImageAssets.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
@@ -114,6 +115,7 @@ void CarsTableViewCell::awakeFromNib()
     editCategoryButton->setText(L(QStringLiteral("edit_car_category")));
     deleteButton->setText(L(QStringLiteral("delete_car_button_title")));
     carInfoLabel->setText(L(QStringLiteral("car_info_title")));
+    radioCheckBox->setAccessibleName(L(QStringLiteral("default_car")));
 }
 
 void CarsTableViewCell::joinRadioGroup()
@@ -130,7 +132,17 @@ void CarsTableViewCell::configure(int index, const CarsPresenter& presenter)
         return;
     const CarsModel& car = presenter.listItems.at(index);
     carCategoryLabel->setText(car.carCategory ? car.carCategory->displayName() : QString());
-    carModelWithPlateNumberLabel->setText(car.displayTitle());
+    // The title ends with the plate; the plate keeps its own order inside it.
+    const QString plate = car.plateNumber.value_or(QString());
+    const QString title = car.displayTitle();
+    carModelWithPlateNumberLabel->setText(
+        title.left(title.size() - plate.size()) + PlateText::leftToRight(plate));
+    // What a screen reader says for the row: the car, its plate and its category; the
+    // buttons and the radio speak for themselves.
+    const QString colour = car.carColor ? car.carColor->displayName() : QString();
+    const QString name = QStringLiteral("%1 %2").arg(car.pickerName(), colour).trimmed();
+    setAccessibleName(L(QStringLiteral("car_row_description_%1_%2_%3"))
+                          .arg(name, plate, carCategoryLabel->text()));
     carSeatsLabel->setText(
         L(QStringLiteral("%d_seats"))
             .replace(QStringLiteral("%d"), QString::number(car.seatCount.value_or(0))));

@@ -100,6 +100,7 @@ void CarsViewController::reloadRows()
         }
         cell->delegate = this;
         cell->configure(i, *presenter);
+        tableView->item(i)->setData(Qt::AccessibleTextRole, cell->accessibleName());
         tableView->item(i)->setSizeHint(QSize(0, cell->sizeHint().height() + 12));
     }
 }
@@ -152,8 +153,10 @@ void CarsViewController::reloadCar(int index)
 {
     Dispatch::main(
         [this, index] {
-            if (CarsTableViewCell* cell = cellAt(index))
+            if (CarsTableViewCell* cell = cellAt(index)) {
                 cell->configure(index, *presenter);
+                tableView->item(index)->setData(Qt::AccessibleTextRole, cell->accessibleName());
+            }
         },
         this);
 }

@@ -35,9 +35,12 @@ bool carInUse(const DevState& state, qint64 carId)
     return false;
 }
 
-// The ride categories the fares are priced in, each with its pricing plan.
-QJsonArray categoriesWithPlans()
+// The ride categories the fares are priced in, each with its pricing plan and its picture,
+// addressed on the host the caller reached (the app loads pictures by full address only).
+QJsonArray categoriesWithPlans(const DevCall& call)
 {
+    const QString files
+        = QStringLiteral("http://%1/files/").arg(QString::fromLatin1(call.request.header("Host")));
     const struct {
         int id;
         const char* name;
@@ -59,7 +62,7 @@ QJsonArray categoriesWithPlans()
         list.append(
             QJsonObject { { "PricingPlan", plan }, { "Id", c.id }, { "PriorityNumber", c.id },
                 { "NameLT", QString::fromUtf8(c.nameLT) }, { "Name", QString::fromUtf8(c.name) },
-                { "Image", QStringLiteral("/files/categories/%1.png").arg(c.id) },
+                { "Image", QString(files + QStringLiteral("categories/%1.png").arg(c.id)) },
                 { "OrderNumber", c.id } });
     }
     return list;
@@ -115,7 +118,7 @@ void addCarsRoutes(DevApi& api)
     });
 
     api.add("GET", "GetCarCategoriesWithPriority",
-        [](DevCall&) { return DevApi::model(categoriesWithPlans()); });
+        [](DevCall& call) { return DevApi::model(categoriesWithPlans(call)); });
     api.add("GET", "ChangeCarCategory", [&state](DevCall& call) {
         qint64 carId = 0;
         if (std::optional<DevReply> refused
@@ -124,7 +127,7 @@ void addCarsRoutes(DevApi& api)
         bool ok = false;
         const qint64 categoryId = call.query.queryItemValue("CarCategoryId").toLongLong(&ok);
         QJsonObject category;
-        for (const QJsonValue& candidate : categoriesWithPlans()) {
+        for (const QJsonValue& candidate : categoriesWithPlans(call)) {
             if (candidate.toObject().value("Id").toInteger() == categoryId)
                 category = candidate.toObject();
         }
@@ -213,7 +216,7 @@ void addCarsRoutes(DevApi& api)
             return invalid();
         // The category by the seats: up to four economy, up to seven family, else luxury.
         const qint64 seats = body.value("SeatCount").toInteger();
-        const QJsonArray categories = categoriesWithPlans();
+        const QJsonArray categories = categoriesWithPlans(call);
         const QJsonObject category = categories.at(seats <= 4 ? 0 : seats <= 7 ? 1 : 2).toObject();
         QJsonObject car { { "CarModelId", model.value("Id") }, { "CarModel", model },
             { "CarColorId", colour.value("Id") }, { "CarColor", colour },

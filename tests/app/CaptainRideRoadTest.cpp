@@ -4,9 +4,11 @@
 #include "devserver/DevCaptainRoad.h"
 #include "devserver/DevHub.h"
 #include "platform/NotificationCenter.h"
+#include "platform/SecretServiceKeychain.h"
 #include "platform/mapview/MapView.h"
 #include "platform/mapview/Marker.h"
 #include "platform/uikit/NavigationController.h"
+#include "platform/uikit/TabBar.h"
 #include "platform/uikit/TabBarController.h"
 #include "prebook/OfferTripCell.h"
 #include "prebook/OfferTripPopupVC.h"
@@ -17,15 +19,20 @@
 #include "rides/UberMapPresenter.h"
 #include "rides/UberMapVC.h"
 #include "rides/UberPassengerPopupVC.h"
+#include "tests/support/PrivateKeyring.h"
+#include "tests/support/UserTaps.h"
 #include "trips/RateDriverPopupVC.h"
 #include "trips/TripBillPopupVC.h"
+#include "trips/TripStarsView.h"
+#include "ui/SwitchView.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-// The captain's road through the whole app: a stored captain session launched onto the
-// captain tabs, an instant offer from the local server's simulated passenger, the ride
-// map to the bill and the rating, and back on the home.
+// The captain's road through the whole app, as he taps it: launched signed in, captain
+// mode from the profile tab, availability on, an instant offer from the local server's
+// simulated passenger, the ride map to the bill and the rating, with the app quit and
+// started again in the middle of the ride, and the next offer rejected.
 namespace {
 
 struct CaptainRideRoadTest : CaptainFixture {
@@ -53,6 +60,8 @@ struct CaptainRideRoadTest : CaptainFixture {
         spin(250);
     }
 
+    TabBarController* tabs() const { return qobject_cast<TabBarController*>(root()); }
+
     // Fahad, available, launched onto his home, which has posted his first position.
     void launchHome(bool hubDown = false)
     {
@@ -60,11 +69,8 @@ struct CaptainRideRoadTest : CaptainFixture {
         signInCaptain();
         ASSERT_TRUE(launch());
         passStartDelay();
-        ASSERT_TRUE(waitFor([&] { return qobject_cast<TabBarController*>(root()); }));
-        auto* tabs = qobject_cast<TabBarController*>(root());
-        homeStack = qobject_cast<NavigationController*>(tabs->viewControllers().value(0));
-        ASSERT_TRUE(homeStack);
-        home = qobject_cast<DriverHomeVC*>(homeStack->viewControllers().value(0));
+        ASSERT_TRUE(waitFor([&] { return tabs(); }));
+        findHome();
         ASSERT_TRUE(home);
         // The home starts the hub; its handshake is timed on the app's clock.
         if (!hubDown) {
@@ -73,53 +79,176 @@ struct CaptainRideRoadTest : CaptainFixture {
                     && server.hub().clientCount() == 1;
             }));
         }
-        backend.deliver({ Location(olaya.latitude(), olaya.longitude()) });
-        spin(50);
-        pass(TripManager::tickMs); // the location service hands the loop its fix every 30 s
+        deliverFix(olaya);
         ASSERT_TRUE(waitFor([&] { return count("addCurrentLocation") >= 1; }));
         EXPECT_TRUE(server.state().captains.positions.contains(2));
     }
 
+    void findHome()
+    {
+        TabBarController* bar = tabs();
+        homeStack
+            = bar ? qobject_cast<NavigationController*>(bar->viewControllers().value(0)) : nullptr;
+        home = homeStack ? qobject_cast<DriverHomeVC*>(homeStack->viewControllers().value(0))
+                         : nullptr;
+    }
+
+    // The position the location service hands the loop on its next 30-second tick.
+    void deliverFix(const QGeoCoordinate& at)
+    {
+        backend.deliver({ Location(at.latitude(), at.longitude()) });
+        spin(50);
+        pass(TripManager::tickMs);
+    }
+
+    bool tapTab(const QString& title)
+    {
+        TabBarController* bar = tabs();
+        return bar && UserTaps::tapText(bar->tabBar(), title);
+    }
+
+    // Every offer popup on screen, whoever presents it.
+    QList<OfferTripPopupVC*> offerPopups() const
+    {
+        QList<OfferTripPopupVC*> shown;
+        if (!delegate->window)
+            return shown;
+        for (OfferTripPopupVC* popup : delegate->window->findChildren<OfferTripPopupVC*>()) {
+            if (popup->isVisible())
+                shown.append(popup);
+        }
+        return shown;
+    }
     OfferTripPopupVC* offerPopup() const
     {
-        return home ? qobject_cast<OfferTripPopupVC*>(home->presentedViewController()) : nullptr;
+        const QList<OfferTripPopupVC*> shown = offerPopups();
+        return shown.size() == 1 ? shown.first() : nullptr;
+    }
+    // The "Accept" and "reject_trip_button" buttons the user can see, over all popups.
+    int visibleButtons(const QString& text) const
+    {
+        int seen = 0;
+        for (OfferTripPopupVC* popup : offerPopups()) {
+            for (QPushButton* button : popup->findChildren<QPushButton*>()) {
+                if (button->isVisible() && button->text() == text)
+                    ++seen;
+            }
+        }
+        return seen;
+    }
+
+    UberMapVC* rideMap() const
+    {
+        return homeStack ? qobject_cast<UberMapVC*>(homeStack->topViewController()) : nullptr;
+    }
+
+    // A quit and a new start of the app, signed in: what a new process would find again
+    // (defaults, keychain, the server) stays; the app-wide services start afresh.
+    void relaunch()
+    {
+        delegate.reset();
+        SocketManager::shared().reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        resetLoop();
+        LocationManagerHelper::shared().reset();
+        resetStandIns();
+        AppUser::shared().reload();
+        AppDelegate::wireShell();
+        delegate = std::make_unique<AppDelegate>();
+        ASSERT_TRUE(launch());
+        passStartDelay();
+        ASSERT_TRUE(waitFor([&] { return tabs(); }));
+        findHome();
+        ASSERT_TRUE(home);
     }
 };
 
-TEST_F(CaptainRideRoadTest, AnOfferOverTheHubIsDrivenToTheRatingAndBackHome)
+// Star i (0-based, from the reading side) of a star row is drawn in the filled colour.
+bool starFilled(TripStarsView* stars, int i)
 {
-    launchHome();
+    const QImage drawn = stars->grab().toImage();
+    const int step = stars->starSize + stars->starMargin;
+    const int slot = stars->layoutDirection() == Qt::RightToLeft ? 4 - i : i;
+    const QColor centre
+        = drawn.pixelColor(int((slot * step + stars->starSize / 2.0) * drawn.devicePixelRatio()),
+            int(stars->starSize / 2.0 * drawn.devicePixelRatio()));
+    return centre.red() > 200 && centre.green() > 120 && centre.blue() < 80;
+}
 
+TEST_F(CaptainRideRoadTest, AnInstantRideFromLaunchThroughARelaunchToTheRatingAndTheNextOffer)
+{
+    ASSERT_TRUE(PrivateKeyring::forThisProcess())
+        << "no D-Bus session with gnome-keyring can be started here";
+    auto realKeychain = std::make_shared<SecretServiceKeychain>();
+    KeychainStore::setShared(realKeychain);
+    int pushClients = 0;
+    QObject::connect(&server.services(), &DevServices::pushClientRegistered, &server,
+        [&](const QString&) { ++pushClients; });
+
+    // Fahad signed in before, in passenger mode and not available.
+    server.state().updateProfile(2, QJsonObject { { "AcceptOfferTrips", false } });
+    KeychainItem token;
+    token.service = QStringLiteral("Device_Id");
+    token.account = QStringLiteral("user_token");
+    token.data = server.state().issueToken(2).toUtf8();
+    ASSERT_TRUE(realKeychain->write(token));
+    defaults->set(QStringLiteral("AppUserIsLogin"), true);
+    defaults->set(QStringLiteral("UserTypeID"), int(UserType::passenger));
+    AppUser::shared().reload();
+    AppUser::shared().setUserData(UserModel::fromJson(server.state().userJson(2)));
+    ASSERT_TRUE(launch());
+    passStartDelay();
+    ASSERT_TRUE(waitFor([&] { return tabs(); }));
+    EXPECT_TRUE(waitFor([&] { return pushClients >= 1; }));
+
+    // Captain mode from the profile tab's card.
+    ASSERT_TRUE(tapTab(L("profile_tab")));
+    ASSERT_TRUE(waitFor([&] { return UserTaps::findByText(root(), L("activate_driver_mode")); }));
+    ASSERT_TRUE(UserTaps::tapText(root(), L("activate_driver_mode")));
+    ASSERT_TRUE(waitFor([&] {
+        findHome();
+        return home && home->isVisible();
+    }));
+    EXPECT_EQ(AppUser::shared().userType(), UserType::captain);
+    ASSERT_TRUE(waitFor([&] {
+        return SocketManager::shared().isSubscribedToEvents() && server.hub().clientCount() == 1;
+    }));
+
+    // Availability on, confirmed by his face.
+    ASSERT_TRUE(UserTaps::tap(home->switchView));
+    ASSERT_TRUE(waitFor([&] { return home->switchView->isAvailable; }));
+    EXPECT_EQ(home->switchView->label->text(), L("available"));
+    deliverFix(olaya);
+    ASSERT_TRUE(waitFor([&] { return server.state().captains.positions.contains(2); }));
+
+    // The simulated passenger's offer: one card, accepted with his default car.
     const qint64 offerId = server.captainRoad().offerTo(2);
     ASSERT_GT(offerId, 0);
     ASSERT_TRUE(waitFor([&] { return offerPopup() && offerPopup()->cells().size() == 1; }));
     EXPECT_EQ(offerPopup()->offers().first().id, offerId);
-    // The row loads the passenger's photo from the server.
     EXPECT_TRUE(waitFor([&] { return !server.requestsTo("/files/passenger-60.png").isEmpty(); }));
-    offerPopup()->cells().first()->acceptButton->click();
-
-    ASSERT_TRUE(waitFor([&] { return homeStack->viewControllers().size() == 2; }));
+    ASSERT_TRUE(UserTaps::tapText(offerPopup(), L("Accept")));
+    ASSERT_TRUE(waitFor([&] { return rideMap(); }));
+    QPointer<UberMapVC> map = rideMap();
+    EXPECT_EQ(homeStack->viewControllers().size(), 2);
     EXPECT_EQ(homeStack->viewControllers().first(), home.data());
-    QPointer<UberMapVC> map = qobject_cast<UberMapVC*>(homeStack->topViewController());
-    ASSERT_TRUE(map);
+    EXPECT_TRUE(map->isDriver());
+    EXPECT_TRUE(waitFor([&] { return offerPopups().isEmpty(); }));
+    EXPECT_EQ(lastQuery("AcceptOfferTrip").queryItemValue("CarId"), "21");
+    const qint64 tripId = server.state().captains.acceptedTrips.value(2);
+    ASSERT_GT(tripId, 0);
     // His own changes come back in the replies only, not over the hub as well.
     QObject hubUpdates;
     int updatesHeard = 0;
     NotificationCenter::shared().addObserver(&hubUpdates, AppNotificationNames::updateTripStatus,
         [&](const Notification&) { ++updatesHeard; });
-    EXPECT_TRUE(map->isDriver());
-    EXPECT_TRUE(waitFor([&] { return !offerPopup(); }));
-    EXPECT_EQ(lastQuery("AcceptOfferTrip").queryItemValue("CarId"), "21");
-    const qint64 tripId = server.state().captains.acceptedTrips.value(2);
-    ASSERT_GT(tripId, 0);
 
     ASSERT_TRUE(map->passengerPopupVC);
-    UberPassengerPopupVC* panel = map->passengerPopupVC;
+    QPointer<UberPassengerPopupVC> panel = map->passengerPopupVC;
     EXPECT_EQ(panel->passengerView->passengerNameLabel->text(), "Nora Al-Dosari");
-    EXPECT_EQ(panel->startOrFinishOrArrivedTripButton->text(), L("arrived_to_pickup"));
-
     // His way to the pickup is drawn; his marker and the server's trip follow him.
     ASSERT_TRUE(waitFor([&] { return map->sourceMarker && map->oldPolyLine; }));
+    EXPECT_TRUE(map->destinationMarker);
     // The distance line is not cut, on one line or two.
     const QString longLine = RideDistanceText::html(
         QStringLiteral("%@_minutes_to_reache_your_passenger_%@_kilomiters"), 12.5, 17.5);
@@ -140,17 +269,18 @@ TEST_F(CaptainRideRoadTest, AnOfferOverTheHubIsDrivenToTheRatingAndBackHome)
 
     // Arrived, the five-minute wait dims cancel; started, cancel goes.
     const struct {
+        QString tap;
         const char* route;
         QString next;
         bool cancelShown;
     } steps[] = {
-        { "ArrivedToPickUpPoint", L("start_trip_button"), true },
-        { "updateTripStatus", L("finish_trip_button"), false },
+        { L("arrived_to_pickup"), "ArrivedToPickUpPoint", L("start_trip_button"), true },
+        { L("start_trip_button"), "updateTripStatus", L("finish_trip_button"), false },
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.route);
         const int before = count(step.route);
-        panel->startOrFinishOrArrivedTripButton->click();
+        ASSERT_TRUE(UserTaps::tapText(panel, step.tap));
         ASSERT_TRUE(waitFor([&] { return count(step.route) == before + 1; }));
         ASSERT_TRUE(
             waitFor([&] { return panel->startOrFinishOrArrivedTripButton->text() == step.next; }));
@@ -161,8 +291,34 @@ TEST_F(CaptainRideRoadTest, AnOfferOverTheHubIsDrivenToTheRatingAndBackHome)
         EXPECT_TRUE(panel->startOrFinishOrArrivedTripButton->isEnabled());
     }
     EXPECT_EQ(server.state().trips.trip(tripId)->value("TripStatusId"), 2);
+    EXPECT_EQ(updatesHeard, 0);
+    NotificationCenter::shared().removeObserver(&hubUpdates);
 
-    panel->startOrFinishOrArrivedTripButton->click();
+    // Quit in the middle of the ride and start again: the home finds the ride with the
+    // loop's current-trip read, and its button opens the ride map where it was.
+    const int readsBefore = count("getCurrentStartedTripForDriver");
+    relaunch();
+    EXPECT_EQ(AppUser::shared().userType(), UserType::captain);
+    EXPECT_TRUE(waitFor([&] { return pushClients >= 2; }));
+    ASSERT_TRUE(waitFor([&] { return home->isVisible(); }));
+    EXPECT_TRUE(home->currentTripButton->isHidden());
+    deliverFix(moved);
+    ASSERT_TRUE(waitFor([&] { return !home->currentTripButton->isHidden(); }));
+    EXPECT_EQ(count("getCurrentStartedTripForDriver"), readsBefore + 1);
+    ASSERT_TRUE(UserTaps::tap(home->currentTripButton));
+    ASSERT_TRUE(waitFor([&] { return rideMap(); }));
+    map = rideMap();
+    EXPECT_TRUE(map->isDriver());
+    EXPECT_EQ(homeStack->viewControllers().first(), home.data());
+    ASSERT_TRUE(map->passengerPopupVC);
+    panel = map->passengerPopupVC;
+    ASSERT_TRUE(waitFor([&] {
+        return panel->startOrFinishOrArrivedTripButton->text() == L("finish_trip_button");
+    }));
+    EXPECT_TRUE(panel->cancelButton->isHidden());
+    EXPECT_TRUE(waitFor([&] { return map->sourceMarker && map->oldPolyLine; }));
+
+    ASSERT_TRUE(UserTaps::tapText(panel, L("finish_trip_button")));
     ASSERT_TRUE(
         waitFor([&] { return qobject_cast<TripBillPopupVC*>(map->presentedViewController()); }));
     QPointer<TripBillPopupVC> bill = qobject_cast<TripBillPopupVC*>(map->presentedViewController());
@@ -172,26 +328,27 @@ TEST_F(CaptainRideRoadTest, AnOfferOverTheHubIsDrivenToTheRatingAndBackHome)
     pass(UberMapPresenter::tripUpdateMs);
     EXPECT_EQ(map->presentedViewController(), bill.data());
     EXPECT_FALSE(bill->presentedViewController());
-    EXPECT_EQ(updatesHeard, 0);
-    NotificationCenter::shared().removeObserver(&hubUpdates);
     // No new offer covers the bill and the rating, unless he leaves them for long.
     EXPECT_FALSE(server.captainRoad().isFree(2));
-    QJsonObject finished = *server.state().trips.trip(tripId);
-    const QJsonValue ended = finished.value("EndDateTime");
-    finished.insert("EndDateTime",
-        QDateTime::currentDateTimeUtc()
-            .addMSecs(-DevCaptainRoad::billTimeMs)
-            .toString("yyyy-MM-dd'T'HH:mm:ss"));
-    server.state().trips.put(finished);
-    EXPECT_TRUE(server.captainRoad().isFree(2));
-    finished.insert("EndDateTime", ended);
-    server.state().trips.put(finished);
 
-    bill->rate();
+    // The rating opens on five stars, drawn filled, and sends the five-star factor.
+    ASSERT_TRUE(UserTaps::tapText(bill, L("rate_passenger_button_title")));
     ASSERT_TRUE(
         waitFor([&] { return qobject_cast<RateDriverPopupVC*>(map->presentedViewController()); }));
-    qobject_cast<RateDriverPopupVC*>(map->presentedViewController())->submitRating();
+    auto* rating = qobject_cast<RateDriverPopupVC*>(map->presentedViewController());
+    ASSERT_TRUE(waitFor([&] { return rating->rateView->isVisible(); }));
+    EXPECT_EQ(rating->rateView->rating(), 5);
+    for (int star = 0; star < 5; ++star)
+        EXPECT_TRUE(starFilled(rating->rateView, star)) << "star " << star;
+    ASSERT_TRUE(UserTaps::tapText(rating, L("rate_passenger_button_title")));
     ASSERT_TRUE(waitFor([&] { return count("RateAPassenger") == 1; }));
+    std::optional<qint64> fiveStars;
+    for (const RateFactors& factor : *AppConstants::shared().appMetaData->rateFactors) {
+        if (factor.value == 5 && !fiveStars)
+            fiveStars = factor.id;
+    }
+    ASSERT_TRUE(fiveStars);
+    EXPECT_EQ(lastBody("RateAPassenger").value("RateFactorId").toInteger(), *fiveStars);
     ASSERT_TRUE(waitFor([&] { return homeStack->viewControllers().size() == 1; }));
     EXPECT_EQ(homeStack->topViewController(), home.data());
     EXPECT_TRUE(waitFor([&] { return !home->presentedViewController(); }));
@@ -204,6 +361,27 @@ TEST_F(CaptainRideRoadTest, AnOfferOverTheHubIsDrivenToTheRatingAndBackHome)
     EXPECT_EQ(lastBody("RateAPassenger").value("ReservationId"), reservation.value("Id"));
     EXPECT_TRUE(reservation.value("RatedByDriver").toBool());
     EXPECT_TRUE(server.captainRoad().isFree(2));
+
+    // The next offer, over the hub and again from the loop's nearby read: one card, with
+    // one accept button; his reject takes it off the screen.
+    const qint64 nextOffer = server.captainRoad().offerTo(2);
+    ASSERT_GT(nextOffer, 0);
+    ASSERT_TRUE(waitFor([&] { return offerPopup() && offerPopup()->cells().size() == 1; }));
+    pass(TripManager::tickMs);
+    EXPECT_GE(count("GetArroundMeOfferTrips"), 1);
+    ASSERT_EQ(offerPopups().size(), 1);
+    EXPECT_EQ(offerPopup()->offers().size(), 1);
+    EXPECT_EQ(visibleButtons(L("Accept")), 1);
+    ASSERT_TRUE(UserTaps::tapText(offerPopup(), L("reject_trip_button")));
+    ASSERT_TRUE(waitFor([&] { return count("RejectOfferTrip") == 1; }));
+    EXPECT_TRUE(waitFor([&] { return offerPopups().isEmpty(); }));
+    EXPECT_EQ(visibleButtons(L("Accept")), 0);
+    EXPECT_EQ(lastQuery("RejectOfferTrip").queryItemValue("OfferTripId").toLongLong(), nextOffer);
+    // The loop's next read does not bring the rejected offer back.
+    pass(TripManager::tickMs);
+    EXPECT_TRUE(offerPopups().isEmpty());
+
+    realKeychain->remove(token.service, token.account);
 }
 
 TEST_F(CaptainRideRoadTest, WithTheHubDownTheNextLoopTickBringsTheOffer)
@@ -220,6 +398,7 @@ TEST_F(CaptainRideRoadTest, WithTheHubDownTheNextLoopTickBringsTheOffer)
     // The next tick finds the same offer: it is not listed twice.
     pass(TripManager::tickMs);
     EXPECT_EQ(offerPopup()->offers().size(), 1);
+    EXPECT_EQ(offerPopups().size(), 1);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevServices.h"
 #include "platform/UserDefaults.h"
+#include "tests/support/PrivateKeyring.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>
@@ -18,42 +19,6 @@ namespace {
 
 const QString signInLink
     = QStringLiteral("tavrocar://127.0.0.1/details?tripId=1001&deepLinkCode=482913");
-
-// A D-Bus session of its own with an unlocked, throwaway gnome-keyring, kept for all
-// launches: the keychain outlives each launch as on a phone, and no other test that
-// shares the test command's keyring can touch the app's items meanwhile.
-class PrivateKeyring {
-public:
-    bool start()
-    {
-        if (QStandardPaths::findExecutable(QStringLiteral("dbus-run-session")).isEmpty()
-            || QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon")).isEmpty())
-            return false;
-        process.setProcessChannelMode(QProcess::SeparateChannels);
-        // Prints the bus address, then lives until its input closes.
-        process.start(QStringLiteral("dbus-run-session"),
-            { QStringLiteral("--"), QStringLiteral("bash"),
-                TestEnvironment::sourceDir() + QStringLiteral("/scripts/in-keyring.sh"),
-                QStringLiteral("bash"), QStringLiteral("-c"),
-                QStringLiteral("printf '%s\\n' \"$DBUS_SESSION_BUS_ADDRESS\"; cat >/dev/null") });
-        if (!waitFor([this] { return process.canReadLine(); }, 20000))
-            return false;
-        address = QString::fromUtf8(process.readLine()).trimmed();
-        return !address.isEmpty();
-    }
-    ~PrivateKeyring()
-    {
-        process.closeWriteChannel();
-        if (!process.waitForFinished(10000)) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-    }
-    QString address;
-
-private:
-    QProcess process;
-};
 
 class SignedInRelaunch : public ::testing::Test {
 protected:

@@ -1,5 +1,7 @@
 #include "tests/support/UserTaps.h"
 
+#include "tests/support/TestEnvironment.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QLabel>
@@ -75,13 +77,23 @@ bool tapAt(QWidget* widget, QPoint point)
         ADD_FAILURE() << "tap outside the window at " << inWindow.x() << "," << inWindow.y();
         return false;
     }
-    QWidget* under = window->childAt(inWindow);
-    if (!under)
-        under = window;
-    if (under != widget && !widget->isAncestorOf(under)) {
+    QWidget* under = nullptr;
+    const auto reaches = [&] {
+        under = window->childAt(inWindow);
+        if (!under)
+            under = window;
+        return under == widget || widget->isAncestorOf(under);
+    };
+    // A user taps once the screen has settled: a transition's passing cover is waited out.
+    if (!waitFor(reaches, 1000)) {
+        QString chain;
+        for (QWidget* up = under; up && up != window; up = up->parentWidget())
+            chain += QStringLiteral(" < %1 %2")
+                         .arg(QString::fromLatin1(up->metaObject()->className()), up->objectName());
         ADD_FAILURE() << "the tap on " << qPrintable(widget->objectName()) << " ("
                       << widget->metaObject()->className() << ") lands on "
-                      << under->metaObject()->className() << " " << qPrintable(shownText(under));
+                      << under->metaObject()->className() << " " << qPrintable(shownText(under))
+                      << qPrintable(chain);
         return false;
     }
     if (QWindow* handle = window->windowHandle()) {
@@ -118,12 +130,32 @@ bool tapText(QWidget* root, const QString& text)
 
 bool tapRow(QAbstractItemView* view, const QString& text)
 {
-    const QPoint centre = rowCentre(view, text);
+    // A row's widget shows once the view has laid it out, as a user would wait for it.
+    QPoint centre;
+    (void)QTest::qWaitFor(
+        [&] {
+            centre = rowCentre(view, text);
+            return !centre.isNull();
+        },
+        2000);
     if (centre.isNull()) {
         ADD_FAILURE() << "no visible row shows \"" << qPrintable(text) << "\"";
         return false;
     }
     return tapAt(view->viewport(), centre);
+}
+
+bool tapRowIn(QWidget* root, const QString& text)
+{
+    if (root) {
+        const auto views = root->findChildren<QAbstractItemView*>();
+        for (QAbstractItemView* view : views) {
+            if (view->isVisible() && !rowCentre(view, text).isNull())
+                return tapRow(view, text);
+        }
+    }
+    ADD_FAILURE() << "no visible list shows a row \"" << qPrintable(text) << "\"";
+    return false;
 }
 
 } // namespace UserTaps

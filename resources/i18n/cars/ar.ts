@@ -87,5 +87,61 @@
         <source>car_added_successfully</source>
         <translation>تمت إضافة سيارتك وستتم مراجعتها قريبًا.</translation>
     </message>
+    <message>
+        <source>car_plate</source>
+        <translation>اللوحة</translation>
+    </message>
+    <message>
+        <source>plate_digits</source>
+        <translation>الأرقام</translation>
+    </message>
+    <message>
+        <source>plate_letters</source>
+        <translation>الحروف</translation>
+    </message>
+    <message>
+        <source>plate_digit_hint</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>plate_letter_hint</source>
+        <translation>حرف</translation>
+    </message>
+    <message>
+        <source>plate_first_digit</source>
+        <translation>اللوحة، الرقم الأول</translation>
+    </message>
+    <message>
+        <source>plate_second_digit</source>
+        <translation>اللوحة، الرقم الثاني</translation>
+    </message>
+    <message>
+        <source>plate_third_digit</source>
+        <translation>اللوحة، الرقم الثالث</translation>
+    </message>
+    <message>
+        <source>plate_fourth_digit</source>
+        <translation>اللوحة، الرقم الرابع</translation>
+    </message>
+    <message>
+        <source>plate_left_letter</source>
+        <translation>اللوحة، الحرف الأيسر</translation>
+    </message>
+    <message>
+        <source>plate_middle_letter</source>
+        <translation>اللوحة، الحرف الأوسط</translation>
+    </message>
+    <message>
+        <source>plate_right_letter</source>
+        <translation>اللوحة، الحرف الأيمن</translation>
+    </message>
+    <message>
+        <source>default_car</source>
+        <translation>السيارة الافتراضية</translation>
+    </message>
+    <message>
+        <source>car_row_description_%1_%2_%3</source>
+        <translation>%1، اللوحة %2، %3</translation>
+    </message>
 </context>
 </TS>

@@ -87,5 +87,61 @@
         <source>car_added_successfully</source>
         <translation>Your car was added. It will be reviewed shortly.</translation>
     </message>
+    <message>
+        <source>car_plate</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>plate_digits</source>
+        <translation>Digits</translation>
+    </message>
+    <message>
+        <source>plate_letters</source>
+        <translation>Letters</translation>
+    </message>
+    <message>
+        <source>plate_digit_hint</source>
+        <translation>Digit</translation>
+    </message>
+    <message>
+        <source>plate_letter_hint</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>plate_first_digit</source>
+        <translation>Plate, first digit</translation>
+    </message>
+    <message>
+        <source>plate_second_digit</source>
+        <translation>Plate, second digit</translation>
+    </message>
+    <message>
+        <source>plate_third_digit</source>
+        <translation>Plate, third digit</translation>
+    </message>
+    <message>
+        <source>plate_fourth_digit</source>
+        <translation>Plate, fourth digit</translation>
+    </message>
+    <message>
+        <source>plate_left_letter</source>
+        <translation>Plate, left letter</translation>
+    </message>
+    <message>
+        <source>plate_middle_letter</source>
+        <translation>Plate, middle letter</translation>
+    </message>
+    <message>
+        <source>plate_right_letter</source>
+        <translation>Plate, right letter</translation>
+    </message>
+    <message>
+        <source>default_car</source>
+        <translation>Default car</translation>
+    </message>
+    <message>
+        <source>car_row_description_%1_%2_%3</source>
+        <translation>%1, plate %2, %3</translation>
+    </message>
 </context>
 </TS>

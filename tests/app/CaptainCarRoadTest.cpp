@@ -1,0 +1,309 @@
+#include "tests/support/shell/AppDelegateFixture.h"
+
+#include "cars/AddCarPresenter.h"
+#include "cars/AddCarViewController.h"
+#include "cars/CarCategoryCollectionViewCell.h"
+#include "cars/CarsPresenter.h"
+#include "cars/CarsTableViewCell.h"
+#include "cars/CarsViewController.h"
+#include "cars/EditCarCategoryPresenter.h"
+#include "cars/EditCarCategoryVC.h"
+#include "platform/SecretServiceKeychain.h"
+#include "platform/uikit/NavigationController.h"
+#include "platform/uikit/TabBar.h"
+#include "platform/uikit/TabBarController.h"
+#include "tests/support/FakeImagePicker.h"
+#include "tests/support/PrivateKeyring.h"
+#include "tests/support/UserTaps.h"
+#include "ui/CustomButton.h"
+#include "ui/ImageView.h"
+#include "ui/KVXCheckBox.h"
+#include "ui/UploadImageView.h"
+
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+#include <QTextLayout>
+
+// The captain's cars as he walks them: from the profile tab to his car list, a category
+// change with its pictures, a new car with its four photos, and its plate read back from
+// the list, in English and, after a relaunch, in Arabic.
+namespace {
+
+const QString plate = QStringLiteral("5,2,3,4,ب,ا,د");
+
+struct CaptainCarRoadTest : AppDelegateFixture {
+    std::shared_ptr<SecretServiceKeychain> realKeychain;
+    FakeImagePicker picker;
+
+    void SetUp() override
+    {
+        AppDelegateFixture::SetUp();
+        ASSERT_TRUE(PrivateKeyring::forThisProcess())
+            << "no D-Bus session with gnome-keyring can be started here";
+        realKeychain = std::make_shared<SecretServiceKeychain>();
+        KeychainStore::setShared(realKeychain);
+        defaults->set(QStringLiteral("sliderKey"), true);
+        useMapServices();
+    }
+    void TearDown() override
+    {
+        if (realKeychain)
+            realKeychain->remove(QStringLiteral("Device_Id"), QStringLiteral("user_token"));
+        AppDelegateFixture::TearDown();
+    }
+
+    TabBarController* tabs() const { return qobject_cast<TabBarController*>(root()); }
+    ViewController* top() const { return root() ? root()->topMostViewController() : nullptr; }
+    template <typename Screen> Screen* shown() const { return qobject_cast<Screen*>(top()); }
+
+    void launchSignedIn()
+    {
+        ASSERT_TRUE(launch());
+        passStartDelay();
+        ASSERT_TRUE(waitFor([&] { return tabs(); }));
+    }
+
+    void relaunch()
+    {
+        delegate.reset();
+        SocketManager::shared().reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        resetStandIns();
+        AppUser::shared().reload();
+        AppDelegate::wireShell();
+        delegate = std::make_unique<AppDelegate>();
+        launchSignedIn();
+    }
+
+    // The car list, from the profile tab's car row.
+    CarsViewController* openCarList()
+    {
+        if (!UserTaps::tapText(tabs()->tabBar(), L("profile_tab")))
+            return nullptr;
+        if (!waitFor([&] { return UserTaps::findByText(top(), L("car_management")); }))
+            return nullptr;
+        if (!UserTaps::tapRowIn(top(), L("car_management")))
+            return nullptr;
+        if (!waitFor([&] {
+                CarsViewController* list = shown<CarsViewController>();
+                return list && list->tableView->count() > 0 && list->isVisible();
+            }))
+            return nullptr;
+        return shown<CarsViewController>();
+    }
+
+    // Opens a picker field of the form and chooses the row that shows text.
+    void choose(AddCarViewController* form, const QString& placeholder, const QString& text)
+    {
+        SCOPED_TRACE(placeholder.toStdString() + " -> " + text.toStdString());
+        QWidget* field = UserTaps::findByText(form, placeholder);
+        ASSERT_TRUE(field);
+        scrollTo(field);
+        ASSERT_TRUE(UserTaps::tap(field));
+        ASSERT_TRUE(waitFor([&] { return form->presentedViewController(); }));
+        ViewController* popup = form->presentedViewController();
+        ASSERT_TRUE(waitFor([&] { return UserTaps::findByText(popup, text); }));
+        ASSERT_TRUE(UserTaps::tapRowIn(popup, text));
+        ASSERT_TRUE(UserTaps::tapText(popup, L("ok")));
+        ASSERT_TRUE(waitFor([&] { return !form->presentedViewController(); }));
+    }
+
+    // The user scrolls the form until the control is in sight.
+    static void scrollTo(QWidget* control)
+    {
+        for (QWidget* up = control->parentWidget(); up; up = up->parentWidget()) {
+            if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+                scroll->ensureWidgetVisible(control, 20, 60);
+                spin(20);
+                return;
+            }
+        }
+    }
+};
+
+// The plate inside text is laid out with its characters in their stored order from left
+// to right, whatever the direction of the text around it.
+void expectPlateLeftToRight(const QLabel* label, const QString& shownPlate)
+{
+    const QString text = label->text();
+    const qsizetype start = text.indexOf(shownPlate);
+    ASSERT_GE(start, 0) << qPrintable(text);
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setTextDirection(label->layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(10000);
+    layout.endLayout();
+    // The cursor between two characters of the plate moves right from each to the next
+    // (the plate's two outer edges meet other runs, where a cursor has two places).
+    qreal last = -1;
+    for (qsizetype i = start + 1; i < start + shownPlate.size(); ++i) {
+        const qreal x = line.cursorToX(int(i));
+        EXPECT_GT(x, last) << "after character " << (i - start) << " of the plate in "
+                           << qPrintable(text);
+        last = x;
+    }
+}
+
+TEST_F(CaptainCarRoadTest, AddsACarWithItsPhotosAndReadsItsPlateBackInBothLanguages)
+{
+    KeychainItem token;
+    token.service = QStringLiteral("Device_Id");
+    token.account = QStringLiteral("user_token");
+    token.data = server.state().issueToken(2).toUtf8();
+    ASSERT_TRUE(realKeychain->write(token));
+    defaults->set(QStringLiteral("AppUserIsLogin"), true);
+    defaults->set(QStringLiteral("UserTypeID"), int(UserType::captain));
+    AppUser::shared().reload();
+    int pushClients = 0;
+    QObject::connect(&server.services(), &DevServices::pushClientRegistered, &server,
+        [&](const QString&) { ++pushClients; });
+    launchSignedIn();
+    EXPECT_TRUE(waitFor([&] { return pushClients >= 1; }));
+
+    CarsViewController* list = openCarList();
+    ASSERT_TRUE(list);
+    const int carsBefore = list->tableView->count();
+
+    // Each car row tells a screen reader its car, plate and category; its buttons name
+    // themselves.
+    for (int row = 0; row < carsBefore; ++row) {
+        SCOPED_TRACE(row);
+        CarsTableViewCell* cell = list->cellAt(row);
+        ASSERT_TRUE(cell);
+        const CarsModel& car = list->presenter->listItems.at(row);
+        const QString described
+            = list->tableView->item(row)->data(Qt::AccessibleTextRole).toString();
+        EXPECT_EQ(cell->accessibleName(), described);
+        EXPECT_TRUE(described.contains(car.pickerName())) << qPrintable(described);
+        EXPECT_TRUE(described.contains(*car.plateNumber)) << qPrintable(described);
+        EXPECT_TRUE(described.contains(car.carCategory->displayName())) << qPrintable(described);
+        EXPECT_EQ(cell->deleteButton->text(), L("delete_car_button_title"));
+        EXPECT_EQ(cell->editCategoryButton->text(), L("edit_car_category"));
+        EXPECT_EQ(cell->radioCheckBox->accessibleName(), L("default_car"));
+    }
+
+    // The category change shows each category with its picture.
+    ASSERT_TRUE(UserTaps::tap(list->cellAt(0)->editCategoryButton));
+    ASSERT_TRUE(waitFor([&] { return shown<EditCarCategoryVC>(); }));
+    EditCarCategoryVC* categories = shown<EditCarCategoryVC>();
+    // Each picture is downloaded from the category's address and drawn in its item, in
+    // place of the placeholder.
+    for (int id = 1; id <= 3; ++id) {
+        EXPECT_TRUE(waitFor([&] {
+            return !server.requestsTo(QStringLiteral("/files/categories/%1.png").arg(id)).isEmpty();
+        })) << "category "
+            << id;
+    }
+    ASSERT_TRUE(waitFor([&] {
+        const auto cells = categories->findChildren<CarCategoryCollectionViewCell*>();
+        if (cells.size() != 3)
+            return false;
+        for (CarCategoryCollectionViewCell* cell : cells) {
+            if (cell->carCategoryImageView->image().size() != QSize(240, 160))
+                return false;
+        }
+        return true;
+    }));
+    ASSERT_TRUE(UserTaps::tapText(categories, QStringLiteral("Luxury")));
+    ASSERT_TRUE(UserTaps::tapText(categories, L("save_button")));
+    ASSERT_TRUE(waitFor([&] { return UserTaps::findByText(top(), L("ok")); }));
+    ASSERT_TRUE(UserTaps::tapText(top(), L("ok")));
+    ASSERT_TRUE(waitFor([&] { return shown<CarsViewController>() == list; }));
+    ASSERT_TRUE(waitFor([&] { return list->cellAt(0)->carCategoryLabel->text() == "Luxury"; }));
+
+    // The new car: every choice through its picker, the plate box by box, four photos.
+    ASSERT_TRUE(UserTaps::tapText(list, L("add_car_button_title")));
+    ASSERT_TRUE(waitFor([&] { return shown<AddCarViewController>() || top() != list; }));
+    if (!shown<AddCarViewController>() && UserTaps::findByText(top(), L("ok"))) {
+        ASSERT_TRUE(UserTaps::tapText(top(), L("ok"))); // the transport terms notice
+    }
+    ASSERT_TRUE(waitFor([&] { return shown<AddCarViewController>(); }));
+    AddCarViewController* form = shown<AddCarViewController>();
+    ASSERT_TRUE(waitFor([&] { return !form->presenter->carBrands.isEmpty(); }));
+    choose(form, L("choose_car_brand"), form->presenter->carBrands.first().name());
+    choose(form, L("choose_car_model"), form->presenter->carModels.first().name());
+    choose(form, L("choose_car_type"), form->presenter->carTypes.first().name());
+    choose(form, L("choose_car_color"), form->presenter->carColors.first().name());
+    choose(form, L("choose_manufacture_year"), form->presenter->carProductionYears.first().name());
+    choose(form, L("choose_car_seats"), QStringLiteral("4"));
+    // Each box says whether it takes a digit or a letter; they fill in plate order.
+    EXPECT_EQ(form->firstNumberTextField->placeholderText(), L("plate_digit_hint"));
+    EXPECT_EQ(form->rightLetterTextField->placeholderText(), L("plate_letter_hint"));
+    EXPECT_EQ(form->plateDigitsLabel->text(), L("plate_digits"));
+    EXPECT_EQ(form->plateLettersLabel->text(), L("plate_letters"));
+    for (const char* digit : { "5", "2", "3", "4" })
+        choose(form, L("plate_digit_hint"), QString::fromLatin1(digit));
+    for (const QString& letter : { QStringLiteral("ب"), QStringLiteral("ا"), QStringLiteral("د") })
+        choose(form, L("plate_letter_hint"), letter);
+    EXPECT_EQ(form->leftLetterTextField->text(), QStringLiteral("ب"));
+    EXPECT_EQ(form->fourthNumberTextField->text(), QStringLiteral("4"));
+    // The left letter is the leftmost box, in either language.
+    EXPECT_LT(form->leftLetterTextField->mapTo(form, QPoint()).x(),
+        form->rightLetterTextField->mapTo(form, QPoint()).x());
+    scrollTo(form->carSequenceNumTextField);
+    ASSERT_TRUE(UserTaps::tap(form->carSequenceNumTextField));
+    QTest::keyClicks(form->carSequenceNumTextField, QStringLiteral("123456789"));
+
+    QImage photo(320, 240, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    for (int slot = 0; slot < 4; ++slot) {
+        SCOPED_TRACE(slot);
+        QWidget* upload = UserTaps::findByText(form, L("upload_image"));
+        ASSERT_TRUE(upload);
+        scrollTo(upload);
+        ASSERT_TRUE(UserTaps::tap(upload));
+        ASSERT_TRUE(waitFor([&] { return UserTaps::findByText(top(), L("Photo library")); }));
+        ASSERT_TRUE(UserTaps::tapText(top(), L("Photo library")));
+        ASSERT_TRUE(waitFor([&] { return picker.shown(); }));
+        picker.chooseImage(photo);
+        ASSERT_TRUE(waitFor([&] {
+            return server.requestsTo(QStringLiteral("/api/AddCarPhoto")).size() == slot + 1;
+        }));
+    }
+    const AddCarRequestParams& sent = form->presenter->requestParams;
+    ASSERT_TRUE(waitFor([&] {
+        return sent.carLicenselId && sent.carInsuranceId && sent.carPaperlId && sent.carPhotolId;
+    }));
+    scrollTo(form->addButton);
+    ASSERT_TRUE(UserTaps::tapText(form, L("add_car_button")));
+    ASSERT_TRUE(
+        waitFor([&] { return !server.requestsTo(QStringLiteral("/api/AddCar")).isEmpty(); }));
+    EXPECT_EQ(QJsonDocument::fromJson(server.requestsTo(QStringLiteral("/api/AddCar")).last().body)
+                  .object()
+                  .value("PlateNumber"),
+        plate);
+
+    // Back on the list, the new car reads its plate as it was built, left to right.
+    ASSERT_TRUE(waitFor([&] { return shown<CarsViewController>() == list; }));
+    ASSERT_TRUE(waitFor([&] { return list->tableView->count() == carsBefore + 1; }));
+    const auto newRow = [&](CarsViewController* cars) -> CarsTableViewCell* {
+        for (int row = 0; row < cars->tableView->count(); ++row) {
+            if (cars->presenter->listItems.at(row).plateNumber == plate)
+                return cars->cellAt(row);
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(newRow(list));
+    expectPlateLeftToRight(newRow(list)->carModelWithPlateNumberLabel, plate);
+    EXPECT_TRUE(newRow(list)->accessibleName().contains(plate));
+
+    // After a relaunch in Arabic the list reads the same plate the same way.
+    L102Language::setAppleLanguage(QStringLiteral("ar"));
+    relaunch();
+    CarsViewController* arabic = openCarList();
+    ASSERT_TRUE(arabic);
+    EXPECT_EQ(arabic->layoutDirection(), Qt::RightToLeft);
+    ASSERT_TRUE(waitFor([&] { return newRow(arabic); }));
+    expectPlateLeftToRight(newRow(arabic)->carModelWithPlateNumberLabel, plate);
+    EXPECT_TRUE(newRow(arabic)->accessibleName().contains(plate));
+}
+
+} // namespace
