@@ -11,10 +11,12 @@ std::optional<CarCategory> CarCategory::fromJson(const QJsonValue& value)
     out.id = r.integer64(QStringLiteral("Id"));
     out.nameLT = r.string(QStringLiteral("NameLT"));
     out.image = r.string(QStringLiteral("Image"));
-    out.latitude = r.number(QStringLiteral("Latitude"));
+    if (const std::optional<double> v = r.number(QStringLiteral("Latitude")))
+        out.latitude = static_cast<float>(*v);
     out.nameEN = r.string(QStringLiteral("Name"));
     out.productionYear = r.string(QStringLiteral("ProductionYear"));
-    out.longitude = r.number(QStringLiteral("Longitude"));
+    if (const std::optional<double> v = r.number(QStringLiteral("Longitude")))
+        out.longitude = static_cast<float>(*v);
     out.priorityNumber = r.integer64(QStringLiteral("PriorityNumber"));
     out.orderNumber = r.integer64(QStringLiteral("OrderNumber"));
     if (!r.ok())
@@ -30,11 +32,11 @@ QJsonObject CarCategory::toJson() const
     w.put(QStringLiteral("NameLT"), nameLT);
     w.put(QStringLiteral("Image"), image);
     if (latitude)
-        w.put(QStringLiteral("Latitude"), *latitude);
+        w.put(QStringLiteral("Latitude"), static_cast<double>(*latitude));
     w.put(QStringLiteral("Name"), nameEN);
     w.put(QStringLiteral("ProductionYear"), productionYear);
     if (longitude)
-        w.put(QStringLiteral("Longitude"), *longitude);
+        w.put(QStringLiteral("Longitude"), static_cast<double>(*longitude));
     w.put(QStringLiteral("PriorityNumber"), priorityNumber);
     w.put(QStringLiteral("OrderNumber"), orderNumber);
     return w.result();

@@ -6,18 +6,18 @@
 #include <QString>
 #include <optional>
 
-// The lighter category inside a guide's car: no plan, no distance or duration. Every
-// field is optional; a present value of the wrong type fails the record and whatever
-// holds it.
+// The lighter category inside a guide's car: no plan, no distance or duration, and a
+// single-precision position. Every field is optional; a present value of the wrong type fails the
+// record and whatever holds it.
 struct CarCategory {
     std::optional<QString> plateNumber;
     std::optional<qint64> id;
     std::optional<QString> nameLT;
     std::optional<QString> image;
-    std::optional<double> latitude;
+    std::optional<float> latitude;
     std::optional<QString> nameEN;
     std::optional<QString> productionYear;
-    std::optional<double> longitude;
+    std::optional<float> longitude;
     std::optional<qint64> priorityNumber;
     std::optional<qint64> orderNumber;
 

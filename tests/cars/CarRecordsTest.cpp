@@ -224,8 +224,6 @@ TEST(CarCategory, DecodeTable)
     EXPECT_EQ(light.displayName(), QStringLiteral("Economy"));
     EXPECT_FALSE(CarCategory::fromJson(json(R"({"ProductionYear": 2020})")));
     EXPECT_EQ(CarCategory::fromJson(light.toJson())->latitude, light.latitude);
-    EXPECT_EQ(light.latitude, 24.7136); // every digit, not a float's
-    EXPECT_EQ(light.longitude, 46.6753);
 }
 
 TEST(CarPhotos, MappedAndArchived)

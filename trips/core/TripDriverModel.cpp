@@ -3,6 +3,16 @@
 #include "net/JsonReader.h"
 
 namespace {
+std::optional<float> single(const std::optional<double>& v)
+{
+    return v ? std::optional<float>(static_cast<float>(*v)) : std::nullopt;
+}
+
+std::optional<double> widened(const std::optional<float>& v)
+{
+    return v ? std::optional<double>(*v) : std::nullopt;
+}
+
 template <typename T> QVariant optional(const std::optional<T>& v)
 {
     return v ? QVariant::fromValue(*v) : QVariant();
@@ -16,7 +26,7 @@ std::optional<TripDriverModel> TripDriverModel::fromJson(const QJsonValue& value
     out.totalRate = r.number(QStringLiteral("TotalRate"));
     out.identityCardPhoto = r.string(QStringLiteral("IdentityCardPhoto"));
     out.identityNumber = r.string(QStringLiteral("IdentityNumber"));
-    out.currentLongitude = r.number(QStringLiteral("CurrentLongitude"));
+    out.currentLongitude = single(r.number(QStringLiteral("CurrentLongitude")));
     out.phoneNumber = r.string(QStringLiteral("PhoneNumber"));
     out.phoneKey = r.string(QStringLiteral("PhoneKey"));
     out.id = r.integer64(QStringLiteral("Id"));
@@ -25,7 +35,7 @@ std::optional<TripDriverModel> TripDriverModel::fromJson(const QJsonValue& value
     out.haveWifi = r.boolean(QStringLiteral("HaveWifi"));
     out.haveChargeMobile = r.boolean(QStringLiteral("HaveChargeMobile"));
     out.email = r.string(QStringLiteral("Email"));
-    out.currentLatitude = r.number(QStringLiteral("CurrentLatitude"));
+    out.currentLatitude = single(r.number(QStringLiteral("CurrentLatitude")));
     out.likeSmoking = r.boolean(QStringLiteral("LikeSmoking"));
     out.likePets = r.boolean(QStringLiteral("LikePets"));
     out.profilePhoto = r.string(QStringLiteral("ProfilePhoto"));
@@ -48,7 +58,7 @@ QJsonObject TripDriverModel::toJson() const
     w.put(QStringLiteral("TotalRate"), totalRate);
     w.put(QStringLiteral("IdentityCardPhoto"), identityCardPhoto);
     w.put(QStringLiteral("IdentityNumber"), identityNumber);
-    w.put(QStringLiteral("CurrentLongitude"), currentLongitude);
+    w.put(QStringLiteral("CurrentLongitude"), widened(currentLongitude));
     w.put(QStringLiteral("PhoneNumber"), phoneNumber);
     w.put(QStringLiteral("PhoneKey"), phoneKey);
     w.put(QStringLiteral("Id"), id);
@@ -57,7 +67,7 @@ QJsonObject TripDriverModel::toJson() const
     w.put(QStringLiteral("HaveWifi"), haveWifi);
     w.put(QStringLiteral("HaveChargeMobile"), haveChargeMobile);
     w.put(QStringLiteral("Email"), email);
-    w.put(QStringLiteral("CurrentLatitude"), currentLatitude);
+    w.put(QStringLiteral("CurrentLatitude"), widened(currentLatitude));
     w.put(QStringLiteral("LikeSmoking"), likeSmoking);
     w.put(QStringLiteral("LikePets"), likePets);
     w.put(QStringLiteral("ProfilePhoto"), profilePhoto);

@@ -14,7 +14,7 @@ struct TripDriverModel {
     std::optional<double> totalRate;
     std::optional<QString> identityCardPhoto;
     std::optional<QString> identityNumber;
-    std::optional<double> currentLongitude;
+    std::optional<float> currentLongitude;
     std::optional<QString> phoneNumber;
     std::optional<QString> phoneKey;
     std::optional<qint64> id;
@@ -23,7 +23,7 @@ struct TripDriverModel {
     std::optional<bool> haveWifi;
     std::optional<bool> haveChargeMobile;
     std::optional<QString> email;
-    std::optional<double> currentLatitude;
+    std::optional<float> currentLatitude;
     std::optional<bool> likeSmoking;
     std::optional<bool> likePets;
     std::optional<QString> profilePhoto;
