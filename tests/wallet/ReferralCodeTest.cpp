@@ -154,6 +154,19 @@ TEST_F(ReferralCodeTest, ConvertingAgainstTheServerRefreshesThePointsAndCreditsT
     ASSERT_TRUE(
         waitFor([&] { return qobject_cast<AlertController*>(screen->presentedViewController()); }));
     EXPECT_EQ(AppUser::shared().userData()->referralPoints, 900);
+
+    // A 200 envelope without a model is a failure too: the stored user is not replaced
+    // by an empty record.
+    qobject_cast<AlertController*>(screen->presentedViewController())->triggerAction(0);
+    ASSERT_TRUE(waitFor([&] { return !screen->presentedViewController(); }));
+    server.scriptNext(QStringLiteral("Users/GetUserProfile"),
+        DevReply { .status = 200, .body = R"({"metas":{"result":1}})" });
+    screen->getUserProfile();
+    ASSERT_TRUE(
+        waitFor([&] { return qobject_cast<AlertController*>(screen->presentedViewController()); }));
+    ASSERT_TRUE(AppUser::shared().userData());
+    EXPECT_EQ(AppUser::shared().userData()->referralPoints, 900);
+    EXPECT_EQ(AppUser::shared().userData()->userReferralCode, QStringLiteral("TAVRO1"));
 }
 
 TEST_F(ReferralCodeTest, CopyAndShareCarryTheSentenceWithTheCodeAndTheLink)
