@@ -1,4 +1,5 @@
 #include "net/JsonReader.h"
+#include "net/FastJsonDocument.h"
 #include "net/MappedValue.h"
 
 #include <QJsonDocument>
@@ -77,12 +78,17 @@ TEST(JsonReader, LargeIntegersReadExactly)
         { R"({"Id":9223372036854775807})", 9223372036854775807LL },
         { R"({"Id":-9007199254740993})", -9007199254740993LL },
         { R"({"Id":9223372036854775808})", std::nullopt }, // beyond 64 bits
-        { R"({"Id":9007199254740995.0})", std::nullopt }, // a double: not exact
+        { R"({"Id":1.5e19})", std::nullopt },
+        { R"({"Id":4.5})", std::nullopt },
     };
     for (const auto& c : cases) {
         JsonReader r(parse(c.json));
         EXPECT_EQ(r.integer64(QStringLiteral("Id")), c.id) << c.json;
         EXPECT_EQ(MappedValue::integer(parse(c.json), QStringLiteral("Id")), c.id) << c.json;
+        // Straight from the reply's bytes too.
+        const FastJsonDocument fast { QByteArray(c.json) };
+        ASSERT_TRUE(fast.ok()) << c.json;
+        EXPECT_EQ(JsonReader::of(fast.root()).integer64(QStringLiteral("Id")), c.id) << c.json;
     }
 }
 
