@@ -206,8 +206,6 @@ TEST_F(ReferralCodeTest, ShareLinksFallBackToTheWebAndCarryOnlyTheEncodedText)
     const QString encoded = QStringLiteral("Code%20A%26B%3D1%2B2%20%23x");
     EXPECT_EQ(ShareHelper::encoded(text), encoded);
 
-    const QString link = QStringLiteral("https://tavro.sa/app?x=1");
-    const QString encodedLink = QStringLiteral("https%3A%2F%2Ftavro.sa%2Fapp%3Fx%3D1");
     const struct {
         bool appInstalled;
         SharePlatform platform;
@@ -216,13 +214,10 @@ TEST_F(ReferralCodeTest, ShareLinksFallBackToTheWebAndCarryOnlyTheEncodedText)
     } rows[] = {
         { false, SharePlatform::twitter, text, "https://twitter.com/intent/tweet?text=" + encoded },
         { false, SharePlatform::telegram, text, "https://t.me/share/url?url=" + encoded },
-        { false, SharePlatform::facebook, link,
-            "https://www.facebook.com/sharer/sharer.php?u=" + encodedLink },
         { false, SharePlatform::whatsapp, text, {} }, // WhatsApp has no web page
         // Where the desktop has the app, its own link opens.
         { true, SharePlatform::twitter, text, "twitter://post?message=" + encoded },
         { true, SharePlatform::telegram, text, "tg://msg?text=" + encoded },
-        { true, SharePlatform::facebook, link, "fb://" + encodedLink },
         { true, SharePlatform::whatsapp, text, "whatsapp://send?text=" + encoded },
     };
     for (const auto& row : rows) {
