@@ -268,7 +268,7 @@ void SplashViewController::fetchMetaData()
                 [self, failure, body = reply.body, ok = reply.status == 200](
                     const CustomAPIError& error) {
                     // A 200 that does not decode is explained as one without a record.
-                    if (ok && error == CustomAPIError::decodingError && self) {
+                    if (ok && self) {
                         self->showMetaDataFailure(replyMessage(body).value_or(
                             CustomAPIError(CustomAPIError::internalServerError).message()));
                         return;

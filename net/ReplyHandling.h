@@ -37,12 +37,20 @@ CustomAPIError errorForCode(qint64 code);
 
 } // namespace ReplyHandling
 
+// Whether a present "model" is of T's JSON kind (record, list, flag, number, text).
+// One of another kind is the route's other answer (a flag where a record is read) and
+// reads as an absent model; one of T's kind that does not decode is a broken reply.
+template <Codable T> bool isModelKind(const QJsonValue& model)
+{
+    return ModelCodec<T>::encode(T {}).type() == model.type();
+}
+
 // The model of a reply body, or nothing when the body does not decode. An object
-// with a "model" member yields that member decoded as T (absent when null), whatever
-// its "metas" and "errors" say; it does not decode when the member is no T. Any other
-// object is an envelope: its (absent) model when it decodes as one, else it does not
-// decode (read as a bare T it would fabricate an empty record). A body that is no
-// object is a bare T.
+// with a "model" member yields that member decoded as T (absent when null or of
+// another kind), whatever its "metas" and "errors" say; it does not decode when the
+// member is of T's kind but no T. Any other object is an envelope: its (absent) model
+// when it decodes as one, else it does not decode (read as a bare T it would fabricate
+// an empty record). A body that is no object is a bare T.
 template <Codable T>
 std::optional<std::optional<T>> decodeEnvelope(const std::optional<QByteArray>& body)
 {
@@ -59,7 +67,9 @@ std::optional<std::optional<T>> decodeEnvelope(const std::optional<QByteArray>& 
                 if (model->isNull())
                     return Decoded(std::optional<T>());
                 std::optional<T> decoded = T::fromJson(*model);
-                return decoded ? Decoded(std::move(decoded)) : std::nullopt;
+                if (decoded)
+                    return Decoded(std::move(decoded));
+                return isModelKind<T>(model->toQt()) ? std::nullopt : Decoded(std::optional<T>());
             }
         }
     }
@@ -73,7 +83,9 @@ std::optional<std::optional<T>> decodeEnvelope(const std::optional<QByteArray>& 
             if (model.isNull())
                 return Decoded(std::optional<T>());
             std::optional<T> decoded = ModelCodec<T>::decode(model);
-            return decoded ? Decoded(std::move(decoded)) : std::nullopt;
+            if (decoded)
+                return Decoded(std::move(decoded));
+            return isModelKind<T>(model) ? std::nullopt : Decoded(std::optional<T>());
         }
         if (const auto envelope = GenericModelCodable<T>::fromJson(*json))
             return Decoded(envelope->model);
@@ -105,9 +117,9 @@ template <Codable T> std::optional<qint64> failureErrorNumber(const QByteArray& 
     return envelope->errors ? envelope->errors->errorNumber() : 0;
 }
 
-// Status 200 is a success (the model may be absent) when its body decodes, and the
-// decoding failure when it does not; 401 ends the session; any other status fails
-// with the case of the reply's error number.
+// Status 200 is a success (the model may be absent) when its body decodes, and fails
+// as an error body that does not decode (internalServerError) when it does not; 401 ends the
+// session; any other status fails with the case of the reply's error number.
 template <Codable T>
 void handleEnvelopeResponse(const HttpResponse& reply, const ReplyHandling::Success& success,
     const ReplyHandling::Failure& failure)
@@ -121,7 +133,7 @@ void handleEnvelopeResponse(const HttpResponse& reply, const ReplyHandling::Succ
         if (std::optional<std::optional<T>> model = decodeEnvelope<T>(reply.body))
             success(AnyModel::of<T>(std::move(*model)));
         else
-            failure(CustomAPIError::decodingError);
+            failure(CustomAPIError::internalServerError);
         return;
     }
     if (reply.status == 401) {

@@ -262,7 +262,7 @@ TEST_F(PassengerHomePresenterTest, Advertisements)
         { "failure", DevServer::errorReply(500, 3), { "loader", "dismiss", "apiError:3" }, 0 },
         // A list that does not decode is a failure, not an answer without rows.
         { "undecodable list", DevServer::modelReply(QJsonArray { QJsonObject { { "Id", "x" } } }),
-            { "loader", "dismiss", "apiError:1000" }, 0 },
+            { "loader", "dismiss", "apiError:500" }, 0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -334,7 +334,7 @@ TEST_F(PassengerHomeVCTest, AdvertisementsThatDoNotDecodeShowTheFailureAndKeepTh
         ASSERT_TRUE(waitFor([&] {
             auto* failure = qobject_cast<ApiErrorBackgroundView*>(
                 ListBackground::backgroundView(home->collectionView()));
-            return failure && failure->error() == CustomAPIError::decodingError;
+            return failure && failure->error() == CustomAPIError::internalServerError;
         }));
         EXPECT_TRUE(home->searchHeader()->isVisible());
         ASSERT_EQ(home->boxes().size(), 3);

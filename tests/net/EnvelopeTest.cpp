@@ -146,7 +146,8 @@ TEST(Envelope, BodiesThatDoNotDecodeAreToldFromAbsentModels)
         { R"({"Id":3,"Name":"a"})", absent },
         { R"({"metas":{"result":1}})", fails }, // never an empty record
         { R"({"errors":{"Code":"6"}})", fails },
-        { R"({"model":"text"})", fails },
+        { R"({"model":"text"})", absent }, // another kind: the route's other answer
+        { R"({"model":true})", absent },
         { R"({"model":{"Id":"x"}})", fails },
         { "", fails },
         { "<html><body>maintenance</body></html>", fails },
@@ -160,7 +161,9 @@ TEST(Envelope, BodiesThatDoNotDecodeAreToldFromAbsentModels)
     }
     EXPECT_FALSE(decodeEnvelope<TestRecord>(std::nullopt));
     EXPECT_EQ(decodeEnvelope<QList<TestRecord>>(QByteArray(R"([{"Id":1}])"))->value().size(), 1);
-    EXPECT_FALSE(decodeEnvelope<QList<TestRecord>>(QByteArray(R"({"model":{"Id":1}})")));
+    EXPECT_FALSE(decodeEnvelope<QList<TestRecord>>(QByteArray(R"({"model":[{"Id":"x"}]})")));
+    EXPECT_EQ(decodeEnvelope<QList<TestRecord>>(QByteArray(R"({"model":{"Id":1}})")),
+        std::optional<std::optional<QList<TestRecord>>>(std::optional<QList<TestRecord>>()));
 }
 
 TEST(Envelope, AnyModelTellsAbsentFromPresent)

@@ -211,7 +211,7 @@ TEST_F(PassengerTrips, AFailedFirstPageShowsTheFailureBackground)
         { "server error", DevServer::errorReply(500, 500), CustomAPIError::internalServerError },
         { "no reply", DevReply { 0, {}, {}, 0, true }, CustomAPIError::NetworkError },
         { "200 that is no JSON", DevReply { 200, "<html>busy</html>" },
-            CustomAPIError::decodingError },
+            CustomAPIError::internalServerError },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -92,7 +92,7 @@ TEST_F(TripDetailsScreen, AFailedLoadShowsTheFailureNotAnEmptyRecord)
         CustomAPIError error;
     } cases[] = {
         { "server error", DevServer::errorReply(500, 500), CustomAPIError::internalServerError },
-        { "200 that is no JSON", DevReply { 200, "<html/>" }, CustomAPIError::decodingError },
+        { "200 that is no JSON", DevReply { 200, "<html/>" }, CustomAPIError::internalServerError },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -143,7 +143,7 @@ TEST_F(WalletScreenTest, ARepliesBodyThatDoesNotDecodeShowsTheFailure)
     QPointer<WalletVC> wallet = open();
     ASSERT_TRUE(wallet && settled(wallet));
     ASSERT_TRUE(waitFor([&] { return emptyState(wallet) != nullptr; }));
-    EXPECT_EQ(emptyState(wallet)->error(), CustomAPIError::decodingError);
+    EXPECT_EQ(emptyState(wallet)->error(), CustomAPIError::internalServerError);
 
     wallet->refreshTransactions();
     ASSERT_TRUE(waitFor([&] { return !emptyState(wallet) && wallet->tableView->count() > 0; }));
@@ -152,7 +152,7 @@ TEST_F(WalletScreenTest, ARepliesBodyThatDoesNotDecodeShowsTheFailure)
     server.scriptNext(route, DevReply { 200, R"({"model":{"TotalAmount":12)" });
     wallet->refreshTransactions();
     ASSERT_TRUE(waitFor([&] { return emptyState(wallet) != nullptr; }));
-    EXPECT_EQ(emptyState(wallet)->error(), CustomAPIError::decodingError);
+    EXPECT_EQ(emptyState(wallet)->error(), CustomAPIError::internalServerError);
     EXPECT_EQ(wallet->totalBalanceLabel->text(), balance);
 }
 
