@@ -160,6 +160,11 @@ struct CaptainRideRoadTest : CaptainFixture {
         ASSERT_TRUE(waitFor([&] { return tabs(); }));
         findHome();
         ASSERT_TRUE(home);
+        // The new home starts the hub again; its handshake is timed on the app's clock.
+        ASSERT_TRUE(waitFor([&] {
+            return SocketManager::shared().isSubscribedToEvents()
+                && server.hub().clientCount() == 1;
+        }));
     }
 };
 
@@ -366,7 +371,8 @@ TEST_F(CaptainRideRoadTest, AnInstantRideFromLaunchThroughARelaunchToTheRatingAn
     // one accept button; his reject takes it off the screen.
     const qint64 nextOffer = server.captainRoad().offerTo(2);
     ASSERT_GT(nextOffer, 0);
-    ASSERT_TRUE(waitFor([&] { return offerPopup() && offerPopup()->cells().size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return offerPopup() && offerPopup()->cells().size() == 1; }))
+        << offerPopups().size() << " offer popups";
     pass(TripManager::tickMs);
     EXPECT_GE(count("GetArroundMeOfferTrips"), 1);
     ASSERT_EQ(offerPopups().size(), 1);
