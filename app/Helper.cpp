@@ -498,6 +498,7 @@ void Helper::presentPlaceAutocomplete(ViewController* caller)
     screen->secondaryTextColor = QColor(QStringLiteral("#3DA0D8"));
     screen->placeholderText = L(QStringLiteral("Search"));
     screen->cancelText = L(QStringLiteral("Cancel"));
+    screen->noResultsText = L(QStringLiteral("no_places_found"));
     if (dynamic_cast<PlaceAutocompleteDelegate*>(caller))
         screen->delegate = caller;
     screen->setModalPresentationStyle(ViewController::ModalPresentationStyle::FullScreen);

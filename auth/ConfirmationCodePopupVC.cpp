@@ -1,6 +1,7 @@
 #include "auth/ConfirmationCodePopupVC.h"
 
 #include "auth/ConfirmationCodePopupVCDelegate.h"
+#include "platform/uikit/NumberField.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/CustomButton.h"
@@ -53,6 +54,7 @@ void ConfirmationCodePopupVC::viewDidLoad()
     codeTextField->setMinimumHeight(52);
     codeTextField->setFont(AppFont::font(AppFont::Weight::bold, 22));
     codeTextField->setInputMethodHints(Qt::ImhDigitsOnly);
+    NumberField::install(codeTextField);
     codeTextField->setStyleSheet(
         QStringLiteral("QLineEdit { background: #F4F5F7; border: none; border-radius: 12px; }"));
     // Codes are digits, whatever the reading direction.

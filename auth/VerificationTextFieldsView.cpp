@@ -1,7 +1,7 @@
 #include "auth/VerificationTextFieldsView.h"
-#include "platform/StringExtensions.h"
 
 #include "auth/VerificationTextFieldsViewDelegate.h"
+#include "platform/NumberReader.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/PhoneView.h"
@@ -82,7 +82,7 @@ bool VerificationTextFieldsView::textFieldShouldChangeCharacters(
     const int index = int(all.indexOf(field));
     if (index < 0)
         return false;
-    const QString text = StringExtensions::englishDigits(replacement);
+    const QString text = NumberReader::asciiText(replacement);
     for (const QChar c : text) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;

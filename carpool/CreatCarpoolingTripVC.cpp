@@ -6,8 +6,8 @@
 #include "carpool/CarPickerItem.h"
 #include "carpool/CreatCarpoolingTripPresenter.h"
 #include "carpool/ReviewTripDetailsVC.h"
-#include "platform/StringExtensions.h"
 #include "platform/uikit/NavigationController.h"
+#include "platform/uikit/NumberField.h"
 #include "ui/Alerts.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
@@ -143,6 +143,7 @@ void CreatCarpoolingTripVC::buildForm()
         { seatTotalPriceTextField, expectedPriceTextField, seatPriceTextField }) {
         priced->suffixLabel->setText(L(QStringLiteral("SAR")));
         priced->textField->setInputMethodHints(Qt::ImhDigitsOnly);
+        NumberField::install(priced->textField);
     }
     tripInfoTitleLabel = titleLabel(QStringLiteral("trip_description"));
     infoTextField = new TextViewWithPlaceholder;
@@ -297,10 +298,7 @@ void CreatCarpoolingTripVC::openSeatPicker()
 
 void CreatCarpoolingTripVC::didChangeTextWithField()
 {
-    QLineEdit* field = seatPriceTextField->textField;
-    const QString ascii = StringExtensions::englishDigits(field->text());
-    if (ascii != field->text())
-        field->setText(ascii);
+    NumberField::normalize(seatPriceTextField->textField);
 }
 
 void CreatCarpoolingTripVC::seatPriceDidEndEditing()

@@ -5,6 +5,7 @@
 #include "cars/core/AddCarViewControllerDelegate.h"
 #include "platform/Dispatch.h"
 #include "platform/uikit/NavigationController.h"
+#include "platform/uikit/NumberField.h"
 #include "platform/uikit/ViewTag.h"
 #include "ui/Alerts.h"
 #include "ui/AppColors.h"
@@ -145,6 +146,7 @@ void AddCarViewController::viewDidLoad()
     column->addSpacing(6);
     carSequenceNumLabel = makeLabel(form);
     carSequenceNumTextField = makeField(form, QStringLiteral("carSequenceNumTextField"));
+    NumberField::install(carSequenceNumTextField);
     column->addWidget(carSequenceNumLabel);
     column->addWidget(carSequenceNumTextField);
 

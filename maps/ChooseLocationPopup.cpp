@@ -59,6 +59,8 @@ void ChooseLocationPopup::viewDidLoad()
     field->setMinimumHeight(44);
     field->setStyleSheet(QStringLiteral(
         "QLineEdit { background: #F1F2F4; border: none; border-radius: 10px; padding: 0 12px; }"));
+    // Only the user's tap opens the search, not the focus a showing window hands out.
+    field->setFocusPolicy(Qt::ClickFocus);
     field->installEventFilter(this);
     row->addWidget(icon);
     row->addWidget(field, 1);
@@ -185,6 +187,12 @@ void ChooseLocationPopup::openAutocomplete()
 
 void ChooseLocationPopup::reportPlace(const PlaceDetails& place)
 {
+    // A form that takes searched places itself sets the point through its map point picker,
+    // opened at the place; any other form takes the place's point as it is.
+    if (auto* places = dynamic_cast<FetchPlaceDelegate*>(delegate.data())) {
+        places->didFetchPlace(place);
+        return;
+    }
     if (ChooseLocationPopupDelegate* d = locationDelegate())
         d->didChooseLocation(
             Location(place.coordinate), kind, place.formattedAddress.value_or(QString()));

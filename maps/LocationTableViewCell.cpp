@@ -3,7 +3,6 @@
 #include "ui/AppFont.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -23,12 +22,6 @@ LocationTableViewCell::LocationTableViewCell(QWidget* parent)
     layout->addWidget(title);
     layout->addWidget(caption);
     setMinimumHeight(56);
-}
-
-void LocationTableViewCell::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (rect().contains(event->position().toPoint()))
-        Q_EMIT tapped();
 }
 
 void LocationTableViewCell::paintEvent(QPaintEvent*)

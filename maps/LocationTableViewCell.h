@@ -4,7 +4,8 @@
 
 class QLabel;
 
-// One row of a location list: a title over a caption, no selection highlight.
+// One row of a location list: a title over a caption, no selection highlight. It leaves the
+// mouse to its list, which reports the tap as the row's selection.
 class LocationTableViewCell : public QWidget {
     Q_OBJECT
 public:
@@ -15,11 +16,7 @@ public:
     QLabel* addressTitleLabel() const { return title; }
     QLabel* addressCaptionLabel() const { return caption; }
 
-Q_SIGNALS:
-    void tapped();
-
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

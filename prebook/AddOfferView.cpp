@@ -1,6 +1,6 @@
 #include "prebook/AddOfferView.h"
 
-#include "platform/StringExtensions.h"
+#include "platform/uikit/NumberField.h"
 #include "prebook/OfferTextField.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
@@ -60,6 +60,7 @@ AddOfferView::AddOfferView(QWidget* parent)
     layout->addWidget(addOfferButton);
 
     connect(offerTextField, &QLineEdit::textEdited, this, [this] { didChangeText(); });
+    NumberField::install(offerTextField);
     connect(offerTextField, &OfferTextField::editingEnded, this, [this](const QString& text) {
         if (didEndEditing)
             didEndEditing(text);
@@ -85,13 +86,7 @@ bool AddOfferView::shouldChangeCharacters(
 
 void AddOfferView::didChangeText()
 {
-    const QString text = offerTextField->text();
-    const QString ascii = StringExtensions::englishDigits(text);
-    if (ascii != text) {
-        const int cursor = offerTextField->cursorPosition();
-        offerTextField->setText(ascii);
-        offerTextField->setCursorPosition(cursor);
-    }
+    NumberField::normalize(offerTextField);
 }
 
 void AddOfferView::didTapOnSend()

@@ -2,6 +2,7 @@
 
 #include "auth/core/AppUser.h"
 #include "platform/Dispatch.h"
+#include "platform/NumberReader.h"
 #include "platform/uikit/AlertController.h"
 #include "platform/uikit/ImageAssets.h"
 #include "platform/uikit/NavigationController.h"
@@ -167,11 +168,7 @@ void PrebookingTripDetailsVC::viewDidLoad()
     addOfferView->didEndEditing = [self](const QString& text) {
         if (!self)
             return;
-        self->presenter()->driverFees.reset();
-        bool ok = false;
-        const double value = QLocale::c().toDouble(text, &ok);
-        if (ok && !text.isEmpty())
-            self->presenter()->driverFees = value;
+        self->presenter()->driverFees = NumberReader::decimal(text);
     };
     addOfferView->didTapOnSubmitOffer = [self] {
         if (self)

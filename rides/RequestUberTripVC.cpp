@@ -188,7 +188,9 @@ void RequestUberTripVC::viewWillAppear(bool animated)
 void RequestUberTripVC::viewDidAppear(bool animated)
 {
     ViewControllerWithTitle::viewDidAppear(animated);
-    if (isOpenedBefore)
+    // Shown again as a screen it presented closes its own (the chooser's place search): the
+    // chooser is still up and no second one opens.
+    if (isOpenedBefore || presentedViewController())
         return;
     if (userLocation && !destinationLocation) {
         openChooser(false);

@@ -6,11 +6,11 @@
 #include "home/TagsView.h"
 #include "net/SingletonFileManager.h"
 #include "platform/Dispatch.h"
-#include "platform/StringExtensions.h"
 #include "platform/uikit/AlertAction.h"
 #include "platform/uikit/AlertController.h"
 #include "platform/uikit/DocumentPicker.h"
 #include "platform/uikit/NavigationController.h"
+#include "platform/uikit/NumberField.h"
 #include "tourism/AddEditTourGuidePresenter.h"
 #include "tourism/AreaPickerItem.h"
 #include "tourism/ServiceTagsListVC.h"
@@ -114,11 +114,7 @@ void AddEditTourGuideVC::viewDidLoad()
 
     for (QLineEdit* number : { expericenceTextField.data(), hourCostTextField.data() }) {
         number->setInputMethodHints(Qt::ImhDigitsOnly);
-        connect(number, &QLineEdit::textEdited, this, [number](const QString& text) {
-            const QString ascii = StringExtensions::englishDigits(text);
-            if (ascii != text)
-                number->setText(ascii);
-        });
+        NumberField::install(number);
     }
     for (QLineEdit* tapOnly :
         { areasTextField.data(), languagesTextField.data(), guideLicenseTextField.data() }) {

@@ -80,8 +80,12 @@ void ActivityLoader::stop()
     if (!running)
         return;
     running = false;
-    if (cover)
+    // Hidden at once: until its deferred deletion it would still take the taps meant for the
+    // screen under it.
+    if (cover) {
+        cover->hide();
         cover->deleteLater();
+    }
     cover = nullptr;
     Q_EMIT runningChanged(false);
 }

@@ -1,6 +1,6 @@
 #include "ui/PhoneView.h"
 
-#include "platform/StringExtensions.h"
+#include "platform/uikit/NumberField.h"
 
 #include "platform/uikit/ViewTag.h"
 #include "ui/AppColors.h"
@@ -112,6 +112,7 @@ void PhoneView::configure()
     connect(phoneTextField, &QLineEdit::textEdited, this, &PhoneView::textEdited);
     connect(phoneTextField, &QLineEdit::textChanged, this,
         [this]() { accepted = phoneTextField->text(); });
+    NumberField::install(phoneTextField);
     connect(phoneTextField, &QLineEdit::editingFinished, this, [this]() {
         if (!phoneTextField->hasFocus())
             textFieldDidEndEditing(phoneTextField);
@@ -128,12 +129,7 @@ void PhoneView::didChangeTextWithField()
 {
     if (!phoneTextField)
         return;
-    const QString converted = StringExtensions::englishDigits(phoneTextField->text());
-    if (converted != phoneTextField->text()) {
-        const int cursor = phoneTextField->cursorPosition();
-        phoneTextField->setText(converted);
-        phoneTextField->setCursorPosition(cursor);
-    }
+    NumberField::normalize(phoneTextField);
     accepted = phoneTextField->text();
 }
 

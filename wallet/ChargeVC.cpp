@@ -3,8 +3,8 @@
 #include "app/core/AnalyticsManager.h"
 #include "app/core/AppNotificationNames.h"
 #include "platform/NotificationCenter.h"
-#include "platform/StringExtensions.h"
 #include "platform/uikit/NavigationController.h"
+#include "platform/uikit/NumberField.h"
 #include "ui/Alerts.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
@@ -86,9 +86,7 @@ void ChargeVC::viewWillAppear(bool animated)
 
 void ChargeVC::didChangeTextWithField()
 {
-    const QString ascii = StringExtensions::englishDigits(moneyAmountTextField->text());
-    if (ascii != moneyAmountTextField->text())
-        moneyAmountTextField->setText(ascii);
+    NumberField::normalize(moneyAmountTextField);
 }
 
 void ChargeVC::charge()

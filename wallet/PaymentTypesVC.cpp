@@ -1,7 +1,7 @@
 #include "wallet/PaymentTypesVC.h"
 
 #include "app/core/AppConstants.h"
-#include "platform/StringExtensions.h"
+#include "platform/uikit/NumberField.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/CustomButton.h"
@@ -135,9 +135,7 @@ void PaymentTypesVC::selectItem(int item)
 
 void PaymentTypesVC::didChangeTextWithField()
 {
-    const QString ascii = StringExtensions::englishDigits(amountTextField->text());
-    if (ascii != amountTextField->text())
-        amountTextField->setText(ascii);
+    NumberField::normalize(amountTextField);
 }
 
 void PaymentTypesVC::next()

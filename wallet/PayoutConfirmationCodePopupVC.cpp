@@ -5,6 +5,7 @@
 #include "net/ReplyHandling.h"
 #include "platform/Dispatch.h"
 #include "platform/NotificationCenter.h"
+#include "platform/uikit/NumberField.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/CustomButton.h"
@@ -48,6 +49,7 @@ void PayoutConfirmationCodePopupVC::viewDidLoad()
     codeTextField->setObjectName(QStringLiteral("codeTextField"));
     codeTextField->setFont(AppFont::font(AppFont::Weight::semiBold, 18));
     codeTextField->setAlignment(Qt::AlignCenter);
+    NumberField::install(codeTextField);
     codeTextField->setFixedHeight(50);
     codeTextField->setStyleSheet(QStringLiteral(
         "QLineEdit { border: 1px solid #E5E7EB; border-radius: 12px; background: white; }"));

@@ -1,7 +1,7 @@
 #include "wallet/PayoutVC.h"
 
 #include "auth/core/AppUser.h"
-#include "platform/StringExtensions.h"
+#include "platform/uikit/NumberField.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/CountryPickerView.h"
@@ -93,11 +93,7 @@ void PayoutVC::viewDidLoad()
     enterAmountLabel->setText(L(QStringLiteral("enter_amount")));
     nextButton->setText(L(QStringLiteral("next")));
     errorLabel->clear();
-    connect(amountTextField, &QLineEdit::textEdited, this, [this] {
-        const QString ascii = StringExtensions::englishDigits(amountTextField->text());
-        if (ascii != amountTextField->text())
-            amountTextField->setText(ascii);
-    });
+    NumberField::install(amountTextField);
     amountTextField->installEventFilter(this);
     connect(nextButton, &QPushButton::clicked, this, &PayoutVC::send);
     showBalance(0);

@@ -2,8 +2,8 @@
 
 #include "app/core/AppNotificationNames.h"
 #include "platform/NotificationCenter.h"
-#include "platform/StringExtensions.h"
 #include "platform/uikit/NavigationController.h"
+#include "platform/uikit/NumberField.h"
 #include "ui/Alerts.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
@@ -103,13 +103,8 @@ void WithdrawMoneyVC::viewDidLoad()
     withdrawDescLabel->setText(L(QStringLiteral("the_money_transferred_within_24_hour")));
     withdrawTitleLabel->setText(L(screenTitle));
 
-    for (QLineEdit* field : { moneyAmountTextField.data(), ibanNumberTextField.data() }) {
-        connect(field, &QLineEdit::textEdited, this, [field] {
-            const QString ascii = StringExtensions::englishDigits(field->text());
-            if (ascii != field->text())
-                field->setText(ascii);
-        });
-    }
+    for (QLineEdit* field : { moneyAmountTextField.data(), ibanNumberTextField.data() })
+        NumberField::install(field);
     connect(sendButton, &QPushButton::clicked, this, &WithdrawMoneyVC::withdraw);
     presenter = new WithdrawMoneyPresenter(this, this);
     presenter->loadData();

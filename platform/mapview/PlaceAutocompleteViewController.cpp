@@ -46,6 +46,13 @@ void PlaceAutocompleteViewController::viewDidLoad()
     bar->addWidget(field, 1);
     bar->addWidget(cancel);
     layout->addLayout(bar);
+    empty = new QLabel(noResultsText, root);
+    empty->setAlignment(Qt::AlignCenter);
+    empty->setWordWrap(true);
+    empty->setContentsMargins(16, 24, 16, 24);
+    empty->setStyleSheet(QStringLiteral("color: #6B7280; font-size: 15px;"));
+    empty->hide();
+    layout->addWidget(empty);
     list = new QListWidget(root);
     list->setFrameShape(QFrame::NoFrame);
     layout->addWidget(list, 1);
@@ -89,10 +96,14 @@ void PlaceAutocompleteViewController::showPredictions(const QList<PlacePredictio
     shown = predictions;
     if (!list)
         return;
+    empty->setVisible(predictions.isEmpty() && !field->text().trimmed().isEmpty());
     list->clear();
     for (const PlacePrediction& p : predictions) {
         auto* item = new QListWidgetItem(list);
         auto* label = new QLabel;
+        // The row's label leaves the tap to its list, which reports the chosen row.
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->setAccessibleName(p.primaryText);
         label->setTextFormat(Qt::RichText);
         label->setContentsMargins(16, 10, 16, 10);
         label->setText(QStringLiteral("<div style=\"color:%1; font-size:15px;\">%2</div>"

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointer>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -26,11 +27,14 @@ public:
     QColor secondaryTextColor = QColor(QStringLiteral("#3DA0D8"));
     QString placeholderText;
     QString cancelText;
+    // The line shown when a query finds no place.
+    QString noResultsText;
 
     QString sessionToken() const { return token; }
     QLineEdit* searchField() const { return field; }
     QListWidget* resultsList() const { return list; }
     QPushButton* cancelButton() const { return cancel; }
+    QLabel* noResultsLabel() const { return empty; }
     const QList<PlacePrediction>& predictions() const { return shown; }
 
     // What typing does: one query per change, none for blank text.
@@ -47,6 +51,7 @@ private:
     QString token;
     QLineEdit* field = nullptr;
     QListWidget* list = nullptr;
+    QLabel* empty = nullptr;
     QPushButton* cancel = nullptr;
     QList<PlacePrediction> shown;
     quint64 sent = 0;

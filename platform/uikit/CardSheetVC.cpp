@@ -1,5 +1,6 @@
 #include "platform/uikit/CardSheetVC.h"
 
+#include "platform/uikit/NumberField.h"
 #include "platform/uikit/ViewTag.h"
 
 #include <QCheckBox>
@@ -135,6 +136,7 @@ void CardSheetVC::viewDidLoad()
         edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         edit->setInputMethodHints(
             Qt::ImhDigitsOnly | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+        NumberField::install(edit);
     }
     cardHolder->setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
     form->addWidget(cardNumber);

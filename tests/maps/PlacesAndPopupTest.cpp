@@ -12,6 +12,7 @@
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/ViewTag.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/UserTaps.h"
 #include "tests/support/shell/AppDelegateFixture.h"
 #include "ui/RefreshControl.h"
 #include "ui/TavroButton.h"
@@ -131,8 +132,14 @@ TEST_F(PlacesTest, TheReadyMadeSearchScreen)
     spin(50);
     EXPECT_EQ(search->predictions().size(), many);
     EXPECT_EQ(popup->presentedViewController(), search) << "a failure leaves it open";
+    EXPECT_FALSE(search->noResultsLabel()->isVisible());
+    search->searchField()->setText(QStringLiteral("Zzqx"));
+    ASSERT_TRUE(waitFor([&] { return search->predictions().isEmpty(); }, 5000));
+    EXPECT_TRUE(search->noResultsLabel()->isVisible()) << "a query that finds nothing says so";
+    EXPECT_EQ(search->noResultsLabel()->text(), QStringLiteral("No places found"));
     search->searchField()->setText(QStringLiteral("Olaya"));
     ASSERT_TRUE(waitFor([&] { return search->predictions().size() == 1; }, 5000));
+    EXPECT_FALSE(search->noResultsLabel()->isVisible());
 
     // The search screen goes once a place is chosen: keep what is asked of it after that.
     const QByteArray sessionToken = search->sessionToken().toUtf8();
@@ -213,8 +220,10 @@ TEST_F(PopupTest, RowsAndWhatTheyReport)
     auto* first = qobject_cast<LocationTableViewCell*>(table->itemWidget(table->item(0)));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->addressTitleLabel()->text(), QStringLiteral("Choose on the map"));
-    popup->selectRow(0);
-    popup->selectRow(2);
+    EXPECT_FALSE(popup->presentedViewController()) << "the search opens on a tap only";
+    // Rows are tapped as a user taps them: the list, not its row widget, takes the click.
+    ASSERT_TRUE(UserTaps::tapRow(table, QStringLiteral("Choose on the map")));
+    ASSERT_TRUE(UserTaps::tapRow(table, QStringLiteral("Work")));
     EXPECT_EQ(form->reports,
         (QStringList { "map pickup",
             "24.733,46.695 pickup 'الملك فهد, الرياض، منطقة الرياض، المملكة العربية السعودية'" }));

@@ -182,8 +182,16 @@ TEST_F(PrebookScreenTest, CaptainOffersSeesHisOfferAndWithdrawsIt)
     screen->addOfferView->addOfferButton->click();
     EXPECT_FALSE(screen->presenter()->driverFees);
     EXPECT_TRUE(sent().isEmpty());
+    // An empty field: nothing sent and nothing shown.
+    screen->addOfferView->didEndEditing("");
+    screen->addOfferView->addOfferButton->click();
+    EXPECT_FALSE(screen->presenter()->driverFees);
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(alert(), nullptr);
 
-    screen->addOfferView->didEndEditing("90");
+    // Arabic-Indic digits read as the same amount.
+    screen->addOfferView->didEndEditing(QString::fromUtf8("٩٠"));
+    EXPECT_EQ(screen->presenter()->driverFees, 90);
     screen->addOfferView->addOfferButton->click();
     ASSERT_TRUE(waitFor([this] { return alert() != nullptr; }));
     EXPECT_EQ(alert()->title(), L("trip_cost_alert_title"));

@@ -130,7 +130,14 @@ bool tapText(QWidget* root, const QString& text)
 
 bool tapRow(QAbstractItemView* view, const QString& text)
 {
-    const QPoint centre = rowCentre(view, text);
+    // A row's widget shows once the view has laid it out, as a user would wait for it.
+    QPoint centre;
+    (void)QTest::qWaitFor(
+        [&] {
+            centre = rowCentre(view, text);
+            return !centre.isNull();
+        },
+        2000);
     if (centre.isNull()) {
         ADD_FAILURE() << "no visible row shows \"" << qPrintable(text) << "\"";
         return false;

@@ -23,7 +23,8 @@ bool tap(QWidget* widget);
 bool tapAt(QWidget* widget, QPoint point);
 // Finds the control that shows text under root and taps it; fails when none shows it.
 bool tapText(QWidget* root, const QString& text);
-// Taps the row of view that shows text; fails when no visible row shows it.
+// Taps the row of view that shows text, once it shows (waiting up to 2 s); fails when no
+// visible row shows it.
 bool tapRow(QAbstractItemView* view, const QString& text);
 // Taps the row that shows text in whichever visible item view under root lists it.
 bool tapRowIn(QWidget* root, const QString& text);

@@ -80,6 +80,10 @@
         <translation>اختر من الخريطة</translation>
     </message>
     <message>
+        <source>no_places_found</source>
+        <translation>لا توجد أماكن مطابقة</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>بحث</translation>
     </message>

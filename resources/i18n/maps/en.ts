@@ -80,6 +80,10 @@
         <translation>Choose on the map</translation>
     </message>
     <message>
+        <source>no_places_found</source>
+        <translation>No places found</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>Search</translation>
     </message>
