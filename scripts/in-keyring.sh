@@ -14,4 +14,12 @@ chmod 700 "$keyring_home/run"
 eval "$(printf 'throwaway-%s' "$RANDOM" | XDG_DATA_HOME="$keyring_home/data" XDG_RUNTIME_DIR="$keyring_home/run" \
   gnome-keyring-daemon --daemonize --unlock --components=secrets 2>/dev/null)"
 export GNOME_KEYRING_CONTROL GNOME_KEYRING_PID
+# The daemon answers before its login collection is made: wait for it, or the first
+# write finds no collection to go into.
+for _ in $(seq 100); do
+  dbus-send --session --print-reply --dest=org.freedesktop.secrets \
+    /org/freedesktop/secrets/collection/login org.freedesktop.DBus.Properties.Get \
+    string:org.freedesktop.Secret.Collection string:Label >/dev/null 2>&1 && break
+  sleep 0.1
+done
 "$@"
