@@ -2,6 +2,8 @@
 
 #include "platform/Dispatch.h"
 
+#include <algorithm>
+
 ChatPresenter::ChatPresenter(std::unique_ptr<ChatRepository> repository,
     const std::optional<ChatPartner>& partner, QObject* parent)
     : QObject(parent)
@@ -59,71 +61,52 @@ void ChatPresenter::getNewMessages()
     // Without whom and which trip nothing is asked, and the flag stays set.
     if (!canRequest())
         return;
-    qint64 lastId = 0;
-    for (const MessageModel::Ref& m : messageList) {
-        if (m->id) {
-            lastId = *m->id;
-            break;
-        }
-    }
-    chatRepository->getLastMessages(*chatPartner->reciverId, *chatPartner->tripId, lastId, this,
-        [this](const ChatRepository::MessagesResult& result) {
+    chatRepository->getLastMessages(*chatPartner->reciverId, *chatPartner->tripId, newestFetchedId,
+        this, [this](const ChatRepository::MessagesResult& result) {
             loadingMore = false;
             if (const auto* list = std::get_if<QList<MessageModel::Ref>>(&result))
                 appendNewMessages(*list);
         });
 }
 
+void ChatPresenter::noteFetched(const QList<MessageModel::Ref>& reply)
+{
+    // The poll asks from the newest id a fetch brought, never from a send reply's: a
+    // partner's message stored before the own copy would otherwise never be asked for.
+    for (const MessageModel::Ref& item : reply) {
+        if (item->id)
+            newestFetchedId = qMax(newestFetchedId, *item->id);
+    }
+}
+
 void ChatPresenter::appendNewMessages(const QList<MessageModel::Ref>& reply)
 {
+    noteFetched(reply);
     QList<MessageModel::Ref> kept;
-    QList<qint64> keptStamps;
     for (const MessageModel::Ref& item : reply) {
-        if (!item->id || processedMessageIds.contains(*item->id))
+        if (!item->id || processedMessageIds.contains(*item->id)
+            || heldOwnCopies.contains(*item->id))
             continue;
-        const qint64 stamp = item->localDateTime.value_or(chatNowMilliseconds());
-        if (processedMessageLocalDate.contains(stamp))
+        // An own copy that comes while a send is out may be that send's: its reply names
+        // it by id, so it waits for the replies rather than showing beside its row.
+        if (sendsInFlight > 0 && !item->isIncoming()) {
+            heldOwnCopies.insert(*item->id, item);
             continue;
+        }
         kept << item;
-        keptStamps << stamp;
     }
-    if (kept.isEmpty())
-        return;
+    insertAtTop(kept);
+}
 
-    QList<MessageModel::Ref> inserted;
-    QList<MessageModel::Ref> replacements;
-    for (int i = 0; i < kept.size(); ++i) {
-        const MessageModel::Ref& item = kept[i];
+void ChatPresenter::insertAtTop(const QList<MessageModel::Ref>& items)
+{
+    if (items.isEmpty())
+        return;
+    for (const MessageModel::Ref& item : items)
         processedMessageIds.insert(*item->id);
-        processedMessageLocalDate.insert(keptStamps[i]);
-        // The server's copy of an own send whose reply is still out takes that row,
-        // so the message does not show twice; the late reply then finds no row.
-        int pendingRow = -1;
-        if (!item->isIncoming() && item->localDateTime) {
-            for (int row = 0; row < messageList.size(); ++row) {
-                const MessageModel::Ref& m = messageList[row];
-                if (!m->id && m->localDateTime == item->localDateTime) {
-                    pendingRow = row;
-                    break;
-                }
-            }
-        }
-        if (pendingRow >= 0) {
-            replaceMessage(pendingRow, item);
-            replacements << item;
-        } else {
-            inserted << item;
-        }
-    }
-    if (!inserted.isEmpty()) {
-        messageList = inserted + messageList;
-        const int count = int(inserted.size());
-        toView([count](ChatView& v) { v.insertMessages(count, true); });
-    }
-    for (const MessageModel::Ref& item : replacements) {
-        const int row = indexOf(item);
-        toView([item, row](ChatView& v) { v.reloadMessage(item, row); });
-    }
+    messageList = items + messageList;
+    const int count = int(items.size());
+    toView([count](ChatView& v) { v.insertMessages(count, true); });
 }
 
 void ChatPresenter::loadFirstMessages()
@@ -162,15 +145,25 @@ void ChatPresenter::handleOldMessages(const QList<MessageModel::Ref>& reply, qin
     // An empty page below a known message means the beginning was reached.
     if (reply.isEmpty() && askedWith != 0)
         noMoreToLoad = true;
+    noteFetched(reply);
+    // A page may overlap what a poll or a send has already shown.
+    QList<MessageModel::Ref> fresh;
+    for (const MessageModel::Ref& item : reply) {
+        if (item->id && processedMessageIds.contains(*item->id))
+            continue;
+        if (item->id)
+            processedMessageIds.insert(*item->id);
+        fresh << item;
+    }
     if (messageList.isEmpty()) {
-        messageList = reply;
+        messageList = fresh;
         toView([](ChatView& v) { v.reloadMessages(); });
         return;
     }
-    if (reply.isEmpty())
+    if (fresh.isEmpty())
         return;
-    messageList += reply;
-    const int count = int(reply.size());
+    messageList += fresh;
+    const int count = int(fresh.size());
     toView([count](ChatView& v) { v.insertMessages(count, false); });
 }
 
@@ -192,12 +185,15 @@ void ChatPresenter::resendMessage(const MessageModel::Ref& message)
 
 void ChatPresenter::send(const MessageModel::Ref& message)
 {
+    ++sendsInFlight;
     chatRepository->sendMessage(
         message->params(), this, [this, message](const ChatRepository::MessageResult& result) {
+            --sendsInFlight;
             if (const auto* copy = std::get_if<MessageModel::Ref>(&result))
                 handleSendResult(*copy, message);
             else
                 handleSendResult(std::nullopt, message);
+            releaseHeldCopies();
         });
 }
 
@@ -208,7 +204,16 @@ void ChatPresenter::handleSendResult(
     if (row < 0)
         return;
     if (copy) {
-        processedMessageIds.insert((*copy)->id.value_or(0));
+        const qint64 id = (*copy)->id.value_or(0);
+        heldOwnCopies.remove(id);
+        const int shown = (*copy)->id ? indexOfId(id) : -1;
+        if (shown >= 0 && shown != row) {
+            // Already in the list under its id: the local row goes rather than show it twice.
+            messageList.removeAt(row);
+            toView([](ChatView& v) { v.reloadMessages(); });
+            return;
+        }
+        processedMessageIds.insert(id);
         replaceMessage(row, *copy);
         const MessageModel::Ref server = *copy;
         toView([server, row](ChatView& v) { v.reloadMessage(server, row); });
@@ -218,9 +223,31 @@ void ChatPresenter::handleSendResult(
     toView([sent, row](ChatView& v) { v.reloadMessage(sent, row); });
 }
 
+void ChatPresenter::releaseHeldCopies()
+{
+    // Own copies no send reply claimed (sent from elsewhere, or a reply that failed after the
+    // server stored it) show once every send has answered.
+    if (sendsInFlight > 0 || heldOwnCopies.isEmpty())
+        return;
+    QList<MessageModel::Ref> held = heldOwnCopies.values();
+    heldOwnCopies.clear();
+    std::sort(held.begin(), held.end(),
+        [](const MessageModel::Ref& a, const MessageModel::Ref& b) { return *a->id > *b->id; });
+    insertAtTop(held);
+}
+
 void ChatPresenter::replaceMessage(int index, const MessageModel::Ref& message)
 {
     messageList[index] = message;
+}
+
+int ChatPresenter::indexOfId(qint64 id) const
+{
+    for (int i = 0; i < messageList.size(); ++i) {
+        if (messageList[i]->id == id)
+            return i;
+    }
+    return -1;
 }
 
 int ChatPresenter::indexOf(const MessageModel::Ref& message) const

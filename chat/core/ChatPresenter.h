@@ -5,6 +5,7 @@
 #include "chat/core/ChatView.h"
 #include "platform/Clock.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -41,6 +42,9 @@ private:
     void scheduleTick();
     void getNewMessages();
     void appendNewMessages(const QList<MessageModel::Ref>& reply);
+    void noteFetched(const QList<MessageModel::Ref>& reply);
+    void insertAtTop(const QList<MessageModel::Ref>& items);
+    void releaseHeldCopies();
     void getOldMessages();
     void handleOldMessages(const QList<MessageModel::Ref>& reply, qint64 askedWith);
     void send(const MessageModel::Ref& message);
@@ -48,6 +52,7 @@ private:
         const std::optional<MessageModel::Ref>& copy, const MessageModel::Ref& sent);
     void replaceMessage(int index, const MessageModel::Ref& message);
     int indexOf(const MessageModel::Ref& message) const;
+    int indexOfId(qint64 id) const;
     bool canRequest() const;
     void toView(std::function<void(ChatView&)> call);
 
@@ -56,8 +61,11 @@ private:
     QList<MessageModel::Ref> messageList;
     bool loadingMore = false;
     bool noMoreToLoad = false;
+    // Ids of the messages in the list; a message is taken or skipped by its id alone.
     QSet<qint64> processedMessageIds;
-    QSet<qint64> processedMessageLocalDate;
+    qint64 newestFetchedId = 0;
+    int sendsInFlight = 0;
+    QHash<qint64, MessageModel::Ref> heldOwnCopies;
     Clock::Handle timer;
     QPointer<QObject> viewOwner;
     ChatView* view = nullptr;

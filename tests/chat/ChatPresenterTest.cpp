@@ -1,6 +1,7 @@
 #include "tests/chat/ChatTestSupport.h"
 
 #include <QUrl>
+#include <QUrlQuery>
 
 namespace {
 
@@ -92,6 +93,11 @@ struct ChatPresenterTest : ChatTest {
         }
         return out;
     }
+    QUrlQuery lastQuery(const QString& route) const
+    {
+        const QList<DevRequest> sent = server.requestsTo("/api/" + route);
+        return sent.isEmpty() ? QUrlQuery() : QUrlQuery(QString::fromUtf8(sent.last().query));
+    }
     QList<qint64> ids() const
     {
         QList<qint64> out;
@@ -160,7 +166,7 @@ TEST_F(ChatPresenterTest, PartnerWithoutIdsNeverRequests)
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
-TEST_F(ChatPresenterTest, PollRepliesAreDeduplicated)
+TEST_F(ChatPresenterTest, PollRepliesAreTakenOrSkippedByIdAlone)
 {
     struct Row {
         const char* name;
@@ -173,10 +179,15 @@ TEST_F(ChatPresenterTest, PollRepliesAreDeduplicated)
     const Row rows[] = {
         { "no id", { noId }, { 13, 12, 11, 10 }, {} },
         { "taken id", { message(13, 3, 7000) }, { 13, 12, 11, 10 }, {} },
-        { "taken sendDate", { message(14, 3, 1300) }, { 13, 12, 11, 10 }, {} },
+        { "a new id with a taken sendDate", { message(14, 3, 1300) }, { 14, 13, 12, 11, 10 },
+            { "insertMessages 1 top" } },
         { "no sendDate twice", { message(15, 3, std::nullopt), message(16, 3, std::nullopt) },
-            { 15, 16, 13, 12, 11, 10 }, { "insertMessages 2 top" } },
-        { "empty", {}, { 15, 16, 13, 12, 11, 10 }, {} },
+            { 15, 16, 14, 13, 12, 11, 10 }, { "insertMessages 2 top" } },
+        { "sendDate 0 twice", { message(17, 3, 0), message(18, 3, 0) },
+            { 17, 18, 15, 16, 14, 13, 12, 11, 10 }, { "insertMessages 2 top" } },
+        { "empty", {}, { 17, 18, 15, 16, 14, 13, 12, 11, 10 }, {} },
+        { "a page's id again", { message(12, 3, 9999) }, { 17, 18, 15, 16, 14, 13, 12, 11, 10 },
+            {} },
     };
     openWithPage();
     server.scriptNext("getLastMessages", { 200, list({ message(13, 3, 1300) }) });
@@ -190,11 +201,28 @@ TEST_F(ChatPresenterTest, PollRepliesAreDeduplicated)
         EXPECT_EQ(ids(), row.ids) << row.name;
         EXPECT_EQ(view->calls, row.calls) << row.name;
     }
-    // Page items never enter the sets: an old page's ids come in again by a poll.
-    view->calls.clear();
-    server.scriptNext("getLastMessages", { 200, list({ message(12, 3, 9999) }) });
+}
+
+TEST_F(ChatPresenterTest, APartnerMessageStoredBeforeTheOwnCopyIsStillAskedFor)
+{
+    // The send's reply comes back before the poll: the poll still asks from the newest
+    // fetched id, so the partner's message stored meanwhile arrives, and the own copy once.
+    openWithPage();
+    const auto mine = MessageModel::make(partner(), QStringLiteral("hello"));
+    server.scriptNext("AddChat", { 200, one(message(21, me, *mine->localDateTime, "hello")) });
+    presenter->sendMessage(mine);
+    ASSERT_TRUE(waitFor([&] { return view->calls.size() == 2; }));
+    EXPECT_EQ(ids(), QList<qint64>({ 21, 12, 11, 10 }));
+    server.clearRequests();
+    server.scriptNext("getLastMessages",
+        { 200, list({ message(21, me, *mine->localDateTime, "hello"), message(20, 3, 1) }) });
     tick();
-    EXPECT_EQ(ids().first(), 12);
+    EXPECT_EQ(lastQuery("getLastMessages").queryItemValue("lastMessageId"), "12");
+    EXPECT_EQ(ids(), QList<qint64>({ 20, 21, 12, 11, 10 }));
+    server.clearRequests();
+    server.scriptNext("getLastMessages", { 200, list({}) });
+    tick();
+    EXPECT_EQ(lastQuery("getLastMessages").queryItemValue("lastMessageId"), "21");
 }
 
 TEST_F(ChatPresenterTest, OlderPagesAppendAndStopWhenEmpty)
@@ -277,19 +305,37 @@ TEST_F(ChatPresenterTest, PollBringingOwnCopyBeforeSendReplyShowsItOnce)
 {
     openWithPage();
     const auto mine = MessageModel::make(partner(), QStringLiteral("hello"));
-    QJsonObject copy = message(30, me, *mine->localDateTime, "hello");
+    // The server's stamp need not match the local one: the send's reply names the copy by id.
+    QJsonObject copy = message(30, me, *mine->localDateTime + 1, "hello");
     server.scriptNext("AddChat", { 200, one(copy), {}, 400 });
     presenter->sendMessage(mine);
     server.scriptNext("getLastMessages", { 200, list({ message(31, 3, 777), copy }) });
     tick();
-    EXPECT_EQ(ids(), QList<qint64>({ 31, 30, 12, 11, 10 }));
-    EXPECT_EQ(view->calls,
-        QStringList({ "insertSentMessage 0", "insertMessages 1 top", "reloadMessage 1 30" }));
+    EXPECT_EQ(ids(), QList<qint64>({ 31, -1, 12, 11, 10 }));
+    EXPECT_EQ(view->calls, QStringList({ "insertSentMessage 0", "insertMessages 1 top" }));
     view->calls.clear();
-    ASSERT_TRUE(waitFor([&] { return server.requestsTo("/api/AddChat").size() == 1; }));
-    spin(600);
+    ASSERT_TRUE(waitFor([&] { return !view->calls.isEmpty(); }));
+    EXPECT_EQ(ids(), QList<qint64>({ 31, 30, 12, 11, 10 }));
+    EXPECT_EQ(view->calls, QStringList({ "reloadMessage 1 30" }));
+    view->calls.clear();
+    server.scriptNext("getLastMessages", { 200, list({ copy }) });
+    tick();
     EXPECT_EQ(ids(), QList<qint64>({ 31, 30, 12, 11, 10 }));
     EXPECT_TRUE(view->calls.isEmpty());
+}
+
+TEST_F(ChatPresenterTest, AnOwnCopyNoSendClaimsShowsOnceTheSendsHaveAnswered)
+{
+    openWithPage();
+    const auto mine = MessageModel::make(partner(), QStringLiteral("hello"));
+    server.scriptNext("AddChat", { 500, "{}", {}, 400 });
+    presenter->sendMessage(mine);
+    server.scriptNext("getLastMessages", { 200, list({ message(40, me, 5, "from the web") }) });
+    tick();
+    EXPECT_EQ(ids(), QList<qint64>({ -1, 12, 11, 10 }));
+    ASSERT_TRUE(waitFor([&] { return mine->messageStatus == MessageSendingStatus::failed; }));
+    ASSERT_TRUE(waitFor([&] { return presenter->messages().size() == 5; }));
+    EXPECT_EQ(ids(), QList<qint64>({ 40, -1, 12, 11, 10 }));
 }
 
 TEST_F(ChatPresenterTest, RepositoryRejectsRepliesOfNeitherForm)
