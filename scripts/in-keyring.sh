@@ -14,12 +14,22 @@ chmod 700 "$keyring_home/run"
 eval "$(printf 'throwaway-%s' "$RANDOM" | XDG_DATA_HOME="$keyring_home/data" XDG_RUNTIME_DIR="$keyring_home/run" \
   gnome-keyring-daemon --daemonize --unlock --components=secrets 2>/dev/null)"
 export GNOME_KEYRING_CONTROL GNOME_KEYRING_PID
-# The daemon answers before its login collection is made: wait for it, or the first
-# write finds no collection to go into.
-for _ in $(seq 100); do
+# The daemon takes its bus name and makes its login collection a while after it returns.
+# Until it owns the name, a call to the Secret Service would have the bus start another
+# daemon from its service file, outside the throwaway folder and without the unlocked
+# login collection: ask the bus who owns the name first, then wait for the collection,
+# or the first write finds no collection to go into.
+secrets_owned() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q 'boolean true'
+}
+login_collection() {
   dbus-send --session --print-reply --dest=org.freedesktop.secrets \
     /org/freedesktop/secrets/collection/login org.freedesktop.DBus.Properties.Get \
-    string:org.freedesktop.Secret.Collection string:Label >/dev/null 2>&1 && break
+    string:org.freedesktop.Secret.Collection string:Label >/dev/null 2>&1
+}
+for _ in $(seq 300); do
+  secrets_owned && login_collection && break
   sleep 0.1
 done
 "$@"
