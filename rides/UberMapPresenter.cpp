@@ -384,6 +384,7 @@ void UberMapPresenter::applyTripStatus(qint64 status)
         return;
     case TripStatuses::finished:
         stopTimers();
+        postTripListsRefresh();
         if (d)
             d->showBill(
                 tripDetails ? tripDetails->billRows(isCurrentUserDriver) : QList<PriceModel>());
@@ -394,12 +395,22 @@ void UberMapPresenter::applyTripStatus(qint64 status)
     case TripStatuses::canceledWithoutReservation:
     case TripStatuses::canceledByPassenger:
         stopTimers();
+        postTripListsRefresh();
         if (d)
             d->popToRoot();
         return;
     default:
         return;
     }
+}
+
+void UberMapPresenter::postTripListsRefresh()
+{
+    // The trips lists were last read while the ride ran: an ended ride moves to the previous
+    // ones, so they read again.
+    NotificationCenter::shared().post(isCurrentUserDriver
+            ? AppNotificationNames::refreshTripsForDriverNotification
+            : AppNotificationNames::refreshReservationsForPassengerNotification);
 }
 
 void UberMapPresenter::arrivedToPickup()

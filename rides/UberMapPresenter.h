@@ -82,6 +82,7 @@ private:
     void sendTripRequest(const URLRequestBuilder& route, bool showsLoader);
     void updateTrip(const TripDetailsCodableModel& record);
     void applyTripStatus(qint64 status);
+    void postTripListsRefresh();
     void didUpdateDriverLocation(const DriverLocation& location);
     qint64 statusOrPending() const;
 
