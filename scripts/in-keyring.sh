@@ -17,19 +17,17 @@ export GNOME_KEYRING_CONTROL GNOME_KEYRING_PID
 # The daemon takes its bus name and makes its login collection a while after it returns.
 # Until it owns the name, a call to the Secret Service would have the bus start another
 # daemon from its service file, outside the throwaway folder and without the unlocked
-# login collection: ask the bus who owns the name first, then wait for the collection,
-# or the first write finds no collection to go into.
+# login collection: ask the bus who owns the name first, then wait until a probe item can
+# be stored in the collection (and remove it), or the first write finds no collection.
 secrets_owned() {
   dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q 'boolean true'
 }
-login_collection() {
-  dbus-send --session --print-reply --dest=org.freedesktop.secrets \
-    /org/freedesktop/secrets/collection/login org.freedesktop.DBus.Properties.Get \
-    string:org.freedesktop.Secret.Collection string:Label >/dev/null 2>&1
-}
 for _ in $(seq 300); do
-  secrets_owned && login_collection && break
+  if secrets_owned && printf probe | secret-tool store --label=tavro-probe tavro-keyring probe >/dev/null 2>&1; then
+    secret-tool clear tavro-keyring probe >/dev/null 2>&1 || true
+    break
+  fi
   sleep 0.1
 done
 "$@"
