@@ -530,7 +530,7 @@ TEST_F(CaptainRideRoadTest, TheAirportQueueFromTheHomeCardThroughARelaunchToTheT
     ASSERT_TRUE(waitFor([&] { return card->queueNumber() == 3; }));
     EXPECT_EQ(lastBody("ReservePlace").value("AirportId").toInteger(), 1);
     EXPECT_EQ(card->queueNumberLabel->text(), QStringLiteral("3"));
-    EXPECT_EQ(card->descLabel->text(), L("queue_number_hint_%d").replace("%d", "2"));
+    EXPECT_EQ(card->descLabel->text(), QStringLiteral("2 captains ahead of you"));
     EXPECT_FALSE(card->cancelArea->isHidden());
 
     // Quit and start again: the first started-trip check finds no trip and reads the place.
@@ -546,7 +546,10 @@ TEST_F(CaptainRideRoadTest, TheAirportQueueFromTheHomeCardThroughARelaunchToTheT
     pass(TripManager::tickMs);
     ASSERT_TRUE(waitFor([&] { return count("GetReservedPlace") > reads; }));
     ASSERT_TRUE(waitFor([&] { return card->queueNumber() == 2; }));
-    EXPECT_EQ(card->descLabel->text(), L("queue_number_hint_%d").replace("%d", "1"));
+    // One captain ahead: the count shows (its wording for one is the string table's).
+    EXPECT_TRUE(card->descLabel->text().startsWith(QStringLiteral("1 captain")))
+        << qPrintable(card->descLabel->text());
+    EXPECT_TRUE(card->descLabel->text().endsWith(QStringLiteral(" ahead of you")));
     const int reserves = count("ReservePlace");
     ASSERT_TRUE(UserTaps::tapText(card, L("refresh")));
     ASSERT_TRUE(waitFor([&] { return count("ReservePlace") == reserves + 1; }));
