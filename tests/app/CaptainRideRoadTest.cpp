@@ -497,6 +497,13 @@ TEST_F(CaptainRideRoadTest, WithTheHubDownTheNextLoopTickBringsTheOffer)
     pass(TripManager::tickMs);
     EXPECT_EQ(offerPopup()->offers().size(), 1);
     EXPECT_EQ(offerPopups().size(), 1);
+    // Once it lapses it leaves the screen, and the loop's later reads do not bring it back.
+    const int lapse = DevCaptains::offerLifetimeMs + 5000;
+    server.state().captains.shiftMs += lapse;
+    pass(lapse);
+    EXPECT_TRUE(waitFor([&] { return offerPopups().isEmpty(); }));
+    pass(TripManager::tickMs);
+    EXPECT_TRUE(offerPopups().isEmpty());
 }
 
 TEST_F(CaptainRideRoadTest, TheAirportQueueFromTheHomeCardThroughARelaunchToTheTurnAndTheExit)
