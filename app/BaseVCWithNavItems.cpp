@@ -3,6 +3,7 @@
 #include "app/Coordinator.h"
 #include "platform/uikit/BarButtonItem.h"
 #include "platform/uikit/NavigationItem.h"
+#include "ui/Localization.h"
 
 BaseVCWithNavItems::BaseVCWithNavItems(const QColor& statusColor, QWidget* parent)
     : BaseVC(statusColor, parent)
@@ -14,6 +15,7 @@ void BaseVCWithNavItems::viewDidLoad()
     BaseVC::viewDidLoad();
     BarButtonItem* item = BarButtonItem::withImage(
         QStringLiteral("notifications"), this, [this] { openTextNotifications(); });
+    item->setAccessibleName(L(QStringLiteral("notifications")));
     notificationBarButton = item;
     navigationItem()->setRightBarButtonItems({ item });
 }

@@ -211,6 +211,7 @@ void Helper::installNetHooks()
     hooks.requestKeyValue = [] { return requestKeyValue(); };
     hooks.refreshRequestKey = [] { refreshRequestKey(); };
     hooks.translate = [](const QString& key) { return L(key); };
+    hooks.translateCount = [](const QString& key, qint64 count) { return Lplural(key, count); };
     NetHooks::install(std::move(hooks));
 }
 

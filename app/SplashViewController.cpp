@@ -149,6 +149,8 @@ void SplashViewController::viewDidLoad()
 
     car = new QLabel(root);
     car->setObjectName(QStringLiteral("carImageView"));
+    mark = new QLabel(root);
+    mark->setAlignment(Qt::AlignCenter);
     placeCar();
     // The car waits just left of the screen until it drives, so the first frame does
     // not show it: its picture is drawn once that frame is up.
@@ -157,6 +159,8 @@ void SplashViewController::viewDidLoad()
             return;
         carImage = ImageAssets::pixmap(QStringLiteral("car"));
         car->setPixmap(carImage);
+        if (mark)
+            mark->setPixmap(ImageAssets::pixmap(QStringLiteral("tavro_mark"), QSize(132, 132)));
         if (!drive || drive->state() != QAbstractAnimation::Running)
             placeCar();
     });
@@ -174,6 +178,8 @@ void SplashViewController::placeCar()
     line->setGeometry(0, root->height() - lineBottomMargin, root->width(), lineHeight);
     const QSize size = carImage.isNull() ? QSize(0, 0) : carImage.deviceIndependentSize().toSize();
     car->setGeometry(-size.width(), line->y() - size.height(), size.width(), size.height());
+    if (mark)
+        mark->setGeometry(0, root->height() * 3 / 10, root->width(), 140);
 }
 
 void SplashViewController::viewDidLayoutSubviews()

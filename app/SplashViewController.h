@@ -63,6 +63,8 @@ private:
     void showMetaDataFailure(const QString& message);
 
     QPointer<QLabel> car;
+    // The app's mark above the road.
+    QPointer<QLabel> mark;
     QPointer<QWidget> line;
     QPointer<QTimer> animationTimer;
     QPointer<QPropertyAnimation> drive;

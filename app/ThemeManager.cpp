@@ -5,6 +5,7 @@
 #include "platform/uikit/NavigationBar.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/NumberText.h"
 #include "ui/TavroButton.h"
 #include "ui/TavroLabel.h"
 
@@ -33,6 +34,6 @@ QString ThemeManager::formatMinutesSeconds(double seconds)
         = (std::isfinite(seconds) && std::fabs(seconds) < limit) ? qint64(seconds) : 0;
     const qint64 minutes = whole / 60 - (whole / 3600) * 60;
     const qint64 secs = whole % 60;
-    return QString::asprintf(
-        "%.2lld:%.2lld", static_cast<long long>(minutes), static_cast<long long>(secs));
+    return NumberText::localized(QString::asprintf(
+        "%.2lld:%.2lld", static_cast<long long>(minutes), static_cast<long long>(secs)));
 }

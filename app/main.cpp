@@ -5,6 +5,8 @@
 #include "platform/Log.h"
 #include "platform/PrivateStorage.h"
 #include "platform/uikit/Application.h"
+#include "ui/Accessibility.h"
+#include "ui/AppStyle.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,6 +20,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tavro"));
     QApplication::setApplicationName(QStringLiteral("Tavro"));
+    AppStyle::install();
+    Accessibility::install();
     PrivateStorage::prepare(); // before anything is stored
     Log::install();
     const QStringList arguments = QApplication::arguments();

@@ -80,7 +80,10 @@ void SignUpViewController::viewDidLoad()
             : QStringLiteral("←"));
     backButton->setFont(AppFont::font(AppFont::Weight::bold, 22));
     backButton->setFlat(true);
-    backButton->setFixedSize(40, 40);
+    // No padding of the style eats into the arrow's line.
+    backButton->setStyleSheet(
+        QStringLiteral("QPushButton { border: none; padding: 0; background: transparent; }"));
+    backButton->setFixedSize(44, 44);
     signupTitleLabel = AuthViews::titleLabel(QStringLiteral("signupTitleLabel"), root);
     signupSubtitleLabel = AuthViews::subtitleLabel(QStringLiteral("signupSubtitleLabel"), root);
     phoneView = new PhoneView(root);

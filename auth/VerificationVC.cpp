@@ -1,5 +1,7 @@
 #include "auth/VerificationVC.h"
 
+#include "platform/uikit/NavigationBar.h"
+
 #include "app/BaseScreenActions.h"
 #include "app/ThemeManager.h"
 #include "auth/AuthViews.h"
@@ -88,9 +90,11 @@ void VerificationVC::viewDidLoad()
     });
 
     // The description, with the phone in black.
-    // Kept left to right inside Arabic text, so that "+966 5..." stays whole.
-    const QString shown = type ? type->shownPhone() : QString();
-    const QString phone = shown.isEmpty() ? QString() : QChar(0x202A) + shown + QChar(0x202C);
+    // Kept left to right inside Arabic text and on one line (no-break spaces), so
+    // that "+966 5..." stays whole with its plus in front.
+    QString shown = type ? type->shownPhone() : QString();
+    shown.replace(QLatin1Char(' '), QChar(0x00A0));
+    const QString phone = shown.isEmpty() ? QString() : QChar(0x2066) + shown + QChar(0x2069);
     QString description = L(QStringLiteral("verfication_desc_%@"));
     const qsizetype marker = description.indexOf(QStringLiteral("%@"));
     if (marker >= 0)
@@ -107,6 +111,8 @@ void VerificationVC::viewDidLoad()
     didNotGetCodeLabel->hide();
     skipContainer->setVisible(isComeFromSignup);
     BaseScreenActions::addDismissBarButton(this);
+    if (BarButtonItem* close = navigationItem()->leftBarButtonItems().value(0))
+        close->setAccessibleName(L(QStringLiteral("close")));
 
     connect(submitButton, &QPushButton::clicked, this, &VerificationVC::submit);
     connect(skipVerificationButton, &QPushButton::clicked, this, &VerificationVC::skip);
@@ -127,6 +133,12 @@ void VerificationVC::viewWillAppear(bool animated)
 {
     BaseVC::viewWillAppear(animated);
     setNavigationBarColor(AppColors::background());
+    // The sign-up form before it leaves the bar see-through; the code's title starts
+    // below the bar, not under its close button.
+    if (NavigationController* navigation = navigationController()) {
+        navigation->navigationBar()->setTransparent(false);
+        navigation->navigationBar()->setTranslucent(false);
+    }
 }
 
 void VerificationVC::viewDidAppear(bool animated)

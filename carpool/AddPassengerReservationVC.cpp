@@ -1,14 +1,15 @@
 #include "carpool/AddPassengerReservationVC.h"
 
 #include "app/Helper.h"
-#include "trips/core/AddPassengerReservationDelegate.h"
 #include "carpool/core/AddPassengerReservationPresenter.h"
+#include "trips/core/AddPassengerReservationDelegate.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/CountryPickerView.h"
 #include "ui/DesignableUITextField.h"
 #include "ui/GenderView.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 #include "ui/PhoneView.h"
 #include "ui/Toast.h"
 
@@ -259,8 +260,8 @@ void AddPassengerReservationVC::reset()
 
 void AddPassengerReservationVC::showCost(qint64 seats, double cost)
 {
-    seatsLabel->setText(QString::number(seats));
-    costLabel->setText(doubleText(cost));
+    seatsLabel->setText(NumberText::integer(seats));
+    costLabel->setText(NumberText::localized(doubleText(cost)));
 }
 
 void AddPassengerReservationVC::setEditable(QWidget* view, bool editable)

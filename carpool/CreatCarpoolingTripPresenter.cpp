@@ -14,6 +14,7 @@
 #include "platform/DateExtensions.h"
 #include "trips/core/TripDetailsCodableModel.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -69,9 +70,11 @@ CreatCarpoolingTripPresenter::CreatCarpoolingTripPresenter(CreatCarpoolingTripVi
     setStartDate(soon);
     setStartTime(soon);
     if (CreatCarpoolingTripView* f = form()) {
-        f->setStartDateText(DateExtensions::string(*day, QStringLiteral("yyyy-MM-dd")));
-        f->setStartTimeText(
-            time ? DateExtensions::string(*time, QStringLiteral("hh:mm a")) : QString());
+        f->setStartDateText(
+            NumberText::localized(DateExtensions::string(*day, QStringLiteral("yyyy-MM-dd"))));
+        f->setStartTimeText(time
+                ? NumberText::localized(DateExtensions::string(*time, QStringLiteral("hh:mm a")))
+                : QString());
     }
     if (fromPlaceMark) {
         isStartLocation = false;
@@ -145,8 +148,9 @@ void CreatCarpoolingTripPresenter::setStartDate(const std::optional<QDateTime>& 
     if (day && time)
         checkStart();
     if (CreatCarpoolingTripView* f = form())
-        f->setStartDateText(
-            day ? DateExtensions::string(*day, QStringLiteral("yyyy-MM-dd")) : QString());
+        f->setStartDateText(day
+                ? NumberText::localized(DateExtensions::string(*day, QStringLiteral("yyyy-MM-dd")))
+                : QString());
 }
 
 void CreatCarpoolingTripPresenter::setStartTime(const std::optional<QDateTime>& date)
@@ -155,8 +159,9 @@ void CreatCarpoolingTripPresenter::setStartTime(const std::optional<QDateTime>& 
     if (day && time)
         checkStart();
     if (CreatCarpoolingTripView* f = form())
-        f->setStartTimeText(
-            time ? DateExtensions::string(*time, QStringLiteral("hh:mm a")) : QString());
+        f->setStartTimeText(time
+                ? NumberText::localized(DateExtensions::string(*time, QStringLiteral("hh:mm a")))
+                : QString());
 }
 
 void CreatCarpoolingTripPresenter::checkStart()
@@ -181,8 +186,7 @@ void CreatCarpoolingTripPresenter::rejectStart()
     if (CreatCarpoolingTripView* f = form())
         f->setStartTimeText(QString());
     setStartDateTime(std::nullopt);
-    showError(formatted(QStringLiteral("invalid_start_time_message"), QStringLiteral("%d"),
-        QString::number(minimumLeadSeconds / 60)));
+    showError(Lplural(QStringLiteral("invalid_start_time_message"), minimumLeadSeconds / 60));
 }
 
 void CreatCarpoolingTripPresenter::setStartDateTime(const std::optional<QDateTime>& date)
@@ -204,9 +208,9 @@ void CreatCarpoolingTripPresenter::updateArrival()
         endDate.reset();
     }
     if (CreatCarpoolingTripView* f = form())
-        f->setEndTimeText(endDate
-                ? DateExtensions::string(*endDate, QStringLiteral("dd-MM-yyyy , hh:mm a"))
-                : QString());
+        f->setEndTimeText(endDate ? NumberText::localized(DateExtensions::string(
+                              *endDate, QStringLiteral("dd-MM-yyyy , hh:mm a")))
+                                  : QString());
 }
 
 void CreatCarpoolingTripPresenter::fetchRoute()

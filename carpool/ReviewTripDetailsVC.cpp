@@ -9,6 +9,7 @@
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -98,7 +99,7 @@ void ReviewTripDetailsVC::configureTripInfo()
     // The translation holds the placeholder; it is filled in, never used as a format.
     tripInfoView->tripPriceLabel->setText(
         L(QStringLiteral("%0.2f_SAR"))
-            .replace(QStringLiteral("%0.2f"), QString::asprintf("%.2f", cost)));
+            .replace(QStringLiteral("%0.2f"), NumberText::decimal(cost, 2)));
     tripInfoView->tripIdLabel->setText(
         tripDetails.tripId ? QStringLiteral("(#%1)").arg(*tripDetails.tripId) : QString());
     tripInfoView->DateLabel->setText(

@@ -4,6 +4,7 @@
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,10 +62,13 @@ void TripTypeView::configure()
     }
     const bool carpool = tripType->kind() == PrebookingTripTypeEnum::Case::carpooling;
     titleLabel->setText(tripType->title());
-    priceLabel->setText(tripType->priceText());
-    seatsLabel->setText(tripType->countText());
-    carpoolingHintLabel->setText(
-        L(carpool ? QStringLiteral("available_trips") : QStringLiteral("number_of_seats")));
+    priceLabel->setText(NumberText::localized(tripType->priceText()));
+    seatsLabel->setText(NumberText::localized(tripType->countText()));
+    // The count stands in its own label; the words after it take its form.
+    const std::optional<CarPoolingSearchResponse>& found = tripType->carpoolPayload();
+    carpoolingHintLabel->setText(carpool
+            ? Lplural(QStringLiteral("available_trips"), found ? found->tripsCount.value_or(0) : 0)
+            : L(QStringLiteral("number_of_seats")));
     image = carpool ? QStringLiteral("carpooling_option") : QStringLiteral("prebooking_option");
     carTypeImageView->setPixmap(ImageAssets::pixmap(image, QSize(64, 64)));
 }

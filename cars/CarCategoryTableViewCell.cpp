@@ -5,6 +5,7 @@
 #include "ui/AppFont.h"
 #include "ui/ImageView.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 #include "ui/ViewStyle.h"
 
 #include <QGuiApplication>
@@ -76,7 +77,7 @@ QString CarCategoryTableViewCell::fareText(double amount)
     static const QRegularExpression placeholder(QStringLiteral("%0?\\.2f"));
     QString text = L(QStringLiteral("%0.2f_SAR"));
     const QRegularExpressionMatch match = placeholder.match(text);
-    const QString number = QString::number(amount, 'f', 2);
+    const QString number = NumberText::decimal(amount, 2);
     if (!match.hasMatch())
         return text;
     return text.replace(match.capturedStart(), match.capturedLength(), number);

@@ -143,9 +143,7 @@ void CarsTableViewCell::configure(int index, const CarsPresenter& presenter)
     const QString name = QStringLiteral("%1 %2").arg(car.pickerName(), colour).trimmed();
     setAccessibleName(L(QStringLiteral("car_row_description_%1_%2_%3"))
                           .arg(name, plate, carCategoryLabel->text()));
-    carSeatsLabel->setText(
-        L(QStringLiteral("%d_seats"))
-            .replace(QStringLiteral("%d"), QString::number(car.seatCount.value_or(0))));
+    carSeatsLabel->setText(Lplural(QStringLiteral("%d_seats"), car.seatCount.value_or(0)));
     verfiedImageView->setVisible(car.verified.value_or(false));
     radioCheckBox->setOn(car.isDefault.value_or(false), false, false);
     const QString photo = car.carPhoto.value_or(QString());

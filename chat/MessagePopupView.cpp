@@ -4,6 +4,7 @@
 #include "platform/uikit/ImageAssets.h"
 #include "platform/uikit/Window.h"
 #include "ui/AppFont.h"
+#include "ui/CustomImageView.h"
 #include "ui/ImageView.h"
 
 #include <QGraphicsOpacityEffect>
@@ -25,7 +26,7 @@ MessagePopupView::MessagePopupView(QWidget* parent)
     row->setContentsMargins(12, 10, 12, 10);
     photo->setFixedSize(40, 40);
     photo->setContentMode(ImageView::ContentMode::ScaleAspectFill);
-    photo->setMask(QRegion(0, 0, 40, 40, QRegion::Ellipse));
+    new CustomImageView(photo, 0, false);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     nameLabel->setFont(AppFont::font(AppFont::Weight::bold, 15));

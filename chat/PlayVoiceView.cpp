@@ -8,6 +8,7 @@
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,7 +60,7 @@ PlayVoiceView::PlayVoiceView(QWidget* parent)
                                               "border-radius: 1px; } QProgressBar::chunk { "
                                               "background: %1; border-radius: 1px; }")
                                    .arg(main.name()));
-    timer->setText(QStringLiteral("00:00"));
+    timer->setText(NumberText::localized(QStringLiteral("00:00")));
     timer->setFont(AppFont::font(AppFont::Weight::regular, 12));
     row->addWidget(button);
     row->addWidget(progressBar, 1);

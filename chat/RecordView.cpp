@@ -6,6 +6,7 @@
 #include "chat/RecordButton.h"
 #include "platform/uikit/Animations.h"
 #include "platform/uikit/ImageAssets.h"
+#include "ui/NumberText.h"
 
 #include <QEasingCurve>
 #include <QHBoxLayout>
@@ -136,7 +137,7 @@ void RecordView::onTouchDown(RecordButton* recordButton)
 void RecordView::showRecordingStrip(RecordButton* recordButton)
 {
     ticker.cancel();
-    timer->setText(QStringLiteral("00:00"));
+    timer->setText(NumberText::localized(QStringLiteral("00:00")));
     seconds = 0;
     const QPointer<RecordView> self(this);
     ticker = Clock::shared().schedule(1000, this, [this] { updateDuration(); });
@@ -278,7 +279,7 @@ void RecordView::onFinish(RecordButton* recordButton)
 void RecordView::resetDuration()
 {
     ticker.cancel();
-    timer->setText(QStringLiteral("00:00"));
+    timer->setText(NumberText::localized(QStringLiteral("00:00")));
     seconds = 0;
 }
 

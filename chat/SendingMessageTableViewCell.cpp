@@ -11,6 +11,7 @@
 #include "platform/uikit/ViewTag.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/CustomImageView.h"
 #include "ui/ImageView.h"
 #include "ui/Localization.h"
 
@@ -132,8 +133,7 @@ SendingMessageTableViewCell::SendingMessageTableViewCell(QWidget* parent, bool o
         photo->setFixedSize(photoSide, photoSide);
         photo->setContentMode(ImageView::ContentMode::ScaleAspectFill);
         // Round, as the phone's clipped photo view.
-        QRegion round(QRect(0, 0, photoSide, photoSide), QRegion::Ellipse);
-        photo->setMask(round);
+        new CustomImageView(photo, 0, false);
         name = new QLabel(this);
         name->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
         setViewTag(name, 1); // the app's reading-side alignment leaves it alone

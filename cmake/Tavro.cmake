@@ -31,11 +31,11 @@ function(tavro_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
 endfunction()
 
-# tavro_test(<name> DIRS <dir>... LINK <libs>... [LOCK <resource>])
+# tavro_test(<name> DIRS <dir>... LINK <libs>... [LOCK <resource>] [PROPERTIES <ctest property>...])
 # One GoogleTest executable per folder; every test case is its own ctest entry so
 # that ctest -j spreads them over the cores.
 function(tavro_test name)
-  cmake_parse_arguments(ARG "" "LOCK" "DIRS;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "LOCK" "DIRS;LINK;PROPERTIES" ${ARGN})
   tavro_sources(files ${ARG_DIRS})
   if(NOT files)
     return()
@@ -54,7 +54,7 @@ function(tavro_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120 ${lock})
+    PROPERTIES TIMEOUT 120 ${lock} ${ARG_PROPERTIES})
 endfunction()
 
 # tavro_check_feature_deps(<feature> <dep>...) stops the configuration when a feature

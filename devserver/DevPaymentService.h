@@ -7,7 +7,9 @@ class DevApi;
 // The payment gateway's stand-in under "/__services/payments/": card and token
 // payments of a checkout opened through "PayForTavro", and the confirmation step of
 // cards that ask for one. Test cards come from the "cards" fixture; any other card is
-// declined. Only the brand and the last four digits of a card are kept.
+// declined. Only the brand and the last four digits of a card are kept; a card the
+// shopper asks to keep ("createRegistration") gets a token that pays later checkouts of
+// the same user ("registration") and is listed under "registrations".
 class DevPaymentService {
 public:
     // name is the path below "/__services/", e.g. "payments/checkouts/ID/payment";

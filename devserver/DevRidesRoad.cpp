@@ -1,5 +1,6 @@
 #include "devserver/DevRidesRoad.h"
 
+#include "devserver/DevCarCategory.h"
 #include "devserver/DevState.h"
 
 #include <QDateTime>
@@ -132,14 +133,17 @@ bool DevRidesRoad::take(qint64 tripId, int captainId, bool simulated)
     // 2 km north of the pickup, on the same street.
     const QPair<double, double> start { pickup.first + approachMetres / 111320.0, pickup.second };
 
+    // The captain drives a car of the category the passenger chose and is billed for.
+    const DevCarCategory category = DevCarCategory::byId(trip->value("CarCategoryId").toInteger(1))
+                                        .value_or(DevCarCategory::all().first());
     trip->insert("Driver", driver);
     trip->insert("TripCar",
-        QJsonObject { { "CarId", 31 }, { "CarCategoryName", "Economy" },
-            { "CarCategoryNameLT", QString::fromUtf8("اقتصادي") }, { "CarModelName", "Sonata" },
-            { "CarModelNameLT", QString::fromUtf8("سوناتا") }, { "CarColorName", "Silver" },
-            { "CarColorNameLT", QString::fromUtf8("فضي") }, { "CarTypeName", "Hyundai" },
-            { "CarTypeNameLT", QString::fromUtf8("هيونداي") }, { "CarPlateNumber", "KSA 3318" },
-            { "CarCategoryImage", "" } });
+        QJsonObject { { "CarId", 31 }, { "CarCategoryName", category.name },
+            { "CarCategoryNameLT", QString::fromUtf8(category.nameLT) },
+            { "CarModelName", "Sonata" }, { "CarModelNameLT", QString::fromUtf8("سوناتا") },
+            { "CarColorName", "Silver" }, { "CarColorNameLT", QString::fromUtf8("فضي") },
+            { "CarTypeName", "Hyundai" }, { "CarTypeNameLT", QString::fromUtf8("هيونداي") },
+            { "CarPlateNumber", "KSA 3318" }, { "CarCategoryImage", "" } });
     const double cost
         = trip->value("TripCostCalculatorResponse").toObject().value("RealCost").toDouble();
     const QJsonObject reservation { { "Id", state.trips.nextReservationId() + 9000 },
@@ -237,12 +241,20 @@ bool DevRidesRoad::arrive(qint64 tripId)
     std::optional<QJsonObject> trip = state.trips.trip(tripId);
     if (!trip || !rides.contains(tripId) || trip->value("TripStatusId").toInteger() != 1)
         return false;
+    // An arrival called before the last step puts the captain at the pickup, so that his
+    // position and the distance read from it agree with the arrival.
+    auto it = rides.find(tripId);
+    const bool moved = it->index < it->leg.size() - 1;
+    if (moved)
+        it->index = int(it->leg.size()) - 1;
     const QPair<double, double> at = position(tripId).value_or(pickupOf(*trip));
     trip->insert("IsDriverArrived", true);
     trip->insert("ArrivedDate", utcNow());
     trip->insert("ArrivedLatitude", at.first);
     trip->insert("ArrivedLongitude", at.second);
     state.trips.put(*trip);
+    if (moved)
+        sendPosition(tripId);
     tellPassenger(*trip);
     return true;
 }
@@ -294,6 +306,11 @@ bool DevRidesRoad::finish(qint64 tripId)
     }
     trip->insert("ReservationForDrivers", reservations);
     state.trips.put(*trip);
+    // A ride paid from the wallet ("PaymentType" false) is taken from the passenger's balance.
+    if (const auto paidBy = trip->value("PaymentType"); paidBy.isBool() && !paidBy.toBool()) {
+        if (const int passenger = state.offerTrips.value(tripId))
+            state.appendTransaction(passenger, -cents(real), QStringLiteral("Trip payment"), 2);
+    }
     tellPassenger(*trip);
     rides.remove(tripId);
     return true;

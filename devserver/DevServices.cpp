@@ -7,6 +7,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 #include <QUrlQuery>
 #include <QUuid>
 #include <QWebSocket>
@@ -212,6 +213,15 @@ int DevServices::pushTo(
         if (texts.isEmpty())
             texts = table.value(QStringLiteral("default")).toObject();
     }
+    // A server keeps what it pushes to a user as that user's notifications, delivered or not.
+    DevState& state = fixtures.devState();
+    QSet<int> receivers;
+    for (const QString& token : tokens) {
+        if (const std::optional<int> owner = state.deviceOwner(token))
+            receivers.insert(*owner);
+    }
+    for (const int userId : std::as_const(receivers))
+        state.keepNotification(userId, payload, texts);
     const QJsonObject message { { "type", "notification" }, { "payload", payload },
         { "alert", texts } };
     const QString text = QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));

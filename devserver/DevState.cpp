@@ -162,6 +162,8 @@ void DevState::seed()
     uploads.clear();
     contactCounter = 0;
     devices.clear();
+    notifications.clear();
+    notificationCounter = 0;
     deepLinks = { { { 1001, 482913 }, 1 } };
     users[0].profile.insert("ReferralPoints", 1250);
     // The captain publishes carpool trips; Sara may too once she has a car (she has none).
@@ -171,6 +173,7 @@ void DevState::seed()
     pendingWithdrawals.clear();
     openPayouts.clear();
     checkouts.clear();
+    storedCards.clear();
     walletCouponUsers.clear();
     usedChargingCards.clear();
     carPhotos.clear();
@@ -451,6 +454,44 @@ void DevState::addDeviceToken(int userId, const QString& token)
 QList<QString> DevState::deviceTokens(int userId) const
 {
     return devices.value(userId);
+}
+
+std::optional<int> DevState::deviceOwner(const QString& token) const
+{
+    for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
+        if (it.value().contains(token))
+            return it.key();
+    }
+    return std::nullopt;
+}
+
+void DevState::keepNotification(int userId, const QJsonObject& payload, const QJsonObject& alert)
+{
+    // Pushes carry their values as text; the list carries numbers.
+    const auto number = [&payload](const char* key) -> std::optional<qint64> {
+        const QJsonValue value = payload.value(QLatin1String(key));
+        bool ok = value.isDouble();
+        const qint64 n = value.isString() ? value.toString().toLongLong(&ok) : value.toInteger();
+        return ok ? std::optional<qint64>(n) : std::nullopt;
+    };
+    QJsonObject row {
+        { "Id", 100000 + ++notificationCounter },
+        { "ReceiverId", userId },
+        { "CreationDate",
+            QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) },
+        { "Message", alert.value(QStringLiteral("body")).toString() },
+        { "MessageLT", alert.value(QStringLiteral("bodyLT")).toString() },
+    };
+    if (const std::optional<qint64> type = number("NotificationType"))
+        row.insert(QStringLiteral("NotificationType"), *type);
+    if (const std::optional<qint64> trip = number("TripId"))
+        row.insert(QStringLiteral("TripId"), *trip);
+    notifications[userId].prepend(row);
+}
+
+QList<QJsonObject> DevState::notificationsOf(int userId) const
+{
+    return notifications.value(userId);
 }
 
 QJsonObject DevState::userJson(int userId, const QString& accessToken) const

@@ -63,6 +63,13 @@ public:
     // Push tokens the app registered, by user.
     void addDeviceToken(int userId, const QString& token);
     QList<QString> deviceTokens(int userId) const;
+    // The user who registered a push token; nothing for an unknown token.
+    std::optional<int> deviceOwner(const QString& token) const;
+
+    // What was pushed to a user, kept as that user's notification list: newest first,
+    // each a "GetAllNotification" row with the push's texts in both languages.
+    void keepNotification(int userId, const QJsonObject& payload, const QJsonObject& alert);
+    QList<QJsonObject> notificationsOf(int userId) const;
 
     // Codes in trip-details links that sign their user in.
     // The captain's cars as "getAllCars" answers them (empty for a user without any).
@@ -157,6 +164,16 @@ public:
         bool credited = false;
     };
     QHash<QString, Checkout> checkouts;
+    // Cards the payment gateway keeps for a user at the shopper's wish: a token and what
+    // the sheet shows, with the test card's outcome; never the card number.
+    struct StoredCard {
+        QString id;
+        QString brand;
+        QString lastFour;
+        QString expiry;
+        QString outcome;
+    };
+    QHash<int, QList<StoredCard>> storedCards;
     // Users who used the demo top-up coupon, and the charging cards used so far.
     QSet<int> walletCouponUsers;
     QSet<QString> usedChargingCards;
@@ -192,6 +209,8 @@ private:
     std::function<void(const QByteArray&)> noteSink;
     QHash<QString, int> tokens; // access token -> user id
     QHash<int, QList<QString>> devices;
+    QHash<int, QList<QJsonObject>> notifications;
+    qint64 notificationCounter = 0;
     QHash<QPair<qint64, qint64>, int> deepLinks; // (trip id, code) -> user id
     int tokenCounter = 0;
     QHash<int, QJsonArray> userCars;

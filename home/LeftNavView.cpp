@@ -5,7 +5,9 @@
 #include "platform/NotificationCenter.h"
 #include "platform/uikit/ImageAssets.h"
 #include "ui/AppFont.h"
+#include "ui/ElidedLabel.h"
 #include "ui/ImageView.h"
+#include "ui/LabelFit.h"
 #include "ui/Localization.h"
 #include "ui/ViewStyle.h"
 
@@ -17,7 +19,7 @@
 LeftNavView::LeftNavView(QWidget* parent)
     : QWidget(parent)
     , hello(new QLabel(this))
-    , username(new QLabel(this))
+    , username(new ElidedLabel(this))
     , photo(new ImageView(this))
 {
     auto* row = new QHBoxLayout(this);
@@ -33,6 +35,9 @@ LeftNavView::LeftNavView(QWidget* parent)
     hello->setText(L(QStringLiteral("welcome")));
     hello->setFont(AppFont::font(AppFont::Weight::bold, 16));
     username->setFont(AppFont::font(AppFont::Weight::regular, 14));
+    // A third of the bar is narrow: a long name steps down in size rather than losing
+    // its first letters past the edge.
+    LabelFit::shrinkToOneLine(username, 11);
     texts->addWidget(hello);
     texts->addWidget(username);
     row->addLayout(texts, 1);

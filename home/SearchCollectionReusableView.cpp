@@ -4,6 +4,7 @@
 #include "platform/uikit/ImageAssets.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/ElidedLabel.h"
 #include "ui/Localization.h"
 #include "ui/ViewStyle.h"
 
@@ -13,7 +14,7 @@
 
 SearchCollectionReusableView::SearchCollectionReusableView(QWidget* parent)
     : QWidget(parent)
-    , title(new QLabel(this))
+    , title(new ElidedLabel(this))
     , button(new QPushButton(this))
 {
     ViewStyle::of(this)->setBackgroundColor(AppColors::white());

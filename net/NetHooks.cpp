@@ -42,6 +42,13 @@ QString NetHooks::tr(const QString& key)
     return current().translate ? current().translate(key) : key;
 }
 
+QString NetHooks::trPlural(const QString& key, qint64 count)
+{
+    if (current().translateCount)
+        return current().translateCount(key, count);
+    return QString(key).replace(QStringLiteral("%n"), QString::number(count));
+}
+
 QString NetHooks::origin()
 {
     if (current().apiOrigin)

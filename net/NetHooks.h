@@ -17,6 +17,8 @@
 //   server rejected the current one). Default: nothing.
 // - translate: looks up a localization key in the current language; a key without an
 //   entry comes back unchanged. Default: identity.
+// - translateCount: the same for a text that takes a count: the form for the count with
+//   "%n" replaced by it. Default: the key with "%n" replaced by the count.
 // - apiOrigin: the server's scheme and host (no trailing slash). Default: the
 //   "apiOrigin" configuration value; the environment manager may wrap it.
 struct NetHooks {
@@ -24,6 +26,7 @@ struct NetHooks {
     std::function<QString()> requestKeyValue;
     std::function<void()> refreshRequestKey;
     std::function<QString(const QString&)> translate;
+    std::function<QString(const QString&, qint64)> translateCount;
     std::function<QString()> apiOrigin;
 
     static const NetHooks& current();
@@ -35,5 +38,6 @@ struct NetHooks {
     static QString requestKey();
     static void runRefreshRequestKey();
     static QString tr(const QString& key);
+    static QString trPlural(const QString& key, qint64 count);
     static QString origin();
 };

@@ -1,10 +1,13 @@
 #include "net/ReplyHandling.h"
 
 #include "platform/Dispatch.h"
+#include "platform/UserDefaults.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QPointer>
+#include <QStringList>
 
 namespace ReplyHandling {
 
@@ -33,6 +36,36 @@ void onMain(QObject* context, std::function<void()> f)
             f();
     });
 }
+
+// The client's standard language header: the app's languages, most preferred first, so
+// that the server words its texts in the app's language.
+QByteArray acceptLanguage()
+{
+    QStringList languages = UserDefaults::standard().stringList(QStringLiteral("AppleLanguages"));
+    if (languages.isEmpty())
+        languages = QLocale::system().uiLanguages();
+    QByteArray header;
+    int weight = 10;
+    for (const QString& language : std::as_const(languages)) {
+        if (weight <= 1)
+            break;
+        if (!header.isEmpty())
+            header += ", ";
+        header += language.toLatin1();
+        if (weight < 10)
+            header += ";q=0." + QByteArray::number(weight);
+        --weight;
+    }
+    return header;
+}
+
+HttpRequest withStandardHeaders(HttpRequest request)
+{
+    const QByteArray language = acceptLanguage();
+    if (!language.isEmpty())
+        request.headers.append({ QByteArrayLiteral("Accept-Language"), language });
+    return request;
+}
 } // namespace
 
 void send(
@@ -50,8 +83,8 @@ void send(
     }
     onMain(context, [request = *request, context, completion = std::move(completion)] {
         const QByteArray body = request.body.value_or(QByteArray());
-        HttpClient::shared().send(
-            request.httpRequest(), request.methodText(), body, context, completion);
+        HttpClient::shared().send(withStandardHeaders(request.httpRequest()), request.methodText(),
+            body, context, completion);
     });
 }
 
@@ -59,8 +92,8 @@ void send(
     const URLRequest& request, QIODevice* body, QObject* context, HttpClient::Completion completion)
 {
     onMain(context, [request, body, context, completion = std::move(completion)] {
-        HttpClient::shared().send(
-            request.httpRequest(), request.methodText(), body, context, completion);
+        HttpClient::shared().send(withStandardHeaders(request.httpRequest()), request.methodText(),
+            body, context, completion);
     });
 }
 

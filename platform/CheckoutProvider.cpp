@@ -20,6 +20,23 @@ void CheckoutProvider::presentCheckoutForSubmittingTransaction(
 {
     completion = std::move(onCompletion);
     cancelHandler = std::move(onCancel);
+    if (checkoutSettings.storePaymentDetails == CheckoutSettings::StorePaymentDetails::never
+        || !provider) {
+        showSheet();
+        return;
+    }
+    // The sheet opens with the cards the gateway kept, or without when it cannot say.
+    QPointer<CheckoutProvider> self(this);
+    provider->storedCards(id, this, [self](const QList<StoredCard>& kept) {
+        if (!self)
+            return;
+        self->cards = kept;
+        self->showSheet();
+    });
+}
+
+void CheckoutProvider::showSheet()
+{
     if (screens)
         screens->showCardSheet(this);
 }
@@ -34,36 +51,55 @@ void CheckoutProvider::dismissCheckout(bool animated, std::function<void()> done
         done();
 }
 
-void CheckoutProvider::pay(const QString& brand, const CardDetails& card)
+bool CheckoutProvider::startSubmitting()
 {
     if (submitting)
-        return;
+        return false;
     CheckoutTransaction transaction;
     transaction.checkoutId = id;
     bool abort = false;
     if (delegate)
         delegate->checkoutProviderContinueSubmitting(transaction, abort);
     if (abort)
-        return;
+        return false;
     if (!provider) {
         finish(std::nullopt, QStringLiteral("The payment service is not available."));
-        return;
+        return false;
     }
     submitting = true;
     if (screens)
         screens->setSubmitting(true);
+    return true;
+}
+
+PaymentProvider::TransactionCompletion CheckoutProvider::submitted()
+{
     QPointer<CheckoutProvider> self(this);
-    provider->submitCard(transaction.checkoutId, brand, card, checkoutSettings.shopperResultURL,
-        this, [self](const std::optional<CheckoutTransaction>& result, const QString& error) {
-            if (!self)
-                return;
-            self->submitting = false;
-            if (self->screens)
-                self->screens->setSubmitting(false);
-            if (result && result->type == CheckoutTransaction::Type::asynchronous)
-                self->askForConfirmation(*result);
-            self->finish(result, error);
-        });
+    return [self](const std::optional<CheckoutTransaction>& result, const QString& error) {
+        if (!self)
+            return;
+        self->submitting = false;
+        if (self->screens)
+            self->screens->setSubmitting(false);
+        if (result && result->type == CheckoutTransaction::Type::asynchronous)
+            self->askForConfirmation(*result);
+        self->finish(result, error);
+    };
+}
+
+void CheckoutProvider::pay(const QString& brand, const CardDetails& card)
+{
+    if (!startSubmitting())
+        return;
+    provider->submitCard(id, brand, card, checkoutSettings.shopperResultURL, this, submitted());
+}
+
+void CheckoutProvider::payWithStoredCard(const QString& brand, const QString& cardId)
+{
+    if (!startSubmitting())
+        return;
+    provider->submitStoredCard(
+        id, brand, cardId, checkoutSettings.shopperResultURL, this, submitted());
 }
 
 void CheckoutProvider::askForConfirmation(const CheckoutTransaction& transaction)

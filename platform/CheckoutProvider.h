@@ -36,13 +36,20 @@ public:
         Completion completion, std::function<void()> cancelHandler);
     void dismissCheckout(bool animated, std::function<void()> done);
 
+    // The cards the gateway keeps for this shopper, as the sheet offers them.
+    const QList<StoredCard>& storedCards() const { return cards; }
+
     // From the card sheet.
     void pay(const QString& brand, const CardDetails& card);
+    void payWithStoredCard(const QString& brand, const QString& cardId);
     void cancel();
 
 private:
     void finish(const std::optional<CheckoutTransaction>& transaction, const QString& error);
     void askForConfirmation(const CheckoutTransaction& transaction);
+    void showSheet();
+    bool startSubmitting();
+    PaymentProvider::TransactionCompletion submitted();
 
     QPointer<PaymentProvider> provider;
     QString id;
@@ -50,5 +57,6 @@ private:
     std::unique_ptr<CheckoutScreens> screens;
     Completion completion;
     std::function<void()> cancelHandler;
+    QList<StoredCard> cards;
     bool submitting = false;
 };

@@ -57,6 +57,8 @@ struct CheckoutSettings {
         QString cardExpiry = QStringLiteral("Expiry (MM/YY)");
         QString cardCvv = QStringLiteral("CVV");
         QString storeCard = QStringLiteral("Keep this card for next time");
+        QString storedCards = QStringLiteral("Saved cards");
+        QString newCard = QStringLiteral("Another card");
         QString pay = QStringLiteral("Pay");
         QString invalidCard = QStringLiteral("Check the card details.");
         QString confirmationTitle = QStringLiteral("Confirm the payment");

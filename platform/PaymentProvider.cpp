@@ -4,6 +4,7 @@
 #include "platform/HttpClient.h"
 #include "platform/LoopbackAddress.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -87,17 +88,9 @@ void PaymentProvider::post(const QString& checkoutId, const QString& step, const
         });
 }
 
-void PaymentProvider::submitCard(const QString& checkoutId, const QString& brand,
-    const CardDetails& card, const QString& shopperResultURL, QObject* context,
-    TransactionCompletion completion)
+void PaymentProvider::submitPayment(const QString& checkoutId, const QJsonObject& body,
+    QObject* context, TransactionCompletion completion)
 {
-    const QJsonObject body {
-        { "brand", brand },
-        { "card",
-            QJsonObject { { "number", card.number }, { "holder", card.holder },
-                { "expiry", card.expiry }, { "cvv", card.cvv } } },
-        { "shopperResultUrl", shopperResultURL },
-    };
     post(checkoutId, QStringLiteral("payment"), QJsonDocument(body).toJson(QJsonDocument::Compact),
         context,
         [checkoutId, completion = std::move(completion)](
@@ -111,6 +104,68 @@ void PaymentProvider::submitCard(const QString& checkoutId, const QString& brand
                 return;
             }
             completion(transactionFrom(checkoutId, reply), QString());
+        });
+}
+
+void PaymentProvider::submitCard(const QString& checkoutId, const QString& brand,
+    const CardDetails& card, const QString& shopperResultURL, QObject* context,
+    TransactionCompletion completion)
+{
+    QJsonObject body {
+        { "brand", brand },
+        { "card",
+            QJsonObject { { "number", card.number }, { "holder", card.holder },
+                { "expiry", card.expiry }, { "cvv", card.cvv } } },
+        { "shopperResultUrl", shopperResultURL },
+    };
+    if (card.keep)
+        body.insert(QStringLiteral("createRegistration"), true);
+    submitPayment(checkoutId, body, context, std::move(completion));
+}
+
+void PaymentProvider::submitStoredCard(const QString& checkoutId, const QString& brand,
+    const QString& cardId, const QString& shopperResultURL, QObject* context,
+    TransactionCompletion completion)
+{
+    const QJsonObject body {
+        { "brand", brand },
+        { "registration", cardId },
+        { "shopperResultUrl", shopperResultURL },
+    };
+    submitPayment(checkoutId, body, context, std::move(completion));
+}
+
+void PaymentProvider::storedCards(const QString& checkoutId, QObject* context,
+    std::function<void(const QList<StoredCard>&)> completion)
+{
+    const std::optional<QString> base = serviceUrl();
+    if (!base) {
+        completion({});
+        return;
+    }
+    const QString url = *base + QStringLiteral("/checkouts/")
+        + QString::fromLatin1(QUrl::toPercentEncoding(checkoutId))
+        + QStringLiteral("/registrations");
+    const HttpRequest request = HttpClient::prepare(url.toUtf8(), {}, 10'000);
+    HttpClient::shared().send(request, "GET", QByteArray(), context,
+        [completion = std::move(completion)](const HttpResponse& reply) {
+            QList<StoredCard> cards;
+            if (reply.status == 200) {
+                const QJsonArray list = QJsonDocument::fromJson(reply.body)
+                                            .object()
+                                            .value(QStringLiteral("registrations"))
+                                            .toArray();
+                for (const QJsonValue& item : list) {
+                    const QJsonObject card = item.toObject();
+                    const QString id = card.value(QStringLiteral("id")).toString();
+                    if (id.isEmpty())
+                        continue;
+                    cards.append({ id, card.value(QStringLiteral("brand")).toString(),
+                        card.value(QStringLiteral("last4")).toString(),
+                        card.value(QStringLiteral("expiry")).toString() });
+                }
+            }
+            completion(cards);
         });
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/CheckoutTransaction.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -14,6 +15,17 @@ struct CardDetails {
     QString holder;
     QString expiry;
     QString cvv;
+    // The shopper asked the gateway to keep the card for later payments.
+    bool keep = false;
+};
+
+// A card the gateway keeps for the shopper: its token and what the sheet shows of it.
+// The number stays with the gateway.
+struct StoredCard {
+    QString id;
+    QString brand;
+    QString lastFour;
+    QString expiry;
 };
 
 // The payment gateway's service at the configured "paymentUrl" (https, or http on the
@@ -42,6 +54,14 @@ public:
     virtual void submitToken(const QString& checkoutId, const QString& brand,
         const QByteArray& tokenData, const QString& shopperResultURL, QObject* context,
         TransactionCompletion completion);
+    // A payment with a card the gateway kept for the shopper, by its token.
+    virtual void submitStoredCard(const QString& checkoutId, const QString& brand,
+        const QString& cardId, const QString& shopperResultURL, QObject* context,
+        TransactionCompletion completion);
+    // The cards the gateway keeps for the shopper of a checkout; empty when there are
+    // none or the service cannot say.
+    virtual void storedCards(const QString& checkoutId, QObject* context,
+        std::function<void(const QList<StoredCard>&)> completion);
     // The shopper's answer to a confirmation the card asked for.
     virtual void answerChallenge(
         const QString& checkoutId, bool approve, QObject* context, ChallengeCompletion completion);
@@ -49,4 +69,6 @@ public:
 private:
     void post(const QString& checkoutId, const QString& step, const QByteArray& body,
         QObject* context, std::function<void(const QJsonObject&, const QString& error)> done);
+    void submitPayment(const QString& checkoutId, const QJsonObject& body, QObject* context,
+        TransactionCompletion completion);
 };

@@ -1,6 +1,7 @@
 #include "prebook/MyOfferView.h"
 
 #include "platform/PriceModel.h"
+#include "ui/MeasureType.h"
 
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
@@ -64,24 +65,7 @@ MyOfferView::MyOfferView(QWidget* parent)
 
 QString MyOfferView::valueText(const PriceModel& row)
 {
-    QString unit;
-    switch (row.measure) {
-    case MeasureType::price:
-        unit = QStringLiteral("SAR");
-        break;
-    case MeasureType::seats:
-        unit = QStringLiteral("Seats");
-        break;
-    case MeasureType::distance:
-        unit = QStringLiteral("KM");
-        break;
-    case MeasureType::passengers:
-        unit = QStringLiteral("passengers");
-        break;
-    case MeasureType::noMeasure:
-        break;
-    }
-    return row.value + u' ' + (unit.isEmpty() ? QString() : L(unit));
+    return format(row.measure, row.value);
 }
 
 QList<QWidget*> MyOfferView::arrangedSubviews() const

@@ -100,9 +100,8 @@ void OfferTripCell::configure(const OfferTripCodableModel& offer)
     const double rate = offer.passengerTotalRate.value_or(0);
     totalRateLabel->setText(
         rate > 0 ? NumberText::localizedDecimalString(rate) : L(QStringLiteral("no_rate")));
-    tripsCountLabel->setText(L(QStringLiteral("%d_trips"))
-                                 .replace(QStringLiteral("%d"),
-                                     QString::number(offer.passengerTotalTripsCount.value_or(0))));
+    tripsCountLabel->setText(
+        Lplural(QStringLiteral("%d_trips"), offer.passengerTotalTripsCount.value_or(0)));
     tripPriceLabel->setText(formatPrice(offer.tripTotalCost.value_or(0)));
     fromLabel->setText(offer.fromCaption.value_or(QString()));
     toLabel->setText(offer.toCaption.value_or(QString()));

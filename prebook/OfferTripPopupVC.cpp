@@ -1,8 +1,12 @@
 #include "prebook/OfferTripPopupVC.h"
 
+#include "platform/uikit/Animations.h"
 #include "ui/AppColors.h"
 
 #include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -129,8 +133,26 @@ void OfferTripPopupVC::removeOfferRow(int index)
 {
     if (index < 0 || index >= rows.size())
         return;
-    // The rows follow the presenter's list, which no longer holds the offer.
+    // The rows follow the presenter's list, which no longer holds the offer, at once;
+    // a picture of the removed row slides out to the left over them.
+    OfferTripCell* leaving = rows.at(index);
+    auto* picture = new QLabel(content);
+    picture->setPixmap(leaving->grab());
+    picture->setGeometry(leaving->geometry());
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     reloadOffers();
+    picture->show();
+    picture->raise();
+    auto* slide = new QPropertyAnimation(picture, "pos");
+    slide->setDuration(Animations::slideMs);
+    slide->setEasingCurve(QEasingCurve::InQuad);
+    slide->setStartValue(picture->pos());
+    slide->setEndValue(QPoint(-picture->width(), picture->y()));
+    QPointer<QLabel> gone(picture);
+    Animations::run(slide, [gone] {
+        if (gone)
+            gone->deleteLater();
+    });
 }
 
 void OfferTripPopupVC::dismissPopup()

@@ -6,6 +6,7 @@
 #include "ui/AppFont.h"
 #include "ui/ImageView.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 #include "ui/ViewStyle.h"
 
 #include <QEvent>
@@ -136,13 +137,13 @@ QString PrebookOfferTableViewCell::rateText(double rate)
 
 void PrebookOfferTableViewCell::showRate(const std::optional<double>& rate)
 {
-    captainRateLabel->setText(rate ? rateText(*rate) : L(QStringLiteral("no_rate")));
+    captainRateLabel->setText(
+        rate ? NumberText::localized(rateText(*rate)) : L(QStringLiteral("no_rate")));
 }
 
 void PrebookOfferTableViewCell::showTripsCount(qint64 count)
 {
-    captainTripsCountLabel->setText(
-        L(QStringLiteral("%d_trips")).replace(QStringLiteral("%d"), QString::number(count)));
+    captainTripsCountLabel->setText(Lplural(QStringLiteral("%d_trips"), count));
 }
 
 void PrebookOfferTableViewCell::hideButtons(bool hidden)

@@ -6,14 +6,13 @@
 #include "platform/NotificationCenter.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/CalendarView.h"
+#include "ui/DatePicker.h"
 #include "ui/Localization.h"
 #include "ui/TimePickerView.h"
 
-#include <QCalendarWidget>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 PrebookingTripDateTimeVC::PrebookingTripDateTimeVC(
@@ -44,15 +43,9 @@ void PrebookingTripDateTimeVC::viewDidLoad()
     layout->addWidget(title);
 
     const QDateTime now = Clock::shared().currentDateTime();
-    datePickerView = new QCalendarWidget;
-    datePickerView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    datePickerView->setGridVisible(false);
+    datePickerView = new CalendarView;
     datePickerView->setMinimumDate(now.date());
     datePickerView->setSelectedDate(now.date());
-    datePickerView->setMinimumHeight(250);
-    // Day and month names in the interface's language.
-    if (QGuiApplication::layoutDirection() == Qt::RightToLeft)
-        datePickerView->setLocale(QLocale(QLocale::Arabic, QLocale::Egypt));
     layout->addWidget(datePickerView);
     presenter.startDate = now;
     connect(datePickerView, &QCalendarWidget::selectionChanged, this,
@@ -60,8 +53,6 @@ void PrebookingTripDateTimeVC::viewDidLoad()
 
     timePickerView = new TimePickerView;
     timePickerView->timePicker()->setTime(QTime(now.time().hour(), now.time().minute()));
-    // "hh:mm AP" reads left to right in both languages.
-    timePickerView->timePicker()->setLayoutDirection(Qt::LeftToRight);
     layout->addWidget(timePickerView);
 
     submitButton = new QPushButton(L(QStringLiteral("confirm")));

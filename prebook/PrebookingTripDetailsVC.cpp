@@ -20,6 +20,7 @@
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 #include "ui/PriceFormat.h"
 #include "ui/TableViewEmptyState.h"
 #include "ui/ViewStyle.h"
@@ -240,7 +241,7 @@ void PrebookingTripDetailsVC::reloadTripDetails()
 
     const int count = trip->prebookingOffers ? int(trip->prebookingOffers->size()) : 0;
     offersHeader->sectionNameLabel->setText(L(QStringLiteral("Offers")));
-    offersHeader->offersCountLabel->setText(QString::number(count));
+    offersHeader->offersCountLabel->setText(NumberText::integer(count));
     if (count == 0) {
         TableViewEmptyState::showEmptyState(
             tableView, CustomAPIError::noCurrentOffersFound, AppColors::white());

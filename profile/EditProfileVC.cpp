@@ -1,6 +1,7 @@
 #include "profile/EditProfileVC.h"
 
 #include "app/PendingScreen.h"
+#include "app/Screens.h"
 #include "app/core/AppConstants.h"
 #include "auth/core/AppUser.h"
 #include "net/UserRoutes.h"
@@ -13,6 +14,7 @@
 #include "ui/Country.h"
 #include "ui/CountryPickerView.h"
 #include "ui/CustomButton.h"
+#include "ui/DatePicker.h"
 #include "ui/DesignableUITextField.h"
 #include "ui/GenderView.h"
 #include "ui/ImageExtensions.h"
@@ -20,11 +22,11 @@
 #include "ui/ImageView.h"
 #include "ui/ListPickerPopup.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 #include "ui/PhoneView.h"
 #include "ui/TapAction.h"
 
 #include <QBuffer>
-#include <QDateEdit>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,17 +103,31 @@ void EditProfileVC::setupViews()
     birthdateTextField = new DesignableUITextField(page);
     birthdateTextField->setReadOnly(true);
     field(birthdateTextField);
-    birthDatePicker = new QDateEdit(page);
-    birthDatePicker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    birthDatePicker = new DatePicker(DatePicker::Mode::date, page);
     birthDatePicker->setMaximumDate(QDate::currentDate());
     birthDatePicker->hide();
     column->addWidget(birthDatePicker);
     connect(
-        birthDatePicker, &QDateEdit::editingFinished, this, &EditProfileVC::endBirthDateEditing);
+        birthDatePicker, &DatePicker::editingFinished, this, &EditProfileVC::endBirthDateEditing);
     phoneView = new PhoneView(page);
     column->addWidget(phoneView);
     genderView = new GenderView(page);
     column->addWidget(genderView);
+    // The phone and gender captions read like the other fields' captions, and the chosen
+    // gender stands out from the main-colour background.
+    for (QLabel* title :
+        { phoneView->phoneNumberTitleLabel.data(), genderView->titleLabel.data() }) {
+        title->setFont(fullNameTitleLabel->font());
+        title->setPalette(fullNameTitleLabel->palette());
+    }
+    genderView->markColor = AppColors::navy();
+    genderView->markWidth = 2.5;
+    // One font for every field of the form.
+    const QFont fieldFont = AppFont::font(AppFont::Weight::medium, 16);
+    for (QWidget* edit :
+        std::initializer_list<QWidget*> { fullNameTextField, emailTextField, cityTextField,
+            birthdateTextField, phoneView->phoneTextField, phoneView->countryCodeLLabel })
+        edit->setFont(fieldFont);
     column->addSpacing(8);
     editProfileButton = new CustomButton(page);
     // Both buttons stand out from the form's main-colour background.
@@ -275,8 +291,10 @@ void EditProfileVC::submit()
 
 void EditProfileVC::editPassword()
 {
-    // The account screens' change-password form is not part of this build yet.
-    auto* screen = new PendingScreen(editPasswordButton->text(), AppColors::main());
+    const QString title = editPasswordButton->text();
+    ViewController* screen = Screens::auth.changePassword
+        ? Screens::auth.changePassword(title, AppColors::main())
+        : new PendingScreen(title, AppColors::main());
     screen->setHidesBottomBarWhenPushed(true);
     if (NavigationController* navigation = navigationController())
         navigation->pushViewController(screen, true);
@@ -327,7 +345,8 @@ void EditProfileVC::setCityText(const QString& text)
 
 void EditProfileVC::setBirthDateText(const QString& text)
 {
-    birthdateTextField->setText(text);
+    // In the screen's digits, as every date it shows.
+    birthdateTextField->setText(NumberText::localized(text));
 }
 
 void EditProfileVC::didUpdateProfile()

@@ -16,7 +16,7 @@ class GenderView;
 class ImagePicker;
 class ImageView;
 class PhoneView;
-class QDateEdit;
+class DatePicker;
 class QLabel;
 class QLineEdit;
 
@@ -44,7 +44,7 @@ public:
     QPointer<QLabel> birthdateTitleLabel;
     QPointer<CustomButton> editProfileButton;
     QPointer<CustomButton> editPasswordButton;
-    QPointer<QDateEdit> birthDatePicker;
+    QPointer<DatePicker> birthDatePicker;
     QPointer<CountryPickerView> countryPicker;
     QPointer<ImagePicker> imagePicker;
     QPointer<EditProfilePresenter> presenter;

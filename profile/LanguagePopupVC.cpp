@@ -9,6 +9,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 LanguagePopupVC::LanguagePopupVC()
@@ -61,6 +62,38 @@ void LanguagePopupVC::viewDidLoad()
     arabicCircleCheckBox->setOn(rtl, false, false);
     ArabicLanguageLabel->setFont(AppFont::font(AppFont::Weight::medium, 18));
     englishLanguageLabel->setFont(AppFont::font(AppFont::Weight::medium, 18));
+    for (QLabel* label : { ArabicLanguageLabel.data(), englishLanguageLabel.data() }) {
+        label->setCursor(Qt::PointingHandCursor);
+        label->installEventFilter(this);
+    }
+}
+
+bool LanguagePopupVC::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* label = qobject_cast<QLabel*>(watched);
+    const bool isName = label && (label == ArabicLanguageLabel || label == englishLanguageLabel);
+    if (!isName
+        || (event->type() != QEvent::MouseButtonPress
+            && event->type() != QEvent::MouseButtonRelease))
+        return BasePopupVC::eventFilter(watched, event);
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    if (event->type() == QEvent::MouseButtonPress) {
+        pressedLabel = label;
+        return true;
+    }
+    const bool tapped
+        = pressedLabel == label && label->rect().contains(mouse->position().toPoint());
+    pressedLabel.clear();
+    if (tapped) {
+        CricleCheckBox* box
+            = label == ArabicLanguageLabel ? arabicCircleCheckBox : englishCircleCheckBox;
+        // As a tap on the box itself: the group turns it on, then the choice applies.
+        if (box)
+            box->handleTapCheckBox();
+    }
+    return true;
 }
 
 void LanguagePopupVC::didTap(KVXCheckBox* checkBox)

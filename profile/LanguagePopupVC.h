@@ -28,8 +28,11 @@ public:
 
 protected:
     void viewDidLoad() override;
+    // A tap on a language's name taps its box.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyLanguage(KVXCheckBox* tapped);
     QPointer<QWidget> cardView;
+    QPointer<QLabel> pressedLabel;
 };

@@ -20,6 +20,7 @@
 #include "ui/Alerts.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/ElidedLabel.h"
 #include "ui/ImageView.h"
 #include "ui/Localization.h"
 #include "ui/RightToLeft.h"
@@ -92,8 +93,7 @@ void ProfileTabVC::setupTableView()
     header->addWidget(personalImageView);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
-    userNameLabel = new QLabel(page);
-    userNameLabel->setTextFormat(Qt::PlainText);
+    userNameLabel = new ElidedLabel(page);
     userNameLabel->setFont(AppFont::font(AppFont::Weight::bold, 18));
     userPhoneLabel = new QLabel(page);
     userPhoneLabel->setTextFormat(Qt::PlainText);

@@ -63,6 +63,8 @@ void TutorialsVC::viewDidLoad()
                             .arg(AppColors::main().name()));
     skip->setFlat(true);
     skip->setFont(AppFont::font(AppFont::Weight::medium, 15));
+    // A text button, a finger tall, so that it and the button above split no touch.
+    skip->setMinimumHeight(44);
     connect(next, &QPushButton::clicked, this, &TutorialsVC::handleNext);
     connect(skip, &QPushButton::clicked, this, &TutorialsVC::skipTutorial);
 

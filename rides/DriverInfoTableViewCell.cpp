@@ -8,6 +8,7 @@
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/ImageView.h"
+#include "ui/LabelFit.h"
 #include "ui/Localization.h"
 #include "ui/MainRateView.h"
 #include "ui/NumberText.h"
@@ -84,6 +85,7 @@ DriverInfoTableViewCell::DriverInfoTableViewCell(QWidget* parent)
     auto* captainText = new QVBoxLayout;
     captainText->setSpacing(4);
     driverNameLabel = label(this, AppFont::Weight::medium, 16);
+    LabelFit::shrinkToOneLine(driverNameLabel, 13);
     auto* stars = new QWidget(this);
     stars->setFixedHeight(18);
     rateView = new MainRateView(stars);
@@ -190,7 +192,7 @@ QString DriverInfoTableViewCell::arrivalText(double durationSeconds, double metr
     const double shown = inMetres ? metres : std::round(metres / 1000);
     return QStringLiteral("%1 %2 | %3 %4 %5")
         .arg(L(QStringLiteral("Trip Time")), NumberText::minutesText(durationSeconds),
-            L(QStringLiteral("Trip Distance")), QString::asprintf("%0.2f", shown),
+            L(QStringLiteral("Trip Distance")), NumberText::decimal(shown, 2),
             L(inMetres ? QStringLiteral("M") : QStringLiteral("KM")));
 }
 

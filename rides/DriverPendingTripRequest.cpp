@@ -5,6 +5,7 @@
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/ImageView.h"
+#include "ui/LabelFit.h"
 #include "ui/Localization.h"
 #include "ui/MainRateView.h"
 #include "ui/PriceFormat.h"
@@ -54,6 +55,7 @@ DriverPendingTripRequest::DriverPendingTripRequest(QWidget* parent)
     auto* who = new QVBoxLayout;
     who->setSpacing(4);
     passengerNameLabel = label(roundedView, AppFont::Weight::medium, 16);
+    LabelFit::shrinkToOneLine(passengerNameLabel, 13);
     auto* stars = new QWidget(roundedView);
     stars->setFixedHeight(16);
     ratingView = new MainRateView(stars);

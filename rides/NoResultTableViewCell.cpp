@@ -26,6 +26,7 @@ NoResultTableViewCell::NoResultTableViewCell(QWidget* parent)
     noDriversLabel->setFont(AppFont::font(AppFont::Weight::regular, 14));
     backButton = new QPushButton(L(QStringLiteral("Refresh")), this);
     backButton->setMinimumHeight(44);
+    backButton->setFont(AppFont::font(AppFont::Weight::semiBold, 16));
     const bool rtl = QGuiApplication::layoutDirection() == Qt::RightToLeft;
     backButton->setStyleSheet(
         QStringLiteral("QPushButton { background: white; color: %1; "

@@ -5,6 +5,7 @@
 #include "platform/uikit/ImageAssets.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/LabelFit.h"
 #include "ui/Localization.h"
 #include "ui/ViewStyle.h"
 
@@ -37,7 +38,10 @@ PassengerView::PassengerView(QWidget* parent)
     texts->setSpacing(1);
     passengerNameLabel = new QLabel(contentView);
     passengerNameLabel->setFont(AppFont::font(AppFont::Weight::semiBold, 16));
+    LabelFit::shrinkToOneLine(passengerNameLabel, 13);
     auto* numbers = new QHBoxLayout;
+    // Its own gap: the rating and the trip count must not read as one number.
+    numbers->setSpacing(12);
     totalRateLabel = new QLabel(contentView);
     totalRateLabel->setFont(AppFont::font(AppFont::Weight::regular, 13));
     totalRateLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::amber().name()));

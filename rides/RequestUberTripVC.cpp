@@ -32,6 +32,14 @@
 
 namespace {
 
+// An address longer than its field shows from its start (the district), not its end, where
+// setText leaves the cursor.
+void showAddress(QLineEdit* field, const QString& address)
+{
+    field->setText(address);
+    field->setCursorPosition(0);
+}
+
 QLineEdit* tapField(QWidget* parent, const QString& placeholderKey, const QString& icon)
 {
     auto* field = new QLineEdit(parent);
@@ -142,9 +150,9 @@ void RequestUberTripVC::viewDidLoad()
     setNextEnabled(false);
 
     if (fromCaption && !fromCaption->isEmpty())
-        sourceLocationTextField->setText(*fromCaption);
+        showAddress(sourceLocationTextField, *fromCaption);
     if (toCaption && !toCaption->isEmpty())
-        destinationLocationTextField->setText(*toCaption);
+        showAddress(destinationLocationTextField, *toCaption);
     if (userLocation)
         putMarker(true, *userLocation);
     if (destinationLocation) {
@@ -169,8 +177,8 @@ void RequestUberTripVC::viewWillAppear(bool animated)
         return;
     const PrivateTripModel link = *privateTrip;
     privateTrip.reset();
-    destinationLocationTextField->setText(link.destinationCaption);
-    sourceLocationTextField->setText(link.sourceCaption);
+    showAddress(destinationLocationTextField, link.destinationCaption);
+    showAddress(sourceLocationTextField, link.sourceCaption);
     requestModel->setLocation(
         QGeoCoordinate(link.sourceLat, link.sourceLang), false, link.sourceCaption);
     requestModel->setLocation(
@@ -282,7 +290,7 @@ void RequestUberTripVC::didChooseLocation(
     else
         userLocation = location;
     refreshMapAndRoute();
-    (destination ? destinationLocationTextField : sourceLocationTextField)->setText(address);
+    showAddress(destination ? destinationLocationTextField : sourceLocationTextField, address);
     requestModel->setLocation(location.coordinate, destination, address);
 }
 
@@ -465,7 +473,7 @@ void RequestUberTripVC::reverseGeocodePickup()
                 caption = first.text_ar.value_or(QString()) + QStringLiteral(", ")
                     + first.contextText();
             }
-            self->sourceLocationTextField->setText(caption.value_or(QString()));
+            showAddress(self->sourceLocationTextField, caption.value_or(QString()));
             self->requestModel->userLocationLat = at.latitude();
             self->requestModel->userLocationLong = at.longitude();
             self->requestModel->fromCaption = caption.value_or(QString());

@@ -121,7 +121,9 @@ void TrackingMapViewController::fitOnce(const Location& point)
     Dispatch::main(
         [map, from, to] {
             if (map)
-                map->animateCamera(from, to, 40);
+                // The map's usual fit leaves 64 points about the markers, so that the
+                // car and the pin are drawn whole, clear of the bar and the edges.
+                map->animateCamera(from, to, 64);
         },
         this);
     isFirtsTime = false;

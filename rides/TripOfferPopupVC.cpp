@@ -6,21 +6,42 @@
 #include "rides/NoResultTableViewCell.h"
 #include "rides/SearchDriverTableViewCell.h"
 #include "ui/ActivityIndicatorView.h"
+#include "ui/AppColors.h"
+#include "ui/AppFont.h"
+#include "ui/CancelAnimatedView.h"
+#include "ui/Localization.h"
 #include "ui/ViewStyle.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QPalette>
 #include <QVBoxLayout>
 
 namespace {
 
-// The canceled state's row: a plain white cell.
-QWidget* emptyRow()
+// The canceled state's row: a plain white cell that says the trip is no more.
+QWidget* canceledRow()
 {
     auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("canceledRow"));
     row->setAttribute(Qt::WA_StyledBackground);
-    row->setStyleSheet(QStringLiteral("background: white;"));
+    row->setStyleSheet(QStringLiteral("#canceledRow { background: white; }"));
+    auto* column = new QVBoxLayout(row);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(16);
+    column->addStretch(1);
+    auto* mark = new CancelAnimatedView(row);
+    mark->setFixedSize(72, 72);
+    mark->animate();
+    column->addWidget(mark, 0, Qt::AlignHCenter);
+    auto* message = new QLabel(L(QStringLiteral("trip_status_canceled")), row);
+    message->setWordWrap(true);
+    message->setAlignment(Qt::AlignCenter);
+    message->setFont(AppFont::font(AppFont::Weight::medium, 17));
+    message->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::navy().name()));
+    column->addWidget(message);
+    column->addStretch(1);
     return row;
 }
 
@@ -99,7 +120,7 @@ QWidget* TripOfferPopupVC::makeRow()
         return cell;
     }
     case OfferRequestStatus::canceled:
-        return emptyRow();
+        return canceledRow();
     case OfferRequestStatus::notFound: {
         auto* cell = new NoResultTableViewCell;
         cell->setObjectName(refreshCellIdentifier);

@@ -19,12 +19,14 @@
 #include "trips/TripBillPopupVC.h"
 #include "ui/AppColors.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 #include "ui/PriceFormat.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -106,6 +108,10 @@ void UberMapVC::viewDidAppear(bool animated)
         panelToShow.clear();
         BaseScreenActions::showBottomChild(this, panel);
     }
+    // The hub's updates were ignored while another screen (the chat) covered the ride:
+    // the trip is read again at once instead of at the next two-minute re-read.
+    if (std::exchange(coveredOnStack, false) && presenter->isTripUpdateTimerRunning())
+        presenter->tripUpdateTick();
 }
 
 void UberMapVC::showPanel(ViewController* panel)
@@ -120,6 +126,8 @@ void UberMapVC::viewWillDisappear(bool animated)
 {
     ViewControllerWithTitle::viewWillDisappear(animated);
     resetNavigationBarAppearance();
+    NavigationController* navigation = navigationController();
+    coveredOnStack = navigation && navigation->viewControllers().contains(this);
 }
 
 void UberMapVC::resizeEvent(QResizeEvent* event)
@@ -190,8 +198,7 @@ void UberMapVC::showCaptainLayout()
     card->passengerPhoto->setPixmap(
         ImageAssets::pixmap(QStringLiteral("img_default_user"), { 52, 52 }));
     card->tripsCountLabel->setText(
-        L(QStringLiteral("%d_trips"))
-            .replace(QStringLiteral("%d"), QString::number(reservation.totalCount.value_or(0))));
+        Lplural(QStringLiteral("%d_trips"), reservation.totalCount.value_or(0)));
     card->setPaymentType(!record || record->paymentType.value_or(true));
     const double price = record && record->tripCostCalculatorResponse
         ? record->tripCostCalculatorResponse->realCost.value_or(0)
@@ -199,7 +206,7 @@ void UberMapVC::showCaptainLayout()
     card->tripPriceLabel->setText(formatPrice(price));
     const std::optional<double> rate = reservation.totalRate;
     card->totalRateLabel->setText(
-        rate && *rate > 0 ? QString::number(*rate, 'f', 1) : L(QStringLiteral("no_rate")));
+        rate && *rate > 0 ? NumberText::decimal(*rate, 1) : L(QStringLiteral("no_rate")));
 
     const UberTripInfo info = presenter->tripInfo();
     panel->startWaitTimer(presenter->arrivedDate());

@@ -50,6 +50,8 @@ public:
     const bool isCurrentUserDriver;
     std::unique_ptr<UberMapPresenter> presenter;
     bool isBoundDestinationMarkersToMap = false;
+    // Another screen was pushed over the ride while it ran.
+    bool coveredOnStack = false;
 
     // The rotation of a marker moving between two points on the flat plane.
     static double bearing(const QGeoCoordinate& from, const QGeoCoordinate& to);

@@ -91,7 +91,8 @@ void UberPassengerPopupVC::viewDidLoad()
     column->addWidget(passengerView);
 
     auto* captions = new QVBoxLayout;
-    captions->setSpacing(2);
+    // The two track buttons sit a finger apart, so that each keeps a whole square.
+    captions->setSpacing(16);
     const QString trackStyle = QStringLiteral(
         "QPushButton { background: white; border: 1px solid #E2E8F0; border-radius: 14px; }");
     auto captionRow

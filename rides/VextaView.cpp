@@ -3,6 +3,7 @@
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 #include "ui/TapAction.h"
 
 #include <QGraphicsOpacityEffect>
@@ -89,9 +90,8 @@ void VextaView::setQueueNumber(std::optional<qint64> value)
     if (*value == 1)
         descLabel->setText(L(QStringLiteral("get_ready_your_turn_now")));
     else
-        descLabel->setText(L(QStringLiteral("queue_number_hint_%d"))
-                               .replace(QStringLiteral("%d"), QString::number(*value - 1)));
-    queueNumberLabel->setText(QString::number(*value));
+        descLabel->setText(Lplural(QStringLiteral("queue_number_hint_%d"), *value - 1));
+    queueNumberLabel->setText(NumberText::integer(*value));
     queueNumberLabel->show();
 }
 

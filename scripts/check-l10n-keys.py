@@ -6,6 +6,10 @@ hand their keys to L() at run time (the empty-state kinds, the error codes, the 
 hub's screen titles and the tab bars). A language's table is resources/i18n/<lang>.ts
 together with every feature fragment resources/i18n/<feature>/<lang>.ts.
 
+A text the code looks up with a count (Lplural("key", n), NetHooks::trPlural("key", n)) must be a
+numerus entry, a numerus entry is never looked up without a count (L("key")), and it has
+its language's number of forms (Arabic six, English two), none empty.
+
 usage: check-l10n-keys.py [--root DIR] [--languages en,ar]
 """
 
@@ -24,6 +28,10 @@ QSTRING = r'(?:QStringLiteral\(\s*|QString::fromUtf8\(\s*|QString::fromLatin1\(\
 
 # L("key") and L(QStringLiteral("key")) anywhere in the code.
 LITERAL_RULE = re.compile(r'\bL\(\s*' + QSTRING)
+# The lookups that take a count: Lplural("key", n) and NetHooks::trPlural("key", n).
+COUNT_RULE = re.compile(r'(?:\bLplural|\bNetHooks::trPlural)\(\s*' + QSTRING + r'\s*\)?\s*,')
+# The forms of a numerus entry by language; a language not named here needs at least one.
+NUMERUS_FORMS = {"ar": 6, "en": 2}
 
 def regex_rule(pattern, group=1):
     compiled = re.compile(pattern)
@@ -92,6 +100,8 @@ def source_files(root):
 def code_keys(root):
     """{key: first place that asks for it}, and the table rules that matched nothing."""
     keys = {}
+    counted = set()
+    plain = set()
     matched = [0] * len(TABLE_RULES)
 
     def add(key, path, text, offset):
@@ -104,6 +114,10 @@ def code_keys(root):
         text = path.read_text(encoding="utf-8")
         for match in LITERAL_RULE.finditer(text):
             add(match.group(1), path, text, match.start())
+            plain.add(unescape(match.group(1)))
+        for match in COUNT_RULE.finditer(text):
+            add(match.group(1), path, text, match.start())
+            counted.add(unescape(match.group(1)))
         for index, (name, rule) in enumerate(TABLE_RULES):
             if path.name != name:
                 continue
@@ -111,18 +125,21 @@ def code_keys(root):
                 matched[index] += 1
                 add(key, path, text, offset)
     unmatched = [TABLE_RULES[i] for i, count in enumerate(matched) if count == 0]
-    return keys, unmatched
+    return keys, counted, plain, unmatched
 
 
 def table_texts(root, language):
-    """The keys with a non-empty text in the language's table, the files read, and the
-    keys that two sources give different texts (which one the compiled table keeps is
-    not up to us)."""
+    """The keys with a non-empty text in the language's table, the numerus keys among
+    them, the files read, the keys that two sources give different texts (which one the
+    compiled table keeps is not up to us) and the numerus entries with a wrong number of
+    forms or an empty one."""
     i18n = root / "resources" / "i18n"
     files = [i18n / f"{language}.ts"] + sorted(i18n.glob(f"*/{language}.ts"))
     texts = set()
+    numerus = set()
     first = {}
     clashes = []
+    bad_forms = []
     for path in files:
         if not path.is_file():
             continue
@@ -131,13 +148,21 @@ def table_texts(root, language):
             translation = message.find("translation")
             if source is None or translation is None:
                 continue
-            text = (translation.text or "").strip()
+            if message.get("numerus") == "yes":
+                forms = [(f.text or "").strip() for f in translation.iter("numerusform")]
+                wanted = NUMERUS_FORMS.get(language)
+                if not forms or not all(forms) or (wanted and len(forms) != wanted):
+                    bad_forms.append((source, path, len(forms)))
+                text = tuple(forms)
+                numerus.add(source)
+            else:
+                text = (translation.text or "").strip()
             if text:
                 texts.add(source)
             if source in first and first[source][1] != text:
                 clashes.append((source, first[source][0], path))
             first.setdefault(source, (path, text))
-    return texts, [f for f in files if f.is_file()], clashes
+    return texts, numerus, [f for f in files if f.is_file()], clashes, bad_forms
 
 
 def main():
@@ -148,17 +173,29 @@ def main():
     args = parser.parse_args()
     root = args.root.resolve()
 
-    keys, unmatched = code_keys(root)
+    keys, counted, plain_lookups, unmatched = code_keys(root)
     failed = False
     for name, _ in unmatched:
         print(f"a key table rule for {name} found no key: update it to the table's new shape")
         failed = True
     for language in args.languages.split(","):
-        texts, files, clashes = table_texts(root, language)
+        texts, numerus, files, clashes, bad_forms = table_texts(root, language)
         for key, one, other in clashes:
             print(f"{language}: \"{key}\" has different texts in {one.relative_to(root)} "
                   f"and {other.relative_to(root)}")
         failed = failed or bool(clashes)
+        for key, path, count in bad_forms:
+            print(f"{language}: \"{key}\" in {path.relative_to(root)} has {count} numerus "
+                  f"forms, not {NUMERUS_FORMS.get(language, 'one or more')} non-empty ones")
+        failed = failed or bool(bad_forms)
+        plain = sorted(k for k in counted if k in texts and k not in numerus)
+        for key in plain:
+            print(f"{language}: \"{key}\" takes a count ({keys[key]}) but is no numerus entry")
+        failed = failed or bool(plain)
+        uncounted = sorted(k for k in plain_lookups if k in numerus)
+        for key in uncounted:
+            print(f"{language}: \"{key}\" is a numerus entry but is looked up without a count")
+        failed = failed or bool(uncounted)
         if not files:
             print(f"{language}: no string table under resources/i18n")
             failed = True

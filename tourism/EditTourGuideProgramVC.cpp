@@ -6,6 +6,7 @@
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
+#include "ui/TextViewWithEdgeInsets.h"
 
 #include <QPushButton>
 #include <QTextEdit>
@@ -33,7 +34,10 @@ void EditTourGuideProgramVC::viewDidLoad()
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
-    textView = new QTextEdit(card);
+    // The app's text view, grey on the white card, so that it reads as a field.
+    auto* field = new TextViewWithEdgeInsets(card);
+    field->setColor(AppColors::background());
+    textView = field;
     textView->setObjectName(QStringLiteral("textView"));
     textView->setFont(AppFont::font(AppFont::Weight::regular, 15));
     textView->setAcceptRichText(false);

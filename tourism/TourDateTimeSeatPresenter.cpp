@@ -72,9 +72,7 @@ void TourDateTimeSeatPresenter::setStartTime(const QTime& time)
     startTime.reset();
     startDateTime.reset();
     if (target()) {
-        showErrorMessage(screen,
-            L(QStringLiteral("invalid_start_time_message"))
-                .replace(QStringLiteral("%d"), QString::number(60)));
+        showErrorMessage(screen, Lplural(QStringLiteral("invalid_start_time_message"), 60));
     }
 }
 

@@ -8,12 +8,13 @@
 #include "platform/uikit/NavigationController.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/CalendarView.h"
+#include "ui/DatePicker.h"
 #include "ui/Localization.h"
 #include "ui/TimePickerView.h"
 
 #include <QCalendarWidget>
 #include <QPushButton>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 TourDateTimeSeatVC::TourDateTimeSeatVC(
@@ -30,12 +31,8 @@ void TourDateTimeSeatVC::viewDidLoad()
     auto* column = new QVBoxLayout(view());
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(12);
-    datePickerView = new QCalendarWidget(view());
+    datePickerView = new CalendarView(view());
     datePickerView->setObjectName(QStringLiteral("datePickerView"));
-    datePickerView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    datePickerView->setGridVisible(false);
-    datePickerView->setLocale(QLocale(
-        L102Language::isArabic() ? QLocale::Arabic : QLocale::English, QLocale::SaudiArabia));
     column->addWidget(datePickerView);
     timePickerView = new TimePickerView(view());
     timePickerView->setObjectName(QStringLiteral("timePickerView"));

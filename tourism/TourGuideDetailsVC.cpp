@@ -12,6 +12,7 @@
 #include "ui/CustomImageView.h"
 #include "ui/ImageView.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 #include "ui/ReadMoreLabel.h"
 
 #include <QHBoxLayout>
@@ -139,12 +140,10 @@ void TourGuideDetailsVC::configureHeader(const TourGuideModel& guide)
     guideNameLabel->setText(guide.expertName.value_or(QString()));
     guideImageView->setImage(guide.profilePhoto.value_or(QString()), QStringLiteral("Ellipse 2"));
     guideExperienceLabel->setText(
-        L(QStringLiteral("%d Year"))
-            .replace(
-                QStringLiteral("%d"), QString::number(guide.yearsOfExperienceCount.value_or(0))));
+        Lplural(QStringLiteral("%d Year"), guide.yearsOfExperienceCount.value_or(0)));
     const double rate = guide.rate.value_or(0);
     guideTotalRateLabel->setText(
-        rate > 0 ? QString::asprintf("%0.1f", rate) : L(QStringLiteral("no_rate")));
+        rate > 0 ? NumberText::decimal(rate, 1) : L(QStringLiteral("no_rate")));
     // The header keeps the bio as written, blank lines included.
     guideAboutLabel->originalText = guide.bio;
     guideAboutLabel->updateText();

@@ -11,6 +11,7 @@
 #include "ui/ImageView.h"
 #include "ui/Localization.h"
 #include "ui/MainRateView.h"
+#include "ui/NumberText.h"
 #include "ui/PagerVC.h"
 
 #include <QHBoxLayout>
@@ -119,7 +120,7 @@ void TourGuideProfileVC::setupPager()
 QString TourGuideProfileVC::hourCostHtml(double hourCost)
 {
     const QString unit = L(QStringLiteral("SR/hr"));
-    const QString text = QString::asprintf("%0.1f ", hourCost) + unit;
+    const QString text = NumberText::decimal(hourCost, 1) + u' ' + unit;
     return Helper::attributedText(text, unit, 15).toHtml();
 }
 
@@ -132,10 +133,8 @@ void TourGuideProfileVC::showProfile()
     hourCostLabel->setText(hourCostHtml(profile ? profile->hourCost.value_or(0) : 0));
     rateView->setRating(user ? user->totalRate.value_or(0) : 0);
     guideAboutLabel->setText(profile ? profile->bio.value_or(QString()) : QString());
-    expericenceLabel->setText(
-        L(QStringLiteral("%d Year"))
-            .replace(QStringLiteral("%d"),
-                QString::number(profile ? profile->yearsOfExperienceCount.value_or(0) : 0)));
+    expericenceLabel->setText(Lplural(
+        QStringLiteral("%d Year"), profile ? profile->yearsOfExperienceCount.value_or(0) : 0));
 }
 
 void TourGuideProfileVC::didSelectSection(int index, PageDirection direction)

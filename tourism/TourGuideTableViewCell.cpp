@@ -7,6 +7,7 @@
 #include "ui/CustomImageView.h"
 #include "ui/ImageView.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -144,9 +145,7 @@ void TourGuideTableViewCell::configure(const TourGuideModel& guide)
     guideImageView->setImage(guide.profilePhoto.value_or(QString()), QStringLiteral("Ellipse 2"));
     priceLabel->setText(QString());
     guideExperienceLabel->setText(
-        L(QStringLiteral("%d Year"))
-            .replace(
-                QStringLiteral("%d"), QString::number(guide.yearsOfExperienceCount.value_or(0))));
+        Lplural(QStringLiteral("%d Year"), guide.yearsOfExperienceCount.value_or(0)));
     setTotalRate(guide.rate.value_or(0));
     // Three lines at most.
     const QString about = aboutText(guide.bio);
@@ -164,7 +163,7 @@ void TourGuideTableViewCell::configure(const TourGuideModel& guide)
 void TourGuideTableViewCell::setTotalRate(double rate)
 {
     guideTotalRateLabel->setText(
-        rate > 0 ? QString::asprintf("%0.1f", rate) : L(QStringLiteral("no_rate")));
+        rate > 0 ? NumberText::decimal(rate, 1) : L(QStringLiteral("no_rate")));
 }
 
 void TourGuideTableViewCell::setImages(const QStringList& urls)

@@ -8,6 +8,7 @@
 #include "ui/AppFont.h"
 #include "ui/ImageView.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 #include "ui/RightToLeft.h"
 
 #include <QGridLayout>
@@ -139,7 +140,7 @@ QString PassengerTripTableViewCell::statusText(const std::optional<qint64>& stat
 QString PassengerTripTableViewCell::priceText(const std::optional<double>& cost)
 {
     return L(QStringLiteral("%0.2f_SAR"))
-        .replace(QStringLiteral("%0.2f"), QString::asprintf("%.2f", cost.value_or(0.0)));
+        .replace(QStringLiteral("%0.2f"), NumberText::decimal(cost.value_or(0.0), 2));
 }
 
 void PassengerTripTableViewCell::setCommon(const std::optional<QString>& carName,
@@ -183,9 +184,7 @@ void PassengerTripTableViewCell::configure(const TripItemModel& row)
         row.toCaption, row.realCost, row.startDate);
     if (row.tripTypeId == 1) {
         availableSeatsCount->setText(
-            L(QStringLiteral("%d_seats"))
-                .replace(
-                    QStringLiteral("%d"), QString::number(row.passengerBookedSeats.value_or(0))));
+            Lplural(QStringLiteral("%d_seats"), row.passengerBookedSeats.value_or(0)));
     } else {
         availableSeatsCount->setText(L(QStringLiteral("full_car")));
     }

@@ -90,8 +90,7 @@ void PassengersView::fill(
             : L(QStringLiteral("no_rate")));
     cell->passengerNameLabel->setText(reservation.passengerName.value_or(QString()));
     cell->tripsCountLabel->setText(
-        L(QStringLiteral("%d_trips"))
-            .replace(QStringLiteral("%d"), QString::number(reservation.totalCount.value_or(0))));
+        Lplural(QStringLiteral("%d_trips"), reservation.totalCount.value_or(0)));
     const bool fullCar = TripTypes::ruleType(trip->tripTypeId) != TripTypes::carpooling;
     cell->configureBillInfo(reservation.billRows(fullCar, false));
 }

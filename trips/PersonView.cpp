@@ -3,7 +3,9 @@
 #include "platform/uikit/ImageAssets.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/LabelFit.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 
 #include <QVBoxLayout>
 
@@ -31,8 +33,10 @@ PersonView::PersonView(QWidget* parent)
     texts->setSpacing(2);
     passengerNameLabel = new QLabel(contentView);
     passengerNameLabel->setFont(AppFont::font(AppFont::Weight::semiBold, 17));
-    passengerNameLabel->setWordWrap(true);
+    LabelFit::shrinkToOneLine(passengerNameLabel, 13);
     auto* numbers = new QHBoxLayout;
+    // Its own gap: the rating and the trip count must not read as one number.
+    numbers->setSpacing(12);
     totalRateLabel = new QLabel(contentView);
     totalRateLabel->setFont(AppFont::font(AppFont::Weight::regular, 14));
     totalRateLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::amber().name()));
@@ -42,12 +46,13 @@ PersonView::PersonView(QWidget* parent)
     numbers->addWidget(totalRateLabel);
     numbers->addWidget(tripsCountLabel);
     numbers->addStretch(1);
+    // The buttons sit under the name, beside the numbers: the name has the card's whole
+    // width and stays on one line.
+    contactStackView = makeContactButtons(contentView, 14, callButton, chatButton);
+    numbers->addWidget(contactStackView);
     texts->addWidget(passengerNameLabel);
     texts->addLayout(numbers);
     row->addLayout(texts, 1);
-
-    contactStackView = makeContactButtons(contentView, 14, callButton, chatButton);
-    row->addWidget(contactStackView);
     connect(callButton, &QPushButton::clicked, this, &PersonView::callDriver);
     connect(chatButton, &QPushButton::clicked, this, &PersonView::messageDriver);
 }
@@ -95,12 +100,11 @@ void PersonView::configure(const std::optional<QString>& photo, const std::optio
 {
     Q_UNUSED(photo)
     passengerPhoto->setPixmap(ImageAssets::pixmap(QStringLiteral("img_default_user"), { 56, 56 }));
-    totalRateLabel->setText(
-        totalRate && *totalRate > 0 ? rateText(*totalRate) : L(QStringLiteral("no_rate")));
-    tripsCountLabel->setText(tripsCount
-            ? L(QStringLiteral("%d_trips"))
-                  .replace(QStringLiteral("%d"), QString::number(*tripsCount))
-            : QString());
+    totalRateLabel->setText(totalRate && *totalRate > 0
+            ? NumberText::localized(rateText(*totalRate))
+            : L(QStringLiteral("no_rate")));
+    tripsCountLabel->setText(
+        tripsCount ? Lplural(QStringLiteral("%d_trips"), *tripsCount) : QString());
     passengerNameLabel->setText(name.value_or(QString()));
 }
 

@@ -4,6 +4,7 @@
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -19,6 +20,8 @@ PlaceCell::PlaceCell(QWidget* parent)
     // The box only shows the row's selection.
     radioCheckBox->setAttribute(Qt::WA_TransparentForMouseEvents);
     radioCheckBox->setFocusPolicy(Qt::NoFocus);
+    radioCheckBox->setStyleSheet(
+        QStringLiteral("QCheckBox::indicator { width: 22px; height: 22px; }"));
     row->addWidget(radioCheckBox);
     placeImageView = new QLabel(this);
     placeImageView->setFixedSize(64, 64);
@@ -58,7 +61,7 @@ void PlaceCell::setSelected(bool on)
 QString PlaceCell::priceText(double price)
 {
     const double floored = std::floor(price * 100.0) / 100.0;
-    return QString::asprintf("%.2f", floored) + u' ' + L(QStringLiteral("SAR"));
+    return NumberText::decimal(floored, 2) + u' ' + L(QStringLiteral("SAR"));
 }
 
 void PlaceCell::configure(const TourismRouteModel& place)

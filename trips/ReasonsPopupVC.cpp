@@ -4,6 +4,10 @@
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
+#include "ui/OptionCellView.h"
+
+#include <QLabel>
+#include <QListWidget>
 
 #include <QGuiApplication>
 #include <QVBoxLayout>
@@ -42,14 +46,30 @@ void ReasonsPopupVC::viewDidLoad()
     tableView->setFrameShape(QFrame::NoFrame);
     tableView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tableView->setFont(AppFont::font(AppFont::Weight::regular, 16));
-    tableView->setStyleSheet(
-        QStringLiteral("QListWidget::item { padding: 10px 4px; } "
-                       "QListWidget::item:selected { background: %1; color: white; "
-                       "border-radius: 8px; }")
-            .arg(AppColors::main().name()));
+    tableView->setStyleSheet(QStringLiteral("QListWidget::item:selected { background: white; }"));
     const bool rtl = QGuiApplication::layoutDirection() == Qt::RightToLeft;
-    for (const BaseNameModel& reason : reasons)
-        tableView->addItem((rtl ? reason.nameLT : reason.nameEN).value_or(QString()));
+    // Each reason is an option row whose radio box shows whether it is the chosen one.
+    for (const BaseNameModel& reason : reasons) {
+        const QString name = (rtl ? reason.nameLT : reason.nameEN).value_or(QString());
+        auto* item = new QListWidgetItem(name, tableView);
+        auto* cell = new OptionCellView;
+        cell->nameLabel->setText(name);
+        cell->nameLabel->setFont(AppFont::font(AppFont::Weight::regular, 16));
+        cell->setAutoFillBackground(true);
+        QPalette palette = cell->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        cell->setPalette(palette);
+        // A finger tall, taller where a long reason wraps (the name has about 240 px).
+        item->setSizeHint(QSize(0, qMax(48, cell->nameLabel->heightForWidth(240) + 24)));
+        tableView->setItemWidget(item, cell);
+    }
+    connect(tableView, &QListWidget::itemSelectionChanged, this, [this] {
+        for (int row = 0; row < tableView->count(); ++row) {
+            QListWidgetItem* item = tableView->item(row);
+            if (auto* cell = qobject_cast<OptionCellView*>(tableView->itemWidget(item)))
+                cell->setSelected(item->isSelected());
+        }
+    });
     int height = 0;
     for (int row = 0; row < tableView->count(); ++row)
         height += tableView->sizeHintForRow(row);

@@ -6,6 +6,7 @@
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 
 #include <QHBoxLayout>
 #include <QTextCursor>
@@ -71,8 +72,7 @@ void ReviewSummaryView::configure(const ReviewsPresenter* presenter)
         return;
     const UserRateSummaryModelCodable& summary = *presenter->summary;
     const qint64 count = summary.totalRate ? summary.totalRate->totalCount.value_or(0) : 0;
-    totalReviewsCountLabel->setText(
-        L(QStringLiteral("%d_rate")).replace(QStringLiteral("%d"), QString::number(count)));
+    totalReviewsCountLabel->setText(Lplural(QStringLiteral("%d_rate"), count));
 
     QList<RateSummaryCodable> rows = summary.rateSummary.value_or(QList<RateSummaryCodable>());
     std::stable_sort(rows.begin(), rows.end(),
@@ -83,14 +83,12 @@ void ReviewSummaryView::configure(const ReviewsPresenter* presenter)
         if (!view)
             continue;
         view->rateView->setRating(double(stars));
-        view->titleLabel->setText(
-            L(QStringLiteral("%d_rates"))
-                .replace(QStringLiteral("%d"), QString::number(row.count.value_or(1))));
+        view->titleLabel->setText(Lplural(QStringLiteral("%d_rates"), row.count.value_or(1)));
     }
 
     const double average = summary.totalRate ? summary.totalRate->totalValue.value_or(0) : 0;
-    // A full stop as decimal mark in either language.
-    const QString averageText = QStringLiteral("(%1)").arg(QString::number(average, 'f', 1));
+    // The screen's decimal mark and digits in either language.
+    const QString averageText = QStringLiteral("(%1)").arg(NumberText::decimal(average, 1));
     const QString text
         = L(QStringLiteral("%@_total_rates")).replace(QStringLiteral("%@"), averageText);
     QTextDocument document;

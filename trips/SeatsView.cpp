@@ -3,6 +3,7 @@
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 #include "wallet/PaymentTypeView.h"
 
 #include <QHBoxLayout>
@@ -58,7 +59,7 @@ void SeatsView::setupView()
     column->addWidget(paymentView);
 
     setAttribute(Qt::WA_StyledBackground, true);
-    seatsLabel->setText(QString::number(currentValue));
+    seatsLabel->setText(NumberText::integer(currentValue));
     paymentView->contentView->setStyleSheet(
         QStringLiteral("#paymentTypeContent { background: white; }"));
     titleLabel->setText(L(QStringLiteral("seats_count_placeholder")));
@@ -72,7 +73,7 @@ void SeatsView::incrementValue()
     if (currentValue >= maxSeatsCount)
         return;
     ++currentValue;
-    seatsLabel->setText(QString::number(currentValue));
+    seatsLabel->setText(NumberText::integer(currentValue));
     if (valueChanged)
         valueChanged(currentValue);
 }
@@ -82,7 +83,7 @@ void SeatsView::decrementValue()
     if (currentValue < 2)
         return;
     --currentValue;
-    seatsLabel->setText(QString::number(currentValue));
+    seatsLabel->setText(NumberText::integer(currentValue));
     if (valueChanged)
         valueChanged(currentValue);
 }

@@ -5,6 +5,7 @@
 #include "ui/AppFont.h"
 #include "ui/ImageView.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 #include "ui/ReadMoreLabel.h"
 #include "ui/ViewStyle.h"
 
@@ -94,7 +95,7 @@ TourGuideView::TourGuideView(QWidget* parent)
 void TourGuideView::setTotalRate(double rate)
 {
     guideTotalRateLabel->setText(
-        rate > 0 ? QString::asprintf("%0.1f", rate) : L(QStringLiteral("no_rate")));
+        rate > 0 ? NumberText::decimal(rate, 1) : L(QStringLiteral("no_rate")));
 }
 
 void TourGuideView::setImages(const QStringList& urls)

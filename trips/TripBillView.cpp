@@ -3,29 +3,12 @@
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
+#include "ui/MeasureType.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
 
 namespace {
-// The unit key of each measure; noMeasure has none.
-QString unitKey(MeasureType measure)
-{
-    switch (measure) {
-    case MeasureType::price:
-        return QStringLiteral("SAR");
-    case MeasureType::seats:
-        return QStringLiteral("Seats");
-    case MeasureType::distance:
-        return QStringLiteral("KM");
-    case MeasureType::passengers:
-        return QStringLiteral("passengers");
-    case MeasureType::noMeasure:
-        break;
-    }
-    return QString();
-}
-
 class DashedLine : public QWidget {
 public:
     explicit DashedLine(QWidget* parent)
@@ -75,8 +58,7 @@ TripBillView::TripBillView(QWidget* parent)
 
 QString TripBillView::valueText(const PriceModel& row)
 {
-    const QString unit = unitKey(row.measure);
-    return row.value + u' ' + (unit.isEmpty() ? QString() : L(unit));
+    return format(row.measure, row.value);
 }
 
 void TripBillView::configure(const QList<PriceModel>& rows, bool separatesTotal)

@@ -21,6 +21,7 @@
 #include "ui/ImageView.h"
 #include "ui/LoaderErrorDelegate.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 #include "ui/ReadMoreLabel.h"
 #include "ui/RefreshControl.h"
 #include "ui/TapAction.h"
@@ -319,7 +320,7 @@ void TripDetailsVC::configureTripInfo()
         : 0.0;
     tripInfoView->tripPriceLabel->setText(
         L(QStringLiteral("%0.2f_SAR"))
-            .replace(QStringLiteral("%0.2f"), QString::asprintf("%.2f", cost)));
+            .replace(QStringLiteral("%0.2f"), NumberText::decimal(cost, 2)));
     tripInfoView->tripIdLabel->setText(trip && trip->tripId
             ? QStringLiteral("(#") + QString::number(*trip->tripId) + u')'
             : QString());
@@ -366,9 +367,7 @@ void TripDetailsVC::configureTourGuideView()
     tourGuideView->guideImageView->setImage(
         QUrl(driver.profilePhoto.value_or(QString())), QStringLiteral("Ellipse 2"));
     tourGuideView->guideExperienceLabel->setText(
-        L(QStringLiteral("%d Year"))
-            .replace(
-                QStringLiteral("%d"), QString::number(expert.yearsOfExperienceCount.value_or(0))));
+        Lplural(QStringLiteral("%d Year"), expert.yearsOfExperienceCount.value_or(0)));
     tourGuideView->setTotalRate(driver.totalRate.value_or(0));
     tourGuideView->guideAboutLabel->originalText = expert.bio;
     tourGuideView->guideAboutLabel->updateText();

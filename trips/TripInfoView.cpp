@@ -4,6 +4,7 @@
 #include "trips/TripStatusBadge.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/LabelFit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -47,6 +48,9 @@ TripInfoView::TripInfoView(QWidget* parent)
     carImageView->setFixedSize(56, 40);
     carImageView->setPixmap(ImageAssets::pixmap(QStringLiteral("car"), { 40, 40 }));
     carNameLabel = label(contentView, AppFont::Weight::semiBold, 16, AppColors::navy());
+    // A long car name steps down in size, then takes a second line, rather than running
+    // under the price.
+    LabelFit::shrinkToOneLine(carNameLabel, 12);
     tripPriceLabel = label(contentView, AppFont::Weight::bold, 16, AppColors::main());
     car->addWidget(carImageView);
     car->addWidget(carNameLabel, 1);

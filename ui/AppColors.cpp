@@ -5,16 +5,18 @@
 namespace {
 
 // The colour assets of the app, in one place. Values chosen to sit with the brand
-// colours: a near-white page, the brand green and a clear red for positive and
-// negative amounts, the brand blue and navy for the two header styles.
+// colours: a near-white page, a green and a red for positive and negative amounts,
+// a blue and the navy for the two header styles; each reads at 4.5:1 with white.
 const QHash<QString, QString>& colourAssets()
 {
     static const QHash<QString, QString> assets {
         { QStringLiteral("background Color"), QStringLiteral("#F5F7FA") },
-        { QStringLiteral("postiveColor"), QStringLiteral("#2DAE72") },
-        { QStringLiteral("negativeColor"), QStringLiteral("#E5484D") },
-        { QStringLiteral("Header Color"), QStringLiteral("#3DA0D8") },
+        { QStringLiteral("postiveColor"), QStringLiteral("#1E7F52") },
+        { QStringLiteral("negativeColor"), QStringLiteral("#C93035") },
+        { QStringLiteral("Header Color"), QStringLiteral("#2A7AB0") },
         { QStringLiteral("Header Color2"), QStringLiteral("#222D61") },
+        // The struck-through fare before a discount: grey, yet readable on white.
+        { QStringLiteral("discount Color"), QStringLiteral("#64748B") },
     };
     return assets;
 }

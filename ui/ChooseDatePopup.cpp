@@ -2,6 +2,7 @@
 
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/CalendarView.h"
 #include "ui/Localization.h"
 
 #include <QCalendarWidget>
@@ -16,11 +17,7 @@ ChooseDatePopup::ChooseDatePopup()
 void ChooseDatePopup::viewDidLoad()
 {
     PopupScreen::viewDidLoad();
-    picker = new QCalendarWidget;
-    picker->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    picker->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    picker->setGridVisible(false);
-    picker->setMinimumHeight(280);
+    picker = new CalendarView;
     minimum = QDateTime::currentDateTime();
     picker->setMinimumDate(minimum.date());
     picker->setSelectedDate(minimum.date());

@@ -2,11 +2,11 @@
 
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/DatePicker.h"
 #include "ui/Localization.h"
 #include "ui/TimePickerView.h"
 
 #include <QPushButton>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 ChooseTimePopup::ChooseTimePopup()

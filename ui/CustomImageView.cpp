@@ -1,6 +1,7 @@
 #include "ui/CustomImageView.h"
 
 #include <QEvent>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
@@ -16,8 +17,10 @@ CustomImageView::CustomImageView(QWidget* target, qreal border, bool halfHeight)
     , border(border)
     , halfHeight(halfHeight)
 {
+    // A mask would cut the edge pixel by pixel; the drawing is clipped instead.
+    target->clearMask();
     target->installEventFilter(this);
-    layoutSubviews();
+    target->update();
 }
 
 qreal CustomImageView::cornerRadius() const
@@ -27,30 +30,46 @@ qreal CustomImageView::cornerRadius() const
     return (halfHeight ? view->height() : qMin(view->width(), view->height())) / 2.0;
 }
 
-void CustomImageView::layoutSubviews()
+void CustomImageView::paintClipped()
 {
-    if (!view || view->width() <= 0 || view->height() <= 0)
-        return;
+    const qreal ratio = view->devicePixelRatioF();
+    QImage drawn(view->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::transparent);
+    rendering = true;
+    view->render(&drawn, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    rendering = false;
+
     QPainterPath shape;
     shape.addRoundedRect(QRectF(view->rect()), cornerRadius(), cornerRadius());
-    view->setMask(QRegion(shape.toFillPolygon().toPolygon()));
-}
-
-bool CustomImageView::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != view)
-        return false;
-    if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
-        layoutSubviews();
-    if (event->type() != QEvent::Paint)
-        return false;
-    static_cast<QObject*>(view.data())->event(event);
+    QImage clipped(drawn.size(), QImage::Format_ARGB32_Premultiplied);
+    clipped.setDevicePixelRatio(ratio);
+    clipped.fill(Qt::transparent);
+    {
+        QPainter shaper(&clipped);
+        shaper.setRenderHint(QPainter::Antialiasing);
+        shaper.fillPath(shape, Qt::white);
+        shaper.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        shaper.drawImage(QPointF(0, 0), drawn);
+    }
     QPainter p(view);
     p.setRenderHint(QPainter::Antialiasing);
+    p.drawImage(QPointF(0, 0), clipped);
+    if (border <= 0)
+        return;
     const qreal inset = border / 2;
     const QRectF r = QRectF(view->rect()).adjusted(inset, inset, -inset, -inset);
     p.setPen(QPen(Qt::white, border));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(r, cornerRadius() - inset, cornerRadius() - inset);
+}
+
+bool CustomImageView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != view || event->type() != QEvent::Paint || rendering)
+        return false;
+    if (view->width() <= 0 || view->height() <= 0)
+        return true;
+    paintClipped();
     return true;
 }

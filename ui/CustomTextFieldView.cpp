@@ -12,6 +12,10 @@
 namespace {
 constexpr int boxHeight = 56;
 constexpr int iconSize = 24;
+// The icon is tapped (the password eye): its box is a finger wide, the picture
+// centred in it.
+constexpr int iconBox = 44;
+constexpr int sideMargin = 16;
 } // namespace
 
 CustomTextFieldView::CustomTextFieldView(QWidget* parent)
@@ -35,7 +39,7 @@ void CustomTextFieldView::commonInit()
     containerView->resize(containerView->width(), boxHeight);
     contentLayout->addWidget(containerView);
     auto* row = new QHBoxLayout(containerView);
-    row->setContentsMargins(16, 0, 16, 0);
+    row->setContentsMargins(sideMargin, 0, sideMargin, 0);
     row->setSpacing(8);
     textField = new QLineEdit(containerView);
     textField->setFrame(false);
@@ -43,7 +47,8 @@ void CustomTextFieldView::commonInit()
     textField->setStyleSheet(QStringLiteral("background: transparent;"));
     suffixLabel = new QLabel(containerView);
     iconImageView = new QLabel(containerView);
-    iconImageView->setFixedSize(iconSize, iconSize);
+    iconImageView->setFixedSize(iconBox, iconBox);
+    iconImageView->setAlignment(Qt::AlignCenter);
     iconImageView->hide();
     row->addWidget(textField, 1);
     row->addWidget(suffixLabel);

@@ -8,6 +8,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QResizeEvent>
+#include <QTextLayout>
+#include <cmath>
 
 namespace {
 constexpr int imageToLabel = 8;
@@ -64,9 +66,32 @@ void ErrorBackgroundView::layoutContent()
     image->setPixmap(picture);
 
     const int labelWidth = qMax(0, width() - 2 * sideMargin);
+    // The height of at most two lines as they are laid out: a line in Arabic is set in
+    // the Arabic face, taller than the label's own font says.
+    const QString text = errorKind.message(L);
+    QTextLayout lines(text, label->font());
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTextDirection(label->layoutDirection());
+    lines.setTextOption(option);
+    lines.beginLayout();
+    qreal height = 0;
+    int count = 0;
+    int lastStart = 0;
+    for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
+        line.setLineWidth(labelWidth);
+        if (count < maximumLines) {
+            height += line.height();
+            lastStart = line.textStart();
+        }
+        ++count;
+    }
+    lines.endLayout();
+    // A message longer than two lines ends its second one in an ellipsis.
+    label->setText(count > maximumLines ? text.left(lastStart)
+                + label->fontMetrics().elidedText(text.mid(lastStart), Qt::ElideRight, labelWidth)
+                                        : text);
     const QFontMetrics metrics(label->font());
-    const int needed = label->heightForWidth(labelWidth);
-    const int cap = maximumLines * metrics.lineSpacing();
     label->setGeometry(sideMargin, imageRect.bottom() + 1 + imageToLabel, labelWidth,
-        qMin(needed > 0 ? needed : metrics.lineSpacing(), cap));
+        qMax(int(std::ceil(height)) + 2, metrics.lineSpacing()));
 }

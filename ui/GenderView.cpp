@@ -101,10 +101,11 @@ GenderView::GenderView(QWidget* parent)
 void GenderView::updateSelection()
 {
     choiceShown = true;
+    const QColor mark = markColor.isValid() ? markColor : AppColors::main();
     for (QWidget* area : { maleButton.data(), femaleButton.data() })
-        area->setProperty(colourProperty, AppColors::main());
-    maleButton->setProperty(widthProperty, isMale ? 1.0 : 0.0);
-    femaleButton->setProperty(widthProperty, isMale ? 0.0 : 1.0);
+        area->setProperty(colourProperty, mark);
+    maleButton->setProperty(widthProperty, isMale ? markWidth : 0.0);
+    femaleButton->setProperty(widthProperty, isMale ? 0.0 : markWidth);
     maleButton->update();
     femaleButton->update();
 }

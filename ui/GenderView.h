@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 
@@ -20,6 +21,10 @@ public:
     QPointer<QLabel> maleLabel;
     QPointer<QLabel> femaleLabel;
     bool isMale = true;
+    // How the chosen option is marked; a screen whose background is the brand colour
+    // marks it in another.
+    QColor markColor;
+    qreal markWidth = 1.0;
 
     void updateSelection();
     // No choice shows; isMale keeps its value.

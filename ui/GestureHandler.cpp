@@ -1,5 +1,7 @@
 #include "ui/GestureHandler.h"
 
+#include "platform/uikit/TouchTargets.h"
+
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -15,6 +17,7 @@ void GestureHandler::addTo(QWidget* view)
         return;
     setParent(view);
     view->installEventFilter(this);
+    TouchTargets::setTappable(view);
 }
 
 void GestureHandler::execute()

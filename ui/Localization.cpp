@@ -2,6 +2,7 @@
 
 #include "platform/UserDefaults.h"
 #include "platform/uikit/ViewTag.h"
+#include "ui/NumberText.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -13,6 +14,8 @@
 #include <QLocale>
 #include <QMutex>
 #include <QTranslator>
+#include <climits>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -104,6 +107,27 @@ QString L(const QString& key)
             return text;
     }
     return key;
+}
+
+QString Lplural(const QString& key, qint64 count)
+{
+    QString text;
+    if (QTranslator* t = currentTable()) {
+        // The table picks the form by its language's rules from an int; a count beyond
+        // it takes the form of its last two digits, which every rule here depends on.
+        const int n
+            = count >= 0 && count <= INT_MAX ? int(count) : int(std::abs(count % 100) + 100);
+        const QByteArray source = key.toUtf8();
+        text = t->translate(context.toUtf8().constData(), source.constData(), nullptr, n);
+        // An entry without forms has only its one text, which a count past the first
+        // form does not reach.
+        if (text.isEmpty())
+            text = t->translate(context.toUtf8().constData(), source.constData());
+    }
+    if (text.isEmpty())
+        return key;
+    text.replace(QStringLiteral("%n"), NumberText::integer(count));
+    return text;
 }
 
 QStringList L102Language::appleLanguages()

@@ -11,6 +11,11 @@ class QLineEdit;
 // of "AppleLanguages": the full entry, then its two-letter language, then the base
 // table (English). A key without an entry comes back as it stands.
 QString L(const QString& key);
+// The same for a text that takes a count: the table's form for the count (a numerus
+// entry: Arabic has six forms, English two), with "%n" replaced by the count in the
+// screen's digit system (NumberText::integer). An entry without forms is used as it
+// stands; a key without an entry comes back as it stands.
+QString Lplural(const QString& key, qint64 count);
 
 // The app's language, kept only as the first entry of the defaults' "AppleLanguages".
 class L102Language {

@@ -1,6 +1,7 @@
 #include "ui/PriceFormat.h"
 
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 
 #include <cmath>
 
@@ -24,7 +25,7 @@ QString formatPrice(double amount)
     } else {
         number = QString::asprintf("%.2f", amount);
     }
-    return number + u' ' + L(QStringLiteral("SAR"));
+    return NumberText::localized(number) + u' ' + L(QStringLiteral("SAR"));
 }
 
 QString maxTripOfferText(double amount)

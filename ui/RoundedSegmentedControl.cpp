@@ -74,8 +74,10 @@ void RoundedSegmentedControl::setTitleStyle(QPushButton* button, const QColor& c
 {
     button->setProperty("titleColor", colour);
     button->setStyleSheet(
+        // The title's 4 px above and below are insets, not a clip: a title taller than
+        // the band between them still shows whole, centred on the selector.
         QStringLiteral("QPushButton { color: %1; background: transparent; border: none; "
-                       "padding: 4px 8px; }")
+                       "padding: 0px 8px; }")
             .arg(colour.name(QColor::HexArgb)));
 }
 
@@ -243,6 +245,15 @@ void RoundedSegmentedControl::resizeEvent(QResizeEvent* event)
         stack->setGeometry(rect().adjusted(pad, pad, -pad, -pad));
         stack->layout()->activate();
         fitTitles();
+        // The pill and its selector are round at the height the control is shown
+        // with, not at the one it had (or stood in for) when it was built.
+        if (height() > 0 && cornerRadius != height() / 2) {
+            cornerRadius = height() / 2;
+            if (selector)
+                selector->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px;")
+                                            .arg(selectorFill.name(QColor::HexArgb))
+                                            .arg(qMax(0, height() - 2 * pad) / 2));
+        }
         if (!animating)
             placeSelector();
     }

@@ -1,8 +1,10 @@
 #include "ui/SweetAlert.h"
 
 #include "platform/uikit/Animations.h"
+#include "platform/uikit/ColorContrast.h"
 #include "platform/uikit/ImageAssets.h"
 #include "platform/uikit/Window.h"
+#include "ui/AppColors.h"
 #include "ui/CancelAnimatedView.h"
 #include "ui/InfoAnimatedView.h"
 #include "ui/SuccessAnimatedView.h"
@@ -186,9 +188,17 @@ QPushButton* SweetAlert::makeButton(const QString& text, const QColor& colour, i
     auto* button = new QPushButton(text);
     button->setFlat(true);
     button->setProperty("tag", tag);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; "
-                                         "border-radius: 5px; color: white; padding: 0; }")
-                              .arg(colour.name(QColor::HexArgb)));
+    // A plain button's title at the platform's size for buttons; it sizes the button.
+    QFont font(kFont);
+    font.setPixelSize(17);
+    button->setFont(font);
+    // The title reads on whatever colour the button is given.
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; border: none; "
+                       "border-radius: 5px; color: %2; padding: 0; }")
+            .arg(colour.name(QColor::HexArgb),
+                ColorContrast::firstReadable(colour, { AppColors::white(), AppColors::navy() })
+                    .name()));
     connect(button, &QPushButton::clicked, this, [this, button] { pressed(button); });
     return button;
 }

@@ -1,5 +1,6 @@
 #include "ui/SwitchView.h"
 
+#include "platform/uikit/Animations.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/GestureHandler.h"
@@ -9,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
 
 namespace {
 
@@ -69,6 +72,8 @@ void SwitchView::updateAppearance()
 {
     ViewStyle::of(capsule)->setBackgroundColor(
         isAvailable ? AppColors::main() : AppColors::slate());
+    const QPoint knobWas = imageView->pos();
+    const QPoint labelWas = label->pos();
     stackView->removeWidget(imageView);
     stackView->removeWidget(label);
     if (isAvailable) {
@@ -80,6 +85,21 @@ void SwitchView::updateAppearance()
         stackView->addWidget(imageView);
         stackView->setContentsMargins(10, 3, 4, 3);
     }
+    // The knob and the label slide to their new ends over 0.3 s.
+    stackView->activate();
+    if (!capsule->isVisible() || knobWas == imageView->pos())
+        return;
+    auto* slide = new QParallelAnimationGroup;
+    for (const auto& [view, from] : { std::pair<QWidget*, QPoint>(imageView, knobWas),
+             std::pair<QWidget*, QPoint>(label, labelWas) }) {
+        auto* move = new QPropertyAnimation(view, "pos", slide);
+        move->setDuration(300);
+        move->setEasingCurve(QEasingCurve::InOutQuad);
+        move->setStartValue(from);
+        move->setEndValue(view->pos());
+        slide->addAnimation(move);
+    }
+    Animations::run(slide, {});
 }
 
 void SwitchView::resizeEvent(QResizeEvent* event)

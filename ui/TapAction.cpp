@@ -1,5 +1,7 @@
 #include "ui/TapAction.h"
 
+#include "platform/uikit/TouchTargets.h"
+
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -21,6 +23,7 @@ void TapAction::addTapAction(QWidget* view, std::function<void()> action)
     if (!view)
         return;
     view->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    TouchTargets::setTappable(view);
     TapAction* tap = stored(view);
     if (!tap)
         tap = new TapAction(view);

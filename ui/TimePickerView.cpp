@@ -2,12 +2,13 @@
 
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/DatePicker.h"
 #include "ui/IncrementDecrementPickerView.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 TimePickerView::TimePickerView(QWidget* parent)
@@ -29,17 +30,9 @@ TimePickerView::TimePickerView(QWidget* parent)
     header->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::navy().name()));
     layout->addWidget(header);
 
-    picker = new QTimeEdit(content);
-    // The wheel of the phone: a spinning field in the 12-hour form, digits in Latin.
-    picker->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    // An English time reads left to right in either layout. The field orders its
-    // sections by its direction when the format is set, so the direction comes first;
-    // a right-to-left field would show "PM 06:45".
-    picker->setLayoutDirection(Qt::LeftToRight);
-    picker->setDisplayFormat(QStringLiteral("hh:mm AP"));
-    picker->setAlignment(Qt::AlignCenter);
-    picker->setFont(AppFont::font(AppFont::Weight::medium, 22));
-    picker->setMinimumHeight(56);
+    // The phone's wheels: hour, minute and day period in the screen's digits ("ص"/"م"
+    // in the Arabic interface), hours first from the left in either language.
+    picker = new DatePicker(DatePicker::Mode::time, content);
     picker->setTime(QTime::currentTime());
     layout->addWidget(picker);
 
@@ -49,13 +42,15 @@ TimePickerView::TimePickerView(QWidget* parent)
     amPm = new IncrementDecrementPickerView(content);
     QStringList hourTexts;
     for (int hour = 1; hour <= 12; ++hour)
-        hourTexts.append(QString::number(hour));
+        hourTexts.append(NumberText::integer(hour));
     QStringList minuteTexts;
     for (int minute = 0; minute < 60; ++minute)
-        minuteTexts.append(QString::asprintf("%02d", minute));
+        minuteTexts.append(NumberText::localized(QString::asprintf("%02d", minute)));
     hours->setValues(hourTexts, 0);
     minutes->setValues(minuteTexts, 0);
-    amPm->setValues({ QStringLiteral("AM"), QStringLiteral("PM") }, 0);
+    amPm->setValues({ NumberText::localized(QStringLiteral("AM")),
+                        NumberText::localized(QStringLiteral("PM")) },
+        0);
     for (IncrementDecrementPickerView* stepper : { hours, minutes, amPm }) {
         // The reported time is the picker's alone: steppers that would seem to set it
         // but do not are kept off screen.

@@ -4,7 +4,7 @@
 
 class IncrementDecrementPickerView;
 class QLabel;
-class QTimeEdit;
+class DatePicker;
 
 // A time block: a header, the time picker that holds the chosen time, and steppers
 // for hour, minute and AM/PM that change only their own text (they stay hidden).
@@ -18,7 +18,7 @@ public:
     IncrementDecrementPickerView* hourPickerView() const { return hours; }
     IncrementDecrementPickerView* minutePickerView() const { return minutes; }
     IncrementDecrementPickerView* amPmPickerView() const { return amPm; }
-    QTimeEdit* timePicker() const { return picker; }
+    DatePicker* timePicker() const { return picker; }
     QLabel* headerLabel() const { return header; }
 
 private:
@@ -26,6 +26,6 @@ private:
     IncrementDecrementPickerView* hours = nullptr;
     IncrementDecrementPickerView* minutes = nullptr;
     IncrementDecrementPickerView* amPm = nullptr;
-    QTimeEdit* picker = nullptr;
+    DatePicker* picker = nullptr;
     QLabel* header = nullptr;
 };

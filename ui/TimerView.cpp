@@ -2,6 +2,7 @@
 
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/NumberText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,7 +43,7 @@ TimerView::~TimerView()
 QString TimerView::display(qint64 remainingMs)
 {
     const qint64 seconds = remainingMs / 1000; // towards zero
-    return QString::asprintf("%02lld:%02lld", seconds / 60, seconds % 60);
+    return NumberText::localized(QString::asprintf("%02lld:%02lld", seconds / 60, seconds % 60));
 }
 
 void TimerView::start(const QDateTime& from, int minutes, std::function<void()> onFinished)

@@ -1,5 +1,7 @@
 #include "wallet/ChooseTripPaymentVC.h"
 
+#include "platform/uikit/Window.h"
+
 #include "app/Coordinator.h"
 #include "app/core/AppNotificationNames.h"
 #include "platform/NotificationCenter.h"
@@ -96,6 +98,12 @@ void ChooseTripPaymentVC::viewWillAppear(bool animated)
 {
     ViewControllerWithTitle::viewWillAppear(animated);
     setNavigationBarColor(AppColors::background());
+    // Presented over the fare picker there is no bar above it: the title starts below the
+    // status bar rather than under it.
+    if (QLayout* column = layout()) {
+        const int top = navigationController() ? 8 : Window::safeAreaInsets().top() + 8;
+        column->setContentsMargins(16, top, 16, 24);
+    }
 }
 
 void ChooseTripPaymentVC::viewWillDisappear(bool animated)

@@ -13,6 +13,7 @@
 #include "wallet/core/GatewayConfig.h"
 #include "wallet/core/PaymentTypesVCDelegate.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,6 +71,9 @@ void PaymentTypesVC::viewDidLoad()
     contentColumn->addStretch(1);
     collectionView->setWidget(content);
     collectionView->viewport()->setAutoFillBackground(false);
+    // The tiles share the width the list finally gets, which the screen's own resize
+    // does not know yet.
+    collectionView->viewport()->installEventFilter(this);
     column->addWidget(collectionView, 1);
 
     const QList<PaymentWay>& list = payments();
@@ -108,6 +112,13 @@ void PaymentTypesVC::resizeEvent(QResizeEvent* event)
 {
     BaseVC::resizeEvent(event);
     layoutItems();
+}
+
+bool PaymentTypesVC::eventFilter(QObject* watched, QEvent* event)
+{
+    if (collectionView && watched == collectionView->viewport() && event->type() == QEvent::Resize)
+        layoutItems();
+    return BaseVC::eventFilter(watched, event);
 }
 
 void PaymentTypesVC::layoutItems()

@@ -45,6 +45,7 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layoutItems();

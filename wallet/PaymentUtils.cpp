@@ -40,6 +40,8 @@ CheckoutSettings PaymentUtils::checkoutSettings(const std::optional<QString>& br
     texts.cardExpiry = L(QStringLiteral("card_expiry"));
     texts.cardCvv = L(QStringLiteral("card_cvv"));
     texts.storeCard = L(QStringLiteral("card_store_prompt"));
+    texts.storedCards = L(QStringLiteral("card_saved_cards"));
+    texts.newCard = L(QStringLiteral("card_new"));
     texts.pay = L(QStringLiteral("card_pay"));
     texts.invalidCard = L(QStringLiteral("card_invalid"));
     texts.confirmationTitle = L(QStringLiteral("card_confirmation_title"));

@@ -15,6 +15,7 @@
 #include "ui/CustomButton.h"
 #include "ui/DashedBorderLayer.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 #include "ui/Toast.h"
 #include "wallet/ShareHelper.h"
 #include "wallet/WalletText.h"
@@ -37,7 +38,7 @@ QString withNumbers(const QString& key, const QList<qint64>& numbers)
         const qsizetype at = text.indexOf(QStringLiteral("%d"), from);
         if (at < 0)
             break;
-        const QString value = QString::number(n);
+        const QString value = NumberText::integer(n);
         text.replace(at, 2, value);
         from = at + value.size();
     }
@@ -185,9 +186,8 @@ void ReferralCodeVC::showPoints()
     const double rate = settings ? settings->exchangeRate.value_or(0) : 0;
     myPointsLabel->setText(WalletText::amount(
         QStringLiteral("%0.2f_SAR"), pointsValue(points(), exchangePoint(), rate)));
-    collectPointsButton->setText(points() >= 1
-            ? withNumbers(QStringLiteral("my_points_%d"), { points() })
-            : L(QStringLiteral("collect_points")));
+    collectPointsButton->setText(points() >= 1 ? Lplural(QStringLiteral("my_points_%d"), points())
+                                               : L(QStringLiteral("collect_points")));
 }
 
 void ReferralCodeVC::collectPoints()
@@ -196,8 +196,7 @@ void ReferralCodeVC::collectPoints()
         convertPoints();
         return;
     }
-    const QString message
-        = withNumbers(QStringLiteral("your_points_is_less_than_%d"), { exchangePoint() });
+    const QString message = Lplural(QStringLiteral("your_points_is_less_than_%d"), exchangePoint());
     Dispatch::main([message] { showToast(ToastTheme::info, QString(), message); });
 }
 

@@ -1,6 +1,7 @@
 #include "wallet/WalletText.h"
 
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 #include "ui/PriceFormat.h"
 
 #include <QRegularExpression>
@@ -15,7 +16,7 @@ QString WalletText::amount(const QString& key, double amount)
         return text;
     const int decimals = match.captured(1).toInt();
     text.replace(
-        match.capturedStart(), match.capturedLength(), QString::number(amount, 'f', decimals));
+        match.capturedStart(), match.capturedLength(), NumberText::decimal(amount, decimals));
     return text;
 }
 
@@ -23,7 +24,7 @@ QString WalletText::percentage(double value)
 {
     const std::optional<qint64> cents = flooredCents(value);
     if (!cents)
-        return QStringLiteral("0.0");
+        return NumberText::localized(QStringLiteral("0.0"));
     const qint64 magnitude = *cents < 0 ? -*cents : *cents;
     QString text = QStringLiteral("%1%2")
                        .arg(*cents < 0 ? QStringLiteral("-") : QString())
@@ -35,7 +36,7 @@ QString WalletText::percentage(double value)
         text += u'.' + QString::number(fraction / 10);
     else
         text += u'.' + QStringLiteral("%1").arg(fraction, 2, 10, QLatin1Char('0'));
-    return text;
+    return NumberText::localized(text);
 }
 
 QString WalletText::filled(const QString& key, const QStringList& values)

@@ -98,8 +98,7 @@ QJsonObject CarpoolingTripItem::toJson() const
 
 QString CarpoolingTripItem::availableSeatsText() const
 {
-    return NetHooks::tr(QStringLiteral("available_seats_%d"))
-        .replace(QStringLiteral("%d"), QString::number(availableSeat.value_or(0)));
+    return NetHooks::trPlural(QStringLiteral("available_seats_%d"), availableSeat.value_or(0));
 }
 
 QString CarpoolingTripItem::carDescription() const
@@ -117,8 +116,7 @@ QString CarpoolingTripItem::seatsText(const TripTypesApis& kind) const
     case TripTypesApis::getTripsForDriver:
         return availableSeatsText();
     case TripTypesApis::getTripsForPassenger:
-        return NetHooks::tr(QStringLiteral("%d_seats"))
-            .replace(QStringLiteral("%d"), QString::number(seatCount.value_or(0)));
+        return NetHooks::trPlural(QStringLiteral("%d_seats"), seatCount.value_or(0));
     case TripTypesApis::getPrebookingTripsForDriver:
     case TripTypesApis::getPrebookingTripsForPassenger:
     case TripTypesApis::getTourismTripsForDriver:

@@ -28,12 +28,20 @@ QJsonArray metadataCities(DevApi& api)
 
 void addHomeRoutes(DevApi& api)
 {
+    // The banners in the language the request asks for first, as the server words them.
     api.add("GET", "GetAllAdvertisments", [](DevCall& call) {
+        const bool arabic
+            = call.request.header("Accept-Language").trimmed().toLower().startsWith("ar");
+        const auto words = [arabic](const char* english, const char* inArabic) {
+            return arabic ? QString::fromUtf8(inArabic) : QString::fromUtf8(english);
+        };
         return DevApi::model(QJsonArray {
             QJsonObject {
                 { "Id", 1 },
-                { "Title", "Ride across Riyadh" },
-                { "Description", "Your captain is a tap away, day and night." },
+                { "Title", words("Ride across Riyadh", "تنقّل في الرياض") },
+                { "Description",
+                    words("Your captain is a tap away, day and night.",
+                        "كابتنك على بُعد لمسة، ليلاً ونهاراً.") },
                 { "Image", fileAddress(call, "ad-1.png") },
                 { "URL", "https://tavro.example/rides" },
                 { "IsActive", true },
@@ -41,15 +49,17 @@ void addHomeRoutes(DevApi& api)
             },
             QJsonObject {
                 { "Id", 2 },
-                { "Title", "رحلات سياحية" },
-                { "Description", "اكتشف العلا وجدة مع مرشدين محليين" },
+                { "Title", words("Tourist trips", "رحلات سياحية") },
+                { "Description",
+                    words("Discover AlUla and Jeddah with local guides",
+                        "اكتشف العلا وجدة مع مرشدين محليين") },
                 { "Image", fileAddress(call, "ad-2.png") },
                 { "URL", "  " },
                 { "IsActive", true },
             },
             QJsonObject {
                 { "Id", 3 },
-                { "Title", "Send a parcel" },
+                { "Title", words("Send a parcel", "أرسل طرداً") },
                 { "Image", fileAddress(call, "ad-3.png") },
                 { "IsActive", false },
             },

@@ -37,7 +37,7 @@ void addProfileRoutes(DevApi& api)
         if (host.isEmpty())
             host = QStringLiteral("127.0.0.1");
         const auto picture = [&host](const char* name) {
-            return QStringLiteral("http://%1%2tutorials/%3.png")
+            return QStringLiteral("http://%1%2tutorials/%3.svg")
                 .arg(host, DevFiles::prefix, QLatin1String(name));
         };
         const QJsonArray pages {
@@ -121,28 +121,34 @@ void addProfileRoutes(DevApi& api)
         state.addUser(*user);
         return DevApi::model(state.userJson(user->id, call.accessToken));
     });
-    api.add("GET", "GetAllNotification", [](DevCall& call) {
-        // 42 notifications of user 1, newest first, in pages of 30.
+    api.add("GET", "GetAllNotification", [&state](DevCall& call) {
+        // What was pushed to the user, newest first, then (for user 1) 42 sample
+        // notifications; in pages of 30.
         const int page = call.query.queryItemValue(QStringLiteral("Page")).toInt();
+        const QList<QJsonObject> kept = state.notificationsOf(call.userId.value_or(0));
+        const int keptCount = int(kept.size());
+        const int sampleCount = call.userId == 1 ? 42 : 0;
         QJsonArray list;
-        if (call.userId == 1) {
-            const QDateTime newest(QDate(2024, 3, 5), QTime(14, 7), QTimeZone::utc());
-            for (int i = page * 30; i < qMin(42, page * 30 + 30); ++i) {
-                const int type = i % 3 == 0 ? 5 : (i % 3 == 1 ? 7 : 1);
-                QJsonObject row;
-                row.insert("Id", 42 - i);
-                row.insert("NotificationType", type);
-                row.insert("ReceiverId", 1);
-                const QString created
-                    = newest.addSecs(-3600 * i).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-                row.insert("CreationDate", QString(created + QStringLiteral(".123")));
-                row.insert(
-                    "Message", QStringLiteral("Your trip 1001 was updated (%1)").arg(42 - i));
-                row.insert("MessageLT", QStringLiteral("تم تحديث رحلتك 1001 (%1)").arg(42 - i));
-                if (type != 1)
-                    row.insert("TripId", 1001);
-                list.append(row);
+        for (int at = page * 30; at < qMin(keptCount + sampleCount, page * 30 + 30); ++at) {
+            if (at < keptCount) {
+                list.append(kept.at(at));
+                continue;
             }
+            const QDateTime newest(QDate(2024, 3, 5), QTime(14, 7), QTimeZone::utc());
+            const int i = at - keptCount;
+            const int type = i % 3 == 0 ? 5 : (i % 3 == 1 ? 7 : 1);
+            QJsonObject row;
+            row.insert("Id", 42 - i);
+            row.insert("NotificationType", type);
+            row.insert("ReceiverId", 1);
+            const QString created
+                = newest.addSecs(-3600 * i).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+            row.insert("CreationDate", QString(created + QStringLiteral(".123")));
+            row.insert("Message", QStringLiteral("Your trip 1001 was updated (%1)").arg(42 - i));
+            row.insert("MessageLT", QStringLiteral("تم تحديث رحلتك 1001 (%1)").arg(42 - i));
+            if (type != 1)
+                row.insert("TripId", 1001);
+            list.append(row);
         }
         return DevApi::model(list);
     });

@@ -1,4 +1,5 @@
 #include "devserver/DevApi.h"
+#include "devserver/DevCarCategory.h"
 #include "devserver/DevGeography.h"
 #include "devserver/DevRidesRoad.h"
 #include "devserver/DevRoutes.h"
@@ -62,21 +63,6 @@ std::optional<QJsonObject> airportAt(const DevApi& api, double lat, double lng)
     return std::nullopt;
 }
 
-struct SampleCategory {
-    qint64 id;
-    const char* name;
-    const char* nameLT;
-    double perKm;
-    double base;
-};
-
-// The three categories the demo prices, with a start fee and a kilometre price each.
-const SampleCategory sampleCategories[] = {
-    { 1, "Economy", "اقتصادي", 1.8, 5.0 },
-    { 2, "Family", "عائلي", 2.3, 7.0 },
-    { 3, "Luxury", "فاخر", 3.2, 10.0 },
-};
-
 const QString demoCoupon = QStringLiteral("TAVRO10");
 
 // What the instant offer post must carry, key by key.
@@ -128,7 +114,7 @@ void addRidesRoutes(DevApi& api)
             api, body.value("FromLatitude").toDouble(), body.value("FromLongitude").toDouble());
         const double fee = airport ? airport->value("AirportAdditionalFees").toDouble() : 0.0;
         QJsonArray fares;
-        for (const SampleCategory& c : sampleCategories) {
+        for (const DevCarCategory& c : DevCarCategory::all()) {
             const double net = cents(c.base + c.perKm * km + fee);
             const double full = cents(net * 1.15);
             const double pay = discounted ? cents(full * 0.9) : full;

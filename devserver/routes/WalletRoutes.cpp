@@ -5,12 +5,16 @@
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QUrl>
 #include <algorithm>
 
 namespace {
 
 constexpr int transactionsPerPage = 30;
 constexpr int invalidCouponCode = 47;
+// What the top-up coupon credits, as its movement's reason.
+const QString couponReason
+    = QStringLiteral("20.00 SAR credited to your wallet by the coupon WALLET20");
 // The one SMS code the demo accepts; no real code is ever sent.
 const QString demoSmsCode = QStringLiteral("1234");
 constexpr qint64 payoutCodeLifetimeSeconds = 5 * 60;
@@ -68,11 +72,61 @@ QJsonObject referralSettings(const DevApi& api)
         .toObject();
 }
 
+// A movement's texts in the language the request asks for first ("Accept-Language"), as a
+// server that keeps its reasons in both languages answers them.
+QJsonObject inLanguageOf(const DevCall& call, QJsonObject row)
+{
+    if (!call.request.header("Accept-Language").trimmed().toLower().startsWith("ar"))
+        return row;
+    static const QHash<QString, QString> arabic {
+        { QStringLiteral("Trip payment"), QStringLiteral("دفع رحلة") },
+        { QStringLiteral("Trip refund"), QStringLiteral("استرداد رحلة") },
+        { QStringLiteral("Wallet top-up"), QStringLiteral("شحن المحفظة") },
+        { QStringLiteral("Bank withdrawal"), QStringLiteral("سحب إلى الحساب البنكي") },
+        { QStringLiteral("Charging card"), QStringLiteral("بطاقة شحن") },
+        { QStringLiteral("Referral points"), QStringLiteral("نقاط الإحالة") },
+        { QStringLiteral("STC Pay payout"), QStringLiteral("تحويل إلى STC Pay") },
+        { couponReason, QStringLiteral("أضيف 20.00 ريال إلى محفظتك بالقسيمة WALLET20") },
+    };
+    for (const char* key : { "Reason", "Description" }) {
+        const QString text = row.value(QLatin1String(key)).toString();
+        if (arabic.contains(text))
+            row.insert(QLatin1String(key), arabic.value(text));
+    }
+    return row;
+}
+
 } // namespace
 
 void addWalletRoutes(DevApi& api)
 {
     DevState& state = api.devState();
+
+    // The metadata as stored, with each payment way's logo at an address this server
+    // serves ("payment-<name>.svg" in the files).
+    api.add("GET", "MetaData/GetAll", [&api](DevCall& call) {
+        QJsonObject envelope
+            = QJsonDocument::fromJson(api.fixture(QStringLiteral("MetaData/GetAll")).value_or("{}"))
+                  .object();
+        QJsonObject model = envelope.value("model").toObject();
+        QJsonArray ways = model.value("paymentWays").toArray();
+        QString host = QString::fromUtf8(call.request.header("Host"));
+        if (host.isEmpty())
+            host = QStringLiteral("127.0.0.1");
+        for (QJsonValueRef entry : ways) {
+            QJsonObject way = entry.toObject();
+            const QString image = way.value("Image").toString();
+            if (!image.startsWith(QLatin1String("https://cdn.tavro.example/payments/")))
+                continue;
+            const QString name = QUrl(image).fileName().section(u'.', 0, 0);
+            way.insert("Image", QStringLiteral("http://%1/files/payment-%2.svg").arg(host, name));
+            entry = way;
+        }
+        model.insert("paymentWays", ways);
+        envelope.insert("model", model);
+        return DevReply { .status = 200,
+            .body = QJsonDocument(envelope).toJson(QJsonDocument::Compact) };
+    });
 
     // Every wallet route reads the bearer's own ledger; no user id is taken from the request.
     api.add("GET", "GetAllTransactions", [&state](DevCall& call) {
@@ -85,7 +139,7 @@ void addWalletRoutes(DevApi& api)
         QJsonArray pageRows;
         for (qsizetype i = qsizetype(page) * transactionsPerPage;
              i < rows.size() && pageRows.size() < transactionsPerPage; ++i)
-            pageRows.append(rows.at(i));
+            pageRows.append(inLanguageOf(call, rows.at(i)));
         return DevApi::model(QJsonObject {
             { "Transactions", pageRows },
             { "TotalAmount", state.balance(*call.userId) },
@@ -105,8 +159,9 @@ void addWalletRoutes(DevApi& api)
         DevUser updated = *user;
         updated.profile.insert("ReferralPoints", points - units * unit);
         state.addUser(updated);
-        return DevApi::model(state.appendTransaction(
-            *call.userId, double(units) * rate, QStringLiteral("Referral points"), 7));
+        return DevApi::model(inLanguageOf(call,
+            state.appendTransaction(
+                *call.userId, double(units) * rate, QStringLiteral("Referral points"), 7)));
     });
 
     api.add("GET", "getBanks", [](DevCall&) {
@@ -262,7 +317,7 @@ void addWalletRoutes(DevApi& api)
             return DevApi::error(400, 46, QStringLiteral("Coupon already used"));
         state.walletCouponUsers.insert(*call.userId);
         return DevApi::model(
-            state.appendTransaction(*call.userId, 20, QStringLiteral("Coupon WALLET20"), 8));
+            inLanguageOf(call, state.appendTransaction(*call.userId, 20, couponReason, 8)));
     });
 
     api.add("GET", "AddTransaction", [&state](DevCall& call) {
@@ -274,8 +329,9 @@ void addWalletRoutes(DevApi& api)
         if (!cards.contains(number) || state.usedChargingCards.contains(number))
             return DevApi::error(400, 24, QStringLiteral("Invalid charging card"));
         state.usedChargingCards.insert(number);
-        return DevApi::model(state.appendTransaction(
-            *call.userId, cards.value(number), QStringLiteral("Charging card"), 1));
+        return DevApi::model(inLanguageOf(call,
+            state.appendTransaction(
+                *call.userId, cards.value(number), QStringLiteral("Charging card"), 1)));
     });
 
     api.add("GET", "CheckTavroCoupon", [](DevCall& call) {

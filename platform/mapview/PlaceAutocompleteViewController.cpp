@@ -34,14 +34,17 @@ void PlaceAutocompleteViewController::viewDidLoad()
     layout->setSpacing(0);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(12, 8, 12, 8);
+    // The field's clear button and Cancel each keep a finger's square of their own.
+    bar->setSpacing(16);
     field = new QLineEdit(root);
     field->setPlaceholderText(placeholderText);
     field->setClearButtonEnabled(true);
-    field->setMinimumHeight(40);
+    field->setMinimumHeight(44);
     field->setStyleSheet(QStringLiteral(
         "QLineEdit { background: #F1F2F4; border: none; border-radius: 10px; padding: 0 10px; }"));
     cancel = new QPushButton(cancelText, root);
     cancel->setFlat(true);
+    cancel->setMinimumHeight(44);
     cancel->setStyleSheet(QStringLiteral("color: #3DA0D8;"));
     bar->addWidget(field, 1);
     bar->addWidget(cancel);

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 constexpr int alertWidth = 270;
@@ -178,9 +179,15 @@ void AlertController::viewDidLayoutSubviews()
 {
     if (!card)
         return;
+    // Wrapped texts need the height they take at the card's width, which the plain
+    // size hint does not give: a message of three lines would be cut to two.
+    const auto heightAt = [](QWidget* box, int width) {
+        const int wrapped = box->hasHeightForWidth() ? box->heightForWidth(width) : -1;
+        return std::max(wrapped, box->sizeHint().height());
+    };
     if (kind == Style::Alert) {
         card->setFixedWidth(alertWidth);
-        const int h = card->sizeHint().height();
+        const int h = heightAt(card, alertWidth);
         card->setGeometry((width() - alertWidth) / 2, (height() - h) / 2, alertWidth, h);
         return;
     }
@@ -193,7 +200,7 @@ void AlertController::viewDidLayoutSubviews()
         bottom -= ch + 8;
     }
     card->setFixedWidth(w);
-    const int h = card->sizeHint().height();
+    const int h = heightAt(card, w);
     card->setGeometry(8, bottom - h, w, h);
 }
 

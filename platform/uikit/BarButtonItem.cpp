@@ -44,6 +44,14 @@ void BarButtonItem::setImage(const QIcon& image)
     Q_EMIT changed();
 }
 
+void BarButtonItem::setAccessibleName(const QString& name)
+{
+    if (accessibleText == name)
+        return;
+    accessibleText = name;
+    Q_EMIT changed();
+}
+
 void BarButtonItem::setEnabled(bool on)
 {
     enabled = on;

@@ -29,6 +29,9 @@ public:
     void setImage(const QIcon& image);
     bool isEnabled() const { return enabled; }
     void setEnabled(bool enabled);
+    // The name assistive technology reads for the button; an image-only item needs one.
+    QString accessibleName() const { return accessibleText; }
+    void setAccessibleName(const QString& name);
     int tag() const { return tagValue; }
     void setTag(int tag) { tagValue = tag; }
 
@@ -48,6 +51,7 @@ Q_SIGNALS:
 
 private:
     QString titleText;
+    QString accessibleText;
     QIcon icon;
     bool enabled = true;
     int tagValue = 0;

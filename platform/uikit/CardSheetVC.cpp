@@ -3,12 +3,14 @@
 #include "platform/uikit/NumberField.h"
 #include "platform/uikit/ViewTag.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
@@ -33,10 +35,15 @@ QLineEdit* field(QWidget* parent, const QString& name, const QString& placeholde
 
 } // namespace
 
-CardSheetVC::CardSheetVC(const CheckoutSettings& settings, QWidget* parent)
+CardSheetVC::CardSheetVC(
+    const CheckoutSettings& settings, const QList<StoredCard>& storedCards, QWidget* parent)
     : ViewController(parent)
     , settings(settings)
 {
+    for (const StoredCard& card : storedCards) {
+        if (settings.paymentBrands.isEmpty() || settings.paymentBrands.contains(card.brand))
+            offered.append(card);
+    }
     setModalPresentationStyle(ModalPresentationStyle::FullScreen);
     setModalTransitionStyle(ModalTransitionStyle::CoverVertical);
 }
@@ -122,10 +129,38 @@ void CardSheetVC::viewDidLoad()
                                    .arg(colourOr(theme.accentColor, "#222D61")));
     form->addWidget(brandsLabel);
 
-    cardNumber = field(body, QStringLiteral("cardNumber"), texts.cardNumber);
-    cardHolder = field(body, QStringLiteral("cardHolder"), texts.cardHolder);
-    cardExpiry = field(body, QStringLiteral("cardExpiry"), texts.cardExpiry);
-    cardCvv = field(body, QStringLiteral("cardCvv"), texts.cardCvv);
+    if (!offered.isEmpty()) {
+        auto* keptTitle = new QLabel(texts.storedCards, body);
+        keptTitle->setStyleSheet(QStringLiteral("font-size: 15px; color: #475569;"));
+        form->addWidget(keptTitle);
+        auto* choices = new QButtonGroup(body);
+        const QString choiceStyle
+            = QStringLiteral("QRadioButton { font-size: 16px; min-height: 44px; }");
+        for (const StoredCard& card : std::as_const(offered)) {
+            auto* choice = new QRadioButton(storedCardText(card), body);
+            choice->setObjectName(QStringLiteral("storedCard"));
+            choice->setStyleSheet(choiceStyle);
+            choices->addButton(choice);
+            storedCardButtons.append(choice);
+            form->addWidget(choice);
+        }
+        newCardButton = new QRadioButton(texts.newCard, body);
+        newCardButton->setObjectName(QStringLiteral("newCard"));
+        newCardButton->setStyleSheet(choiceStyle);
+        choices->addButton(newCardButton);
+        form->addWidget(newCardButton);
+        storedCardButtons.first()->setChecked(true);
+        connect(choices, &QButtonGroup::buttonToggled, this, [this] { showChosenCard(); });
+    }
+
+    newCardFields = new QWidget(body);
+    auto* fields = new QVBoxLayout(newCardFields);
+    fields->setContentsMargins(0, 0, 0, 0);
+    fields->setSpacing(12);
+    cardNumber = field(newCardFields, QStringLiteral("cardNumber"), texts.cardNumber);
+    cardHolder = field(newCardFields, QStringLiteral("cardHolder"), texts.cardHolder);
+    cardExpiry = field(newCardFields, QStringLiteral("cardExpiry"), texts.cardExpiry);
+    cardCvv = field(newCardFields, QStringLiteral("cardCvv"), texts.cardCvv);
     cardCvv->setEchoMode(QLineEdit::Password);
     cardCvv->setMaxLength(4);
     cardExpiry->setMaxLength(5);
@@ -139,19 +174,21 @@ void CardSheetVC::viewDidLoad()
         NumberField::install(edit);
     }
     cardHolder->setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
-    form->addWidget(cardNumber);
-    form->addWidget(cardHolder);
+    fields->addWidget(cardNumber);
+    fields->addWidget(cardHolder);
     auto* pair = new QHBoxLayout;
     pair->setSpacing(12);
     pair->addWidget(cardExpiry);
     pair->addWidget(cardCvv);
-    form->addLayout(pair);
+    fields->addLayout(pair);
 
-    storeCard = new QCheckBox(texts.storeCard, body);
+    storeCard = new QCheckBox(texts.storeCard, newCardFields);
     storeCard->setObjectName(QStringLiteral("storeCard"));
     storeCard->setVisible(
         settings.storePaymentDetails == CheckoutSettings::StorePaymentDetails::prompt);
-    form->addWidget(storeCard);
+    fields->addWidget(storeCard);
+    form->addWidget(newCardFields);
+    showChosenCard();
     errorLabel = new QLabel(body);
     errorLabel->setObjectName(QStringLiteral("errorLabel"));
     errorLabel->setWordWrap(true);
@@ -178,8 +215,33 @@ void CardSheetVC::viewDidLoad()
     });
 }
 
+void CardSheetVC::showChosenCard()
+{
+    if (newCardFields)
+        newCardFields->setVisible(!newCardButton || newCardButton->isChecked());
+    if (errorLabel)
+        errorLabel->hide();
+}
+
+QString CardSheetVC::storedCardText(const StoredCard& card)
+{
+    // Kept left to right inside an Arabic sheet.
+    return QStringLiteral("\u202A%1 \u2022\u2022\u2022\u2022 %2   %3\u202C")
+        .arg(card.brand, card.lastFour, card.expiry);
+}
+
 void CardSheetVC::submit()
 {
+    for (qsizetype i = 0; i < storedCardButtons.size(); ++i) {
+        if (storedCardButtons.at(i) && storedCardButtons.at(i)->isChecked()) {
+            errorLabel->hide();
+            const StoredCard& card = offered.at(i);
+            if (onPayStored)
+                onPayStored(
+                    card.brand.isEmpty() ? settings.paymentBrands.value(0) : card.brand, card.id);
+            return;
+        }
+    }
     QString number = cardNumber->text();
     number.remove(u' ');
     if (!isValidCardNumber(number) || cardHolder->text().trimmed().isEmpty()
@@ -191,10 +253,14 @@ void CardSheetVC::submit()
     }
     errorLabel->hide();
     const QString brand = settings.paymentBrands.value(0);
+    // The choice counts only where the sheet asked it; "always" keeps every card.
+    const bool keep = settings.storePaymentDetails == CheckoutSettings::StorePaymentDetails::always
+        || (settings.storePaymentDetails == CheckoutSettings::StorePaymentDetails::prompt
+            && storeCard->isChecked());
     if (onPay)
         onPay(brand,
             CardDetails {
-                number, cardHolder->text().trimmed(), cardExpiry->text(), cardCvv->text() });
+                number, cardHolder->text().trimmed(), cardExpiry->text(), cardCvv->text(), keep });
 }
 
 void CardSheetVC::setSubmitting(bool submitting)

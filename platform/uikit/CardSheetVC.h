@@ -11,6 +11,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 // The gateway's card sheet in the checkout's theme: the brands, the total, the card
 // fields, the store prompt, pay and cancel. The card stays in the fields and in the
@@ -18,10 +19,14 @@ class QPushButton;
 class CardSheetVC : public ViewController {
     Q_OBJECT
 public:
-    explicit CardSheetVC(const CheckoutSettings& settings, QWidget* parent = nullptr);
+    // storedCards: the cards the gateway keeps for the shopper; those of the sheet's
+    // brands are offered before a new card.
+    explicit CardSheetVC(const CheckoutSettings& settings,
+        const QList<StoredCard>& storedCards = {}, QWidget* parent = nullptr);
     ~CardSheetVC() override;
 
     std::function<void(const QString& brand, const CardDetails& card)> onPay;
+    std::function<void(const QString& brand, const QString& cardId)> onPayStored;
     std::function<void()> onCancel;
 
     QPointer<QLabel> brandsLabel;
@@ -31,6 +36,9 @@ public:
     QPointer<QLineEdit> cardExpiry;
     QPointer<QLineEdit> cardCvv;
     QPointer<QCheckBox> storeCard;
+    // One choice per offered card, then newCardButton; none without offered cards.
+    QList<QPointer<QRadioButton>> storedCardButtons;
+    QPointer<QRadioButton> newCardButton;
     QPointer<QLabel> errorLabel;
     QPointer<QPushButton> payButton;
     QPointer<QPushButton> cancelButton;
@@ -48,5 +56,10 @@ protected:
 
 private:
     void submit();
+    void showChosenCard();
+    // The label of a kept card: its brand, its last four digits and its expiry.
+    static QString storedCardText(const StoredCard& card);
     CheckoutSettings settings;
+    QList<StoredCard> offered;
+    QPointer<QWidget> newCardFields;
 };

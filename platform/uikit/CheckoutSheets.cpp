@@ -26,11 +26,15 @@ void CheckoutSheets::showCardSheet(CheckoutProvider* provider)
     if (!from || !provider)
         return;
     settings = provider->settings();
-    auto* sheet = new CardSheetVC(settings);
+    auto* sheet = new CardSheetVC(settings, provider->storedCards());
     QPointer<CheckoutProvider> owner(provider);
     sheet->onPay = [owner](const QString& brand, const CardDetails& card) {
         if (owner)
             owner->pay(brand, card);
+    };
+    sheet->onPayStored = [owner](const QString& brand, const QString& cardId) {
+        if (owner)
+            owner->payWithStoredCard(brand, cardId);
     };
     sheet->onCancel = [owner] {
         if (owner)

@@ -1,11 +1,14 @@
 #include "platform/uikit/NavigationBar.h"
 
+#include "platform/uikit/ColorContrast.h"
+
 #include "platform/uikit/BarButtonItem.h"
 #include "platform/uikit/ImageAssets.h"
 #include "platform/uikit/NavigationItem.h"
 #include "platform/uikit/ViewController.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -45,6 +48,63 @@ QString cssColour(const QColor& colour)
         .arg(colour.green())
         .arg(colour.blue())
         .arg(colour.alphaF());
+}
+// The tint, or where it would vanish into the bar, a colour that stands out on it.
+QColor itemTint(const NavigationBarAppearance& look)
+{
+    QColor fill = look.backgroundColor;
+    if (look.transparent || !fill.isValid() || fill.alpha() == 0)
+        return look.tintColor;
+    fill.setAlpha(255);
+    return ColorContrast::firstReadable(
+        fill, { look.tintColor, look.titleColor }, ColorContrast::largeTextOrIcon);
+}
+
+
+// Places the bar's title label between the sides (its text is the whole title).
+void placeTitle(QLabel* title, const QString& fullTitle, QFont font, int barWidth, int barHeight,
+    int centredRoom, int sideRoom, int leftUsed)
+{
+    // A long title first steps down in size, then takes the room between the sides,
+    // then wraps to a second line at a word; only a title too long for two lines ends
+    // in an ellipsis.
+    constexpr int smallest = 13;
+    const int largest = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    title->setWordWrap(false);
+    title->setText(fullTitle);
+    const auto widthAt = [&fullTitle](QFont f, int size) {
+        f.setPixelSize(size);
+        return QFontMetrics(f).horizontalAdvance(fullTitle);
+    };
+    const auto place = [title, barHeight](int x, int w, int h) {
+        title->setGeometry(x, (barHeight - h) / 2, std::max(0, w), h);
+    };
+    int size = largest;
+    while (size > smallest && widthAt(font, size) > centredRoom)
+        --size;
+    font.setPixelSize(size);
+    title->setFont(font);
+    const QFontMetrics metrics(font);
+    const int lineHeight = std::min(metrics.height(), barHeight);
+    const int needed = metrics.horizontalAdvance(fullTitle) + 2;
+    if (needed <= centredRoom) {
+        place((barWidth - needed) / 2, needed, lineHeight);
+        return;
+    }
+    const int x = leftUsed + 8;
+    if (needed <= sideRoom) {
+        place(x, sideRoom, lineHeight);
+        return;
+    }
+    title->setWordWrap(true);
+    const int wrapped = title->heightForWidth(sideRoom);
+    if (wrapped > 0 && wrapped <= barHeight && fullTitle.contains(u' ')) {
+        place(x, sideRoom, wrapped);
+        return;
+    }
+    title->setWordWrap(false);
+    title->setText(metrics.elidedText(fullTitle, Qt::ElideRight, sideRoom));
+    place(x, sideRoom, lineHeight);
 }
 } // namespace
 
@@ -183,8 +243,8 @@ bool NavigationBar::itemTextsHidden() const
 QIcon NavigationBar::backIcon() const
 {
     QPixmap pixmap = look.backIndicatorImage.isNull()
-        ? chevron(look.tintColor)
-        : ImageAssets::tinted(look.backIndicatorImage.pixmap(iconSize, iconSize), look.tintColor);
+        ? chevron(itemTint(look))
+        : ImageAssets::tinted(look.backIndicatorImage.pixmap(iconSize, iconSize), itemTint(look));
     if (layoutDirection() == Qt::RightToLeft)
         pixmap = QPixmap::fromImage(pixmap.toImage().mirrored(true, false));
     return QIcon(pixmap);
@@ -196,10 +256,12 @@ QToolButton* NavigationBar::makeButton(BarButtonItem* item)
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setEnabled(item->isEnabled());
+    if (!item->accessibleName().isEmpty())
+        button->setAccessibleName(item->accessibleName());
     button->setIconSize(QSize(iconSize, iconSize));
     if (!item->image().isNull()) {
         button->setIcon(
-            QIcon(ImageAssets::tinted(item->image().pixmap(iconSize, iconSize), look.tintColor)));
+            QIcon(ImageAssets::tinted(item->image().pixmap(iconSize, iconSize), itemTint(look))));
     }
     if (!itemTextsHidden())
         button->setText(item->title());
@@ -217,7 +279,7 @@ QToolButton* NavigationBar::makeButton(BarButtonItem* item)
 void NavigationBar::refresh()
 {
     const QColor textColour
-        = look.barButtonTitleColor.isValid() ? look.barButtonTitleColor : look.tintColor;
+        = look.barButtonTitleColor.isValid() ? look.barButtonTitleColor : itemTint(look);
     setStyleSheet(
         QStringLiteral("QToolButton { border: none; background: transparent; color: %1; "
                        "font-size: 17px; padding: 4px; } QToolButton:disabled { color: %2; }")
@@ -318,30 +380,24 @@ void NavigationBar::layoutRow()
             rightUsed = std::max(rightUsed, width() - g.left());
     }
     QWidget* centre = shownTitleView && !shownTitleView->isHidden() ? shownTitleView.data() : title;
-    QSize hint = centre->sizeHint();
-    if (centre == title) {
-        // The whole title's width, whatever the label shows now.
-        const QFontMetrics metrics = title->fontMetrics();
-        hint.rwidth()
-            += metrics.horizontalAdvance(fullTitle) - metrics.horizontalAdvance(title->text());
-    }
     const int margin = std::max(leftUsed, rightUsed) + 8;
-    int w = std::min(hint.width(), width() - 2 * margin);
+    const int centredRoom = std::max(0, width() - 2 * margin);
+    const int sideRoom = std::max(0, width() - rightUsed - leftUsed - 16);
+    if (centre == title) {
+        placeTitle(
+            title, fullTitle, look.titleFont, width(), barHeight, centredRoom, sideRoom, leftUsed);
+        return;
+    }
+    QSize hint = centre->sizeHint();
+    int w = std::min(hint.width(), centredRoom);
     int x = (width() - w) / 2;
     if (w < hint.width()) {
         // Not enough room when centred: use all the space between the sides.
         x = leftUsed + 8;
-        w = std::max(0, width() - rightUsed - 8 - x);
+        w = sideRoom;
     }
     const int h = std::min(hint.height(), barHeight);
     centre->setGeometry(x, (barHeight - h) / 2, std::max(0, w), h);
-    // A title longer than the room between the sides ends in an ellipsis rather than
-    // being cut at both edges.
-    if (centre == title) {
-        title->setText(w < hint.width()
-                ? title->fontMetrics().elidedText(fullTitle, Qt::ElideRight, std::max(0, w))
-                : fullTitle);
-    }
 }
 
 void NavigationBar::paintEvent(QPaintEvent*)

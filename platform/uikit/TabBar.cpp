@@ -11,8 +11,9 @@ constexpr int iconSize = 26;
 
 QFont smallFont()
 {
+    // The phone's tab titles, a size up so that they read on a 390-point screen.
     QFont font;
-    font.setPixelSize(10);
+    font.setPixelSize(11);
     return font;
 }
 } // namespace

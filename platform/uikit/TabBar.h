@@ -13,8 +13,9 @@ class QToolButton;
 
 struct TabBarAppearance {
     QColor backgroundColor = QColor(0xF9, 0xF9, 0xF9);
-    QColor tintColor = QColor(0x00, 0x7A, 0xFF); // selected tab
-    QColor unselectedTintColor = QColor(0x99, 0x99, 0x99);
+    QColor tintColor = QColor(0x00, 0x62, 0xCC); // selected tab, 4.5:1 and more on white
+    // Dark enough to read at 4.5:1 on the bar, as its small titles need.
+    QColor unselectedTintColor = QColor(0x6B, 0x6B, 0x6B);
     QFont titleFont;
     QFont selectedTitleFont;
 };

@@ -170,11 +170,15 @@ void ViewController::present(
 {
     if (!controller || controller == this)
         return;
+    Window* window = hostWindow();
+    // A screen whose dismissal is still animating has already left: its animation ends now
+    // rather than refusing what comes next (a reply that arrives while it slides away).
+    if (presentedController && window && !window->liveLayers().contains(presentedController))
+        window->finishRunning();
     if (presentedController) {
         qWarning("ViewController: already presenting a screen; the new one is not presented");
         return;
     }
-    Window* window = hostWindow();
     if (!window) {
         qWarning("ViewController: cannot present from a screen that is not in a window");
         return;

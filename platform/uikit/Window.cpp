@@ -1,5 +1,7 @@
 #include "platform/uikit/Window.h"
 
+#include "platform/uikit/TouchTargets.h"
+
 #include "platform/uikit/Animations.h"
 #include "platform/uikit/Application.h"
 #include "platform/uikit/ViewController.h"
@@ -32,6 +34,7 @@ Window::Window(QWidget* parent)
     setWindowTitle(QStringLiteral("Tavro"));
     setFixedSize(phoneWidth, phoneHeight);
     allWindows().append(this);
+    TouchTargets::install();
 }
 
 Window::~Window()

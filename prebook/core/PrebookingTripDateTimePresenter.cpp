@@ -48,8 +48,8 @@ bool PrebookingTripDateTimePresenter::setStartTime(const QDateTime& time)
     startTime.reset();
     startDateTime.reset();
     if (PrebookingTripDateTimePresenterDelegate* d = delegate())
-        d->showErrorWithMessage(NetHooks::tr(QStringLiteral("invalid_start_time_message"))
-                                    .replace(QStringLiteral("%d"), QString::number(delay)));
+        d->showErrorWithMessage(
+            NetHooks::trPlural(QStringLiteral("invalid_start_time_message"), delay));
     return false;
 }
 

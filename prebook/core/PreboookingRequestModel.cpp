@@ -26,7 +26,9 @@ void PreboookingRequestModel::applyStartTimeRule()
 {
     if (!startDateTime)
         return;
-    if (*startDateTime >= Clock::shared().currentDateTime())
+    // A start stored in this same millisecond is already past when it is sent: the clock's
+    // milliseconds cannot tell the two moments apart.
+    if (*startDateTime > Clock::shared().currentDateTime())
         return;
     const QDateTime start = startDateTime->addSecs(30);
     const QDateTime end = start.addMSecs(qRound64(duration.value_or(0.0) * 1000.0));

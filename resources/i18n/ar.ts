@@ -837,7 +837,7 @@
     </message>
     <message>
         <source>favorites</source>
-        <translation>المفضلة</translation>
+        <translation>تفضيلات الرحلة</translation>
     </message>
     <message>
         <source>identity</source>

@@ -837,7 +837,7 @@
     </message>
     <message>
         <source>favorites</source>
-        <translation>Favorites</translation>
+        <translation>Ride preferences</translation>
     </message>
     <message>
         <source>identity</source>

@@ -21,6 +21,7 @@ struct SearchAnswerRecords : ::testing::Test {
     {
         NetHooks hooks = saved;
         hooks.translate = [](const QString& key) { return L(key); };
+        hooks.translateCount = [](const QString& key, qint64 n) { return Lplural(key, n); };
         NetHooks::install(hooks);
     }
     void TearDown() override { NetHooks::install(saved); }

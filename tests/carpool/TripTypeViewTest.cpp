@@ -31,6 +31,7 @@ TEST(TripTypeView, FillsAndClears)
     NetHooks saved = NetHooks::current();
     NetHooks hooks = saved;
     hooks.translate = [](const QString& key) { return L(key); };
+    hooks.translateCount = [](const QString& key, qint64 n) { return Lplural(key, n); };
     NetHooks::install(hooks);
 
     TripTypeView view;
@@ -46,7 +47,7 @@ TEST(TripTypeView, FillsAndClears)
 
     view.tripType = PrebookingTripTypeEnum::carpooling();
     view.configure();
-    EXPECT_EQ(view.carpoolingHintLabel->text(), L("available_trips"));
+    EXPECT_EQ(view.carpoolingHintLabel->text(), Lplural(QStringLiteral("available_trips"), 0));
     EXPECT_EQ(view.seatsLabel->text(), QStringLiteral("0"));
     EXPECT_EQ(view.imageName(), QStringLiteral("carpooling_option"));
 

@@ -240,7 +240,7 @@ TEST_F(DevServerRestTest, KeepAliveChunkedAndMalformedRequests)
     // Two requests on one connection, the second with a chunked body.
     const QByteArray pipelined
         = "GET /api/MetaData/GetAll HTTP/1.1\r\nHost: x\r\n\r\n"
-          "POST /api/MetaData/GetAll HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n"
+          "POST /api/getFAQs HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n"
           "Connection: close\r\n\r\n4\r\nabcd\r\n3\r\nefg\r\n0\r\n\r\n";
     const QByteArray both = rawHttp(server.port(), pipelined);
     EXPECT_EQ(both.count("HTTP/1.1 200 OK"), 2);

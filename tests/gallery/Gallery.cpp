@@ -1,5 +1,7 @@
 #include "tests/gallery/Gallery.h"
 
+#include <QFileInfo>
+
 namespace {
 QList<GalleryShot>& registry()
 {
@@ -8,8 +10,13 @@ QList<GalleryShot>& registry()
 }
 } // namespace
 
-int Gallery::add(GalleryShot shot)
+int Gallery::add(GalleryShot shot, const char* file)
 {
+    if (shot.area.isEmpty() && file) {
+        QString name = QFileInfo(QString::fromUtf8(file)).completeBaseName();
+        name.chop(name.endsWith(QLatin1String("Gallery")) ? 7 : 0);
+        shot.area = name.toLower();
+    }
     registry().append(std::move(shot));
     return static_cast<int>(registry().size());
 }

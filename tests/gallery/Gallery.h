@@ -26,11 +26,14 @@ struct GalleryShot {
     std::function<QWidget*(GalleryContext&)> make;
     // Runs after the widget is shown and its requests have settled, e.g. to open a popup.
     std::function<void(QWidget*, GalleryContext&)> after {};
+    // The gallery file's area ("auth" for AuthGallery.cpp), for the contact sheets.
+    QString area {};
 };
 
 namespace Gallery {
-// Registers a shot at start-up; returns a dummy so it can initialise a static.
-int add(GalleryShot shot);
+// Registers a shot at start-up, its area named by the file that registers it;
+// returns a dummy so it can initialise a static.
+int add(GalleryShot shot, const char* file = nullptr);
 const QList<GalleryShot>& shots();
 } // namespace Gallery
 
@@ -39,4 +42,4 @@ const QList<GalleryShot>& shots();
 // TAVRO_GALLERY({ "LoginVC", [](GalleryContext&) { return new LoginVC; } });
 #define TAVRO_GALLERY(...)                                                                         \
     [[maybe_unused]] static const int TAVRO_GALLERY_CONCAT(galleryShot, __LINE__)                  \
-        = Gallery::add(GalleryShot __VA_ARGS__)
+        = Gallery::add(GalleryShot __VA_ARGS__, __FILE__)

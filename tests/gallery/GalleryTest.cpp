@@ -15,20 +15,29 @@
 #include "platform/uikit/Animations.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/TabBarController.h"
+#include "platform/uikit/TouchTargets.h"
 #include "platform/uikit/ViewController.h"
 #include "platform/uikit/Window.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/MemoryKeychain.h"
 #include "tests/support/TestDefaults.h"
 #include "tests/support/TestEnvironment.h"
+#include "ui/Accessibility.h"
 #include "ui/ActivityLoader.h"
 #include "ui/AppColors.h"
+#include "ui/AppStyle.h"
 #include "ui/Localization.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
+#include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -86,6 +95,115 @@ private:
     QWidget* component;
 };
 
+// Screens a user meets at the root of their stack: the tab roots, the start and the
+// login. Every other full screen is drawn pushed over the one it came from, with the
+// bar's back button, as a user sees it.
+bool isStackRoot(const QString& name)
+{
+    static const QStringList roots { QStringLiteral("PassengerHomeVC"),
+        QStringLiteral("DriverHomeVC"), QStringLiteral("DriverTripsVC"),
+        QStringLiteral("DriverRequestsVC"), QStringLiteral("ProfileTabVC"),
+        QStringLiteral("MoreVC"), QStringLiteral("PassengerOffersVC"),
+        QStringLiteral("PassengerTripsTabsVC"), QStringLiteral("LoginVC"),
+        QStringLiteral("SplashViewController"), QStringLiteral("TutorialsVC"),
+        QStringLiteral("ForceUpdateVC") };
+    for (const QString& root : roots) {
+        if (name == root || name.startsWith(root + QLatin1Char('_'))
+            || name.startsWith(root + QLatin1Char('-')))
+            return true;
+    }
+    return false;
+}
+
+// What to call a control in a failure message.
+QString describe(const QWidget* widget)
+{
+    QString text;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        text = button->text();
+    if (text.isEmpty())
+        text = Accessibility::visibleText(widget);
+    return QStringLiteral("%1 '%2' (%3 x %4)")
+        .arg(QString::fromLatin1(widget->metaObject()->className()), text.left(40))
+        .arg(widget->width())
+        .arg(widget->height());
+}
+
+QString chain(const QWidget* widget)
+{
+    QStringList names;
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        names.append(QString::fromLatin1(w->metaObject()->className()));
+    return names.join(QLatin1Char('<'));
+}
+
+bool insideCalendar(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (qobject_cast<const QCalendarWidget*>(w))
+            return true;
+    }
+    return false;
+}
+
+// Every control on screen that a user can reach: its touch area (a 44 x 44 square
+// about its centre, or its own rectangle where that is larger) must lead to it at
+// every point a finger can touch, except where another screen lies over it.
+QStringList smallTouchAreas(QWidget* window)
+{
+    QStringList small;
+    const QRect screen = window->rect();
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!TouchTargets::isTappable(control) || !control->isVisible() || !control->isEnabled()
+            || control->size().isEmpty())
+            continue;
+        // The month calendars' own bar is measured with the date pickers' look.
+        if (insideCalendar(control))
+            continue;
+        const QRect own(control->mapTo(window, QPoint(0, 0)), control->size());
+        // Hidden under another screen, or scrolled out of sight: not reachable now.
+        if (!own.intersects(screen) || TouchTargets::targetAt(window, own.center()) != control)
+            continue;
+        QRect square(0, 0, qMax(own.width(), TouchTargets::minimumSide),
+            qMax(own.height(), TouchTargets::minimumSide));
+        square.moveCenter(own.center());
+        square &= screen;
+        int missed = 0;
+        int total = 0;
+        QString instead;
+        for (int y = square.top(); y <= square.bottom(); y += 4) {
+            for (int x = square.left(); x <= square.right(); x += 4) {
+                ++total;
+                const QPoint point(x, y);
+                // The controls inside a control own their part of it.
+                const QWidget* reached = TouchTargets::targetAt(window, point);
+                if (reached == control || (reached && control->isAncestorOf(reached)))
+                    continue;
+                if (++missed == 1) {
+                    QWidget* under = window->childAt(point);
+                    instead = QStringLiteral("(%1, %2) reaches %3")
+                                  .arg(x - own.center().x())
+                                  .arg(y - own.center().y())
+                                  .arg(reached ? describe(reached)
+                                               : QStringLiteral("nothing, over ") + chain(under))
+                        + QStringLiteral(" [area %1,%2 %3x%4]")
+                              .arg(TouchTargets::touchRect(control).x())
+                              .arg(TouchTargets::touchRect(control).y())
+                              .arg(TouchTargets::touchRect(control).width())
+                              .arg(TouchTargets::touchRect(control).height());
+                }
+            }
+        }
+        if (missed > 0)
+            small.append(QStringLiteral("%1: %2 of %3 points miss it; first %4")
+                             .arg(describe(control))
+                             .arg(missed)
+                             .arg(total)
+                             .arg(instead));
+    }
+    return small;
+}
+
 class GalleryTest : public ::testing::TestWithParam<GalleryCase>, public GalleryContext {
 protected:
     TestDefaults defaults;
@@ -136,6 +254,8 @@ protected:
         L102Language::setAppleLanguage(GetParam().lang);
         L102Localizer::installLanguageSwitch();
         L102Localizer::applyLayoutDirection();
+        AppStyle::install();
+        Accessibility::install();
     }
 
     void TearDown() override
@@ -174,7 +294,18 @@ TEST_P(GalleryTest, Renders)
     if (auto* controller = qobject_cast<ViewController*>(made)) {
         const bool container = qobject_cast<NavigationController*>(controller)
             || qobject_cast<TabBarController*>(controller);
-        root = container ? controller : new NavigationController(controller);
+        const bool pushed = !container && !isStackRoot(param.name)
+            && controller->modalPresentationStyle()
+                == ViewController::ModalPresentationStyle::FullScreen;
+        if (container) {
+            root = controller;
+        } else if (pushed) {
+            auto* navigation = new NavigationController(new ViewController);
+            navigation->pushViewController(controller, false);
+            root = navigation;
+        } else {
+            root = new NavigationController(controller);
+        }
     } else {
         auto* navigation = new NavigationController(new ComponentPage(made));
         navigation->setNavigationBarHidden(true, false);
@@ -195,6 +326,80 @@ TEST_P(GalleryTest, Renders)
     ASSERT_EQ(picture.size(), QSize(Window::phoneWidth, Window::phoneHeight));
     const QString path = folder + QLatin1Char('/') + param.name + QStringLiteral(".png");
     EXPECT_TRUE(picture.save(path, "PNG")) << path.toStdString();
+
+    // The touch areas are judged together once every picture is drawn
+    // (GallerySummary.TouchAreas), so that the pictures are there whatever they show.
+    const QString touchFolder = TestEnvironment::buildDir() + QStringLiteral("/gallery/touch");
+    ASSERT_TRUE(QDir().mkpath(touchFolder));
+    QFile report(touchFolder + QLatin1Char('/') + param.name + QLatin1Char('_') + param.lang
+        + QStringLiteral(".txt"));
+    ASSERT_TRUE(report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+    report.write(smallTouchAreas(window.get()).join(QLatin1Char('\n')).toUtf8());
+}
+
+// Every control on every screen of the gallery can be touched within 44 x 44.
+TEST(GallerySummary, DISABLED_TouchAreas)
+{
+    const QString folder = TestEnvironment::buildDir() + QStringLiteral("/gallery/touch/");
+    QStringList problems;
+    for (const GalleryCase& c : allCases()) {
+        QFile report(folder + c.name + QLatin1Char('_') + c.lang + QStringLiteral(".txt"));
+        if (!report.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            problems.append(c.name + QLatin1Char(' ') + c.lang + QStringLiteral(": not drawn"));
+            continue;
+        }
+        const QString text = QString::fromUtf8(report.readAll()).trimmed();
+        for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            problems.append(c.name + QLatin1Char(' ') + c.lang + QStringLiteral(": ") + line);
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.size() << " touch areas under 44 x 44:\n"
+                                    << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// Each area's screens on one sheet, a row per screen: its English picture beside its
+// Arabic one. Run after the pictures (its own ctest entry).
+TEST(GallerySummary, DISABLED_Sheets)
+{
+    const QString root = TestEnvironment::buildDir() + QStringLiteral("/gallery/");
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("sheets")));
+    QMap<QString, QStringList> areas;
+    for (const GalleryShot& shot : Gallery::shots())
+        areas[shot.area].append(shot.name);
+    const int width = Window::phoneWidth;
+    const int height = Window::phoneHeight;
+    const int gap = 12;
+    const int caption = 28;
+    for (auto area = areas.cbegin(); area != areas.cend(); ++area) {
+        const QStringList& names = area.value();
+        QImage sheet(2 * width + 3 * gap, int(names.size()) * (height + caption + gap) + gap,
+            QImage::Format_RGB32);
+        sheet.fill(QColor(0xE5, 0xE7, 0xEB));
+        QPainter painter(&sheet);
+        QFont font = painter.font();
+        font.setPixelSize(16);
+        font.setBold(true);
+        painter.setFont(font);
+        int y = gap;
+        for (const QString& name : names) {
+            painter.setPen(Qt::black);
+            painter.drawText(QRect(gap, y, 2 * width + gap, caption), Qt::AlignVCenter, name);
+            const QString languages[] = { QStringLiteral("en"), QStringLiteral("ar") };
+            for (int i = 0; i < 2; ++i) {
+                const QImage picture(
+                    root + languages[i] + QLatin1Char('/') + name + QStringLiteral(".png"));
+                const QRect place(gap + i * (width + gap), y + caption, width, height);
+                if (picture.isNull())
+                    painter.fillRect(place, Qt::white);
+                else
+                    painter.drawImage(place, picture);
+            }
+            y += caption + height + gap;
+        }
+        painter.end();
+        const QString path
+            = root + QStringLiteral("sheets/") + area.key() + QStringLiteral("-en-ar.png");
+        EXPECT_TRUE(sheet.save(path, "PNG")) << path.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Gallery, GalleryTest, ::testing::ValuesIn(allCases()),

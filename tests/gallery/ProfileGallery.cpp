@@ -4,6 +4,7 @@
 #include "auth/core/AppUser.h"
 #include "auth/core/UserModel.h"
 #include "devserver/DevServer.h"
+#include "platform/Clock.h"
 #include "platform/uikit/NavigationController.h"
 #include "profile/ContactusVC.h"
 #include "profile/EditProfileVC.h"
@@ -17,6 +18,7 @@
 #include "profile/TermsViewController.h"
 #include "profile/TutorialsVC.h"
 #include "profile/UserPreferencesVC.h"
+#include "tests/support/ManualClock.h"
 #include "ui/AppColors.h"
 
 namespace {
@@ -110,4 +112,7 @@ TAVRO_GALLERY({ "TutorialsVC_last", [](GalleryContext&) { return tutorialsRoot()
             static_cast<NavigationController*>(made)->topViewController());
         tutorials->handleNext();
         tutorials->handleNext();
+        // The page dot slides on the app's clock, which stands still in the gallery.
+        if (auto* clock = dynamic_cast<ManualClock*>(&Clock::shared()))
+            clock->advance(1000);
     } });

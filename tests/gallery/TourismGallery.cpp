@@ -204,6 +204,9 @@ TAVRO_GALLERY({ "AddEditTourGuideVC-filled",
         form->bioTextView->setPlainText(QStringLiteral("Licensed guide for AlUla and Riyadh."));
         form->guideProgramTextView->setPlainText(
             QStringLiteral("Hegra at sunrise, then the old town."));
+        // As typed: the boxes hear of the change, as they do from the keyboard.
+        form->bioTextView->textDidChange();
+        form->guideProgramTextView->textDidChange();
         QList<AnyPickerItem> areas;
         for (const QJsonValue& area : gallery.server().state().tourism.areas()) {
             if (const std::optional<AreaModel> model = AreaModel::fromJson(area);

@@ -209,27 +209,28 @@ TAVRO_GALLERY({ "SwitchView", [](GalleryContext&) {
                    return page;
                } });
 
-TAVRO_GALLERY(
-    { "PriceView", [](GalleryContext&) {
-         QWidget* page = column(10);
-         const PriceModel rows[] = {
-             { QStringLiteral("Seats"), QStringLiteral("3"), MeasureType::seats },
-             { QStringLiteral("KM"), NumberText::localizedDecimalString(12.5),
-                 MeasureType::distance },
-             { QStringLiteral("passengers"), QStringLiteral("2"), MeasureType::passengers },
-         };
-         for (const PriceModel& model : rows) {
-             auto* row = new PriceView;
-             row->configure(model);
-             add(page, row, 48);
-         }
-         add(page, new DashedLineView(QRect(0, 0, 358, 1)), 1);
-         auto* total = new PriceView;
-         total->titleLabel->setText(L(QStringLiteral("SAR")));
-         total->valueLabel->setText(formatPrice(8.2));
-         add(page, total, 48);
-         return page;
-     } });
+TAVRO_GALLERY({ "PriceView", [](GalleryContext&) {
+                   QWidget* page = column(10);
+                   const PriceModel rows[] = {
+                       // Rows as the trip bill titles them.
+                       { QStringLiteral("seats_number"), QStringLiteral("3"), MeasureType::seats },
+                       { QStringLiteral("expected_distance"),
+                           NumberText::localizedDecimalString(12.5), MeasureType::distance },
+                       { QStringLiteral("seats_number_in_back"), QStringLiteral("2"),
+                           MeasureType::passengers },
+                   };
+                   for (const PriceModel& model : rows) {
+                       auto* row = new PriceView;
+                       row->configure(model);
+                       add(page, row, 48);
+                   }
+                   add(page, new DashedLineView(QRect(0, 0, 358, 1)), 1);
+                   auto* total = new PriceView;
+                   total->titleLabel->setText(L(QStringLiteral("total_price_for_passenger")));
+                   total->valueLabel->setText(formatPrice(8.2));
+                   add(page, total, 48);
+                   return page;
+               } });
 
 TAVRO_GALLERY(
     { "UiHeadersAndCells", [](GalleryContext&) {
@@ -312,7 +313,8 @@ TAVRO_GALLERY({ "UiFieldsAndText", [](GalleryContext&) {
                    QWidget* page = column(16);
                    auto* amount = new DesignableUITextField;
                    amount->setFixedHeight(52);
-                   amount->setPlaceholderText(formatPrice(0));
+                   // The currency is the field's own suffix; the hint is the bare amount.
+                   amount->setPlaceholderText(NumberText::localizedDecimalString(0));
                    ViewStyle::of(amount)->setBackgroundColor(AppColors::white());
                    ViewStyle::of(amount)->setCornerRadius(10);
                    add(page, amount);

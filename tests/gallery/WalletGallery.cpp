@@ -29,6 +29,7 @@
 #include "wallet/WithdrawTypesVC.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,7 +78,36 @@ PaymentWay firstWay()
                                                                       : PaymentWay {};
 }
 
+// The payment ways as the server's metadata route gives them, logos and all.
+void useServedPaymentWays(GalleryContext& gallery)
+{
+    DevRequest request;
+    request.method = "GET";
+    request.path = QStringLiteral("/api/MetaData/GetAll");
+    request.headers = { { "Host", gallery.server().origin().mid(7).toLatin1() } };
+    std::optional<MetaDataModel> served;
+    gallery.server().dispatch(request, [&served](const DevReply& reply) {
+        served = MetaDataModel::fromJson(
+            QJsonDocument::fromJson(reply.body).object().value(QStringLiteral("model")));
+    });
+    auto& meta = AppConstants::shared().appMetaData;
+    if (served && meta)
+        meta->paymentWays = served->paymentWays;
+}
+
 } // namespace
+
+TAVRO_GALLERY({ "CardSheetVC-storedCard",
+    [](GalleryContext& gallery) {
+        gallery.signIn(1, false);
+        return host();
+    },
+    [](QWidget* made, GalleryContext&) {
+        presentOver(made,
+            new CardSheetVC(madaSettings(),
+                { StoredCard { QStringLiteral("kept-1"), QStringLiteral("MADA"),
+                    QStringLiteral("1111"), QStringLiteral("12/29") } }));
+    } });
 
 TAVRO_GALLERY({ "CardSheetVC",
     [](GalleryContext& gallery) {
@@ -123,6 +153,7 @@ TAVRO_GALLERY({ "PaymentAuthorizationViewController",
 TAVRO_GALLERY({ "ChargeTypesVC",
     [](GalleryContext& gallery) {
         gallery.signIn(1, false);
+        useServedPaymentWays(gallery);
         return new ChargeTypesVC(QStringLiteral("charge_button"), AppColors::main());
     },
     [](QWidget* made, GalleryContext&) { qobject_cast<ChargeTypesVC*>(made)->selectRow(0); } });

@@ -250,6 +250,18 @@ TEST_F(PassengerHomePresenterTest, Advertisements)
     EXPECT_EQ(presenter->advertisements.at(1).id, 2);
     EXPECT_EQ(presenter->advertisements.at(2).id, 3);
     EXPECT_FALSE(presenter->advertisements.at(2).url);
+    EXPECT_EQ(presenter->advertisements.at(1).title, QStringLiteral("Tourist trips"));
+
+    // In Arabic every banner is worded in Arabic, none in English.
+    defaults->set(QStringLiteral("AppleLanguages"), QJsonArray { QStringLiteral("ar") });
+    home->calls.clear();
+    presenter->getAdvertisements();
+    ASSERT_TRUE(settle(3));
+    ASSERT_EQ(presenter->advertisements.size(), 3);
+    EXPECT_EQ(presenter->advertisements.at(0).title, QString::fromUtf8("تنقّل في الرياض"));
+    EXPECT_EQ(presenter->advertisements.at(1).title, QString::fromUtf8("رحلات سياحية"));
+    defaults->set(QStringLiteral("AppleLanguages"), QJsonArray { QStringLiteral("en") });
+    home->calls.clear();
 
     const struct {
         const char* name;

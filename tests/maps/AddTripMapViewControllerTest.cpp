@@ -12,6 +12,7 @@
 #include "tests/maps/MapServicesFixture.h"
 #include "tests/support/FakeLocationBackend.h"
 #include "tests/support/ManualClock.h"
+#include "ui/Localization.h"
 #include "ui/TavroButton.h"
 
 #include <QLabel>
@@ -103,8 +104,8 @@ TEST_F(PickerTest, TitlesForEachTripEnd)
              std::pair { LocationType::dropOff, "Add dropoff" } }) {
         AddTripMapViewController* picker = open(Location(24.695, 46.685), type);
         ASSERT_TRUE(picker);
-        EXPECT_EQ(picker->title(), QString::fromLatin1(title));
-        EXPECT_EQ(picker->doneButton()->text(), QString::fromLatin1(title));
+        EXPECT_EQ(picker->title(), L(QString::fromLatin1(title)));
+        EXPECT_EQ(picker->doneButton()->text(), L(QString::fromLatin1(title)));
         EXPECT_EQ(picker->mapView()->minZoom(), 10);
         EXPECT_EQ(picker->mapView()->maxZoom(), 20);
         EXPECT_FALSE(picker->mapView()->settings.allowScrollGesturesDuringRotateOrZoom);

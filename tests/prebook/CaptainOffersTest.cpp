@@ -143,7 +143,7 @@ TEST_F(CaptainOffersTest, AcceptTakesTheDefaultCarAndOpensTheRideMap)
     OfferTripCell* cell = popup->cells().first();
     EXPECT_EQ(cell->passengerNameLabel->text(), "Nora Al-Dosari");
     EXPECT_EQ(cell->paymentTypeLabel->text(), L("payment_cash"));
-    EXPECT_EQ(cell->tripsCountLabel->text(), L("%d_trips").replace("%d", "18"));
+    EXPECT_EQ(cell->tripsCountLabel->text(), Lplural(QStringLiteral("%d_trips"), 18));
     EXPECT_TRUE(cell->tripPriceLabel->text().endsWith(L("SAR")));
 
     cell->acceptButton->click();

@@ -1,3 +1,4 @@
+#include "platform/PriceModel.h"
 #include "prebook/AddOfferView.h"
 #include "prebook/CaptainOfferCellFill.h"
 #include "prebook/MyOfferView.h"
@@ -7,7 +8,6 @@
 #include "prebook/core/PrebookOfferTableViewCellDelegate.h"
 #include "prebook/core/PrebookingOffer.h"
 #include "tests/support/TestDefaults.h"
-#include "platform/PriceModel.h"
 #include "ui/DashedLineView.h"
 #include "ui/ImageView.h"
 #include "ui/Localization.h"
@@ -193,7 +193,7 @@ TEST(OfferRow, FillSetsEveryElementForEachOffer)
     TestDefaults defaults;
     PrebookOfferTableViewCell row;
     const QString noRate = L(u"no_rate"_qs);
-    auto trips = [](int n) { return L(u"%d_trips"_qs).replace(u"%d"_qs, QString::number(n)); };
+    auto trips = [](int n) { return Lplural(QStringLiteral("%d_trips"), n); };
     struct Case {
         const char* json;
         QString price, name, rate, count;

@@ -5,10 +5,10 @@
 #include "tests/support/shell/AppDelegateFixture.h"
 #include "ui/TimePickerView.h"
 
+#include "ui/DatePicker.h"
 #include <QCalendarWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTimeEdit>
 #include <QTimeZone>
 
 namespace {

@@ -108,6 +108,9 @@ TEST_F(ContactUsTest, ChecksRunPhoneFirstAndBuildTheParameters)
         c.change(form);
         EXPECT_EQ(failure(form), c.message) << c.what;
     }
+    // The English words read as sentences.
+    EXPECT_EQ(invalidPhone, QStringLiteral("Phone number is not valid"));
+    EXPECT_EQ(empty("message_placeholder"), QStringLiteral("Enter Message"));
     const auto result = valid().validate();
     const QVariantMap parameters = std::get<QVariantMap>(result);
     EXPECT_EQ(parameters.value("UserPhoneKey"), QStringLiteral("+966"));

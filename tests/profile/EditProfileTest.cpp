@@ -9,17 +9,20 @@
 #include "tests/support/FakeImagePicker.h"
 #include "ui/AppColors.h"
 #include "ui/CustomButton.h"
+#include "ui/DatePicker.h"
 #include "ui/DesignableUITextField.h"
 #include "ui/GenderView.h"
 #include "ui/ImageView.h"
 #include "ui/ListPickerPopup.h"
 #include "ui/Localization.h"
 #include "ui/PhoneView.h"
+#include "ui/PickerWheel.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <ctime>
 
 namespace {
@@ -147,6 +150,33 @@ TEST_F(EditProfileTest, FillsTheFormAndKeepsTheBirthDayInEveryTimeZone)
     settle();
     EXPECT_EQ(nav->viewControllers().size(), 1);
     EXPECT_EQ(requestCount(QStringLiteral("GetCities")), 1);
+}
+
+// The birth date is chosen on the app's wheels, never typed.
+TEST_F(EditProfileTest, TheBirthDateIsChosenOnWheelsUpToToday)
+{
+    AppUser::shared().updateUserData(
+        [](UserModel& user) { user.dateOfBirth = QStringLiteral("1990-05-20T00:00:00"); });
+    EditProfileVC* screen = open();
+    ASSERT_TRUE(waitForRequests(QStringLiteral("GetCities")));
+    DatePicker* wheels = screen->birthDatePicker;
+    ASSERT_TRUE(wheels);
+    EXPECT_FALSE(wheels->isVisible());
+    QTest::mouseClick(screen->birthdateTextField, Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(wheels->isVisible());
+    EXPECT_EQ(wheels->mode(), DatePicker::Mode::date);
+    EXPECT_EQ(wheels->date(), QDate(1990, 5, 20));
+    EXPECT_EQ(wheels->maximumDate(), QDate::currentDate());
+    // English reads month, day, year: a tap on the row below the day band takes the 21st.
+    PickerWheel* day = wheels->wheels().at(1);
+    QTest::mouseClick(day, Qt::LeftButton, {},
+        QPoint(day->width() / 2, day->height() / 2 + PickerWheel::rowHeight));
+    EXPECT_EQ(wheels->date(), QDate(1990, 5, 21));
+    QTest::keyClick(wheels, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(wheels->isVisible());
+    EXPECT_EQ(screen->birthdateTextField->text(), QStringLiteral("1990-05-21"));
 }
 
 TEST_F(EditProfileTest, TheCityPickerNamesCitiesByDirection)

@@ -8,6 +8,7 @@
 #include "profile/MenuTableView.h"
 #include "profile/MoreItemTableViewCell.h"
 #include "profile/MoreVC.h"
+#include "tests/support/UserTaps.h"
 #include "ui/AppColors.h"
 #include "ui/CricleCheckBox.h"
 #include "ui/Localization.h"
@@ -192,7 +193,8 @@ TEST_F(MoreMenuTest, SwitchingLanguageRebuildsTheSameModeInTheNewDirection)
         EXPECT_TRUE(popup->arabicCircleCheckBox->on());
         QPointer<ViewController> oldRoot = root();
 
-        popup->englishCircleCheckBox->handleTapCheckBox();
+        // The language's name is part of its box.
+        ASSERT_TRUE(UserTaps::tap(popup->englishLanguageLabel));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         settle();
         EXPECT_EQ(defaults->stringList(L102Language::defaultsKey),

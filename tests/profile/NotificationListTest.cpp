@@ -142,3 +142,26 @@ TEST_F(NotificationListTest, ATypeFiveRowOpensItsTripAndTypeOneNothing)
     settle();
     EXPECT_NE(nav->topViewController(), list);
 }
+
+TEST_F(NotificationListTest, WhatTheServerPushedToTheUserIsListedFirst)
+{
+    server.state().addDeviceToken(1, QStringLiteral("sara-phone"));
+    server.state().addDeviceToken(2, QStringLiteral("fahad-phone"));
+    // Kept whether or not a phone was connected to receive it.
+    server.services().pushTo(
+        { QStringLiteral("sara-phone") }, { { "NotificationType", "5" }, { "TripId", "1001" } });
+    server.services().pushTo({ QStringLiteral("fahad-phone") }, { { "NotificationType", "1" } });
+    NotificationsVC* list = open();
+    ASSERT_TRUE(waitForRequests(QStringLiteral("GetAllNotification")));
+    ASSERT_EQ(list->presenter->listItems.size(), 30);
+    const UserNotificationsModel& pushed = list->presenter->listItems.first();
+    EXPECT_EQ(pushed.message, QStringLiteral("Your captain has updated the trip."));
+    EXPECT_EQ(pushed.notificationType, 5);
+    EXPECT_EQ(pushed.tripId, 1001);
+    EXPECT_EQ(pushed.receiverId, 1);
+    EXPECT_EQ(list->presenter->listItems.value(1).id, 42); // then the older ones
+    auto* cell = qobject_cast<NotificationTableViewCell*>(
+        list->moreTableView->itemWidget(list->moreTableView->item(0)));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->messageDescLabel->text(), QStringLiteral("Your captain has updated the trip."));
+}

@@ -140,9 +140,9 @@ TEST_F(TutorialsTest, TheDevserverServesThePagePictures)
     ASSERT_TRUE(waitForRequests("getTutorials"));
     ASSERT_FALSE(screen->tutorials.isEmpty());
     const QString image = screen->tutorials.first().image.value_or(QString());
-    EXPECT_TRUE(image.endsWith("/files/tutorials/ride.png"));
+    EXPECT_TRUE(image.endsWith("/files/tutorials/ride.svg"));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !server.requestsTo("/files/tutorials/ride.png").isEmpty(); }, 3000));
+        [&] { return !server.requestsTo("/files/tutorials/ride.svg").isEmpty(); }, 3000));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return !screen->cells().first()->iconImageView()->image().isNull(); }, 3000));
 }

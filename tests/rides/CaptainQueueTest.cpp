@@ -54,7 +54,7 @@ TEST_F(CaptainQueueTest, CardTextsFollowThePlace)
     };
     const Case cases[] = {
         { 1, L("get_ready_your_turn_now") },
-        { 4, L("queue_number_hint_%d").replace("%d", "3") },
+        { 4, Lplural(QStringLiteral("queue_number_hint_%d"), 3) },
         { std::nullopt, L("queue_hint") },
     };
     for (const Case& c : cases) {

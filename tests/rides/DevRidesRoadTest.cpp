@@ -68,4 +68,35 @@ TEST_F(DevRidesRoadTest, TheSimulatedCaptainTakesDrivesAndEndsTheRide)
     EXPECT_FALSE(server.rides().step(id));
 }
 
+// The finished ride's bill is taken from the wallet only when the passenger paid with it.
+TEST_F(DevRidesRoadTest, AWalletRideIsTakenFromTheBalanceWithAMovement)
+{
+    for (const bool cash : { false, true }) {
+        SCOPED_TRACE(cash ? "cash" : "wallet");
+        const double before = server.state().balance(1);
+        const qsizetype movements = server.state().ledger(1).size();
+        const qint64 id = postOffer(cash);
+        ASSERT_TRUE(server.rides().accept(id));
+        ASSERT_TRUE(server.rides().arrive(id));
+        // Arrived at once: the captain is at the pickup, not still on his way.
+        const auto at = *server.rides().position(id);
+        EXPECT_NEAR(Location(at.first, at.second).distance(olaya), 0, 1);
+        ASSERT_TRUE(server.rides().start(id));
+        ASSERT_TRUE(server.rides().finish(id));
+        const double billed
+            = trip(id).value("TripCostCalculatorResponse").toObject().value("RealCost").toDouble();
+        ASSERT_GT(billed, 0);
+        if (cash) {
+            EXPECT_DOUBLE_EQ(server.state().balance(1), before);
+            EXPECT_EQ(server.state().ledger(1).size(), movements);
+            continue;
+        }
+        EXPECT_NEAR(server.state().balance(1), before - billed, 0.005);
+        ASSERT_EQ(server.state().ledger(1).size(), movements + 1);
+        const QJsonObject paid = server.state().ledger(1).last();
+        EXPECT_NEAR(paid.value("Amount").toDouble(), -billed, 0.005);
+        EXPECT_EQ(paid.value("Reason").toString(), "Trip payment");
+    }
+}
+
 } // namespace

@@ -90,6 +90,7 @@ struct OfferWaitingRowsTest : ::testing::Test {
         // Failures reach the row in the language of the app, as the shell wires it.
         NetHooks hooks = NetHooks::current();
         hooks.translate = [](const QString& key) { return L(key); };
+        hooks.translateCount = [](const QString& key, qint64 n) { return Lplural(key, n); };
         NetHooks::install(hooks);
         AppConstants::shared().reset();
         BannerQueue::shared().clear();

@@ -3,6 +3,7 @@
 #include "cars/core/PickCarPopupPresenter.h"
 #include "cars/core/PickCarPopupVCDelegate.h"
 #include "tests/rides/RideScreenFixture.h"
+#include "ui/NumberText.h"
 #include "ui/ViewStyle.h"
 
 #include <QLabel>
@@ -67,11 +68,12 @@ TEST_F(PickCarPopupVCTest, RowsShowNamesByDirectionFaresAndTheDiscount)
         EXPECT_EQ(first->carCategoryNameLabel->text(), rtl ? QStringLiteral("اقتصادي") : "Economy");
         EXPECT_EQ(second->carCategoryNameLabel->text(), rtl ? QString() : "Family");
         EXPECT_EQ(third->carCategoryNameLabel->text(), rtl ? QStringLiteral("فاخر") : QString());
-        EXPECT_TRUE(first->carCategoryCostLabel->text().contains("18.50"));
-        EXPECT_TRUE(third->carCategoryCostLabel->text().contains("0.00"));
+        EXPECT_TRUE(first->carCategoryCostLabel->text().contains(NumberText::localized("18.50")));
+        EXPECT_TRUE(third->carCategoryCostLabel->text().contains(NumberText::localized("0.00")));
         EXPECT_TRUE(first->carCategoryCostWithoutDiscountLabel->isHidden());
         EXPECT_FALSE(second->carCategoryCostWithoutDiscountLabel->isHidden());
-        EXPECT_TRUE(second->carCategoryCostWithoutDiscountLabel->text().contains("22.25"));
+        EXPECT_TRUE(second->carCategoryCostWithoutDiscountLabel->text().contains(
+            NumberText::localized("22.25")));
         EXPECT_TRUE(second->carCategoryCostWithoutDiscountLabel->font().strikeOut());
         EXPECT_TRUE(first->minutesLabel->text().isEmpty());
         picker->dismiss(false);

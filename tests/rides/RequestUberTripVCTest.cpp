@@ -3,6 +3,7 @@
 #include "cars/core/PickCarPopupPresenter.h"
 #include "platform/mapview/MapView.h"
 #include "platform/mapview/Marker.h"
+#include "platform/uikit/Animations.h"
 #include "prebook/core/PreboookingRequestModel.h"
 #include "rides/RouteLine.h"
 #include "rides/SearchDriverPopupVC.h"
@@ -71,6 +72,23 @@ TEST_F(RequestUberTripVCTest, OpenedWithAPositionMarksItNamesItAndAsksForTheDrop
     EXPECT_TRUE(screen->presentedViewController());
     EXPECT_FALSE(screen->isSourceLocation);
     EXPECT_EQ(requestCount(directionsPath), 0);
+}
+
+// An address longer than its field shows its start, the district, in either field.
+TEST_F(RequestUberTripVCTest, ALongAddressShowsFromItsStart)
+{
+    open(std::nullopt, std::nullopt, std::nullopt);
+    screen->presentedViewController()->dismiss(false);
+    settle();
+    const QString address = QStringLiteral(
+        "العليا, الرياض، منطقة الرياض، المملكة العربية السعودية، طريق الملك فهد، مبنى ١٢");
+    screen->didChooseLocation(olaya, LocationType::pickup, address);
+    screen->didChooseLocation(malqa, LocationType::dropOff, address);
+    for (QLineEdit* field :
+        { screen->sourceLocationTextField, screen->destinationLocationTextField }) {
+        EXPECT_EQ(field->text(), address);
+        EXPECT_EQ(field->cursorPosition(), 0);
+    }
 }
 
 TEST_F(RequestUberTripVCTest, OpenedWithNothingOpensThePickupChooserOnce)
@@ -158,6 +176,33 @@ TEST_F(RequestUberTripVCTest, TheRouteFillsDistanceDurationAndTimes)
         navigation->popToRootViewController(false);
         settle();
     }
+}
+
+TEST_F(RequestUberTripVCTest, TheOfferStartsThirtySecondsAfterTheLastFillFromTheRoute)
+{
+    open(std::nullopt, std::nullopt, std::nullopt);
+    screen->presentedViewController()->dismiss(false);
+    settle();
+    chooseBoth(8200, 900);
+    // The passenger takes five minutes over the fares; confirming fills the request again.
+    clock.advance(5 * 60 * 1000);
+    ASSERT_TRUE(qobject_cast<PickCarPopupVC*>(screen->presentedViewController()));
+    screen->requestModel->carCategoryId = 2;
+    // The offer's reply comes back while the fare picker still slides away: the driver
+    // search opens all the same.
+    Animations::setInstant(false);
+    screen->didConfirmTrip(screen->requestModel);
+    ASSERT_TRUE(waitFor([&] { return requestCount(QStringLiteral("/api/AddOfferTrip")) == 1; }));
+    const bool searching = waitFor(
+        [&] { return qobject_cast<SearchDriverPopupVC*>(screen->presentedViewController()); });
+    Animations::setInstant(true);
+    EXPECT_TRUE(searching);
+    const QJsonObject body = QJsonDocument::fromJson(
+        server.requestsTo(QStringLiteral("/api/AddOfferTrip")).last().body)
+                                 .object();
+    EXPECT_EQ(body.value("StartDateTime").toString(), QStringLiteral("2026-12-31T10:05:30"));
+    EXPECT_EQ(body.value("EndDateTime").toString(), QStringLiteral("2026-12-31T10:20:30"));
+    EXPECT_EQ(body.value("DurationInSeconds").toInteger(), 900);
 }
 
 TEST_F(RequestUberTripVCTest, ALinkPrefillAppliesOnce)

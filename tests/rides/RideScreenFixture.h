@@ -131,7 +131,8 @@ struct RideScreenFixture : AppDelegateFixture {
     }
 
     // Posts an instant offer for the signed-in passenger straight to the server; its id.
-    qint64 postOffer()
+    // "PaymentType" true is cash, false the wallet.
+    qint64 postOffer(bool cash = true)
     {
         const QString token = server.state().issueToken(1);
         DevRequest request;
@@ -147,7 +148,7 @@ struct RideScreenFixture : AppDelegateFixture {
             { "StartDateTime", "2026-12-31T10:00:00" }, { "EndDateTime", "2026-12-31T10:20:00" },
             { "ExpectedDistance", 10 }, { "ExpectedCost", 30.0 }, { "CarCategoryId", 1 },
             { "RealCost", 30.0 }, { "RealCostWithoutCommission", 26.0 }, { "SystemSettingId", 0 },
-            { "PaymentType", true }, { "SeatCount", 4 }, { "DurationInSeconds", 1200 } };
+            { "PaymentType", cash }, { "SeatCount", 4 }, { "DurationInSeconds", 1200 } };
         request.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
         qint64 id = 0;
         server.dispatch(request, [&id](const DevReply& reply) {

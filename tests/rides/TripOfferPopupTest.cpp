@@ -7,6 +7,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "ui/ActivityIndicatorView.h"
 #include "ui/ImageView.h"
+#include "ui/Localization.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -88,7 +89,9 @@ TEST(TripOfferPopupVC, OneRowChosenByTheOffersStatus)
             EXPECT_FALSE(qobject_cast<SearchDriverTableViewCell*>(row));
             EXPECT_FALSE(qobject_cast<DriverInfoTableViewCell*>(row));
             EXPECT_FALSE(qobject_cast<NoResultTableViewCell*>(row));
-            EXPECT_TRUE(row->findChildren<QWidget*>().isEmpty());
+            // A plain row that still says what happened, not a blank sheet.
+            ASSERT_EQ(row->findChildren<QLabel*>().size(), 1);
+            EXPECT_EQ(row->findChild<QLabel*>()->text(), L("trip_status_canceled"));
             break;
         case noCaptain:
             EXPECT_TRUE(qobject_cast<NoResultTableViewCell*>(row));

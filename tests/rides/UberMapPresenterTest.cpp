@@ -200,14 +200,22 @@ TEST_F(UberMapPresenterTest, EachStatusDoesWhatItShouldFromEverySource)
         { 5, "popToRoot", false },
         { 7, "popToRoot", false },
     };
+    // An ended ride has the reservations read again, so it moves to the previous ones.
+    QObject listener;
+    int listReloads = 0;
+    NotificationCenter::shared().addObserver(&listener,
+        AppNotificationNames::refreshReservationsForPassengerNotification,
+        [&](const Notification&) { ++listReloads; });
     for (const auto& row : rows) {
         SCOPED_TRACE(row.status);
         open();
         presenter->viewDidLoad();
         waitIdle();
         map.calls.clear();
+        listReloads = 0;
         presenter->handleTripUpdate(update(row.status));
         waitIdle();
+        EXPECT_EQ(listReloads, row.timersRun ? 0 : 1);
         if (!row.expect.isEmpty())
             EXPECT_TRUE(map.calls.contains(row.expect)) << map.calls.join(',').toStdString();
         else

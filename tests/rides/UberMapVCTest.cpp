@@ -123,8 +123,7 @@ TEST_F(UberMapVCTest, ThePassengerFollowsTheCaptainToTheBillAndRatesHim)
     UberDriverPopupVC* panel = map->popupVC;
     PersonView* person = panel->driverView->personView;
     EXPECT_EQ(person->totalRateLabel->text(), QStringLiteral("4.8"));
-    EXPECT_EQ(person->tripsCountLabel->text(),
-        L(QStringLiteral("%d_trips")).replace(QStringLiteral("%d"), QStringLiteral("132")));
+    EXPECT_EQ(person->tripsCountLabel->text(), Lplural(QStringLiteral("%d_trips"), 132));
     EXPECT_EQ(panel->driverCarView->carNameLabel->text(), QStringLiteral("Economy"));
     EXPECT_EQ(panel->driverCarView->carTypeAndPlateNumberLabel->text(),
         QStringLiteral("Sonata Silver - KSA 3318"));

@@ -116,6 +116,40 @@ class KeyCheckTest(unittest.TestCase):
         self.assertEqual(code, 1)
         self.assertIn("ErrorType.cpp found no key", out)
 
+    def test_a_text_that_takes_a_count_is_a_numerus_entry_with_its_forms(self):
+        sources = {**TABLES, "trips/TripCell.cpp": 'label->setText(Lplural(QStringLiteral("%d_trips"), n));\n'}
+
+        def with_count(forms):
+            rows = "".join(f"<numerusform>{f}</numerusform>" for f in forms)
+            entry = (f'<message numerus="yes"><source>%d_trips</source>'
+                     f"<translation>{rows}</translation></message>")
+            return table(KEYS).replace("</context>", entry + "</context>")
+
+        cases = [  # en forms, ar forms, what the check says (nothing: it passes)
+            (["%n trip", "%n trips"], ["a", "b", "c", "d", "e", "f"], None),
+            (["%n trips"], ["a", "b", "c", "d", "e", "f"], 'en: "%d_trips" in resources/i18n/en.ts has 1'),
+            (["%n trip", "%n trips"], ["a", "b"], 'ar: "%d_trips" in resources/i18n/ar.ts has 2'),
+            (["%n trip", ""], ["a", "b", "c", "d", "e", "f"], 'en: "%d_trips" in resources/i18n/en.ts has 2'),
+        ]
+        for en, ar, message in cases:
+            with self.subTest(en=en, ar=ar):
+                tables = {"resources/i18n/en.ts": with_count(en),
+                          "resources/i18n/ar.ts": with_count(ar)}
+                code, out = self.run_checker(sources, tables)
+                self.assertEqual(code, 0 if message is None else 1, out)
+                if message:
+                    self.assertIn(message, out)
+        # The same key as a plain entry.
+        code, out = self.run_checker(sources, self.full_tables(KEYS + ["%d_trips"]))
+        self.assertEqual(code, 1, out)
+        self.assertIn('en: "%d_trips" takes a count (trips/TripCell.cpp:1) but is no numerus entry', out)
+        # A numerus entry looked up without a count would show its "%n".
+        sources["trips/Other.cpp"] = 'L(QStringLiteral("%d_trips"));\n'
+        code, out = self.run_checker(sources, {"resources/i18n/en.ts": with_count(["a", "b"]),
+                                               "resources/i18n/ar.ts": with_count(list("abcdef"))})
+        self.assertEqual(code, 1, out)
+        self.assertIn('ar: "%d_trips" is a numerus entry but is looked up without a count', out)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -31,7 +31,8 @@ bool shows(QWidget* widget, const QString& text)
     if (!widget->isVisible())
         return false;
     const QString own = shownText(widget);
-    return own == text || (own.isEmpty() && widget->accessibleName() == text);
+    // A rich-text row names its main line in its accessible name.
+    return own == text || (!text.isEmpty() && widget->accessibleName() == text);
 }
 
 } // namespace

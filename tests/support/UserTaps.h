@@ -11,7 +11,8 @@ class QWidget;
 // window to whatever widget is under that point.
 namespace UserTaps {
 // The visible widget under root (root included) that shows text: a button's or a label's
-// text, a line edit's text or placeholder, or its accessible name. nullptr when none shows it.
+// text, a line edit's text or placeholder, or its accessible name (the main line of a
+// rich-text row). nullptr when none shows it.
 QWidget* findByText(QWidget* root, const QString& text);
 // The visible row of an item view whose display text is text; its centre in the viewport, or
 // a null point when no visible row shows it.

@@ -17,6 +17,7 @@
 #include "ui/ReadMoreLabel.h"
 #include "ui/TimePickerView.h"
 
+#include "ui/DatePicker.h"
 #include <QCalendarWidget>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,7 +25,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimeEdit>
 #include <cstdlib>
 #include <ctime>
 

@@ -47,7 +47,7 @@ TEST_F(TourGuideProfileTest, HeaderFromTheStoredUser)
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->title(), L("tour_guide_profile"));
     EXPECT_TRUE(profile->hourCostLabel->text().contains(QStringLiteral("120.0")));
-    EXPECT_EQ(profile->expericenceLabel->text(), L("%d Year").replace("%d", "11"));
+    EXPECT_EQ(profile->expericenceLabel->text(), Lplural(QStringLiteral("%d Year"), 11));
     EXPECT_DOUBLE_EQ(profile->rateView->rating(), 4.8);
     EXPECT_EQ(requestCount(QStringLiteral("Users/GetUserProfile")), 0);
     settle();
@@ -62,7 +62,7 @@ TEST_F(TourGuideProfileTest, HeaderFromTheStoredUser)
     page(empty, 1)->loadViewIfNeeded();
     settle();
     EXPECT_TRUE(empty->hourCostLabel->text().contains(QStringLiteral("0.0 ")));
-    EXPECT_EQ(empty->expericenceLabel->text(), L("%d Year").replace("%d", "0"));
+    EXPECT_EQ(empty->expericenceLabel->text(), Lplural(QStringLiteral("%d Year"), 0));
     EXPECT_EQ(empty->rateView->rating(), 0);
     EXPECT_TRUE(empty->guideAboutLabel->text().isEmpty());
     EXPECT_EQ(empty->guideImageView->requestedAddress(), QString());

@@ -6,6 +6,8 @@
 #include "trips/ReasonsPopupVC.h"
 #include "trips/TripsScreens.h"
 
+#include "ui/OptionCellView.h"
+
 #include <QTest>
 
 namespace {
@@ -72,8 +74,18 @@ TEST_F(CancelReasonsPopup, TheSecondChoiceWinsAndClosesTheChain)
     QTest::mouseClick(reasons->applyButton, Qt::LeftButton); // nothing chosen
     spin(20);
     EXPECT_EQ(cancel->presentedViewController(), reasons);
-    reasons->tableView->setCurrentRow(0);
-    reasons->tableView->setCurrentRow(1);
+    // A tap on a row turns its radio box on; the next tap moves it.
+    const auto cell = [&](int row) {
+        return qobject_cast<OptionCellView*>(
+            reasons->tableView->itemWidget(reasons->tableView->item(row)));
+    };
+    ASSERT_TRUE(cell(0) && cell(1));
+    EXPECT_GE(cell(0)->height(), 44);
+    QTest::mouseClick(cell(0)->nameLabel, Qt::LeftButton);
+    EXPECT_TRUE(cell(0)->isSelected());
+    QTest::mouseClick(cell(1)->nameLabel, Qt::LeftButton);
+    EXPECT_FALSE(cell(0)->isSelected());
+    EXPECT_TRUE(cell(1)->isSelected());
     QTest::mouseClick(reasons->applyButton, Qt::LeftButton);
     EXPECT_EQ(captain->cancelled, QList<int> { 2 });
     ASSERT_TRUE(waitFor([&] { return !captain->presentedViewController(); }));

@@ -319,7 +319,7 @@ TEST_F(PassengerTrips, CellsShowTheirRowRecord)
     EXPECT_EQ(cell.pickupCaptionLabel->text(), QStringLiteral("Olaya"));
     EXPECT_EQ(cell.dropOffCaptionLabel->text(), QStringLiteral("Dammam"));
     EXPECT_EQ(cell.tripPriceLabel->text(), QStringLiteral("12.35 SAR"));
-    EXPECT_EQ(cell.availableSeatsCount->text(), L(QStringLiteral("%d_seats")).replace("%d", "2"));
+    EXPECT_EQ(cell.availableSeatsCount->text(), Lplural(QStringLiteral("%d_seats"), 2));
     EXPECT_EQ(cell.DateLabel->text(), QStringLiteral("05-03-2024 , 05:07 PM"));
     EXPECT_TRUE(cell.carDescLabel->text().isEmpty());
     EXPECT_TRUE(cell.tripIdLabel->text().isEmpty());
@@ -360,8 +360,7 @@ TEST_F(PassengerTrips, CellsShowTheirRowRecord)
     carpool.carImage = QStringLiteral("http://127.0.0.1:1/car.png");
     cell.configure(carpool, TripTypesApis::findCarpoolingTrips);
     EXPECT_EQ(cell.carDescLabel->text(), QStringLiteral("Hyundai Red,XYZ 1"));
-    EXPECT_EQ(cell.availableSeatsCount->text(),
-        L(QStringLiteral("available_seats_%d")).replace("%d", "3"));
+    EXPECT_EQ(cell.availableSeatsCount->text(), Lplural(QStringLiteral("available_seats_%d"), 3));
     EXPECT_TRUE(cell.tripStatusImageView->isHidden());
     EXPECT_EQ(cell.carImageView->requestedAddress(), QStringLiteral("http://127.0.0.1:1/car.png"));
 

@@ -162,7 +162,7 @@ TEST_F(Reviews, AnEmptyFirstPageShowsNoData)
     EXPECT_EQ(emptyState(screen)->messageLabel()->text(), L(QStringLiteral("no data founded.")));
     EXPECT_TRUE(screen->presenter->noDataToLoad);
     EXPECT_EQ(screen->rateSummaryView->totalReviewsCountLabel->text(),
-        L(QStringLiteral("%d_rate")).replace("%d", "0"));
+        Lplural(QStringLiteral("%d_rate"), 0));
 }
 
 TEST_F(Reviews, ReviewRows)
@@ -204,13 +204,13 @@ TEST_F(Reviews, SummaryBlock)
         ReviewSummaryView view;
         view.configure(&presenter);
         EXPECT_EQ(view.totalReviewsCountLabel->text(),
-            L(QStringLiteral("%d_rate")).replace("%d", QString::fromLatin1(c.count)));
+            Lplural(QStringLiteral("%d_rate"), QString::fromLatin1(c.count).toLongLong()));
         for (int stars = 1; stars <= 5; ++stars) {
             SCOPED_TRACE(stars);
             QString title;
             for (const auto& [row, count] : c.rows)
                 if (row == stars)
-                    title = L(QStringLiteral("%d_rates")).replace("%d", count);
+                    title = Lplural(QStringLiteral("%d_rates"), count.toLongLong());
             EXPECT_EQ(view.starView(stars)->titleLabel->text(), title);
             EXPECT_EQ(view.starView(stars)->rateView->rating(), title.isEmpty() ? 0 : stars);
         }

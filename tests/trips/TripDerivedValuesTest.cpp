@@ -175,7 +175,7 @@ TEST_F(TripDerivedValues, ReservationBillRows)
 
     setLanguage(QStringLiteral("ar"));
     EXPECT_EQ(
-        reservationWith({ { "PaymentType", true } }).paymentRow().value, QStringLiteral("كاش"));
+        reservationWith({ { "PaymentType", true } }).paymentRow().value, QStringLiteral("نقدًا"));
 }
 
 TEST_F(TripDerivedValues, ReservationPersonAndPhone)

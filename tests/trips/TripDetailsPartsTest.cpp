@@ -124,8 +124,8 @@ TEST_F(TripDetailsParts, PassengerCardsOfATourismTrip)
     EXPECT_TRUE(screen->driverView->isHidden());
     EXPECT_EQ(screen->tourGuideView->guideNameLabel->text(), QStringLiteral("Majed Al-Dosari"));
     EXPECT_EQ(screen->tourGuideView->guideTotalRateLabel->text(), QStringLiteral("4.8"));
-    EXPECT_EQ(screen->tourGuideView->guideExperienceLabel->text(),
-        L(QStringLiteral("%d Year")).replace("%d", "6"));
+    EXPECT_EQ(
+        screen->tourGuideView->guideExperienceLabel->text(), Lplural(QStringLiteral("%d Year"), 6));
     EXPECT_EQ(screen->tourGuideView->guideAboutLabel->originalText,
         QStringLiteral("Riyadh heritage guide"));
     // Two languages without icons: two icon views with their placeholder.

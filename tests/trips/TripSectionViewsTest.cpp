@@ -38,7 +38,7 @@ TEST_F(TripSectionViews, BillRowsWithAndWithoutTheDashedLine)
         { "total_price_for_passenger", "40.00", MeasureType::price } };
     bill.configure(rows, true);
     EXPECT_EQ(stack(bill),
-        (QStringList { "Payment type=Cash ", "Seats=2  Seats", "-", "Total=40.00 SAR" }));
+        (QStringList { "Payment type=Cash ", "Seats=2 seats", "-", "Total=40.00 SAR" }));
     bill.configure(rows, false);
     EXPECT_EQ(stack(bill).size(), 3);
     bill.configure(rows.mid(0, 1), true);

@@ -27,6 +27,7 @@ struct TripRecordTest : ::testing::Test {
         KeychainStore::setShared(std::make_shared<MemoryKeychain>());
         NetHooks hooks = NetHooks::current();
         hooks.translate = [](const QString& key) { return L(key); };
+        hooks.translateCount = [](const QString& key, qint64 n) { return Lplural(key, n); };
         NetHooks::install(hooks);
         setLanguage(QStringLiteral("en"));
         AppUser::shared().reload();

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QJsonArray>
 #include <QLabel>
 #include <QListView>
 #include <QStringListModel>
@@ -148,6 +149,26 @@ TEST(CollectionViewEmptyState, LongTextKeepsToTwoLines)
         QStringLiteral("invalid_Category_you_should_select_low_Category_Priority"));
     const QFontMetrics metrics(background->messageLabel()->font());
     EXPECT_LE(background->messageLabel()->height(), 2 * metrics.lineSpacing());
+}
+
+// The offline message takes two lines in Arabic, set in a face taller than the label's
+// font: both lines are shown whole, and a longer text ends its second line in an ellipsis.
+TEST(CollectionViewEmptyState, BothLinesOfAnArabicMessageShowWhole)
+{
+    CollectionFixture f;
+    f.defaults->set(L102Language::defaultsKey, QJsonArray { QStringLiteral("ar") });
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    CollectionViewEmptyState::showErrorBackground(&f.list, ErrorType::NoInternetConnection);
+    ErrorBackgroundView* background = f.errorBackground();
+    ASSERT_NE(background, nullptr);
+    QLabel* label = background->messageLabel();
+    EXPECT_EQ(label->text(), ErrorType(ErrorType::NoInternetConnection).message(L));
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+
+    f.list.resize(160, 600);
+    QApplication::processEvents();
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 TEST(CollectionViewEmptyState, FailedRequestBackgroundIsTaggedAndReplaced)

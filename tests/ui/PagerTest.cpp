@@ -200,3 +200,19 @@ TEST_F(SegmentedTest, ALongTitleShrinksToItsSegmentAndGrowsBackWhenRoomAllows)
     control->resize(780, 56);
     EXPECT_EQ(programs->font().pixelSize(), AppFont::font(AppFont::Weight::bold, 22).pixelSize());
 }
+
+TEST_F(SegmentedTest, ABuiltStripTakesItsShownSizeForItsSelectorAndRoundness)
+{
+    // Built before its screen laid it out (at its minimum height), then shown taller.
+    auto* strip = new RoundedSegmentedControl(screen);
+    strip->setPadding(4);
+    strip->sectionTypes = { SectionType::current_driver_trips, SectionType::previous_driver_trips };
+    strip->updateView();
+    strip->setGeometry(10, 300, 370, 72);
+    strip->show();
+    EXPECT_EQ(strip->selectorView()->geometry(),
+        QRect(4, 4, strip->buttons()[0]->width(), strip->stackView()->height()));
+    EXPECT_EQ(strip->stackView()->height(), 64);
+    EXPECT_TRUE(strip->selectorView()->styleSheet().contains(QStringLiteral("border-radius: 32px")))
+        << strip->selectorView()->styleSheet().toStdString();
+}

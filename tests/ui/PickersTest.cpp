@@ -1,14 +1,19 @@
 #include "tests/ui/PopupTestFixture.h"
+#include "ui/CalendarView.h"
 #include "ui/ChooseDatePopup.h"
 #include "ui/ChooseTimePopup.h"
 #include "ui/IncrementDecrementPickerView.h"
+#include "ui/PickerWheel.h"
 #include "ui/TimePickerView.h"
 
+#include "ui/DatePicker.h"
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
 #include <QTest>
-#include <QTimeEdit>
+#include <QTextCharFormat>
 #include <QToolButton>
 
 namespace {
@@ -123,7 +128,132 @@ TEST_F(PickersTest, TheTimeReadsHoursFirstInTheArabicLayout)
 {
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     TimePickerView block;
-    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    block.resize(358, 300);
+    block.show();
     block.timePicker()->setTime(QTime(18, 45));
-    EXPECT_EQ(block.timePicker()->text(), QStringLiteral("06:45 PM"));
+    // In the Arabic interface's digits and day period, the hour on the left.
+    EXPECT_EQ(block.timePicker()->text(), QString::fromUtf8("٠٦:٤٥ م"));
+    const QList<PickerWheel*> wheels = block.timePicker()->wheels();
+    EXPECT_EQ(wheels[0]->currentText(), QString::fromUtf8("٦"));
+    EXPECT_EQ(wheels[2]->currentText(), QString::fromUtf8("م"));
+    EXPECT_LT(wheels[0]->x(), wheels[2]->x());
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+// The calendars follow the interface's language and the Kingdom's week, with the app's
+// own month bar and cells a finger can hit.
+TEST_F(PickersTest, CalendarsFollowTheLanguageAndTheKingdomsWeek)
+{
+    const struct {
+        const char* language;
+        const char* january;
+    } cases[] = {
+        { "en", "January 2027" },
+        { "ar", "يناير ٢٠٢٧" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        setLanguage(QString::fromLatin1(c.language));
+        CalendarView calendar;
+        calendar.resize(358, calendar.minimumHeight());
+        calendar.setMinimumDate(QDate(2027, 1, 1));
+        calendar.setCurrentPage(2027, 1);
+        calendar.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(calendar.firstDayOfWeek(), Qt::Sunday);
+        EXPECT_EQ(calendar.monthLabel()->text(), QString::fromUtf8(c.january));
+        // The weekend is Friday and Saturday, drawn apart from the working days.
+        EXPECT_EQ(calendar.weekdayTextFormat(Qt::Friday).foreground(),
+            calendar.weekdayTextFormat(Qt::Saturday).foreground());
+        EXPECT_NE(calendar.weekdayTextFormat(Qt::Friday).foreground(),
+            calendar.weekdayTextFormat(Qt::Sunday).foreground());
+        EXPECT_TRUE(CalendarView::isWeekend(Qt::Friday));
+        EXPECT_FALSE(CalendarView::isWeekend(Qt::Sunday));
+        // No desktop navigation: no year spin box, no arrow tool buttons on screen.
+        for (QWidget* child : calendar.findChildren<QWidget*>())
+            if (qobject_cast<QSpinBox*>(child) || qobject_cast<QToolButton*>(child))
+                EXPECT_FALSE(child->isVisible()) << child->objectName().toStdString();
+        auto* table = calendar.findChild<QTableView*>();
+        ASSERT_TRUE(table);
+        for (int row = 0; row < 7; ++row)
+            EXPECT_GE(table->rowHeight(row), CalendarView::cellHeight) << row;
+        EXPECT_GE(calendar.previousMonthButton()->height(), 44);
+        // The month before the first day that can be chosen cannot be reached.
+        EXPECT_FALSE(calendar.previousMonthButton()->isEnabled());
+        QTest::mouseClick(calendar.nextMonthButton(), Qt::LeftButton);
+        EXPECT_EQ(calendar.monthShown(), 2);
+        EXPECT_TRUE(calendar.previousMonthButton()->isEnabled());
+        QTest::mouseClick(calendar.previousMonthButton(), Qt::LeftButton);
+        EXPECT_EQ(calendar.monthShown(), 1);
+    }
+}
+
+TEST_F(PickersTest, TimeWheelsTurnByTapsAndSetTheTime)
+{
+    TimePickerView block;
+    block.resize(358, 300);
+    block.show();
+    DatePicker* picker = block.timePicker();
+    picker->setTime(QTime(9, 30));
+    const QList<PickerWheel*> wheels = picker->wheels();
+    ASSERT_EQ(wheels.size(), 3);
+    for (PickerWheel* wheel : wheels)
+        EXPECT_GE(wheel->height(), PickerWheel::rowHeight * PickerWheel::fewestRows);
+    EXPECT_EQ(wheels[0]->currentText(), QStringLiteral("9"));
+    EXPECT_EQ(wheels[1]->currentText(), QStringLiteral("30"));
+    EXPECT_EQ(wheels[2]->currentText(), QStringLiteral("AM"));
+
+    QList<QTime> told;
+    QObject::connect(
+        picker, &DatePicker::timeChanged, picker, [&](const QTime& t) { told.append(t); });
+    // A tap on the row below the band turns the wheel to it.
+    const auto below = [](PickerWheel* wheel) {
+        return QPoint(wheel->width() / 2, wheel->height() / 2 + PickerWheel::rowHeight);
+    };
+    QTest::mouseClick(wheels[0], Qt::LeftButton, {}, below(wheels[0]));
+    QTest::mouseClick(wheels[2], Qt::LeftButton, {}, below(wheels[2]));
+    EXPECT_EQ(picker->time(), QTime(22, 30));
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told.last(), QTime(22, 30));
+    // The last row is the end of the wheel.
+    QTest::mouseClick(wheels[2], Qt::LeftButton, {}, below(wheels[2]));
+    EXPECT_EQ(picker->time(), QTime(22, 30));
+
+    const struct {
+        QTime time;
+        const char* hour;
+        const char* period;
+    } hours[] = { { QTime(0, 5), "12", "AM" }, { QTime(12, 0), "12", "PM" },
+        { QTime(13, 59), "1", "PM" } };
+    for (const auto& h : hours) {
+        picker->setTime(h.time);
+        EXPECT_EQ(picker->time(), h.time);
+        EXPECT_EQ(wheels[0]->currentText(), QString::fromLatin1(h.hour));
+        EXPECT_EQ(wheels[2]->currentText(), QString::fromLatin1(h.period));
+    }
+}
+
+TEST_F(PickersTest, DateWheelsStayWithinTheirRangeInTheScreensLanguage)
+{
+    setLanguage(QStringLiteral("ar"));
+    DatePicker picker(DatePicker::Mode::date);
+    picker.setMaximumDate(QDate(2027, 1, 1));
+    picker.setDate(QDate(2030, 6, 1));
+    EXPECT_EQ(picker.date(), QDate(2027, 1, 1));
+    EXPECT_EQ(picker.text(), QString::fromUtf8("١ يناير ٢٠٢٧"));
+    const QList<PickerWheel*> wheels = picker.wheels();
+    ASSERT_EQ(wheels.size(), 3);
+    // Day, month and year, read from the right; no month after the maximum's.
+    EXPECT_EQ(wheels[1]->items().at(4), QString::fromUtf8("مايو"));
+    EXPECT_FALSE(wheels[1]->isSelectable(1));
+    picker.setDate(QDate(2024, 3, 31));
+    wheels[1]->setCurrentIndex(1); // February has no 31st: its last day is taken
+    EXPECT_EQ(picker.date(), QDate(2024, 2, 29));
+    EXPECT_EQ(wheels[0]->items().size(), 29);
+    QList<QDate> told;
+    QObject::connect(
+        &picker, &DatePicker::dateChanged, &picker, [&](const QDate& d) { told.append(d); });
+    wheels[2]->setCurrentIndex(wheels[2]->items().size() - 1);
+    EXPECT_EQ(picker.date(), QDate(2027, 1, 1));
+    EXPECT_EQ(told, QList<QDate> { QDate(2027, 1, 1) });
 }

@@ -1,4 +1,5 @@
 #include "ui/SweetAlert.h"
+#include "platform/uikit/ColorContrast.h"
 #include "tests/ui/PopupTestFixture.h"
 #include "ui/CancelAnimatedView.h"
 #include "ui/InfoAnimatedView.h"
@@ -17,6 +18,12 @@ struct SweetAlertTest : PopupTestFixture {
         const int at = sheet.indexOf(QStringLiteral("background: ")) + 12;
         return QColor(sheet.mid(at, 9));
     }
+    static QColor title(QPushButton* button)
+    {
+        const QString sheet = button->styleSheet();
+        const int at = sheet.indexOf(QStringLiteral(" color: ")) + 8;
+        return QColor(sheet.mid(at, 7));
+    }
 };
 } // namespace
 
@@ -32,6 +39,8 @@ TEST_F(SweetAlertTest, TitleOnlyShowsOneOkButtonAndClosesWithoutAction)
     QPushButton* ok = alert->buttons().first();
     EXPECT_EQ(ok->text(), QStringLiteral("Ok"));
     EXPECT_EQ(background(ok), QColor(174, 222, 244));
+    // The pale button keeps its colour; its title is chosen to read on it.
+    EXPECT_GE(ColorContrast::ratio(title(ok), background(ok)), ColorContrast::text);
     EXPECT_TRUE(alert->subTitleTextView()->isHidden());
     EXPECT_EQ(alert->contentView()->width(), SweetAlert::kContentWidth);
 

@@ -4,6 +4,7 @@
 #include "platform/uikit/Window.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <memory>
@@ -111,3 +112,24 @@ TEST_F(AlertTest, actionSheetSitsAtTheBottomAndClosesOnOutsideTapWithCancel)
 }
 
 } // namespace
+
+TEST_F(AlertTest, aLongMessageShowsWholeInBothStyles)
+{
+    const QString message = QStringLiteral(
+        "Cars must be no older than five years and carry valid insurance and registration. "
+        "The captain is responsible for keeping these papers up to date.");
+    for (AlertController::Style style :
+        { AlertController::Style::Alert, AlertController::Style::ActionSheet }) {
+        auto* alert = new AlertController(QStringLiteral("Important note"), message, style);
+        alert->addAction(AlertAction(QStringLiteral("OK")));
+        root->present(alert, false);
+        QLabel* label = alert->findChild<QLabel*>(QStringLiteral("alertMessage"));
+        ASSERT_TRUE(label);
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        EXPECT_GE(label->heightForWidth(label->width()), 3 * label->fontMetrics().lineSpacing());
+        // The message ends above the button.
+        EXPECT_LE(label->mapTo(window.get(), QPoint(0, label->height())).y(),
+            alert->buttonForAction(0)->mapTo(window.get(), QPoint(0, 0)).y());
+        alert->dismiss(false);
+    }
+}

@@ -289,6 +289,21 @@ TEST_F(LifecycleTest, presentingTwiceFromOneScreenKeepsTheFirst)
     delete second;
 }
 
+TEST_F(LifecycleTest, aScreenPresentedWhileTheLastOneSlidesAwayIsShown)
+{
+    // A reply may come back while the screen it follows is still being dismissed.
+    Scene s;
+    s.start(s.make("A"));
+    s["A"]->present(presented(s, "P", Style::OverFullScreen), false);
+    Animations::setInstant(false);
+    s["A"]->dismiss(true);
+    ASSERT_TRUE(s["P"]);
+    s["A"]->present(presented(s, "Q", Style::OverFullScreen), true);
+    EXPECT_EQ(s["A"]->presentedViewController(), s["Q"]);
+    EXPECT_EQ(s.window->presentedControllers(), QList<ViewController*> { s["Q"] });
+    Animations::setInstant(true);
+}
+
 TEST_F(LifecycleTest, screensOfAHiddenWindowGetNoAppearanceUntilItShows)
 {
     Scene s;

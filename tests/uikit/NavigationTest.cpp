@@ -9,6 +9,7 @@
 #include "platform/uikit/Window.h"
 
 #include <QAbstractButton>
+#include <QFontInfo>
 #include <QLabel>
 #include <QTest>
 #include <memory>
@@ -205,25 +206,40 @@ TEST_F(NavigationTest, tabBarShowsItemsAndSwitchesOnTap)
 
 } // namespace
 
-TEST_F(NavigationTest, aLongTitleEndsInAnEllipsisBetweenTheBarsSides)
+TEST_F(NavigationTest, aLongTitleShrinksThenWrapsAndOnlyThenEndsInAnEllipsis)
 {
     RecordingScreen* home = screen("Home");
     auto* nav = new NavigationController(home);
     show(nav);
     RecordingScreen* details = screen("Details");
+    NavigationBar* bar = nav->navigationBar();
+    QLabel* label = bar->titleLabel();
     const QString longTitle
         = QStringLiteral("The captain is on the way to your pickup point right now");
     details->navigationItem()->setTitle(longTitle);
     nav->pushViewController(details, false);
-    NavigationBar* bar = nav->navigationBar();
-    QLabel* label = bar->titleLabel();
+    // Shown whole between the sides, on two lines at most, cut at no word.
     EXPECT_EQ(bar->titleText(), longTitle);
-    EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
-    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    EXPECT_EQ(label->text(), longTitle);
+    EXPECT_TRUE(label->wordWrap());
+    EXPECT_LE(label->heightForWidth(label->width()), label->height());
+    EXPECT_LE(label->height(), bar->height());
     EXPECT_GE(label->x(), bar->backButton()->geometry().right());
 
+    const QString tooLong = QStringList(8, longTitle).join(u' ');
+    details->navigationItem()->setTitle(tooLong);
+    nav->popViewController(false);
+    nav->pushViewController(details, false);
+    EXPECT_EQ(bar->titleText(), tooLong);
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+
+    const int fullSize = QFontInfo(NavigationBar::standardAppearance().titleFont).pixelSize();
     details->navigationItem()->setTitle(QStringLiteral("Trip"));
     nav->popViewController(false);
     nav->pushViewController(details, false);
     EXPECT_EQ(label->text(), QStringLiteral("Trip"));
+    EXPECT_EQ(QFontInfo(label->font()).pixelSize(), fullSize);
+    EXPECT_FALSE(label->wordWrap());
+    EXPECT_NEAR(label->geometry().center().x(), bar->width() / 2, 2);
 }

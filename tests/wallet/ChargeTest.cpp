@@ -253,6 +253,10 @@ TEST_F(ChargeTest, CouponsAndChargingCardsCreditTheWalletOnce)
             [&] { return qobject_cast<AlertController*>(charge->presentedViewController()); }));
         auto* alert = qobject_cast<AlertController*>(charge->presentedViewController());
         EXPECT_EQ(queries(kind.route).last(), QByteArray(kind.query));
+        if (kind.row == 4) { // says what was credited
+            EXPECT_EQ(alert->message(),
+                QStringLiteral("20.00 SAR credited to your wallet by the coupon WALLET20"));
+        }
         alert->triggerAction(0);
         ASSERT_TRUE(waitFor([&] { return nav->topViewController() == wallet; }));
         EXPECT_EQ(updates, 1);

@@ -15,11 +15,13 @@
 #include "wallet/core/GatewayConfig.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QFile>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -171,6 +173,70 @@ TEST_F(CheckoutTest, AConfirmationWaitsForTheShoppersAnswer)
         home->dismiss(false);
         ASSERT_TRUE(waitFor([&] { return !home->presentedViewController(); }));
     }
+}
+
+TEST_F(CheckoutTest, AKeptCardIsOfferedNextTimeAndPaysByItsToken)
+{
+    // Not kept: the next sheet offers no card.
+    open(way(0));
+    CardSheetVC* card = sheet();
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->storedCardButtons.isEmpty());
+    EXPECT_TRUE(card->storeCard->isVisibleTo(card));
+    payWith(card, QStringLiteral("4111 1111 1111 1111"));
+    ASSERT_TRUE(waitFor([&] { return !fake.calls.isEmpty(); }));
+    home->dismiss(false);
+    ASSERT_TRUE(waitFor([&] { return !home->presentedViewController(); }));
+    open(way(0));
+    card = sheet();
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->storedCardButtons.isEmpty());
+
+    // Kept: the gateway holds a token and what the sheet shows, not the number.
+    card->storeCard->setChecked(true);
+    fake.calls.clear();
+    payWith(card, QStringLiteral("4111 1111 1111 1111"));
+    ASSERT_TRUE(waitFor([&] { return !fake.calls.isEmpty(); }));
+    EXPECT_EQ(fake.calls, QStringList { "succeeded:true" });
+    ASSERT_EQ(server.state().storedCards.value(1).size(), 1);
+    const DevState::StoredCard kept = server.state().storedCards.value(1).first();
+    EXPECT_EQ(kept.lastFour, QStringLiteral("1111"));
+    EXPECT_EQ(kept.brand, QStringLiteral("MADA"));
+    EXPECT_FALSE(kept.id.contains(QStringLiteral("4111")));
+    home->dismiss(false);
+    ASSERT_TRUE(waitFor([&] { return !home->presentedViewController(); }));
+
+    const double before = server.state().balance(1);
+    fake.calls.clear();
+    open(way(0));
+    card = sheet();
+    ASSERT_TRUE(card);
+    ASSERT_EQ(card->storedCardButtons.size(), 1);
+    EXPECT_TRUE(card->storedCardButtons.first()->text().contains(QStringLiteral("1111")));
+    EXPECT_TRUE(card->storedCardButtons.first()->isChecked());
+    EXPECT_FALSE(card->cardNumber->isVisibleTo(card)); // no card to type
+    card->payButton->click();
+    ASSERT_TRUE(waitFor([&] { return !fake.calls.isEmpty(); }));
+    EXPECT_EQ(fake.calls, QStringList { "succeeded:true" });
+    EXPECT_DOUBLE_EQ(server.state().balance(1), before + 50);
+    EXPECT_EQ(server.state().storedCards.value(1).size(), 1); // paying with it keeps no copy
+    home->dismiss(false);
+    ASSERT_TRUE(waitFor([&] { return !home->presentedViewController(); }));
+
+    // Another shopper neither sees nor uses it.
+    storeSession(2, UserType::passenger);
+    open(way(0));
+    card = sheet();
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->storedCardButtons.isEmpty());
+    const QString id = checkoutIdOf();
+    DevRequest steal;
+    steal.method = "POST";
+    steal.path = QStringLiteral("/__services/payments/checkouts/%1/payment").arg(id);
+    steal.body
+        = QJsonDocument(QJsonObject { { "brand", "MADA" }, { "registration", kept.id } }).toJson();
+    const DevReply stolen = server.services().answer(steal);
+    EXPECT_EQ(QJsonDocument::fromJson(stolen.body).object().value("status"), "declined");
 }
 
 TEST_F(CheckoutTest, TheSheetsCancelClosesTheCheckoutAndTheCloseButtonTellsTheDelegate)

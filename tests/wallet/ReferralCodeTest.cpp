@@ -49,10 +49,7 @@ struct ReferralCodeTest : WalletFixture {
     {
         return WalletText::amount(QStringLiteral("%0.2f_SAR"), amount);
     }
-    static QString format(const QString& key, qint64 n)
-    {
-        return L(key).replace(QStringLiteral("%d"), QString::number(n));
-    }
+    static QString format(const QString& key, qint64 n) { return Lplural(key, n); }
     static QString bannerBody()
     {
         MessageBannerView* banner = BannerQueue::shared().current();

@@ -13,6 +13,7 @@
 #include "wallet/WalletPresenter.h"
 #include "wallet/WalletVC.h"
 
+#include <QJsonArray>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -168,4 +169,37 @@ TEST(TransactionRow, AmountSignColourAndDate)
         QString::fromUtf8("٠١-٠٥-٢٠٢٤ , ١٢:١٠ م"));
     EXPECT_EQ(TransactionTableViewCell::dateText("yesterday", false, riyadh), "yesterday");
     EXPECT_EQ(TransactionTableViewCell::dateText("1 May.5", false, riyadh), "1 May");
+}
+
+TEST_F(WalletScreenTest, MovementsAreWordedInTheAppsLanguage)
+{
+    const struct {
+        const char* language;
+        QString reason;
+    } languages[] = {
+        { "en", QStringLiteral("Trip payment") },
+        { "ar", QString::fromUtf8("دفع رحلة") },
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.language);
+        defaults->set(QStringLiteral("AppleLanguages"),
+            QJsonArray { QString::fromLatin1(language.language) });
+        server.clearRequests();
+        QPointer<WalletVC> wallet = open();
+        ASSERT_TRUE(wallet);
+        ASSERT_TRUE(settled(wallet));
+        const DevRequest asked
+            = server.requestsTo(QStringLiteral("/api/GetAllTransactions")).last();
+        EXPECT_TRUE(asked.header("Accept-Language").startsWith(language.language));
+        ASSERT_FALSE(wallet->presenter->listItems.isEmpty());
+        const QList<Transaction>& rows = wallet->presenter->listItems;
+        EXPECT_TRUE(std::any_of(rows.cbegin(), rows.cend(),
+            [&](const Transaction& row) { return row.reason == language.reason; }));
+        EXPECT_FALSE(std::any_of(rows.cbegin(), rows.cend(), [&](const Transaction& row) {
+            return row.reason
+                == (language.reason == u"Trip payment" ? QString::fromUtf8("دفع رحلة")
+                                                       : QStringLiteral("Trip payment"));
+        }));
+        nav->popViewController(false);
+    }
 }

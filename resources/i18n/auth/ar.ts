@@ -315,5 +315,9 @@
         <source>your_identity_upload_succesfully</source>
         <translation>تم إرسال مستندات هويتك</translation>
     </message>
+    <message>
+        <source>close</source>
+        <translation>إغلاق</translation>
+    </message>
 </context>
 </TS>

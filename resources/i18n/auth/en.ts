@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>phone_placeholder</source>
-        <translation>phone number</translation>
+        <translation>Phone number</translation>
     </message>
     <message>
         <source>field_not_valid</source>
@@ -253,11 +253,11 @@
     </message>
     <message>
         <source>guide_expericence</source>
-        <translation>years of experience</translation>
+        <translation>Years of experience</translation>
     </message>
     <message>
         <source>guide_hour_cost</source>
-        <translation>hour cost</translation>
+        <translation>Hourly cost</translation>
     </message>
     <message>
         <source>guide_bio_hint</source>
@@ -314,6 +314,10 @@
     <message>
         <source>your_identity_upload_succesfully</source>
         <translation>Your identity documents were sent</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

@@ -27,9 +27,16 @@
         <source>get_ready_your_turn_now</source>
         <translation>استعد، حان دورك الآن</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>queue_number_hint_%d</source>
-        <translation>أمامك %d كباتن</translation>
+        <translation>
+            <numerusform>لا يوجد كباتن أمامك</numerusform>
+            <numerusform>أمامك كابتن واحد</numerusform>
+            <numerusform>أمامك كابتنان</numerusform>
+            <numerusform>أمامك %n كباتن</numerusform>
+            <numerusform>أمامك %n كابتنًا</numerusform>
+            <numerusform>أمامك %n كابتن</numerusform>
+        </translation>
     </message>
     <message>
         <source>not_in_airport_range</source>
@@ -73,7 +80,7 @@
     </message>
     <message>
         <source>reset</source>
-        <translation>إعادة ضبط</translation>
+        <translation>إعادة تعيين</translation>
     </message>
     <message>
         <source>payment_cash</source>

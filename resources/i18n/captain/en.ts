@@ -27,9 +27,12 @@
         <source>get_ready_your_turn_now</source>
         <translation>Get ready, it is your turn now</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>queue_number_hint_%d</source>
-        <translation>%d captains ahead of you</translation>
+        <translation>
+            <numerusform>%n captain ahead of you</numerusform>
+            <numerusform>%n captains ahead of you</numerusform>
+        </translation>
     </message>
     <message>
         <source>not_in_airport_range</source>

@@ -3,9 +3,16 @@
 <TS version="2.1" language="ar">
 <context>
     <name>Localizable</name>
-    <message>
+    <message numerus="yes">
         <source>invalid_start_time_message</source>
-        <translation>يجب أن تبدأ الرحلة بعد %d دقائق على الأقل من الآن</translation>
+        <translation>
+            <numerusform>يجب أن تبدأ الرحلة بعد %n دقيقة على الأقل من الآن</numerusform>
+            <numerusform>يجب أن تبدأ الرحلة بعد دقيقة واحدة على الأقل من الآن</numerusform>
+            <numerusform>يجب أن تبدأ الرحلة بعد دقيقتين على الأقل من الآن</numerusform>
+            <numerusform>يجب أن تبدأ الرحلة بعد %n دقائق على الأقل من الآن</numerusform>
+            <numerusform>يجب أن تبدأ الرحلة بعد %n دقيقة على الأقل من الآن</numerusform>
+            <numerusform>يجب أن تبدأ الرحلة بعد %n دقيقة على الأقل من الآن</numerusform>
+        </translation>
     </message>
     <message>
         <source>invalid_seat_Price</source>
@@ -171,9 +178,16 @@
         <source>personal_trip</source>
         <translation>رحلة خاصة</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>available_trips</source>
-        <translation>رحلات متاحة</translation>
+        <translation>
+            <numerusform>رحلة متاحة</numerusform>
+            <numerusform>رحلة متاحة</numerusform>
+            <numerusform>رحلتان متاحتان</numerusform>
+            <numerusform>رحلات متاحة</numerusform>
+            <numerusform>رحلة متاحة</numerusform>
+            <numerusform>رحلة متاحة</numerusform>
+        </translation>
     </message>
     <message>
         <source>number_of_seats</source>

@@ -3,9 +3,12 @@
 <TS version="2.1" language="en_US">
 <context>
     <name>Localizable</name>
-    <message>
+    <message numerus="yes">
         <source>invalid_start_time_message</source>
-        <translation>The trip must start at least %d minutes from now</translation>
+        <translation>
+            <numerusform>The trip must start at least %n minute from now</numerusform>
+            <numerusform>The trip must start at least %n minutes from now</numerusform>
+        </translation>
     </message>
     <message>
         <source>invalid_seat_Price</source>
@@ -171,9 +174,12 @@
         <source>personal_trip</source>
         <translation>Private trip</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>available_trips</source>
-        <translation>trips available</translation>
+        <translation>
+            <numerusform>trip available</numerusform>
+            <numerusform>trips available</numerusform>
+        </translation>
     </message>
     <message>
         <source>number_of_seats</source>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>slide_to_cancel</source>
-        <translation>Slide To Cancel</translation>
+        <translation>Slide to cancel</translation>
     </message>
 </context>
 </TS>

@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>Confirm Pickup</source>
-        <translation>Confirm Pickup</translation>
+        <translation>Confirm pickup</translation>
     </message>
     <message>
         <source>Add dropoff</source>
-        <translation>Add dropoff</translation>
+        <translation>Add drop-off</translation>
     </message>
     <message>
         <source>Google Maps needs your permission to detect location</source>

@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Driver Info</source>
-        <translation>Driver info</translation>
+        <translation>Captain info</translation>
     </message>
     <message>
         <source>go_to_my_trips</source>

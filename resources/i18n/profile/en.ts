@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>message_placeholder</source>
-        <translation>Your message</translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>send</source>

@@ -27,9 +27,16 @@
         <source>tourism_programs</source>
         <translation>البرامج السياحية</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d Year</source>
-        <translation>%d سنوات</translation>
+        <translation>
+            <numerusform>%n سنة</numerusform>
+            <numerusform>سنة واحدة</numerusform>
+            <numerusform>سنتان</numerusform>
+            <numerusform>%n سنوات</numerusform>
+            <numerusform>%n سنة</numerusform>
+            <numerusform>%n سنة</numerusform>
+        </translation>
     </message>
     <message>
         <source>start_with_%@</source>

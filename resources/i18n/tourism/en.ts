@@ -27,9 +27,12 @@
         <source>tourism_programs</source>
         <translation>Tourism programmes</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d Year</source>
-        <translation>%d years</translation>
+        <translation>
+            <numerusform>%n year</numerusform>
+            <numerusform>%n years</numerusform>
+        </translation>
     </message>
     <message>
         <source>start_with_%@</source>

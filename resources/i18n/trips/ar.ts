@@ -5,7 +5,7 @@
     <name>Localizable</name>
     <message>
         <source>Cash</source>
-        <translation>كاش</translation>
+        <translation>نقدًا</translation>
     </message>
     <message>
         <source>Wallet</source>
@@ -135,9 +135,16 @@
         <source>no_rate</source>
         <translation>لا يوجد تقييم</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d_trips</source>
-        <translation>%d رحلة</translation>
+        <translation>
+            <numerusform>%n رحلة</numerusform>
+            <numerusform>رحلة واحدة</numerusform>
+            <numerusform>رحلتان</numerusform>
+            <numerusform>%n رحلات</numerusform>
+            <numerusform>%n رحلة</numerusform>
+            <numerusform>%n رحلة</numerusform>
+        </translation>
     </message>
     <message>
         <source>call</source>
@@ -267,13 +274,27 @@
         <source>wait_driver_Button_title</source>
         <translation>سأنتظر</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>available_seats_%d</source>
-        <translation>%d مقاعد متاحة</translation>
+        <translation>
+            <numerusform>%n مقعد متاح</numerusform>
+            <numerusform>مقعد واحد متاح</numerusform>
+            <numerusform>مقعدان متاحان</numerusform>
+            <numerusform>%n مقاعد متاحة</numerusform>
+            <numerusform>%n مقعدًا متاحًا</numerusform>
+            <numerusform>%n مقعد متاح</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d_seats</source>
-        <translation>%d مقاعد</translation>
+        <translation>
+            <numerusform>%n مقعد</numerusform>
+            <numerusform>مقعد واحد</numerusform>
+            <numerusform>مقعدان</numerusform>
+            <numerusform>%n مقاعد</numerusform>
+            <numerusform>%n مقعدًا</numerusform>
+            <numerusform>%n مقعد</numerusform>
+        </translation>
     </message>
     <message>
         <source>arrived_to_pickup</source>
@@ -335,13 +356,27 @@
         <source>view_tax_invoice</source>
         <translation>عرض الفاتورة</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d_rate</source>
-        <translation>%d تقييم</translation>
+        <translation>
+            <numerusform>%n تقييم</numerusform>
+            <numerusform>تقييم واحد</numerusform>
+            <numerusform>تقييمان</numerusform>
+            <numerusform>%n تقييمات</numerusform>
+            <numerusform>%n تقييمًا</numerusform>
+            <numerusform>%n تقييم</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d_rates</source>
-        <translation>%d تقييمات</translation>
+        <translation>
+            <numerusform>%n تقييم</numerusform>
+            <numerusform>تقييم واحد</numerusform>
+            <numerusform>تقييمان</numerusform>
+            <numerusform>%n تقييمات</numerusform>
+            <numerusform>%n تقييمًا</numerusform>
+            <numerusform>%n تقييم</numerusform>
+        </translation>
     </message>
     <message>
         <source>%@_total_rates</source>
@@ -350,6 +385,17 @@
     <message>
         <source>choose_payment</source>
         <translation>طريقة الدفع</translation>
+    </message>
+    <message numerus="yes">
+        <source>%d_passengers</source>
+        <translation>
+            <numerusform>%n راكب</numerusform>
+            <numerusform>راكب واحد</numerusform>
+            <numerusform>راكبان</numerusform>
+            <numerusform>%n ركاب</numerusform>
+            <numerusform>%n راكبًا</numerusform>
+            <numerusform>%n راكب</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

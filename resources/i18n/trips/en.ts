@@ -135,9 +135,12 @@
         <source>no_rate</source>
         <translation>No rating yet</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d_trips</source>
-        <translation>%d trips</translation>
+        <translation>
+            <numerusform>%n trip</numerusform>
+            <numerusform>%n trips</numerusform>
+        </translation>
     </message>
     <message>
         <source>call</source>
@@ -267,13 +270,19 @@
         <source>wait_driver_Button_title</source>
         <translation>Keep waiting</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>available_seats_%d</source>
-        <translation>%d seats left</translation>
+        <translation>
+            <numerusform>%n seat left</numerusform>
+            <numerusform>%n seats left</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d_seats</source>
-        <translation>%d seats</translation>
+        <translation>
+            <numerusform>%n seat</numerusform>
+            <numerusform>%n seats</numerusform>
+        </translation>
     </message>
     <message>
         <source>arrived_to_pickup</source>
@@ -335,13 +344,19 @@
         <source>view_tax_invoice</source>
         <translation>View the invoice</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d_rate</source>
-        <translation>%d ratings</translation>
+        <translation>
+            <numerusform>%n rating</numerusform>
+            <numerusform>%n ratings</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d_rates</source>
-        <translation>%d ratings</translation>
+        <translation>
+            <numerusform>%n rating</numerusform>
+            <numerusform>%n ratings</numerusform>
+        </translation>
     </message>
     <message>
         <source>%@_total_rates</source>
@@ -350,6 +365,13 @@
     <message>
         <source>choose_payment</source>
         <translation>Payment method</translation>
+    </message>
+    <message numerus="yes">
+        <source>%d_passengers</source>
+        <translation>
+            <numerusform>%n passenger</numerusform>
+            <numerusform>%n passengers</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

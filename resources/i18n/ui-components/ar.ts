@@ -31,5 +31,16 @@
         <source>app_services</source>
         <translation>خدماتنا</translation>
     </message>
+    <message numerus="yes">
+        <source>%d_minutes</source>
+        <translation>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>دقيقة واحدة</numerusform>
+            <numerusform>دقيقتان</numerusform>
+            <numerusform>%n دقائق</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,12 @@
         <source>app_services</source>
         <translation>Our services</translation>
     </message>
+    <message numerus="yes">
+        <source>%d_minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

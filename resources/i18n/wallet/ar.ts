@@ -41,11 +41,11 @@
     </message>
     <message>
         <source>trip_copoun</source>
-        <translation>القسيمة</translation>
+        <translation>كوبون الخصم</translation>
     </message>
     <message>
         <source>trip_copoun_hint</source>
-        <translation>أدخل رمز القسيمة</translation>
+        <translation>أدخل رمز الكوبون</translation>
     </message>
     <message>
         <source>activiate_button</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>points_info_%d_%d</source>
-        <translation>كل %d نقطة يمكن تحويلها إلى رصيد في المحفظة. ادعُ %d من أصدقائك إلى تافرو واكسب النقاط عند تسجيلهم برمزك.</translation>
+        <translation>كل %d من النقاط يمكن تحويلها إلى رصيد في المحفظة. ادعُ %d من أصدقائك إلى تافرو واكسب النقاط عند تسجيلهم برمزك.</translation>
     </message>
     <message>
         <source>share_app</source>
@@ -83,17 +83,31 @@
         <source>share_invite_link</source>
         <translation>أو شارك دعوتك عبر</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>my_points_%d</source>
-        <translation>حوّل نقاطي (%d)</translation>
+        <translation>
+            <numerusform>حوّل نقاطي (%n)</numerusform>
+            <numerusform>حوّل نقاطي (%n)</numerusform>
+            <numerusform>حوّل نقاطي (%n)</numerusform>
+            <numerusform>حوّل نقاطي (%n)</numerusform>
+            <numerusform>حوّل نقاطي (%n)</numerusform>
+            <numerusform>حوّل نقاطي (%n)</numerusform>
+        </translation>
     </message>
     <message>
         <source>collect_points</source>
         <translation>اجمع النقاط</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>your_points_is_less_than_%d</source>
-        <translation>تحتاج إلى %d نقطة على الأقل للتحويل.</translation>
+        <translation>
+            <numerusform>تحتاج إلى %n نقطة على الأقل للتحويل.</numerusform>
+            <numerusform>تحتاج إلى نقطة واحدة على الأقل للتحويل.</numerusform>
+            <numerusform>تحتاج إلى نقطتين على الأقل للتحويل.</numerusform>
+            <numerusform>تحتاج إلى %n نقاط على الأقل للتحويل.</numerusform>
+            <numerusform>تحتاج إلى %n نقطة على الأقل للتحويل.</numerusform>
+            <numerusform>تحتاج إلى %n نقطة على الأقل للتحويل.</numerusform>
+        </translation>
     </message>
     <message>
         <source>share_app_sentence_%@_app_link_%@</source>
@@ -201,11 +215,11 @@
     </message>
     <message>
         <source>add_promo_code_title</source>
-        <translation>أضف رمز الخصم</translation>
+        <translation>أضف كوبون الخصم</translation>
     </message>
     <message>
         <source>enter_promo_placeholder</source>
-        <translation>رمز الخصم</translation>
+        <translation>رمز الكوبون</translation>
     </message>
     <message>
         <source>Tavro</source>
@@ -302,6 +316,14 @@
     <message>
         <source>card_store_prompt</source>
         <translation>احفظ هذه البطاقة للمرة القادمة</translation>
+    </message>
+    <message>
+        <source>card_saved_cards</source>
+        <translation>البطاقات المحفوظة</translation>
+    </message>
+    <message>
+        <source>card_new</source>
+        <translation>بطاقة أخرى</translation>
     </message>
     <message>
         <source>card_pay</source>

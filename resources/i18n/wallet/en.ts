@@ -83,17 +83,23 @@
         <source>share_invite_link</source>
         <translation>Or share your invitation on</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>my_points_%d</source>
-        <translation>Convert my %d points</translation>
+        <translation>
+            <numerusform>Convert my %n point</numerusform>
+            <numerusform>Convert my %n points</numerusform>
+        </translation>
     </message>
     <message>
         <source>collect_points</source>
         <translation>Collect points</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>your_points_is_less_than_%d</source>
-        <translation>You need at least %d points to convert them.</translation>
+        <translation>
+            <numerusform>You need at least %n point to convert them.</numerusform>
+            <numerusform>You need at least %n points to convert them.</numerusform>
+        </translation>
     </message>
     <message>
         <source>share_app_sentence_%@_app_link_%@</source>
@@ -133,7 +139,7 @@
     </message>
     <message>
         <source>withdraw_amount_hint</source>
-        <translation>the amount</translation>
+        <translation>Amount</translation>
     </message>
     <message>
         <source>iban_hint</source>
@@ -201,11 +207,11 @@
     </message>
     <message>
         <source>add_promo_code_title</source>
-        <translation>Add a promo code</translation>
+        <translation>Add a coupon</translation>
     </message>
     <message>
         <source>enter_promo_placeholder</source>
-        <translation>Promo code</translation>
+        <translation>Coupon code</translation>
     </message>
     <message>
         <source>Tavro</source>
@@ -302,6 +308,14 @@
     <message>
         <source>card_store_prompt</source>
         <translation>Keep this card for next time</translation>
+    </message>
+    <message>
+        <source>card_saved_cards</source>
+        <translation>Saved cards</translation>
+    </message>
+    <message>
+        <source>card_new</source>
+        <translation>Another card</translation>
     </message>
     <message>
         <source>card_pay</source>

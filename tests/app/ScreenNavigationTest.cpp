@@ -1,0 +1,698 @@
+// Every screen the makers' table builds is reached the way a user reaches it: from launch
+// (signed out, passenger or captain), by taps on the texts the screens show, through the
+// real Coordinator, tab bar and local server. A screen that only a link or the server
+// opens is reached by that event. Each maker is watched, so a path that ends on a
+// PendingScreen, or on another screen, fails with the maker's name.
+#include "app/InstallScreens.h"
+#include "app/Screens.h"
+#include "cars/PickCarPopupVC.h"
+#include "devserver/DevRidesRoad.h"
+#include "home/SearchCollectionReusableView.h"
+#include "maps/ChooseLocationPopup.h"
+#include "platform/uikit/NavigationBar.h"
+#include "platform/uikit/NavigationController.h"
+#include "platform/uikit/TabBar.h"
+#include "platform/uikit/TabBarController.h"
+#include "profile/core/MoreItemType.h"
+#include "profile/core/PersonalProfileItemType.h"
+#include "profile/core/ProfileTabItemType.h"
+#include "rides/RequestUberTripVC.h"
+#include "rides/SearchDriverPopupVC.h"
+#include "rides/UberDriverPopupVC.h"
+#include "rides/UberMapPresenter.h"
+#include "rides/UberMapVC.h"
+#include "rides/core/RequestUberTripPresenter.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/UserTaps.h"
+#include "tests/support/shell/AppDelegateFixture.h"
+#include "trips/CaptainView.h"
+#include "trips/PersonView.h"
+#include "trips/TripBillPopupVC.h"
+#include "trips/TripDetailsVC.h"
+#include "ui/ActivityLoader.h"
+#include "ui/MessageBannerView.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSet>
+#include <QToolButton>
+#include <functional>
+#include <type_traits>
+
+namespace {
+
+// The makers a walk built, by their table names.
+QSet<QString>& reached()
+{
+    static QSet<QString> names;
+    return names;
+}
+
+// Every maker of the table, in the table's order.
+QStringList& makerNames()
+{
+    static QStringList names;
+    return names;
+}
+
+template <typename R, typename... A> void watch(std::function<R(A...)>& maker, const char* name)
+{
+    const QString key = QString::fromLatin1(name);
+    if (!makerNames().contains(key))
+        makerNames().append(key);
+    if (!maker)
+        return; // left empty: the Coordinator shows a PendingScreen, and nothing is reached
+    maker = [inner = maker, key](A... args) -> R {
+        reached().insert(key);
+        return inner(args...);
+    };
+}
+
+// The table's groups as the app installed them, and the same groups watched.
+struct WatchedScreens {
+    Screens::Auth auth = Screens::auth;
+    Screens::Maps maps = Screens::maps;
+    Screens::Wallet wallet = Screens::wallet;
+    Screens::Cars cars = Screens::cars;
+    Screens::Chat chat = Screens::chat;
+    Screens::Home home = Screens::home;
+    Screens::Trips trips = Screens::trips;
+    Screens::Prebook prebook = Screens::prebook;
+    Screens::Carpool carpool = Screens::carpool;
+    Screens::Rides rides = Screens::rides;
+    Screens::Tourism tourism = Screens::tourism;
+    Screens::Profile profile = Screens::profile;
+
+    WatchedScreens()
+    {
+        reached().clear();
+#define WATCH(group, maker) watch(Screens::group.maker, #group "." #maker)
+        WATCH(auth, login);
+        WATCH(auth, uploadIdentity);
+        WATCH(auth, verifyUser);
+        WATCH(auth, changePassword);
+        WATCH(maps, addresses);
+        WATCH(maps, chooseLocationPopup);
+        WATCH(maps, mapLocationPicker);
+        WATCH(wallet, wallet);
+        WATCH(wallet, chargeTypes);
+        WATCH(wallet, referralCode);
+        WATCH(wallet, chooseTripPayment);
+        WATCH(cars, cars);
+        WATCH(cars, pickCarPopup);
+        WATCH(cars, addCar);
+        WATCH(chat, chat);
+        WATCH(home, passengerHome);
+        WATCH(trips, driverTrips);
+        WATCH(trips, reviews);
+        WATCH(trips, tripDetails);
+        WATCH(trips, reasonsPopup);
+        WATCH(trips, cancelTripPopup);
+        WATCH(trips, rateDriverPopup);
+        WATCH(trips, carpoolingTrips);
+        WATCH(prebook, passengerOffers);
+        WATCH(prebook, prebookingTripDetails);
+        WATCH(prebook, offerTripPopup);
+        WATCH(prebook, updateOfferTripPopup);
+        WATCH(prebook, prebookingTripDateTime);
+        WATCH(carpool, passengerReservations);
+        WATCH(carpool, requestCarpoolingOrPrebookingTrip);
+        WATCH(carpool, creatCarpoolingTrip);
+        WATCH(carpool, chooseTripType);
+        WATCH(carpool, addPassengerReservation);
+        WATCH(rides, driverHome);
+        WATCH(rides, driverRequests);
+        WATCH(rides, requestUberTrip);
+        WATCH(rides, uberMap);
+        WATCH(rides, requestUberTripFor);
+        WATCH(tourism, tourismAreas);
+        WATCH(tourism, addEditTourGuide);
+        WATCH(tourism, tourGuideDetails);
+        WATCH(tourism, tourDateTimeSeat);
+        WATCH(tourism, tourGuideProfile);
+        WATCH(profile, profileTab);
+        WATCH(profile, more);
+        WATCH(profile, notifications);
+        WATCH(profile, personalProfile);
+        WATCH(profile, editProfile);
+        WATCH(profile, userPreferences);
+        WATCH(profile, contactus);
+        WATCH(profile, faqs);
+        WATCH(profile, terms);
+        WATCH(profile, tutorials);
+#undef WATCH
+    }
+    ~WatchedScreens()
+    {
+        Screens::auth = auth;
+        Screens::maps = maps;
+        Screens::wallet = wallet;
+        Screens::cars = cars;
+        Screens::chat = chat;
+        Screens::home = home;
+        Screens::trips = trips;
+        Screens::prebook = prebook;
+        Screens::carpool = carpool;
+        Screens::rides = rides;
+        Screens::tourism = tourism;
+        Screens::profile = profile;
+    }
+};
+
+enum class Start { firstRun, signedOut, passenger, captain };
+
+struct NavigationFixture;
+struct Road;
+void PrintTo(const Road& road, std::ostream* out);
+using Taps = std::function<bool(NavigationFixture&)>;
+
+// How a user reaches a maker's screen: the start and the taps (or the event) from there.
+// A row without taps is a maker no user reaches, and says why.
+struct Road {
+    const char* maker;
+    Start start;
+    Taps taps;
+    const char* why = nullptr;
+    // The screen's class, for a screen its own feature's caller also builds directly (a
+    // feature may build the screens of the features it links): reached when it is on top.
+    const char* shownClass = nullptr;
+};
+
+struct NavigationFixture : AppDelegateFixture {
+    std::optional<WatchedScreens> watched;
+
+    void SetUp() override
+    {
+        AppDelegateFixture::SetUp();
+        useMapServices();
+        clock.setCurrentDateTime(QDateTime::currentDateTimeUtc());
+        server.hub().setPingIntervalMs(5);
+        watched.emplace();
+    }
+    void TearDown() override
+    {
+        AppDelegateFixture::TearDown();
+        watched.reset();
+    }
+
+    bool launchAs(Start start)
+    {
+        if (start != Start::firstRun)
+            defaults->set(QStringLiteral("sliderKey"), true); // tutorials already seen
+        if (start == Start::passenger)
+            storeSession(1, UserType::passenger);
+        if (start == Start::captain)
+            storeSession(2, UserType::captain);
+        if (!launch())
+            return false;
+        passStartDelay();
+        spin(100);
+        if (start == Start::passenger || start == Start::captain)
+            return waitFor([&] { return tabs() && tabs()->isVisible(); });
+        return waitFor([&] { return root() != nullptr; });
+    }
+
+    TabBarController* tabs() const { return qobject_cast<TabBarController*>(root()); }
+    ViewController* top() const { return root() ? root()->topMostViewController() : nullptr; }
+    QWidget* window() const { return delegate->window; }
+
+    // Moves the clock on in steps shorter than the hub's server timeout.
+    void pass(int ms)
+    {
+        for (int done = 0; done < ms; done += 5000) {
+            clock.advance(std::min(5000, ms - done));
+            spin(30);
+        }
+        spin(100);
+    }
+
+    // What a user waits for before the next tap: the loader gone and the screen settled.
+    bool settle()
+    {
+        spin(50);
+        // A message banner is read and goes by itself.
+        for (int i = 0; i < 10 && banner(); ++i) {
+            if (i == 0)
+                qInfo("banner: %s", qPrintable(shownTexts(banner()).join(QStringLiteral(" | "))));
+            pass(1000);
+        }
+        return waitFor([] { return !ActivityLoader::shared().overlay(); });
+    }
+    MessageBannerView* banner() const
+    {
+        if (!window())
+            return nullptr;
+        for (MessageBannerView* view : window()->findChildren<MessageBannerView*>()) {
+            if (view->isVisible())
+                return view;
+        }
+        return nullptr;
+    }
+
+    bool tab(const QString& key)
+    {
+        return settle() && tabs() && UserTaps::tapText(tabs()->tabBar(), L(key));
+    }
+    // A control or a row showing the text, on the screen on top.
+    bool text(const QString& shown)
+    {
+        if (!settle())
+            return false;
+        QWidget* screen = top();
+        if (!waitFor([&] {
+                screen = top();
+                // A popup a child screen presents is not the root's top-most screen.
+                if (screen && !UserTaps::findByText(screen, shown) && !hasRow(screen, shown))
+                    screen = window();
+                return screen && (UserTaps::findByText(screen, shown) || hasRow(screen, shown));
+            })) {
+            ADD_FAILURE() << "nothing on " << (screen ? screen->metaObject()->className() : "-")
+                          << " shows \"" << qPrintable(shown) << "\"; it shows: "
+                          << qPrintable(shownTexts(screen).join(QStringLiteral(" | ")));
+            return false;
+        }
+        QWidget* control = UserTaps::findByText(screen, shown);
+        // A button inside a row is the button's tap, not the row's.
+        if (hasRow(screen, shown) && !qobject_cast<QAbstractButton*>(control))
+            return UserTaps::tapRowIn(screen, shown);
+        // A label on a tappable card: the tap lands on the card.
+        if (qobject_cast<QLabel*>(control) && control->parentWidget()
+            && !qobject_cast<QLabel*>(control)->hasSelectedText()) {
+            QWidget* under = control->window()->childAt(
+                control->mapTo(control->window(), control->rect().center()));
+            if (under && under != control && !control->isAncestorOf(under))
+                return UserTaps::tap(control->parentWidget());
+        }
+        return UserTaps::tap(control);
+    }
+    bool key(const char* localizationKey) { return text(L(QString::fromLatin1(localizationKey))); }
+
+    static bool hasRow(QWidget* screen, const QString& shown)
+    {
+        for (QAbstractItemView* view : screen->findChildren<QAbstractItemView*>()) {
+            if (view->isVisible() && !UserTaps::rowCentre(view, shown).isNull())
+                return true;
+        }
+        return false;
+    }
+    static QStringList shownTexts(QWidget* screen)
+    {
+        QStringList out;
+        if (!screen)
+            return out;
+        for (QWidget* w : screen->findChildren<QWidget*>()) {
+            if (!w->isVisible())
+                continue;
+            QString t;
+            if (auto* b = qobject_cast<QAbstractButton*>(w))
+                t = b->text();
+            else if (auto* l = qobject_cast<QLabel*>(w))
+                t = l->text();
+            if (t.isEmpty())
+                t = w->accessibleName();
+            if (!t.isEmpty() && !out.contains(t))
+                out << t;
+        }
+        return out;
+    }
+
+    template <typename T> T* waitTop(int ms = 5000)
+    {
+        waitFor([&] { return qobject_cast<T*>(top()) && top()->isVisible(); }, ms);
+        return qobject_cast<T*>(top());
+    }
+
+    // The first row of the list on top, as a user taps the first trip listed.
+    bool firstRow()
+    {
+        if (!settle())
+            return false;
+        QAbstractItemView* list = nullptr;
+        waitFor([&] {
+            for (QAbstractItemView* view : top()->findChildren<QAbstractItemView*>()) {
+                if (view->isVisible() && view->model() && view->model()->rowCount() > 0
+                    && view->visualRect(view->model()->index(0, 0)).isValid()) {
+                    list = view;
+                    return true;
+                }
+            }
+            return false;
+        });
+        if (!list) {
+            ADD_FAILURE() << "no list with rows on " << top()->metaObject()->className();
+            return false;
+        }
+        return settle()
+            && UserTaps::tapAt(
+                list->viewport(), list->visualRect(list->model()->index(0, 0)).center());
+    }
+    // The icon (without text) on the right of the navigation bar.
+    bool barIcon()
+    {
+        if (!settle())
+            return false;
+        NavigationController* stack = top() ? top()->navigationController() : nullptr;
+        if (!stack)
+            return false;
+        for (QToolButton* button : stack->navigationBar()->findChildren<QToolButton*>()) {
+            if (button->isVisible() && button->text().isEmpty() && !button->icon().isNull()
+                && button != stack->navigationBar()->backButton())
+                return UserTaps::tap(button);
+        }
+        ADD_FAILURE() << "no icon on the navigation bar";
+        return false;
+    }
+
+    // The home's search header, where it greets the passenger.
+    bool searchHeader()
+    {
+        if (!settle())
+            return false;
+        auto* header = top() ? top()->findChild<SearchCollectionReusableView*>() : nullptr;
+        if (!header)
+            return false;
+        for (QLabel* label : header->findChildren<QLabel*>()) {
+            if (label->isVisible() && !label->text().isEmpty())
+                return text(label->text());
+        }
+        return false;
+    }
+    // The pickup sheet a request opens with, answered by a saved address.
+    bool savedPickup()
+    {
+        return searchHeader() && waitTop<ChooseLocationPopup>() && text(QStringLiteral("Home"));
+    }
+    // Pickup and drop-off from saved addresses: the fares come 2 s after the route.
+    bool fares()
+    {
+        if (!savedPickup())
+            return false;
+        auto* request = qobject_cast<RequestUberTripVC*>(tabs()
+                ? qobject_cast<NavigationController*>(tabs()->selectedViewController())
+                      ->topViewController()
+                : nullptr);
+        if (!request || !waitFor([&] { return top() == request; })
+            || !text(request->destinationLocationTextField->placeholderText())
+            || !waitTop<ChooseLocationPopup>() || !text(QStringLiteral("Work")))
+            return false;
+        if (!waitFor([&] { return request->googleLegs.has_value(); })) {
+            ADD_FAILURE() << "no route";
+            return false;
+        }
+        pass(RequestUberTripVC::pickerDelayMs);
+        return waitTop<PickCarPopupVC>() != nullptr;
+    }
+    // A category booked and taken by the local server's captain: the ride map.
+    qint64 ride()
+    {
+        if (!fares())
+            return 0;
+        auto* request = qobject_cast<RequestUberTripVC*>(
+            qobject_cast<NavigationController*>(tabs()->selectedViewController())
+                ->topViewController());
+        if (!request || !text(QStringLiteral("Economy")) || !key("reserve_trip")
+            || !waitTop<SearchDriverPopupVC>())
+            return 0;
+        const qint64 tripId
+            = request->presenter->trip ? request->presenter->trip->tripId.value_or(0) : 0;
+        if (!tripId || !server.rides().accept(tripId))
+            return 0;
+        pass(10000);
+        return waitTop<UberMapVC>() ? tripId : 0;
+    }
+};
+
+QString profileRow(ProfileTabItemType item)
+{
+    return L(ProfileTabItemTypes::title(item));
+}
+QString personalRow(PersonalProfileItemType item)
+{
+    return L(PersonalProfileItemTypes::title(item));
+}
+QString moreRow(MoreItemType item)
+{
+    return L(MoreItemTypes::title(item));
+}
+
+Taps myProfile(PersonalProfileItemType item)
+{
+    return [item](NavigationFixture& f) {
+        return f.tab(QStringLiteral("profile_tab"))
+            && f.text(profileRow(ProfileTabItemType::my_profile)) && f.text(personalRow(item));
+    };
+}
+Taps profileTab(ProfileTabItemType item)
+{
+    return [item](NavigationFixture& f) {
+        return f.tab(QStringLiteral("profile_tab")) && f.text(profileRow(item));
+    };
+}
+Taps moreTab(MoreItemType item)
+{
+    return [item](NavigationFixture& f) {
+        return f.tab(QStringLiteral("more_tab")) && f.text(moreRow(item));
+    };
+}
+Taps tabOnly(const char* key)
+{
+    return [key](NavigationFixture& f) { return f.tab(QString::fromLatin1(key)); };
+}
+bool launchOnly(NavigationFixture&)
+{
+    return true;
+}
+// The fares' payment row opens the payment sheet.
+bool payment(NavigationFixture& f)
+{
+    if (!f.fares())
+        return false;
+    auto* fares = qobject_cast<PickCarPopupVC*>(f.top());
+    return fares && f.text(fares->paymentTypeLabel->text());
+}
+
+const Road roads[] = {
+    { "profile.tutorials", Start::firstRun, launchOnly },
+    { "auth.login", Start::signedOut, launchOnly },
+    { "home.passengerHome", Start::passenger, launchOnly },
+    { "prebook.passengerOffers", Start::passenger, tabOnly("offers_tab") },
+    { "carpool.passengerReservations", Start::passenger, tabOnly("reservations_tab") },
+    { "profile.profileTab", Start::passenger, tabOnly("profile_tab") },
+    { "profile.more", Start::passenger, tabOnly("more_tab") },
+    { "profile.personalProfile", Start::passenger, profileTab(ProfileTabItemType::my_profile) },
+    { "profile.editProfile", Start::passenger, myProfile(PersonalProfileItemType::edit_profile) },
+    { "auth.changePassword", Start::passenger,
+        [](NavigationFixture& f) {
+            return myProfile(PersonalProfileItemType::edit_profile)(f)
+                && f.key("change_password_button_title");
+        } },
+    { "trips.reviews", Start::passenger, myProfile(PersonalProfileItemType::rates) },
+    { "profile.userPreferences", Start::passenger, myProfile(PersonalProfileItemType::favorites) },
+    { "auth.uploadIdentity", Start::passenger, myProfile(PersonalProfileItemType::identity) },
+    { "auth.verifyUser", Start::passenger, myProfile(PersonalProfileItemType::verifications) },
+    { "wallet.wallet", Start::passenger, profileTab(ProfileTabItemType::wallet) },
+    { "wallet.chargeTypes", Start::passenger,
+        [](NavigationFixture& f) {
+            // The wallet tab's own charge opens its screen within the wallet; the table's
+            // maker is the payment sheet's charge on the wallet row.
+            return payment(f) && f.key("charge_button");
+        } },
+    { "maps.addresses", Start::passenger, profileTab(ProfileTabItemType::saved_places) },
+    { "tourism.addEditTourGuide", Start::passenger,
+        profileTab(ProfileTabItemType::register_as_vondar) },
+    { "profile.contactus", Start::passenger, moreTab(MoreItemType::contact_us) },
+    { "profile.terms", Start::passenger, moreTab(MoreItemType::terms_and_conditions) },
+    { "wallet.referralCode", Start::passenger, moreTab(MoreItemType::earn_from_app) },
+    { "profile.faqs", Start::passenger, moreTab(MoreItemType::faq) },
+    { "rides.requestUberTripFor", Start::passenger,
+        [](NavigationFixture& f) { return f.searchHeader(); } },
+    { "maps.chooseLocationPopup", Start::passenger,
+        [](NavigationFixture& f) { return f.searchHeader() && f.waitTop<ChooseLocationPopup>(); } },
+    { "maps.mapLocationPicker", Start::passenger,
+        [](NavigationFixture& f) {
+            return f.searchHeader() && f.waitTop<ChooseLocationPopup>()
+                && f.key("select_address_from_map");
+        } },
+    { "cars.pickCarPopup", Start::passenger, [](NavigationFixture& f) { return f.fares(); },
+        nullptr, "PickCarPopupVC" },
+    { "wallet.chooseTripPayment", Start::passenger, payment },
+    { "rides.uberMap", Start::passenger, [](NavigationFixture& f) { return f.ride() != 0; } },
+    { "trips.cancelTripPopup", Start::passenger,
+        [](NavigationFixture& f) { return f.ride() != 0 && f.key("cancel_trip_Button_title"); } },
+    { "trips.reasonsPopup", Start::passenger,
+        [](NavigationFixture& f) {
+            return f.ride() != 0 && f.key("cancel_trip_Button_title")
+                && f.key("confirm_cancel_trip_Button_title");
+        } },
+    { "trips.rateDriverPopup", Start::passenger,
+        [](NavigationFixture& f) {
+            const qint64 trip = f.ride();
+            if (!trip)
+                return false;
+            f.server.rides().arrive(trip);
+            f.server.rides().start(trip);
+            f.server.rides().finish(trip);
+            f.pass(UberMapPresenter::tripUpdateMs);
+            auto* bill = f.waitTop<TripBillPopupVC>();
+            return bill && f.settle() && UserTaps::tap(bill->rateButton);
+        } },
+    { "carpool.requestCarpoolingOrPrebookingTrip", Start::passenger,
+        [](NavigationFixture& f) { return f.key("book_in_advance"); } },
+    { "tourism.tourismAreas", Start::passenger,
+        [](NavigationFixture& f) { return f.key("tourism"); } },
+    { "rides.requestUberTrip", Start::passenger,
+        // Only a link opens the ride request with both ends filled.
+        [](NavigationFixture& f) {
+            // The link is handed on (openUrl answers false for the app's own links).
+            f.delegate->openUrl(
+                QUrl(QStringLiteral("tavrocar://tavro.example/createTrip?sourceLat=24.6950&"
+                                    "sourceLang=46.6850&destinationLat=24.7330&"
+                                    "destinationLang=46.6950")));
+            return true;
+        } },
+    { "rides.driverHome", Start::captain, launchOnly },
+    { "trips.driverTrips", Start::captain, tabOnly("trips_tab") },
+    { "rides.driverRequests", Start::captain, tabOnly("requests_tab") },
+    { "cars.cars", Start::captain, profileTab(ProfileTabItemType::manage_cars) },
+    { "cars.addCar", Start::captain,
+        [](NavigationFixture& f) {
+            return profileTab(ProfileTabItemType::manage_cars)(f) && f.key("add_car_button_title");
+        } },
+    { "trips.tripDetails", Start::passenger,
+        [](NavigationFixture& f) {
+            return f.tab(QStringLiteral("reservations_tab")) && f.firstRow();
+        } },
+    { "chat.chat", Start::passenger,
+        [](NavigationFixture& f) {
+            auto* map = f.ride() ? f.waitTop<UberMapVC>() : nullptr;
+            return map && map->popupVC && f.settle()
+                && UserTaps::tap(map->popupVC->driverView->personView->chatButton);
+        } },
+    { "profile.notifications", Start::passenger, [](NavigationFixture& f) { return f.barIcon(); } },
+    { "prebook.prebookingTripDetails", Start::passenger,
+        [](NavigationFixture& f) { return f.tab(QStringLiteral("offers_tab")) && f.firstRow(); } },
+    { "tourism.tourGuideDetails", Start::passenger,
+        // An area, then one of its guides.
+        [](NavigationFixture& f) { return f.key("tourism") && f.firstRow() && f.firstRow(); } },
+    { "prebook.updateOfferTripPopup", Start::passenger, nullptr,
+        "not a screen: it hands new offers to the offer popup already shown" },
+    // Not walked here yet; each belongs to the road of its own feature.
+    { "carpool.chooseTripType", Start::passenger, nullptr,
+        "the fare picker's carpool-or-prebook choice is not wired yet" },
+    { "prebook.prebookingTripDateTime", Start::passenger, nullptr, "not walked yet (prebooking)" },
+    { "trips.carpoolingTrips", Start::passenger, nullptr, "not walked yet (carpool)" },
+    { "prebook.offerTripPopup", Start::captain, nullptr,
+        "an offer from the hub; walked by the captain's ride road, not here yet" },
+    { "carpool.creatCarpoolingTrip", Start::captain, nullptr, "not walked yet (carpool)" },
+    { "carpool.addPassengerReservation", Start::captain, nullptr, "not walked yet (carpool)" },
+    { "tourism.tourDateTimeSeat", Start::passenger, nullptr, "not walked yet (tourism)" },
+    { "tourism.tourGuideProfile", Start::passenger, nullptr,
+        "no tap opens the guide's own profile yet (tourism)" },
+};
+
+void PrintTo(const Road& road, std::ostream* out)
+{
+    *out << road.maker;
+}
+
+struct ScreenNavigationTest : NavigationFixture, ::testing::WithParamInterface<Road> { };
+
+// Walks a road; empty when it reached its maker, the failure otherwise.
+QString walk(NavigationFixture& f, const Road& road)
+{
+    if (!f.launchAs(road.start))
+        return QStringLiteral("%1: the launch did not settle").arg(road.maker);
+    if (!road.taps(f))
+        return QStringLiteral("%1: a tap on its road failed").arg(road.maker);
+    spin(200);
+    ViewController* shown = f.top();
+    const bool onTop = road.shownClass && shown
+        && QLatin1String(shown->metaObject()->className()) == QLatin1String(road.shownClass);
+    if (!reached().contains(QString::fromLatin1(road.maker)) && !onTop) {
+        return QStringLiteral("%1: its road ends on %2")
+            .arg(road.maker, shown ? shown->metaObject()->className() : "nothing");
+    }
+    return {};
+}
+
+TEST_P(ScreenNavigationTest, TheTapsFromLaunchReachTheScreen)
+{
+    const Road& road = GetParam();
+    if (!road.taps) {
+        GTEST_SKIP() << road.maker << " has no road: " << road.why;
+    }
+    const QString failure = walk(*this, road);
+    EXPECT_TRUE(failure.isEmpty()) << qPrintable(failure);
+}
+
+INSTANTIATE_TEST_SUITE_P(Makers, ScreenNavigationTest, ::testing::ValuesIn(roads),
+    [](const ::testing::TestParamInfo<Road>& info) {
+        return QString::fromLatin1(info.param.maker).replace('.', '_').toStdString();
+    });
+
+TEST(ScreenNavigationTable, EveryMakerHasARoad)
+{
+    const WatchedScreens watched;
+    QStringList missing;
+    for (const QString& maker : makerNames()) {
+        bool named = false;
+        for (const Road& road : roads)
+            named = named || maker == QLatin1String(road.maker);
+        if (!named)
+            missing << maker;
+    }
+    EXPECT_TRUE(missing.isEmpty()) << "no road reaches " << qPrintable(missing.join(", "));
+}
+
+// A road cut anywhere fails with its maker's name: here the edit-profile screen's change
+// password opens a PendingScreen, as it once did.
+TEST_F(NavigationFixture, ACutRoadFailsWithItsMakersName)
+{
+    Screens::auth.changePassword = nullptr;
+    const Road* road = nullptr;
+    for (const Road& r : roads) {
+        if (QLatin1String(r.maker) == QLatin1String("auth.changePassword"))
+            road = &r;
+    }
+    ASSERT_TRUE(road);
+    EXPECT_EQ(
+        walk(*this, *road), QStringLiteral("auth.changePassword: its road ends on PendingScreen"));
+}
+
+// A delegate method with an empty default body that a screen must fill: its adopter
+// overrides it, or the loader and the errors never show.
+#define OVERRIDES(Adopter, Protocol, method)                                                       \
+    (!std::is_same_v<decltype(&Adopter::method), decltype(&Protocol::method)>)
+
+TEST(DelegateDefaults, TheScreensFillTheMethodsTheirPresentersCall)
+{
+    struct Case {
+        const char* what;
+        bool overridden;
+    };
+    const Case cases[] = {
+        { "PickCarPopupVC::showLoader",
+            OVERRIDES(PickCarPopupVC, PickCarPopupPresenterDelegate, showLoader) },
+        { "PickCarPopupVC::dismissLoader",
+            OVERRIDES(PickCarPopupVC, PickCarPopupPresenterDelegate, dismissLoader) },
+        { "PickCarPopupVC::showErrorWithMessage",
+            OVERRIDES(PickCarPopupVC, PickCarPopupPresenterDelegate, showErrorWithMessage) },
+        { "RequestUberTripVC::showLoader",
+            OVERRIDES(RequestUberTripVC, RequestUberTripPresenterDelegate, showLoader) },
+        { "RequestUberTripVC::dismissLoader",
+            OVERRIDES(RequestUberTripVC, RequestUberTripPresenterDelegate, dismissLoader) },
+        { "UberMapVC::showLoader", OVERRIDES(UberMapVC, UberMapPresenterDelegate, showLoader) },
+        { "UberMapVC::dismissLoader",
+            OVERRIDES(UberMapVC, UberMapPresenterDelegate, dismissLoader) },
+        { "TripDetailsVC::showLoader",
+            OVERRIDES(TripDetailsVC, TripDetailsPresenterDelegate, showLoader) },
+        { "TripDetailsVC::dismissLoader",
+            OVERRIDES(TripDetailsVC, TripDetailsPresenterDelegate, dismissLoader) },
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(c.overridden) << c.what << " is left to its empty default";
+}
+
+} // namespace
