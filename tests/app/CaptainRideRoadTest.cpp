@@ -553,10 +553,9 @@ TEST_F(CaptainRideRoadTest, TheAirportQueueFromTheHomeCardThroughARelaunchToTheT
     pass(TripManager::tickMs);
     ASSERT_TRUE(waitFor([&] { return count("GetReservedPlace") > reads; }));
     ASSERT_TRUE(waitFor([&] { return card->queueNumber() == 2; }));
-    // One captain ahead: the count shows (its wording for one is the string table's).
-    EXPECT_TRUE(card->descLabel->text().startsWith(QStringLiteral("1 captain")))
-        << qPrintable(card->descLabel->text());
-    EXPECT_TRUE(card->descLabel->text().endsWith(QStringLiteral(" ahead of you")));
+    // The count of captains ahead takes its plural form: one captain.
+    EXPECT_EQ(card->descLabel->text(), Lplural(QStringLiteral("queue_number_hint_%d"), 1));
+    EXPECT_EQ(card->descLabel->text(), QStringLiteral("1 captain ahead of you"));
     const int reserves = count("ReservePlace");
     ASSERT_TRUE(UserTaps::tapText(card, L("refresh")));
     ASSERT_TRUE(waitFor([&] { return count("ReservePlace") == reserves + 1; }));
