@@ -247,6 +247,18 @@ void requestCarpoolingOrPrebookingTripVC::wasCancelled(PlaceAutocompleteViewCont
     dismiss(true);
 }
 
+void requestCarpoolingOrPrebookingTripVC::didRequestAutocompletePredictions(
+    PlaceAutocompleteViewController*)
+{
+    networkActivity = true;
+}
+
+void requestCarpoolingOrPrebookingTripVC::didUpdateAutocompletePredictions(
+    PlaceAutocompleteViewController*)
+{
+    networkActivity = false;
+}
+
 void requestCarpoolingOrPrebookingTripVC::showEditedPoint()
 {
     const std::optional<Location>& point = isSourceLocation ? userLocation : destinationLocation;

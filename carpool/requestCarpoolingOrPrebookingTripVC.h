@@ -76,6 +76,10 @@ public:
     void didFailAutocompleteWithError(
         PlaceAutocompleteViewController* screen, const QString& error) override;
     void wasCancelled(PlaceAutocompleteViewController* screen) override;
+    // The network activity indicator: on while predictions are asked for.
+    void didRequestAutocompletePredictions(PlaceAutocompleteViewController* screen) override;
+    void didUpdateAutocompletePredictions(PlaceAutocompleteViewController* screen) override;
+    bool isNetworkActivityShown() const { return networkActivity; }
 
 protected:
     void viewDidLoad() override;
@@ -85,6 +89,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool networkActivity = false;
     void openChooser(LocationType type);
     void showEditedPoint();
     void setNextEnabled(bool enabled);

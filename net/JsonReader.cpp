@@ -2,6 +2,7 @@
 
 #include "net/FastElement.h"
 
+#include <QVariant>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -18,6 +19,17 @@ std::optional<qint64> exactInteger(double value)
     if (!integral(value) || std::fabs(value) > 9007199254740992.0)
         return std::nullopt;
     return static_cast<qint64>(value);
+}
+
+std::optional<qint64> exactInteger(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    // Qt keeps an integer literal that fits in 64 bits as an integer.
+    const QVariant number = value.toVariant();
+    if (number.typeId() == QMetaType::LongLong)
+        return number.toLongLong();
+    return exactInteger(value.toDouble());
 }
 
 JsonReader JsonReader::of(const QJsonValue& value)
@@ -186,10 +198,19 @@ std::optional<int> JsonReader::integer(const QString& key)
 
 std::optional<qint64> JsonReader::integer64(const QString& key)
 {
-    const auto exact = [](std::optional<double> d) { return d ? exactInteger(*d) : std::nullopt; };
+    // Integer literals are read as integers: through a double, ids above 2^53 would
+    // lose digits.
     return read<qint64>(
-        key, [&](simdjson::dom::element e) { return exact(FastElement::number(e)); },
-        [&](QJsonValueConstRef v) { return exact(qtNumber(v)); });
+        key,
+        [](simdjson::dom::element e) -> std::optional<qint64> {
+            if (e.type() == simdjson::dom::element_type::INT64)
+                return int64_t(e);
+            if (e.type() == simdjson::dom::element_type::UINT64)
+                return std::nullopt; // beyond qint64
+            const std::optional<double> d = FastElement::number(e);
+            return d ? exactInteger(*d) : std::nullopt;
+        },
+        [](QJsonValueConstRef v) { return exactInteger(QJsonValue(v)); });
 }
 
 std::optional<double> JsonReader::number(const QString& key)

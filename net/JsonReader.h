@@ -15,6 +15,9 @@
 // The whole number a JSON number stands for, when it is one that a double holds
 // exactly (within +-2^53); nothing for fractions, infinities and larger values.
 std::optional<qint64> exactInteger(double value);
+// The whole number of a JSON number value: an integer literal exactly, whatever its
+// size within 64 bits; otherwise as above. Nothing for a value that is no number.
+std::optional<qint64> exactInteger(const QJsonValue& value);
 
 // A model decodes itself from JSON: fromJson gives nothing when the value is not a
 // record of its shape. It takes a QJsonValue, or a JsonNode to be read straight from

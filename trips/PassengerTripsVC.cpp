@@ -86,7 +86,10 @@ void PassengerTripsVC::reloadRows()
         rows->removeRows(count, rows->rowCount() - count);
     else if (rows->rowCount() < count)
         rows->insertRows(rows->rowCount(), count - rows->rowCount());
-    for (int i = 0; i < count; ++i) {
+    // A later page only adds rows after those before it: only its own are set up, so a
+    // page costs the same however many came before. A first page replaces them all.
+    const int first = presenter->page > 1 ? std::min(configuredRows, count) : 0;
+    for (int i = first; i < count; ++i) {
         PassengerTripTableViewCell* cell = cellAt(i);
         if (!cell) {
             cell = new PassengerTripTableViewCell;
@@ -106,6 +109,7 @@ void PassengerTripsVC::reloadRows()
             break;
         }
     }
+    configuredRows = count;
     paging->rowsReloaded();
 }
 

@@ -42,6 +42,7 @@ private:
     void reloadRows();
 
     QStandardItemModel* rows = nullptr;
+    int configuredRows = 0; // rows whose cells show their records
     // Tells the presenter of each row as it comes into view.
     ListPaging* paging = nullptr;
 };

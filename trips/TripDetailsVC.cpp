@@ -14,6 +14,7 @@
 #include "trips/core/TripTypes.h"
 #include "ui/ActivityLoader.h"
 #include "ui/Alerts.h"
+#include "ui/ApiErrorBackgroundView.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/ImageView.h"
@@ -211,8 +212,42 @@ void TripDetailsVC::showErrorWithMessage(const QString& message)
     ErrorDelegate().showErrorWithMessage(message);
 }
 
+void TripDetailsVC::showLoadFailure(const CustomAPIError& error)
+{
+    QWidget* column = scrollView ? scrollView->widget() : nullptr;
+    if (!column)
+        return showErrorWithMessage(error.message());
+    clearLoadFailure();
+    // No empty record with live buttons: the failure takes the column's place, and a
+    // pull on it loads again.
+    for (QWidget* card : column->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (card->isVisibleTo(column)) {
+            hiddenByFailure.append(card);
+            card->hide();
+        }
+    }
+    auto* failure = new ApiErrorBackgroundView(error, AppColors::background(), column);
+    const QMargins margins = column->layout()->contentsMargins();
+    failure->setMinimumHeight(scrollView->viewport()->height() - margins.top() - margins.bottom());
+    qobject_cast<QVBoxLayout*>(column->layout())->insertWidget(0, failure);
+    failureView = failure;
+}
+
+void TripDetailsVC::clearLoadFailure()
+{
+    if (!failureView)
+        return;
+    delete failureView;
+    for (const QPointer<QWidget>& card : std::as_const(hiddenByFailure)) {
+        if (card)
+            card->show();
+    }
+    hiddenByFailure.clear();
+}
+
 void TripDetailsVC::updateActionButtons(const TripActionInputs& inputs)
 {
+    clearLoadFailure();
     using Rules = TripDetailsCodableModel;
     const std::optional<qint64> status = inputs.tripStatusId;
     const std::optional<qint64> type = inputs.tripTypeId;

@@ -35,14 +35,21 @@ void ListPaging::checkRowsInView()
     view->doItemsLayout();
     const QRect visible = view->viewport()->rect();
     const int count = view->model()->rowCount(view->rootIndex());
-    // Rows past the end went with the last reload.
+    // Only the rows about the view are looked at, so that a long list costs no more than
+    // a short one; where the view cannot tell which rows those are, every row is.
+    const int x = visible.center().x();
+    int first = view->indexAt(QPoint(x, visible.top())).row();
+    int last = view->indexAt(QPoint(x, visible.bottom())).row();
+    first = first < 0 ? 0 : std::max(0, first - 1);
+    last = last < 0 ? count - 1 : std::min(count - 1, last + 1);
+    // Rows past the end went with the last reload; rows outside the range are not in view.
     for (auto it = shown.begin(); it != shown.end();) {
-        if (*it >= count)
+        if (*it >= count || *it < first || *it > last)
             it = shown.erase(it);
         else
             ++it;
     }
-    for (int row = 0; row < count; ++row) {
+    for (int row = first; row <= last; ++row) {
         const QModelIndex index = view->model()->index(row, 0, view->rootIndex());
         const bool inView = view->visualRect(index).intersects(visible);
         if (!inView) {

@@ -354,8 +354,13 @@ void addTripsRoutes(DevApi& api)
     api.add("POST", "RateADriver", [&state](DevCall& call) { return rate(state, call, true); });
     api.add("POST", "RateAPassenger", [&state](DevCall& call) { return rate(state, call, false); });
 
-    api.add("GET", "getDriverTripDetails", [&state](DevCall& call) {
-        const auto trip = state.trips.trip(queryNumber(call, "tripId").value_or(0));
+    // A trip of the generated history answers from that history.
+    const auto tripOrHistory = [&state](qint64 id) {
+        std::optional<QJsonObject> trip = state.trips.trip(id);
+        return trip ? trip : DevTripLists::historyTrip(state, id);
+    };
+    api.add("GET", "getDriverTripDetails", [&state, tripOrHistory](DevCall& call) {
+        const auto trip = tripOrHistory(queryNumber(call, "tripId").value_or(0));
         if (trip && DevPrebook::isPrebooking(*trip)) {
             if (!DevPrebook::captainMayRead(*trip, *call.userId))
                 return refused();
@@ -366,8 +371,8 @@ void addTripsRoutes(DevApi& api)
         return DevApi::model(*trip);
     });
 
-    api.add("GET", "getTripDetailsForPassenger", [&state](DevCall& call) {
-        const auto trip = state.trips.trip(queryNumber(call, "tripId").value_or(0));
+    api.add("GET", "getTripDetailsForPassenger", [&state, tripOrHistory](DevCall& call) {
+        const auto trip = tripOrHistory(queryNumber(call, "tripId").value_or(0));
         if (!trip)
             return DevApi::error(400, invalidTrip, QStringLiteral("Invalid trip"));
         if (DevPrebook::isPrebooking(*trip))

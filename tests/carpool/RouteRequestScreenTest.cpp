@@ -1,9 +1,12 @@
+#include "app/Helper.h"
 #include "app/Screens.h"
 #include "app/core/AppNotificationNames.h"
 #include "carpool/requestCarpoolingOrPrebookingTripVC.h"
+#include "platform/MapsSdkKeys.h"
 #include "platform/NotificationCenter.h"
 #include "platform/mapview/MapView.h"
 #include "platform/mapview/Marker.h"
+#include "platform/mapview/PlaceAutocompleteViewController.h"
 #include "platform/mapview/Polyline.h"
 #include "tests/carpool/RouteSearchFixture.h"
 #include "tests/support/UserTaps.h"
@@ -236,6 +239,29 @@ TEST_F(RouteRequestScreenTest, EndOfFlowNotificationsCloseAndOnlyTheAlertResets)
     // The observers went with their screens.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(NotificationCenter::shared().observerCount(AppNotificationNames::tripAlertDone), 0);
+}
+
+// The places search the screen presents switches the network activity indicator on
+// while predictions are asked for and off when they come.
+TEST_F(RouteRequestScreenTest, PredictionsSwitchTheNetworkActivityIndicator)
+{
+    AppConfig config = AppConfig::current();
+    config.set(AppConfig::placesUrl,
+        QStringLiteral("http://localhost:%1/__services/places").arg(server.port()));
+    AppConfig::setCurrent(config);
+    MapsSdkKeys::providePlacesKey(QStringLiteral("places-key"));
+    open();
+    closeChooser();
+    Helper::presentPlaceAutocomplete(screen);
+    settle();
+    auto* search
+        = qobject_cast<PlaceAutocompleteViewController*>(screen->presentedViewController());
+    ASSERT_TRUE(search);
+    EXPECT_FALSE(screen->isNetworkActivityShown());
+    search->searchField()->setText(QStringLiteral("Olaya"));
+    EXPECT_TRUE(screen->isNetworkActivityShown());
+    ASSERT_TRUE(waitFor([&] { return !search->predictions().isEmpty(); }, 5000));
+    EXPECT_FALSE(screen->isNetworkActivityShown());
 }
 
 } // namespace

@@ -49,6 +49,9 @@ int main(int argc, char** argv)
     QFile::setPermissions(
         runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+    // The local server's "today", from which its sample trips are dated: fixed, so that
+    // lists, assertions and gallery pictures stay the same from day to day.
+    qputenv("TAVRO_DEVSERVER_TODAY", "2024-03-07");
     qputenv("QT_LOGGING_RULES",
         qgetenv("QT_LOGGING_RULES").isEmpty() ? "qt.*=false" : qgetenv("QT_LOGGING_RULES"));
 
