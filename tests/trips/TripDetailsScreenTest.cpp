@@ -96,8 +96,7 @@ TEST_F(TripDetailsScreen, AFailedLoadShowsTheFailureNotAnEmptyRecord)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        // Once for the request made with the screen, once for the one made on loading.
-        server.scriptNext(route, c.reply);
+        // For the one request the screen makes as it loads.
         server.scriptNext(route, c.reply);
         TripDetailsVC screen(1002);
         screen.resize(390, 844);
