@@ -7,12 +7,12 @@
 #include "ui/Alerts.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/ListRowHeights.h"
 #include "ui/Localization.h"
 #include "ui/RefreshControl.h"
 #include "ui/TableViewEmptyState.h"
 #include "ui/TavroButton.h"
 
-#include <QEvent>
 #include <QListWidget>
 #include <QVBoxLayout>
 
@@ -34,7 +34,7 @@ void AddressesVC::viewDidLoad()
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setStyleSheet(QStringLiteral("QListWidget { background: transparent; }"));
     layout->addWidget(table, 1);
-    table->viewport()->installEventFilter(this);
+    ListRowHeights::keepFitted(table, 100);
     RefreshControl* refresher = RefreshControl::attach(table);
     connect(refresher, &RefreshControl::valueChanged, this, &AddressesVC::refresh);
     addButton = new TavroButton(view());
@@ -68,32 +68,7 @@ void AddressesVC::reloadRows()
         auto* item = new QListWidgetItem(table);
         table->setItemWidget(item, cell);
     }
-    fitRowHeights();
-}
-
-// Each row as tall as its texts need at the list's width, so a long address wraps only
-// where it does not fit.
-void AddressesVC::fitRowHeights()
-{
-    const int width = table->viewport()->width();
-    for (int i = 0; i < table->count(); ++i) {
-        QListWidgetItem* item = table->item(i);
-        QWidget* cell = table->itemWidget(item);
-        if (!cell)
-            continue;
-        const int needed = cell->hasHeightForWidth() && width > 0 ? cell->heightForWidth(width)
-                                                                  : cell->sizeHint().height();
-        const QSize hint(0, qMax(100, needed));
-        if (item->sizeHint() != hint)
-            item->setSizeHint(hint);
-    }
-}
-
-bool AddressesVC::eventFilter(QObject* watched, QEvent* event)
-{
-    if (table && watched == table->viewport() && event->type() == QEvent::Resize)
-        fitRowHeights();
-    return ViewControllerWithTitle::eventFilter(watched, event);
+    ListRowHeights::fit(table, 100);
 }
 
 AddressTableViewCell* AddressesVC::cellAt(int row) const

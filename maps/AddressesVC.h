@@ -40,11 +40,9 @@ public:
 
 protected:
     void viewDidLoad() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void reloadRows();
-    void fitRowHeights();
     int rowOf(AddressTableViewCell* cell) const;
     void openEditor(const std::optional<AddressModel>& address);
 
