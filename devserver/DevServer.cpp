@@ -1,5 +1,7 @@
 #include "devserver/DevServer.h"
 
+#include "devserver/DevPlannerService.h"
+
 #include "devserver/DevApi.h"
 #include "devserver/DevCaptainRoad.h"
 #include "devserver/DevFiles.h"
@@ -166,6 +168,7 @@ void DevServer::reset()
     ridesRoad->reset();
     prebookRoad->reset();
     captainRoadInstance->setOfferDelayMs(0);
+    services().planner().reset();
 }
 
 DevHub& DevServer::hub()

@@ -178,7 +178,7 @@ void DevState::seed()
     usedChargingCards.clear();
     carPhotos.clear();
     carPhotoCounter = 0;
-    trips.reset();
+    trips.reset(today());
     DevPrebook::startTomorrow(trips, 3, QDateTime::currentDateTimeUtc());
     DevCarpoolSearch::seedTomorrow(trips);
     waitingTrips.clear();
@@ -612,6 +612,23 @@ void DevState::loadStateFile()
     tokenCounter = qMax(tokenCounter, root.value("tokenCounter").toInt());
 }
 
+QDate DevState::today() const
+{
+    if (pinnedToday.isValid())
+        return pinnedToday;
+    const QDate configured
+        = QDate::fromString(qEnvironmentVariable("TAVRO_DEVSERVER_TODAY"), Qt::ISODate);
+    return configured.isValid() ? configured : QDateTime::currentDateTimeUtc().date();
+}
+
+void DevState::setToday(const QDate& day)
+{
+    pinnedToday = day;
+    trips.reset(today());
+    DevPrebook::startTomorrow(trips, 3, QDateTime::currentDateTimeUtc());
+    DevCarpoolSearch::seedTomorrow(trips);
+}
+
 void DevState::saveStateFile() const
 {
     if (stateFile.isEmpty())
@@ -636,6 +653,8 @@ void DevState::saveStateFile() const
     QSaveFile file(stateFile);
     if (!file.open(QIODevice::WriteOnly))
         return;
+    // It holds bearer tokens: the owner's only, whatever an older file allowed.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.write(QJsonDocument(root).toJson());
     file.commit();
 }

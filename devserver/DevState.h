@@ -41,6 +41,13 @@ public:
     // Back to the sample users and no tokens.
     void reset();
 
+    // The server's "today", which the sample trips are dated from: the day pinned by
+    // setToday, else the one in TAVRO_DEVSERVER_TODAY (yyyy-MM-dd), else the current
+    // UTC date. Tests pin it so that lists and pictures stay the same from day to day.
+    QDate today() const;
+    // Pins today and dates the sample trips from it again (as reset() does for them).
+    void setToday(const QDate& day);
+
     void addUser(const DevUser& user);
     std::optional<DevUser> user(int id) const;
     std::optional<DevUser> userByPhone(const QString& phone) const;
@@ -201,6 +208,7 @@ private:
     QList<DevUser> users;
     QList<int> registered; // ids of accounts made through "Users/Register"
     QString stateFile;
+    QDate pinnedToday;
     std::function<void(const QByteArray&)> noteSink;
     QHash<QString, int> tokens; // access token -> user id
     QHash<int, QList<QString>> devices;
