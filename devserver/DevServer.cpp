@@ -273,6 +273,7 @@ void DevServer::route(const DevRequest& request, const Responder& respond)
 {
     if (request.path.startsWith(apiPrefix)) {
         respond(api->answer(request, request.path.mid(apiPrefix.size())));
+        state().keepRunningRides();
     } else if (hubInstance.handleHttp(request, respond)) {
         return;
     } else if (request.path.startsWith(servicesPrefix)) {

@@ -610,6 +610,18 @@ void DevState::loadStateFile()
             tokens.insert(it.key(), it.value().toInt());
     }
     tokenCounter = qMax(tokenCounter, root.value("tokenCounter").toInt());
+    // A captain's ride goes on where it was when the server stopped.
+    for (const QJsonValue& entry : root.value("runningRides").toArray()) {
+        const int captain = entry.toObject().value("captain").toInt();
+        const QJsonObject trip = entry.toObject().value("trip").toObject();
+        const qint64 tripId = trip.value(QStringLiteral("TripId")).toInteger();
+        if (!user(captain) || tripId <= 0 || trips.trip(tripId))
+            continue;
+        trips.put(trip);
+        captains.acceptedTrips.insert(captain, tripId);
+        captains.noteTripId(tripId);
+    }
+    savedRides = runningRides();
 }
 
 QDate DevState::today() const
@@ -629,10 +641,30 @@ void DevState::setToday(const QDate& day)
     DevCarpoolSearch::seedTomorrow(trips);
 }
 
-void DevState::saveStateFile() const
+// Each captain's accepted instant trip while it is pending or started, with its record.
+QJsonArray DevState::runningRides() const
+{
+    QJsonArray rides;
+    for (auto it = captains.acceptedTrips.begin(); it != captains.acceptedTrips.end(); ++it) {
+        const std::optional<QJsonObject> trip = trips.trip(it.value());
+        const qint64 status = trip ? trip->value(QStringLiteral("TripStatusId")).toInteger() : 0;
+        if (status == 1 || status == 2)
+            rides.append(QJsonObject { { "captain", it.key() }, { "trip", *trip } });
+    }
+    return rides;
+}
+
+void DevState::keepRunningRides()
+{
+    if (!stateFile.isEmpty() && runningRides() != savedRides)
+        saveStateFile();
+}
+
+void DevState::saveStateFile()
 {
     if (stateFile.isEmpty())
         return;
+    savedRides = runningRides();
     QJsonArray accounts;
     for (const int id : registered) {
         if (const std::optional<DevUser> known = user(id)) {
@@ -649,6 +681,7 @@ void DevState::saveStateFile() const
         { "accounts", accounts },
         { "tokens", saved },
         { "tokenCounter", tokenCounter },
+        { "runningRides", savedRides },
     };
     QSaveFile file(stateFile);
     if (!file.open(QIODevice::WriteOnly))

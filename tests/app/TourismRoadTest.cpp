@@ -134,9 +134,10 @@ struct TourismRoadTest : AppDelegateFixture {
         QWidget* top = window();
         QList<QWidget*> candidates { top };
         candidates += top->findChildren<QWidget*>();
-        // A button before a title that reads the same.
-        std::stable_partition(candidates.begin(), candidates.end(),
-            [](QWidget* w) { return qobject_cast<QAbstractButton*>(w) != nullptr; });
+        // A control (a button, a field showing its hint) before a title that reads the same.
+        std::stable_partition(candidates.begin(), candidates.end(), [](QWidget* w) {
+            return qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w);
+        });
         QWidget* covered = nullptr;
         for (QWidget* widget : candidates) {
             if (UserTaps::findByText(widget, text) != widget)
@@ -362,7 +363,17 @@ TEST_F(TourismRoadTest, TheGuideApplicationTakesArabicDigitsAndMakesSaraAGuide)
     ASSERT_TRUE(scroll);
     // The finger scrolls the form until the control showing text is in sight, then taps it.
     const auto tapInForm = [&](const QString& text) {
-        if (QWidget* shown = UserTaps::findByText(form, text))
+        // A field's hint may read as its title above it: the finger goes for the field.
+        QWidget* shown = nullptr;
+        for (QLineEdit* field : form->findChildren<QLineEdit*>()) {
+            if (UserTaps::findByText(field, text) == field) {
+                shown = field;
+                break;
+            }
+        }
+        if (!shown)
+            shown = UserTaps::findByText(form, text);
+        if (shown)
             scroll->ensureWidgetVisible(shown, 0, 60);
         QCoreApplication::processEvents();
         return tap(text);
