@@ -114,7 +114,7 @@ bool scrollAndTap(QWidget* root, const QString& text)
             break;
         }
     }
-    QTest::qWait(20);
+    waitFor([control] { return !control->visibleRegion().isEmpty(); }, 1000);
     return UserTaps::tap(control);
 }
 
@@ -209,9 +209,9 @@ struct PassengerRideRoadTest : AppDelegateFixture {
     {
         for (int done = 0; done < ms; done += 5000) {
             clock.advance(std::min(5000, ms - done));
-            spin(30);
+            EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
         }
-        spin(100);
+        EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
     }
 
     void launchHome()

@@ -260,7 +260,7 @@ TEST_F(AddCarTest, ThePresenterFollowsTheBrandAndReportsFailuresOnce)
     AddCarPresenter fresh(&other);
     ASSERT_TRUE(waitFor(
         [&] { return server.requestsTo(QStringLiteral("/api/getCarMetaData")).size() == 3; }));
-    QTest::qWait(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(fresh.carBrands.isEmpty());
     EXPECT_TRUE(other.errors.isEmpty());
 }
@@ -381,7 +381,7 @@ TEST_F(AddCarTest, PhotosUploadAsLinedPngAndADeletedPhotoCountsAsMissing)
     ASSERT_TRUE(waitFor([&] { return uploads().size() == 3; }));
     form->carPaperView->deleteButton()->click();
     form->carInsuranceView->deleteButton()->click();
-    QTest::qWait(400);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_FALSE(form->presenter->requestParams.carPaperlId);
     EXPECT_FALSE(form->presenter->requestParams.carInsuranceId);
 }
@@ -389,7 +389,7 @@ TEST_F(AddCarTest, PhotosUploadAsLinedPngAndADeletedPhotoCountsAsMissing)
 TEST_F(AddCarTest, TheTermsNoticeShowsAtEachAppearanceOnlyWithTerms)
 {
     AddCarViewController* form = openForm();
-    QTest::qWait(30);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_FALSE(form->presentedViewController());
     nav->popViewController(false);
 
@@ -407,7 +407,7 @@ TEST_F(AddCarTest, TheTermsNoticeShowsAtEachAppearanceOnlyWithTerms)
     // A picker closing is no appearance.
     form->textFieldShouldBeginEditing(form->carSeatsTextField);
     form->dismiss(false);
-    QTest::qWait(30);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_FALSE(form->presentedViewController());
     // Back from a pushed screen is one.
     nav->pushViewController(new ViewController, false);

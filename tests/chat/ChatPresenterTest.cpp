@@ -67,16 +67,12 @@ struct ChatPresenterTest : ChatTest {
         view->calls.clear();
         server.clearRequests();
     }
-    bool settle()
-    {
-        spin(20);
-        return true;
-    }
+    bool settle() { return server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies); }
     void tick()
     {
         clock.advance(ChatPresenter::pollInterval);
         waitFor([&] { return !presenter->isLoadingMore(); });
-        spin(20);
+        EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
     }
     QStringList sent() const
     {
@@ -134,7 +130,7 @@ TEST_F(ChatPresenterTest, NoTickWhileFetchRunsNoneAfterPresenterGone)
     presenter->loadFirstMessages();
     clock.advance(ChatPresenter::pollInterval);
     ASSERT_TRUE(waitFor([&] { return !presenter->isLoadingMore(); }));
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(server.requests().size(), 1);
     // An older page is not started while a poll runs.
     server.scriptNext("getLastMessages", { 200, list({}), {}, 300 });
@@ -145,7 +141,7 @@ TEST_F(ChatPresenterTest, NoTickWhileFetchRunsNoneAfterPresenterGone)
 
     presenter.reset();
     clock.advance(ChatPresenter::pollInterval * 3);
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(server.requests().size(), 2);
 }
 
@@ -160,7 +156,7 @@ TEST_F(ChatPresenterTest, PartnerWithoutIdsNeverRequests)
         open(with);
         presenter->loadFirstMessages();
         clock.advance(ChatPresenter::pollInterval * 2);
-        spin(50);
+        ASSERT_TRUE(server.waitIdle());
         EXPECT_TRUE(presenter->isLoadingMore());
     }
     EXPECT_TRUE(server.requests().isEmpty());
@@ -242,7 +238,7 @@ TEST_F(ChatPresenterTest, OlderPagesAppendAndStopWhenEmpty)
     EXPECT_TRUE(presenter->noMessagesToLoad());
     server.clearRequests();
     presenter->loadMoreMessages();
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(server.requests().isEmpty());
     EXPECT_EQ(sent(), QStringList());
 }

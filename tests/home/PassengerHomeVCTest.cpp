@@ -91,7 +91,7 @@ struct PassengerHomeVCTest : AppDelegateFixture {
             return server.requestsTo(QStringLiteral("/api/GetAllAdvertisments")).size() == 1
                 && server.requestsTo(QStringLiteral("/api/GetMyOfferTrip")).size() == 1;
         }));
-        spin(50);
+        EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
         return home;
     }
     static void turn()
@@ -217,7 +217,7 @@ TEST_F(PassengerHomeVCTest, ParcelConfirmationSendsTheRequestOnConfirm)
     EXPECT_EQ(alert->actions().at(0).style(), AlertAction::Style::Default);
     EXPECT_EQ(alert->actions().at(1).title(), L("Cancel"));
     EXPECT_EQ(alert->actions().at(1).style(), AlertAction::Style::Destructive);
-    spin(20);
+    drainEvents();
     ASSERT_TRUE(alert->buttonForAction(0));
     QTest::mouseClick(alert->buttonForAction(0), Qt::LeftButton);
     EXPECT_TRUE(waitFor([&] {
@@ -235,7 +235,7 @@ TEST_F(PassengerHomeVCTest, RunningRideReplacesTheHomeByTheLiveRideMap)
     ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 2; }));
     EXPECT_TRUE(qobject_cast<PassengerHomeVC*>(nav->viewControllers().first()));
     EXPECT_TRUE(nav->topViewController()->hidesBottomBarWhenPushed());
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/GetMyOfferTrip")).isEmpty());
 }
 

@@ -87,11 +87,7 @@ struct ProfileTest : AppDelegateFixture {
         const QString path = QStringLiteral("/api/") + route;
         const bool arrived
             = QTest::qWaitFor([&] { return server.requestsTo(path).size() >= count; }, 5000);
-        for (int i = 0; i < 20; ++i) {
-            QTest::qWait(5);
-            QCoreApplication::processEvents();
-        }
-        return arrived;
+        return server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies) && arrived;
     }
     int requestCount(const QString& route) const
     {
