@@ -392,6 +392,7 @@ void AppDelegate::applicationDidEnterBackground()
     }
     backgroundTaskTimer = new QTimer(this);
     backgroundTaskTimer->setInterval(backgroundTickMs);
+    backgroundTaskTimer->setTimerType(Qt::PreciseTimer);
     connect(backgroundTaskTimer, &QTimer::timeout, this, &AppDelegate::startTracking);
     backgroundTaskTimer->start();
 }

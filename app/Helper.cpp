@@ -395,6 +395,27 @@ void Helper::openWhatsAppNumber(const QString& number, ViewController* presentin
         showAlert(presenting, L(QStringLiteral("Alert")), L(QStringLiteral("install_whatsapp")));
 }
 
+std::optional<QUrl> Helper::phoneURL(const QString& number)
+{
+    QString compact;
+    for (const QChar c : number) {
+        // Blanks and the visual separators a written number carries.
+        if (c.isSpace() || c == u'-' || c == u'(' || c == u')' || c == u'.')
+            continue;
+        if (!((c >= u'0' && c <= u'9') || (c == u'+' && compact.isEmpty())))
+            return std::nullopt;
+        compact.append(c);
+    }
+    if (compact.isEmpty() || compact == u"+")
+        return std::nullopt;
+    // "tel:" and the number as the path: with "tel://" QUrl reads the digits as a host
+    // and rewrites them as an IPv4 address.
+    QUrl url;
+    url.setScheme(QStringLiteral("tel"));
+    url.setPath(compact);
+    return url;
+}
+
 void Helper::callPhone(const QString& number, ViewController* presenting)
 {
     const bool canCall = collaborators().cellularCheck ? collaborators().cellularCheck() : true;
@@ -405,20 +426,8 @@ void Helper::callPhone(const QString& number, ViewController* presenting)
                 { AlertAction(L(QStringLiteral("OK")), AlertAction::Style::Destructive) });
         return;
     }
-    QString compact = number;
-    compact.remove(u' ');
-    // "tel:" and the number as the path: with "tel://" QUrl reads the digits as a host
-    // and rewrites them as an IPv4 address.
-    QUrl url;
-    url.setScheme(QStringLiteral("tel"));
-    url.setPath(compact);
-    bool digitsOnly = !compact.isEmpty();
-    for (qsizetype i = 0; i < compact.size(); ++i) {
-        const QChar c = compact.at(i);
-        if (!((c >= u'0' && c <= u'9') || (c == u'+' && i == 0)))
-            digitsOnly = false;
-    }
-    if (digitsOnly && UrlOpener::canOpen(url) && UrlOpener::open(url))
+    if (const std::optional<QUrl> url = phoneURL(number);
+        url && UrlOpener::canOpen(*url) && UrlOpener::open(*url))
         return;
     if (presenting)
         presentAlert(presenting, L(QStringLiteral("Alert")),
@@ -547,8 +556,8 @@ void Helper::openRouteInMaps(
     const QUrl google(QStringLiteral("comgooglemaps://?saddr=") + coordinate(startLatitude) + u','
         + coordinate(startLongitude) + QStringLiteral("&daddr=") + coordinate(endLatitude) + u','
         + coordinate(endLongitude) + QStringLiteral("&directionsmode=driving"));
-    if (UrlOpener::canOpen(google)) {
-        UrlOpener::open(google);
+    if (UrlOpener::canOpenApp(google)) {
+        UrlOpener::openApp(google);
         return;
     }
     QUrl url(QStringLiteral("https://maps.apple.com/"));

@@ -123,6 +123,9 @@ public:
     static void openWhatsApp(const QString& text, ViewController* presenting);
     static void openWhatsAppNumber(const QString& number, ViewController* presenting);
     static void callPhone(const QString& number, ViewController* presenting);
+    // The dialling address of a written number ("tel:" and its digits); none when it
+    // holds anything but digits, a leading "+", blanks and visual separators.
+    static std::optional<QUrl> phoneURL(const QString& number);
     static void sendMail(const QString& address);
     static void openURLString(const QString& text);
     static void openAppSettings();

@@ -271,7 +271,16 @@ void SplashViewController::fetchMetaData()
                     AppConstants::shared().appMetaData = *meta;
                     self->checkForceUpdate();
                 },
-                failure);
+                [self, failure, body = reply.body, ok = reply.status == 200](
+                    const CustomAPIError& error) {
+                    // A 200 that does not decode is explained as one without a record.
+                    if (ok && self) {
+                        self->showMetaDataFailure(replyMessage(body).value_or(
+                            CustomAPIError(CustomAPIError::internalServerError).message()));
+                        return;
+                    }
+                    failure(error);
+                });
         });
 }
 

@@ -7,6 +7,7 @@
 #include "platform/uikit/Application.h"
 #include "ui/Accessibility.h"
 #include "ui/AppStyle.h"
+#include "ui/HomeDrawnMark.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,6 +18,9 @@ int main(int argc, char** argv)
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    // The web engine, loaded later with the planner's plugin, needs shared GL contexts
+    // from the start.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tavro"));
     QApplication::setApplicationName(QStringLiteral("Tavro"));
@@ -43,6 +47,16 @@ int main(int argc, char** argv)
             static_cast<long long>(sinceStart.elapsed()));
         std::fflush(stdout);
         if (exitAfterFirstFrame)
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    });
+
+    // The same for the signed-in home with its content; --exit-after-home-drawn ends there.
+    const bool exitAfterHome = arguments.contains(QStringLiteral("--exit-after-home-drawn"));
+    HomeDrawnMark::setHandler([&sinceStart, exitAfterHome](const QString& whose) {
+        std::printf("tavro: home drawn after %lld ms (%s)\n",
+            static_cast<long long>(sinceStart.elapsed()), qPrintable(whose));
+        std::fflush(stdout);
+        if (exitAfterHome)
             QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     });
 

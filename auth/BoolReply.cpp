@@ -19,6 +19,13 @@ QString metasMessage(const QByteArray& body)
 void BoolReply::handle(const HttpResponse& reply, const std::function<void()>& success,
     const std::function<void(const QString& message)>& failure)
 {
+    // Other routes answer here with a code record where a flag is read: a record is a
+    // yes (read as a flag it would not decode).
+    if (reply.status == 200
+        && QJsonDocument::fromJson(reply.body).object().value(QStringLiteral("model")).isObject()) {
+        success();
+        return;
+    }
     handleEnvelopeResult<bool>(
         reply,
         [&failure](ErrorType kind, const std::optional<QString>& message) {
@@ -32,7 +39,7 @@ void BoolReply::handle(const HttpResponse& reply, const std::function<void()>& s
             failure(shown.message());
         },
         [&](const AnyModel& model) {
-            // Other routes answer here with a code record: only a plain false says no.
+            // Only a plain false says no.
             if (model.holds<bool>() && model.as<bool>() == std::optional<bool>(false)) {
                 const QString message = metasMessage(reply.body);
                 failure(message.isEmpty() ? ErrorType(ErrorType::internalServerError).message()

@@ -1,9 +1,12 @@
 #include "BackgroundDevServer.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevState.h"
 
 #include <QEventLoop>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSemaphore>
 
 BackgroundDevServer::BackgroundDevServer()
@@ -12,6 +15,7 @@ BackgroundDevServer::BackgroundDevServer()
     thread.reset(QThread::create([this, &started] {
         DevServer server;
         port = server.start() ? server.port() : 0;
+        live = &server;
         started.release();
         if (port == 0)
             return;
@@ -26,6 +30,36 @@ BackgroundDevServer::~BackgroundDevServer()
 {
     thread->quit();
     thread->wait();
+}
+
+QString BackgroundDevServer::issueToken(int userId) const
+{
+    QString token;
+    if (!live)
+        return token;
+    QMetaObject::invokeMethod(
+        live,
+        [this, userId, &token] {
+            token = static_cast<DevServer*>(live)->state().issueToken(userId);
+        },
+        Qt::BlockingQueuedConnection);
+    return token;
+}
+
+QByteArray BackgroundDevServer::userJson(int userId) const
+{
+    QByteArray json;
+    if (!live)
+        return json;
+    QMetaObject::invokeMethod(
+        live,
+        [this, userId, &json] {
+            QJsonObject user = static_cast<DevServer*>(live)->state().userJson(userId);
+            user.remove(QStringLiteral("Token"));
+            json = QJsonDocument(user).toJson(QJsonDocument::Compact);
+        },
+        Qt::BlockingQueuedConnection);
+    return json;
 }
 
 QString BackgroundDevServer::origin() const

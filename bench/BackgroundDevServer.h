@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QThread>
 #include <memory>
@@ -14,8 +15,13 @@ public:
     QString origin() const;
     // An INI file like config/local.ini pointing the app at this server.
     QString writeConfig(const QString& folder) const;
+    // A bearer token for a sample user, issued on the server's thread.
+    QString issueToken(int userId) const;
+    // The sample user's record as the sign-in reply carries it.
+    QByteArray userJson(int userId) const;
 
 private:
     std::unique_ptr<QThread> thread;
+    QObject* live = nullptr; // the server, on its thread
     quint16 port = 0;
 };

@@ -1,5 +1,7 @@
 #include "ChildProcess.h"
 
+#include <cstdio>
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <csignal>
@@ -108,6 +110,9 @@ ChildProcess::Result ChildProcess::run(const QByteArray& program,
     ::close(fds[0]);
     if (open)
         ::kill(pid, SIGKILL); // it did not finish in time
+    // What the program said, when asked for, to see why a marker never came.
+    if (!result.sawMarker && qEnvironmentVariableIsSet("TAVRO_BENCH_SHOW_OUTPUT"))
+        std::fprintf(stderr, "%s\n", pending.right(4000).constData());
     int status = 0;
     rusage usage {};
     if (::wait4(pid, &status, 0, &usage) == pid)

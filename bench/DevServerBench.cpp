@@ -4,21 +4,7 @@
 #include "GoalReport.h"
 #include "devserver/DevServer.h"
 
-#include <QFile>
-#include <unistd.h>
-
 namespace {
-double residentMiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1
-        ? double(fields[1].toLongLong()) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0)
-        : 0;
-}
-
 QList<GoalRow> measureServer()
 {
     constexpr int total = 1'000'000;
@@ -46,9 +32,9 @@ QList<GoalRow> measureServer()
         request.body[0] = char('0' + i % 10); // a body of its own, as on the wire
         server.dispatch(request, respond);
         if (i + 1 == warm)
-            row.floor = residentMiB();
+            row.floor = GoalReport::residentMiB();
     }
-    row.ours = residentMiB();
+    row.ours = GoalReport::residentMiB();
     if (answered != total)
         row.failed = true;
     row.note = QStringLiteral("floor: the same server after %1 requests").arg(warm);

@@ -1,8 +1,10 @@
 #include "GoalReport.h"
 
+#include <QFile>
 #include <QMap>
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 QMap<QString, GoalReport::Measure>& registry()
@@ -37,6 +39,17 @@ int GoalReport::pairs(int fallback)
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("TAVRO_BENCH_PAIRS", &ok);
     return ok && n > 0 ? n : fallback;
+}
+
+double GoalReport::residentMiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1
+        ? double(fields[1].toLongLong()) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0)
+        : 0;
 }
 
 bool GoalReport::report(const QString& only)

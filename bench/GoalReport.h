@@ -33,4 +33,6 @@ public:
     static double median(QList<double> samples);
     // Sample count for the alternating pairs: TAVRO_BENCH_PAIRS, else fallback.
     static int pairs(int fallback);
+    // This process's resident memory now.
+    static double residentMiB();
 };

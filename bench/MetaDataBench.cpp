@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 #include <utility>
 #include <vector>
 
@@ -121,7 +122,49 @@ QList<GoalRow> measureDecode()
     return rows;
 }
 
+// The same road against simdjson's own parse of the bytes into its DOM, with no records
+// made: how much the decode adds on top of the parser it is built on.
+QList<GoalRow> measureAgainstSimdjson()
+{
+    const int pairs = GoalReport::pairs(30);
+    const QByteArray body = bodyOfSize(150'000);
+    GoalRow row {
+        QStringLiteral("metadata decode against simdjson, %1 KB body").arg(body.size() / 1024),
+        QStringLiteral("us"), 0, 0, 2.5
+    };
+    simdjson::dom::parser parser;
+    const simdjson::padded_string padded(body.constData(), size_t(body.size()));
+    if (!decodeAndStore(body) || parser.parse(padded).error() != simdjson::SUCCESS) {
+        row.failed = true;
+        row.note = QStringLiteral("the body did not decode");
+        return { row };
+    }
+    const int reps = qMax(1, int(2'000'000 / body.size()));
+    QList<double> ours, floor;
+    for (int i = 0; i < pairs; ++i) {
+        floor << nsOf(reps, [&] {
+            // The parser copies into its padded buffer, as the app's does.
+            auto doc = parser.parse(body.constData(), size_t(body.size()), true);
+            benchmark::DoNotOptimize(doc);
+        }) / 1000;
+        std::vector<std::optional<MetaDataModel>> kept;
+        kept.reserve(reps);
+        ours << nsOf(reps, [&] {
+            benchmark::DoNotOptimize(decodeAndStore(body));
+            kept.push_back(std::exchange(AppConstants::shared().appMetaData, std::nullopt));
+        }) / 1000;
+    }
+    AppConstants::shared().appMetaData.reset();
+    row.ours = GoalReport::median(ours);
+    row.floor = GoalReport::median(floor);
+    row.note
+        = QStringLiteral("floor: simdjson::dom::parser::parse, no records; medians of %1 pairs")
+              .arg(pairs);
+    return { row };
+}
+
 const int registered = GoalReport::add("2 decode", measureDecode);
+const int registeredSimdjson = GoalReport::add("2 decode simdjson", measureAgainstSimdjson);
 
 void MetaData_ParseJsonOnly(benchmark::State& state)
 {

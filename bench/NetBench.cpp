@@ -121,7 +121,7 @@ QList<GoalRow> measureRequests()
 {
     const Routes routes = routeTable();
     GoalRow row { QStringLiteral("request building, %1 routes").arg(routes.size()),
-        QStringLiteral("us"), 0, 0, 2.0 };
+        QStringLiteral("us"), 0, 0, 1.5 };
     const QList<HandMade> made = handMadeOf(routes);
     if (size_t(made.size()) != routes.size()) {
         row.failed = true;

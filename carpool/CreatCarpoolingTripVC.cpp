@@ -371,6 +371,16 @@ void CreatCarpoolingTripVC::wasCancelled(PlaceAutocompleteViewController*)
     dismiss(true);
 }
 
+void CreatCarpoolingTripVC::didRequestAutocompletePredictions(PlaceAutocompleteViewController*)
+{
+    networkActivity = true;
+}
+
+void CreatCarpoolingTripVC::didUpdateAutocompletePredictions(PlaceAutocompleteViewController*)
+{
+    networkActivity = false;
+}
+
 void CreatCarpoolingTripVC::setPlace(const PlaceDetails& place)
 {
     // A place sent without its position moves no point.

@@ -105,6 +105,10 @@ public:
     void didFailAutocompleteWithError(
         PlaceAutocompleteViewController* screen, const QString& error) override;
     void wasCancelled(PlaceAutocompleteViewController* screen) override;
+    // The network activity indicator: on while predictions are asked for.
+    void didRequestAutocompletePredictions(PlaceAutocompleteViewController* screen) override;
+    void didUpdateAutocompletePredictions(PlaceAutocompleteViewController* screen) override;
+    bool isNetworkActivityShown() const { return networkActivity; }
     void didChooseDate(const QDateTime& date) override;
     void didChooseTime(const QDateTime& time) override;
 
@@ -113,6 +117,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool networkActivity = false;
     void buildForm();
     void openCarPicker();
     void openSeatPicker();

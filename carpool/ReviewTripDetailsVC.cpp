@@ -1,5 +1,6 @@
 #include "carpool/ReviewTripDetailsVC.h"
 
+#include "platform/uikit/ImageAssets.h"
 #include "platform/uikit/NavigationController.h"
 #include "trips/ReviewTripDetailsPresenter.h"
 #include "trips/TripBillView.h"
@@ -8,6 +9,7 @@
 #include "trips/core/TripDate.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/ImageCache.h"
 #include "ui/Localization.h"
 #include "ui/NumberText.h"
 
@@ -15,12 +17,29 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
 bool rightToLeft()
 {
     return QGuiApplication::layoutDirection() == Qt::RightToLeft;
+}
+
+// The car category's picture in a card's car image, the "car" asset until it has come.
+void showCarCategoryImage(QLabel* imageView, const std::optional<TripCar>& car)
+{
+    const QSize size = imageView->size().isEmpty() ? QSize(56, 40) : imageView->size();
+    imageView->setPixmap(ImageAssets::pixmap(QStringLiteral("car"), { 40, 40 }));
+    const QUrl address(car ? car->carCategoryImage.value_or(QString()) : QString());
+    if (!address.isValid() || address.scheme().isEmpty())
+        return;
+    QPointer<QLabel> view(imageView);
+    ImageCache::shared().load(address, imageView, [view, size](const std::optional<QImage>& image) {
+        if (view && image && !image->isNull())
+            view->setPixmap(QPixmap::fromImage(
+                image->scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    });
 }
 } // namespace
 
@@ -93,6 +112,7 @@ void ReviewTripDetailsVC::configureTripInfo()
     tripInfoView->dropOffCaptionLabel->setText(tripDetails.toCaption.value_or(QString()));
     tripInfoView->pickupCaptionLabel->setText(tripDetails.fromCaption.value_or(QString()));
     tripInfoView->setStatus(QString(), QString());
+    showCarCategoryImage(tripInfoView->carImageView, car);
     const double cost = tripDetails.tripCostCalculatorResponse
         ? tripDetails.tripCostCalculatorResponse->realCost.value_or(0)
         : 0;
@@ -113,6 +133,7 @@ void ReviewTripDetailsVC::configureCarView()
             ? (rightToLeft() ? car->carCategoryNameLT : car->carCategoryNameEN).value_or(QString())
             : QString());
     tripCarView->carTypeAndPlateNumberLabel->setText(car ? car->carDescription() : QString());
+    showCarCategoryImage(tripCarView->carImageView, car);
 }
 
 void ReviewTripDetailsVC::createTrip()

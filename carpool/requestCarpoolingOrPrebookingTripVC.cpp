@@ -21,7 +21,9 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -81,7 +83,22 @@ void requestCarpoolingOrPrebookingTripVC::viewDidLoad()
         = locationField(QStringLiteral("pickup_point"), QStringLiteral("source_location"));
     destinationLocationTextField
         = locationField(QStringLiteral("pickoff_point"), QStringLiteral("destination_location"));
-    fields->addWidget(sourceLocationTextField);
+    currentLocationButton = new QPushButton;
+    currentLocationButton->setIcon(ImageAssets::icon(QStringLiteral("source")));
+    currentLocationButton->setIconSize(QSize(22, 22));
+    currentLocationButton->setFixedSize(46, 46);
+    currentLocationButton->setCursor(Qt::PointingHandCursor);
+    currentLocationButton->setAccessibleName(L(QStringLiteral("current_location")));
+    currentLocationButton->setToolTip(L(QStringLiteral("current_location")));
+    currentLocationButton->setStyleSheet(
+        QStringLiteral("QPushButton { background: white; border: 1px solid #E2E8F0; "
+                       "border-radius: 10px; }"));
+    connect(currentLocationButton, &QPushButton::clicked, this, [this] { getCurrentLocation(); });
+    auto* pickupRow = new QHBoxLayout;
+    pickupRow->setSpacing(8);
+    pickupRow->addWidget(sourceLocationTextField, 1);
+    pickupRow->addWidget(currentLocationButton);
+    fields->addLayout(pickupRow);
     fields->addWidget(destinationLocationTextField);
     for (QLineEdit* field : { sourceLocationTextField.data(), destinationLocationTextField.data() })
         field->installEventFilter(this);
@@ -229,6 +246,18 @@ void requestCarpoolingOrPrebookingTripVC::didFailAutocompleteWithError(
 void requestCarpoolingOrPrebookingTripVC::wasCancelled(PlaceAutocompleteViewController*)
 {
     dismiss(true);
+}
+
+void requestCarpoolingOrPrebookingTripVC::didRequestAutocompletePredictions(
+    PlaceAutocompleteViewController*)
+{
+    networkActivity = true;
+}
+
+void requestCarpoolingOrPrebookingTripVC::didUpdateAutocompletePredictions(
+    PlaceAutocompleteViewController*)
+{
+    networkActivity = false;
 }
 
 void requestCarpoolingOrPrebookingTripVC::showEditedPoint()

@@ -17,6 +17,7 @@ class Legs;
 class MapView;
 class Marker;
 class QLineEdit;
+class QPushButton;
 
 // The first step of a passenger's search for a shared or prebooked trip: pickup and
 // destination on the map, the route between them, then the date and time step with
@@ -38,6 +39,8 @@ public:
     QPointer<MapView> mapView;
     QPointer<QLineEdit> sourceLocationTextField;
     QPointer<QLineEdit> destinationLocationTextField;
+    // The pickup at the device's position, as on the ride request screen.
+    QPointer<QPushButton> currentLocationButton;
     QPointer<Marker> sourceMarker;
     QPointer<Marker> destinationMarker;
     // The route line (a map line; see RouteLine).
@@ -73,6 +76,10 @@ public:
     void didFailAutocompleteWithError(
         PlaceAutocompleteViewController* screen, const QString& error) override;
     void wasCancelled(PlaceAutocompleteViewController* screen) override;
+    // The network activity indicator: on while predictions are asked for.
+    void didRequestAutocompletePredictions(PlaceAutocompleteViewController* screen) override;
+    void didUpdateAutocompletePredictions(PlaceAutocompleteViewController* screen) override;
+    bool isNetworkActivityShown() const { return networkActivity; }
 
 protected:
     void viewDidLoad() override;
@@ -82,6 +89,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool networkActivity = false;
     void openChooser(LocationType type);
     void showEditedPoint();
     void setNextEnabled(bool enabled);

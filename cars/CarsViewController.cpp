@@ -67,7 +67,7 @@ void CarsViewController::refreshTransactions()
 {
     presenter->getAllCars();
     if (RefreshControl* refresh = RefreshControl::of(tableView))
-        refresh->endRefreshing(3000);
+        refresh->endRefreshingAfterPause();
 }
 
 CarsTableViewCell* CarsViewController::cellAt(int row) const

@@ -1,6 +1,7 @@
 #include "cars/PickCarPopupVC.h"
 
 #include "app/Coordinator.h"
+#include "app/Screens.h"
 #include "cars/CarCategoryTableViewCell.h"
 #include "cars/core/PickCarPopupPresenter.h"
 #include "cars/core/PickCarPopupVCDelegate.h"
@@ -230,6 +231,21 @@ void PickCarPopupVC::didConfirmTrip(const std::shared_ptr<PreboookingRequestMode
 {
     if (auto* d = dynamic_cast<PickCarPopupVCDelegate*>(delegate.data()))
         d->didConfirmTrip(model);
+}
+
+void PickCarPopupVC::showChooseTripType(const PrebookingAndCarboolingTripsModel& response,
+    const std::shared_ptr<PreboookingRequestModel>& model)
+{
+    // A reply that comes back after the picker has gone opens nothing.
+    if (!isVisible() || presentedViewController() || !Screens::carpool.chooseTripType)
+        return;
+    ViewController* choice = Screens::carpool.chooseTripType(response, model);
+    if (!choice)
+        return;
+    choice->setModalTransitionStyle(ModalTransitionStyle::CoverVertical);
+    choice->setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
+    // The picker stays underneath.
+    present(choice, true);
 }
 
 void PickCarPopupVC::didChoosePaymentType(

@@ -49,6 +49,8 @@ public:
     void showErrorWithMessage(const QString& message) override;
     void didLoadCategories(int count) override;
     void didConfirmTrip(const std::shared_ptr<PreboookingRequestModel>& model) override;
+    void showChooseTripType(const PrebookingAndCarboolingTripsModel& response,
+        const std::shared_ptr<PreboookingRequestModel>& model) override;
 
     // ChooseTripPaymentVCDelegate
     void didChoosePaymentType(

@@ -68,8 +68,12 @@ void MessagesTableView::place(int row, SendingMessageTableViewCell* cell)
 
 void MessagesTableView::reloadData()
 {
-    for (SendingMessageTableViewCell* cell : std::as_const(cells))
+    // The layout's item of a row is the layout's to free, not the cell's.
+    for (SendingMessageTableViewCell* cell : std::as_const(cells)) {
+        if (const int index = column->indexOf(cell); index >= 0)
+            delete column->takeAt(index);
         delete cell;
+    }
     cells.clear();
     shown.clear();
     const int count = numberOfRows ? numberOfRows() : 0;
@@ -116,7 +120,7 @@ void MessagesTableView::replaceRow(int row)
         SendingMessageTableViewCell* old = cells[row];
         const bool wasShown = shown.remove(old);
         SendingMessageTableViewCell* cell = cellForRow(row);
-        column->replaceWidget(old, cell);
+        delete column->replaceWidget(old, cell); // the old row's layout item
         cells[row] = cell;
         delete old;
         cell->show();

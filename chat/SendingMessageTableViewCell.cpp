@@ -1,5 +1,6 @@
 #include "chat/SendingMessageTableViewCell.h"
 
+#include "app/Helper.h"
 #include "app/ThemeManager.h"
 #include "app/core/UrlOpener.h"
 #include "chat/PlayVoiceView.h"
@@ -418,11 +419,8 @@ QMenu* SendingMessageTableViewCell::phoneMenu(const QString& number, QWidget* pa
 
 void SendingMessageTableViewCell::callNumber(const QString& number)
 {
-    QString digits = number;
-    digits.remove(QLatin1Char(' '));
-    const QUrl url(QStringLiteral("tel://") + digits, QUrl::StrictMode);
-    if (url.isValid() && UrlOpener::canOpen(url))
-        UrlOpener::open(url);
+    if (const std::optional<QUrl> url = Helper::phoneURL(number); url && UrlOpener::canOpen(*url))
+        UrlOpener::open(*url);
 }
 
 bool SendingMessageTableViewCell::eventFilter(QObject* watched, QEvent* event)

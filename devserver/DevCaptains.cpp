@@ -1,5 +1,7 @@
 #include "devserver/DevCaptains.h"
 
+#include <algorithm>
+
 #include "devserver/DevGeography.h"
 
 #include <cmath>
@@ -153,4 +155,9 @@ QList<QJsonObject> DevCaptains::offersNear(double latitude, double longitude, do
 qint64 DevCaptains::nextTripId()
 {
     return 7000 + ++tripCounter;
+}
+
+void DevCaptains::noteTripId(qint64 id)
+{
+    tripCounter = std::max(tripCounter, id - 7000);
 }

@@ -66,6 +66,8 @@ public:
     // Unexpired offers whose pickup lies within radiusKm of the point.
     QList<QJsonObject> offersNear(double latitude, double longitude, double radiusKm) const;
     qint64 nextTripId();
+    // A trip kept from an earlier run: later ids follow it.
+    void noteTripId(qint64 id);
 
 private:
     QList<Place> places;

@@ -30,10 +30,10 @@ DevReply notFound()
 DevReply DevFiles::answer(const QString& fixturesDir, const DevRequest& request)
 {
     const QString name = request.path.mid(prefix.size());
-    // One plain file name, or one in the tutorials or categories folder: no other folders,
-    // so no path can leave the files folder.
+    // One plain file name, or one in the tutorials, categories or tourism folder: no other
+    // folders, so no path can leave the files folder.
     static const QRegularExpression safe(
-        QStringLiteral("^((tutorials|categories)/)?[A-Za-z0-9_-]+\\.[A-Za-z0-9]+$"));
+        QStringLiteral("^((tutorials|categories|tourism)/)?[A-Za-z0-9_-]+\\.[A-Za-z0-9]+$"));
     if (request.method != "GET" || !safe.match(name).hasMatch())
         return notFound();
     QFile file(QDir(fixturesDir).filePath(QStringLiteral("files/") + name));

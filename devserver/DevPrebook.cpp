@@ -143,11 +143,13 @@ std::optional<QJsonObject> DevPrebook::defaultCar(const DevState& state, int use
         return QJsonObject { { "CarId", 81 }, { "CarTypeName", "Hyundai" },
             { "CarTypeNameLT", "هيونداي" }, { "CarModelName", "Sonata" },
             { "CarModelNameLT", "سوناتا" }, { "CarColorName", "Silver" },
-            { "CarColorNameLT", "فضي" }, { "CarPlateNumber", "KSA 8080" } };
+            { "CarColorNameLT", "فضي" }, { "CarPlateNumber", "KSA 8080" },
+            { "CarCategoryName", "Economy" }, { "CarCategoryNameLT", "اقتصادي" } };
     if (userId == 9)
         return QJsonObject { { "CarId", 91 }, { "CarTypeName", "Kia" }, { "CarTypeNameLT", "كيا" },
             { "CarModelName", "K5" }, { "CarModelNameLT", "كي 5" }, { "CarColorName", "Black" },
-            { "CarColorNameLT", "أسود" }, { "CarPlateNumber", "RUH 9191" } };
+            { "CarColorNameLT", "أسود" }, { "CarPlateNumber", "RUH 9191" },
+            { "CarCategoryName", "Economy" }, { "CarCategoryNameLT", "اقتصادي" } };
     if (userId == 2) {
         return QJsonObject { { "CarId", 12 }, { "CarTypeName", "Toyota" },
             { "CarTypeNameLT", "تويوتا" }, { "CarModelName", "Camry" },
@@ -208,13 +210,25 @@ DevReply DevPrebook::answerOffer(DevState& state, qint64 offerId, int userId, bo
         trip.insert("TripStatusName", "Pending");
         trip.insert("TripStatusNameLT", "قيد الانتظار");
         trip.insert("Driver", driverOf(state, captain));
+        // A car of the captain's own list is stored as trips carry it.
         if (const auto car = defaultCar(state, captain))
-            trip.insert("TripCar", *car);
+            trip.insert("TripCar", car->contains("CarCategory") ? DevTrips::tripCarOf(*car) : *car);
+        // From now on the trip costs what the accepted offer asks, on every screen.
+        QJsonObject cost = trip.value("TripCostCalculatorResponse").toObject();
+        cost.insert("RealCost", chosen.value("OfferCostWithCommission"));
+        cost.insert("ExpectedCost", chosen.value("OfferCostWithCommission"));
+        cost.insert("RealCostWithoutCommission", chosen.value("OfferCost"));
+        cost.insert("AppPercentageValue",
+            std::round((chosen.value("OfferCostWithCommission").toDouble()
+                           - chosen.value("OfferCost").toDouble())
+                * 100.0)
+                / 100.0);
+        trip.insert("TripCostCalculatorResponse", cost);
         QJsonArray reservations = trip.value("ReservationForDrivers").toArray();
         for (qsizetype i = 0; i < reservations.size(); ++i) {
             QJsonObject r = reservations[i].toObject();
             r.insert("StatusId", 2);
-            r.insert("TotalPrice", chosen.value("OfferCostWithCommission"));
+            r.insert("SeatsCost", chosen.value("OfferCostWithCommission"));
             reservations[i] = r;
         }
         trip.insert("ReservationForDrivers", reservations);

@@ -1,5 +1,7 @@
 #include "devserver/DevServer.h"
 
+#include "devserver/DevPlannerService.h"
+
 #include "devserver/DevApi.h"
 #include "devserver/DevCaptainRoad.h"
 #include "devserver/DevFiles.h"
@@ -169,6 +171,7 @@ void DevServer::reset()
     ridesRoad->reset();
     prebookRoad->reset();
     captainRoadInstance->setOfferDelayMs(0);
+    services().planner().reset();
 }
 
 DevHub& DevServer::hub()
@@ -302,6 +305,7 @@ void DevServer::route(const DevRequest& request, const Responder& respond)
 {
     if (request.path.startsWith(apiPrefix)) {
         respond(api->answer(request, request.path.mid(apiPrefix.size())));
+        state().keepRunningRides();
     } else if (hubInstance.handleHttp(request, respond)) {
         return;
     } else if (request.path.startsWith(servicesPrefix)) {

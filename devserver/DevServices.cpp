@@ -129,6 +129,7 @@ std::optional<DevReply> mapServiceReply(const QString& name, const QByteArray& r
 DevServices::DevServices(DevApi& fixtures, QObject* parent)
     : QObject(parent)
     , fixtures(fixtures)
+    , plannerService(std::make_unique<DevPlannerService>())
 {
 }
 
@@ -150,7 +151,7 @@ DevReply DevServices::answer(const DevRequest& request) const
         return DevReply {
             .status = 200, .body = "1", .headers = { { "Content-Type", "text/plain" } }
         };
-    if (std::optional<DevReply> planner = DevPlannerService::answer(request, name))
+    if (std::optional<DevReply> planner = plannerService->answer(request, name))
         return *planner;
     if (std::optional<DevReply> computed = mapServiceReply(name, request.query))
         return *computed;

@@ -7,8 +7,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <memory>
 
 class DevApi;
+class DevPlannerService;
 class QWebSocket;
 
 // Stand-ins for the outside services under "/__services/": directions, geocoding, places,
@@ -35,6 +37,9 @@ public:
         const QList<QString>& tokens, const QJsonObject& payload, const QJsonObject& alert = {});
     QList<QString> pushTokens() const;
 
+    // The AI planner's stand-in and its sessions.
+    DevPlannerService& planner() const { return *plannerService; }
+
 Q_SIGNALS:
     void pushClientRegistered(const QString& token);
 
@@ -45,6 +50,7 @@ private:
     };
 
     DevApi& fixtures;
+    std::unique_ptr<DevPlannerService> plannerService;
     QList<PushClient> pushClients;
     int pushCounter = 0;
 };

@@ -178,7 +178,7 @@ void DevState::seed()
     usedChargingCards.clear();
     carPhotos.clear();
     carPhotoCounter = 0;
-    trips.reset();
+    trips.reset(today());
     DevPrebook::startTomorrow(trips, 3, QDateTime::currentDateTimeUtc());
     DevCarpoolSearch::seedTomorrow(trips);
     waitingTrips.clear();
@@ -610,12 +610,61 @@ void DevState::loadStateFile()
             tokens.insert(it.key(), it.value().toInt());
     }
     tokenCounter = qMax(tokenCounter, root.value("tokenCounter").toInt());
+    // A captain's ride goes on where it was when the server stopped.
+    for (const QJsonValue& entry : root.value("runningRides").toArray()) {
+        const int captain = entry.toObject().value("captain").toInt();
+        const QJsonObject trip = entry.toObject().value("trip").toObject();
+        const qint64 tripId = trip.value(QStringLiteral("TripId")).toInteger();
+        if (!user(captain) || tripId <= 0 || trips.trip(tripId))
+            continue;
+        trips.put(trip);
+        captains.acceptedTrips.insert(captain, tripId);
+        captains.noteTripId(tripId);
+    }
+    savedRides = runningRides();
 }
 
-void DevState::saveStateFile() const
+QDate DevState::today() const
+{
+    if (pinnedToday.isValid())
+        return pinnedToday;
+    const QDate configured
+        = QDate::fromString(qEnvironmentVariable("TAVRO_DEVSERVER_TODAY"), Qt::ISODate);
+    return configured.isValid() ? configured : QDateTime::currentDateTimeUtc().date();
+}
+
+void DevState::setToday(const QDate& day)
+{
+    pinnedToday = day;
+    trips.reset(today());
+    DevPrebook::startTomorrow(trips, 3, QDateTime::currentDateTimeUtc());
+    DevCarpoolSearch::seedTomorrow(trips);
+}
+
+// Each captain's accepted instant trip while it is pending or started, with its record.
+QJsonArray DevState::runningRides() const
+{
+    QJsonArray rides;
+    for (auto it = captains.acceptedTrips.begin(); it != captains.acceptedTrips.end(); ++it) {
+        const std::optional<QJsonObject> trip = trips.trip(it.value());
+        const qint64 status = trip ? trip->value(QStringLiteral("TripStatusId")).toInteger() : 0;
+        if (status == 1 || status == 2)
+            rides.append(QJsonObject { { "captain", it.key() }, { "trip", *trip } });
+    }
+    return rides;
+}
+
+void DevState::keepRunningRides()
+{
+    if (!stateFile.isEmpty() && runningRides() != savedRides)
+        saveStateFile();
+}
+
+void DevState::saveStateFile()
 {
     if (stateFile.isEmpty())
         return;
+    savedRides = runningRides();
     QJsonArray accounts;
     for (const int id : registered) {
         if (const std::optional<DevUser> known = user(id)) {
@@ -632,10 +681,13 @@ void DevState::saveStateFile() const
         { "accounts", accounts },
         { "tokens", saved },
         { "tokenCounter", tokenCounter },
+        { "runningRides", savedRides },
     };
     QSaveFile file(stateFile);
     if (!file.open(QIODevice::WriteOnly))
         return;
+    // It holds bearer tokens: the owner's only, whatever an older file allowed.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.write(QJsonDocument(root).toJson());
     file.commit();
 }

@@ -41,6 +41,13 @@ public:
     // Back to the sample users and no tokens.
     void reset();
 
+    // The server's "today", which the sample trips are dated from: the day pinned by
+    // setToday, else the one in TAVRO_DEVSERVER_TODAY (yyyy-MM-dd), else the current
+    // UTC date. Tests pin it so that lists and pictures stay the same from day to day.
+    QDate today() const;
+    // Pins today and dates the sample trips from it again (as reset() does for them).
+    void setToday(const QDate& day);
+
     void addUser(const DevUser& user);
     std::optional<DevUser> user(int id) const;
     std::optional<DevUser> userByPhone(const QString& phone) const;
@@ -97,10 +104,13 @@ public:
     // Merges the keys into the user's profile.
     void updateProfile(int userId, const QJsonObject& changes);
 
-    // Keeps the issued tokens and the registered accounts in this file: loaded now,
-    // written on every change. Everything else starts from the seed at each start.
-    // An unreadable file starts empty.
+    // Keeps the issued tokens, the registered accounts and the captains' running instant
+    // rides in this file: loaded now, written on every change. Everything else starts
+    // from the seed at each start. An unreadable file starts empty.
     void setStateFile(const QString& path);
+    // Writes the file when a captain's running ride has changed since it was last written
+    // (called after each request, as rides change in many places).
+    void keepRunningRides();
     // Where notes like "code sent" go (never a code or a password).
     void setNoteSink(std::function<void(const QByteArray&)> sink) { noteSink = std::move(sink); }
     void note(const QByteArray& line) const;
@@ -196,11 +206,14 @@ private:
     void seedTourism();
     void seed();
     void loadStateFile();
-    void saveStateFile() const;
+    void saveStateFile();
+    QJsonArray runningRides() const;
 
     QList<DevUser> users;
     QList<int> registered; // ids of accounts made through "Users/Register"
     QString stateFile;
+    QDate pinnedToday;
+    QJsonArray savedRides;
     std::function<void(const QByteArray&)> noteSink;
     QHash<QString, int> tokens; // access token -> user id
     QHash<int, QList<QString>> devices;

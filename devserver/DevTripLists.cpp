@@ -117,13 +117,30 @@ QJsonObject rideRow(const QJsonObject& trip, const QJsonObject& reservation)
     return row;
 }
 
-QString historyDate(int index)
+// Earlier trips go back from eight days before today, one every 26 hours.
+QString historyDate(const QDate& today, int index)
 {
-    const QDateTime base(QDate(2024, 2, 28), QTime(8, 0), Qt::UTC);
+    const QDateTime base(today.addDays(-8), QTime(8, 0), Qt::UTC);
     return base.addSecs(-qint64(index) * 26 * 3600).toString("yyyy-MM-dd'T'HH:mm:ss");
 }
 
-QJsonObject historyTrip(qint64 tripId, int index, int type)
+// Ids of the generated history, clear of the seeds' ids.
+constexpr qint64 passengerHistoryFirst = 4000;
+constexpr int passengerHistoryCount = 43;
+constexpr qint64 captainHistoryFirst = 4100;
+constexpr int captainHistoryCount = 32;
+constexpr qint64 tourismHistoryFirst = 4500;
+constexpr int tourismHistoryCount = 3;
+constexpr int historyPassenger = 1;
+constexpr int historyCaptain = 2;
+
+QJsonObject passengerReservation(int i)
+{
+    return QJsonObject { { "Id", 7000 + i }, { "StatusId", 5 }, { "SeatCount", 1 + i % 3 },
+        { "PassengerId", historyPassenger } };
+}
+
+QJsonObject historyRecord(const QDate& today, qint64 tripId, int index, int type)
 {
     const Route& route = routes[index % 4];
     const Status& status = index % 5 == 4 ? canceled : finished;
@@ -146,8 +163,8 @@ QJsonObject historyTrip(qint64 tripId, int index, int type)
         { "SourceCity", route.fromCity },
         { "ToCaption", route.to },
         { "DistinationCity", route.toCity },
-        { "StartDateTime", historyDate(index) },
-        { "CreationDate", historyDate(index + 2) },
+        { "StartDateTime", historyDate(today, index) },
+        { "CreationDate", historyDate(today, index + 2) },
         { "TripCostCalculatorResponse", QJsonObject { { "RealCost", 40.0 + (index % 7) * 12.5 } } },
         { "TripCar",
             QJsonObject { { "CarCategoryName", "Economy" }, { "CarCategoryNameLT", "اقتصادي" },
@@ -155,33 +172,43 @@ QJsonObject historyTrip(qint64 tripId, int index, int type)
                 { "CarModelNameLT", index % 2 ? "سوناتا" : "كامري" }, { "CarColorName", "White" },
                 { "CarColorNameLT", "أبيض" }, { "CarPlateNumber", "ABC 1234" },
                 { "CarCategoryImage", "" } } },
-        { "Driver", QJsonObject { { "Id", 2 }, { "Name", "Fahad Al-Qahtani" } } },
+        { "Driver", QJsonObject { { "Id", historyCaptain }, { "Name", "Fahad Al-Qahtani" } } },
     };
 }
 
+QJsonObject passengerHistoryTrip(const QDate& today, int i)
+{
+    QJsonObject trip = historyRecord(today, passengerHistoryFirst + i, i, i % 3 == 2 ? 2 : 1);
+    trip.insert("ReservationForDrivers", QJsonArray { passengerReservation(i) });
+    return trip;
+}
+
+QJsonObject captainHistoryTrip(const QDate& today, bool tourism, int i)
+{
+    return historyRecord(
+        today, (tourism ? tourismHistoryFirst : captainHistoryFirst) + i, i + 1, tourism ? 4 : 1);
+}
+
 // Earlier rides of user 1 beside the two of the trip seeds (45 in all), none open any more.
-QList<QJsonObject> passengerHistory(int userId)
+QList<QJsonObject> passengerHistory(const QDate& today, int userId)
 {
     QList<QJsonObject> rows;
-    if (userId != 1)
+    if (userId != historyPassenger)
         return rows;
-    for (int i = 0; i < 43; ++i) {
-        const QJsonObject reservation { { "Id", 7000 + i }, { "StatusId", 5 },
-            { "SeatCount", 1 + i % 3 } };
-        rows << rideRow(historyTrip(3000 + i, i, i % 3 == 2 ? 2 : 1), reservation);
-    }
+    for (int i = 0; i < passengerHistoryCount; ++i)
+        rows << rideRow(passengerHistoryTrip(today, i), passengerReservation(i));
     return rows;
 }
 
-QList<QJsonObject> captainHistory(int userId, bool tourism)
+QList<QJsonObject> captainHistory(const QDate& today, int userId, bool tourism)
 {
     QList<QJsonObject> rows;
-    if (userId != 2)
+    if (userId != historyCaptain)
         return rows;
     // Beside the three earlier trips of the trip seeds: 35 in all.
-    const int count = tourism ? 3 : 32;
+    const int count = tourism ? tourismHistoryCount : captainHistoryCount;
     for (int i = 0; i < count; ++i)
-        rows << shortRow(historyTrip((tourism ? 3500 : 3100) + i, i + 1, tourism ? 4 : 1));
+        rows << shortRow(captainHistoryTrip(today, tourism, i));
     return rows;
 }
 
@@ -214,7 +241,7 @@ QList<QJsonObject> DevTripLists::passengerRides(const DevState& state, int userI
             rows << rideRow(trip, *own);
     }
     if (!current)
-        rows << passengerHistory(userId);
+        rows << passengerHistory(state.today(), userId);
     return newestFirst(rows);
 }
 
@@ -226,7 +253,7 @@ QList<QJsonObject> DevTripLists::driverTrips(const DevState& state, int userId, 
             rows << shortRow(trip);
     }
     if (!current)
-        rows << captainHistory(userId, false);
+        rows << captainHistory(state.today(), userId, false);
     return newestFirst(rows);
 }
 
@@ -254,7 +281,7 @@ QList<QJsonObject> DevTripLists::driverTourism(const DevState& state, int userId
             rows << shortRow(trip);
     }
     if (!current)
-        rows << captainHistory(userId, true);
+        rows << captainHistory(state.today(), userId, true);
     return newestFirst(rows);
 }
 
@@ -334,6 +361,20 @@ QList<QJsonObject> DevTripLists::carpoolsNear(const DevState& state, int userId,
         rows << row;
     }
     return newestFirst(rows);
+}
+
+std::optional<QJsonObject> DevTripLists::historyTrip(const DevState& state, qint64 tripId)
+{
+    const QDate today = state.today();
+    const auto in
+        = [tripId](qint64 first, int count) { return tripId >= first && tripId < first + count; };
+    if (in(passengerHistoryFirst, passengerHistoryCount))
+        return passengerHistoryTrip(today, int(tripId - passengerHistoryFirst));
+    if (in(captainHistoryFirst, captainHistoryCount))
+        return captainHistoryTrip(today, false, int(tripId - captainHistoryFirst));
+    if (in(tourismHistoryFirst, tourismHistoryCount))
+        return captainHistoryTrip(today, true, int(tripId - tourismHistoryFirst));
+    return std::nullopt;
 }
 
 QJsonArray DevTripLists::page(const QList<QJsonObject>& rows, qint64 page)

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <optional>
 
 class DevState;
 
@@ -27,6 +28,10 @@ public:
     // Open carpool trips of other captains near both ends on the start date's day.
     static QList<QJsonObject> carpoolsNear(const DevState& state, int userId, double fromLatitude,
         double fromLongitude, double toLatitude, double toLongitude, const QString& startDate);
+
+    // One trip of the generated history as the trip routes hold trips (with the
+    // passenger's reservation in "ReservationForDrivers"), so that its details open.
+    static std::optional<QJsonObject> historyTrip(const DevState& state, qint64 tripId);
 
     // Page page (from 0) of rows; empty past the end or for a negative page.
     static QJsonArray page(const QList<QJsonObject>& rows, qint64 page);

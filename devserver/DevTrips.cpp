@@ -10,7 +10,32 @@ DevTrips::DevTrips(const QString& seedDir)
     reset();
 }
 
-void DevTrips::reset()
+QJsonValue DevTrips::shifted(const QJsonValue& value, qint64 days)
+{
+    if (days == 0)
+        return value;
+    if (value.isObject()) {
+        QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            it.value() = shifted(it.value(), days);
+        return object;
+    }
+    if (value.isArray()) {
+        QJsonArray list = value.toArray();
+        for (qsizetype i = 0; i < list.size(); ++i)
+            list[i] = shifted(list.at(i), days);
+        return list;
+    }
+    const QString text = value.toString();
+    if (!value.isString() || text.size() < 19 || text.at(10) != u'T')
+        return value;
+    const QDate day = QDate::fromString(text.left(10), Qt::ISODate);
+    if (!day.isValid())
+        return value;
+    return QString(day.addDays(days).toString(Qt::ISODate) + text.mid(10));
+}
+
+void DevTrips::reset(const QDate& today)
 {
     trips.clear();
     reservationCounter = 5000;
@@ -23,7 +48,9 @@ void DevTrips::reset()
         QFile file(dir.filePath(name));
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        const QJsonObject trip = QJsonDocument::fromJson(file.readAll()).object();
+        const QJsonObject trip
+            = shifted(QJsonDocument::fromJson(file.readAll()).object(), seedDay.daysTo(today))
+                  .toObject();
         if (trip.value("TripId").isDouble())
             trips.insert(trip.value("TripId").toInteger(), trip);
     }
@@ -90,4 +117,26 @@ qint64 DevTrips::nextInvoiceId()
 qint64 DevTrips::nextRatingId()
 {
     return ++ratingCounter;
+}
+
+// The stored trip's "TripCar" block of one of the captain's cars (as "getAllCars" has it).
+QJsonObject DevTrips::tripCarOf(const QJsonObject& car)
+{
+    const QJsonObject category = car.value("CarCategory").toObject();
+    const QJsonObject model = car.value("CarModel").toObject();
+    const QJsonObject colour = car.value("CarColor").toObject();
+    const QJsonObject type = car.value("CarType").toObject();
+    return QJsonObject {
+        { "CarId", car.value("Id") },
+        { "CarCategoryName", category.value("Name") },
+        { "CarCategoryNameLT", category.value("NameLT") },
+        { "CarModelName", model.value("Name") },
+        { "CarModelNameLT", model.value("NameLT") },
+        { "CarColorName", colour.value("Name") },
+        { "CarColorNameLT", colour.value("NameLT") },
+        { "CarTypeName", type.value("Name") },
+        { "CarTypeNameLT", type.value("NameLT") },
+        { "CarPlateNumber", car.value("PlateNumber") },
+        { "CarCategoryImage", category.value("Image").toString() },
+    };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
@@ -11,10 +12,16 @@
 // reservation in "ReservationForDrivers"), seeded from fixtures/trips/*.json.
 class DevTrips {
 public:
+    // The day the seeds' dates are written for: loaded, they are moved by whole days
+    // to the server's "today", so that upcoming trips stay ahead of it.
+    static inline const QDate seedDay { 2024, 3, 7 };
+
     explicit DevTrips(const QString& seedDir);
 
-    // Back to the seed.
-    void reset();
+    // Back to the seed, dated for today.
+    void reset(const QDate& today = seedDay);
+    // value with every date-and-time text in it ("2024-03-05T18:30:00") days later.
+    static QJsonValue shifted(const QJsonValue& value, qint64 days);
 
     std::optional<QJsonObject> trip(qint64 tripId) const;
     void put(const QJsonObject& trip);
@@ -28,6 +35,8 @@ public:
     static std::optional<QJsonObject> reservationOf(const QJsonObject& trip, qint64 userId);
     // The trip as a passenger gets it: his own reservation in "Reservation", no list.
     static QJsonObject passengerView(const QJsonObject& trip, qint64 userId);
+    // The stored trip's "TripCar" block of one of a captain's cars (as "getAllCars" has it).
+    static QJsonObject tripCarOf(const QJsonObject& car);
     qint64 nextReservationId();
     // Ratings given so far, newest last: {"Id","ReservationId","RaterId","RatedId",
     // "IsRateForDriver","RateFactorId","Value","Comment","Name","ProfilePhoto"}.

@@ -1,4 +1,6 @@
 #include "home/PassengerHomeVC.h"
+#include "ui/HomeDrawnMark.h"
+#include "ui/ImageSliderCollectionViewCell.h"
 
 #include "app/Coordinator.h"
 #include "app/Helper.h"
@@ -34,6 +36,7 @@
 
 #include <QLabel>
 #include <QListView>
+#include <QTimer>
 
 namespace {
 // The home's handler in the shared location service. Its type and owner tell the home
@@ -81,6 +84,8 @@ void PassengerHomeVC::viewDidLoad()
         &PassengerHomeVC::refreshAnswered);
     connect(homePresenter, &PassengerHomePresenter::advertisementsAnswered, this,
         &PassengerHomeVC::refreshAnswered);
+    connect(homePresenter, &PassengerHomePresenter::advertisementsAnswered, this,
+        &PassengerHomeVC::markDrawnWhenShown, Qt::SingleShotConnection);
     SocketManager::shared().start();
 
     map = new MapView(view());
@@ -205,15 +210,23 @@ void PassengerHomeVC::viewDidLayoutSubviews()
 
 double PassengerHomeVC::boxSide() const
 {
-    const double width = collection ? collection->viewport()->width() : 0;
+    const double width = collection ? contentWidth() : 0;
     return (width - ((itemsPerRow - 1) * lineSpacing + 2 * contentInset)) / itemsPerRow;
+}
+
+int PassengerHomeVC::contentWidth() const
+{
+    // The list has no frame or scroll bars, so its viewport is as wide as the list; the
+    // viewport itself is resized only once a hidden list is shown, which may be after this
+    // layout ran.
+    return collection->contentsRect().width();
 }
 
 void PassengerHomeVC::layoutContent()
 {
     if (!content)
         return;
-    const int width = collection->viewport()->width();
+    const int width = contentWidth();
     const bool rtl = collection->layoutDirection() == Qt::RightToLeft;
     const auto place = [&](QWidget* w, double x, double y, double wd, double ht) {
         const double left = rtl ? width - x - wd : x;
@@ -253,6 +266,32 @@ void PassengerHomeVC::reloadData()
     slider->presenter()->didLoadAdvertisements(homePresenter->advertisements);
     slider->setupPageControl(int(homePresenter->advertisements.size()));
     layoutContent();
+}
+
+void PassengerHomeVC::markDrawnWhenShown()
+{
+    // Drawn once the first advertisement's picture is in (or failed) and painted; the
+    // map is painted under it in the same frame. The slides are laid out a turn of the
+    // event loop after the answer.
+    if (homePresenter->advertisements.isEmpty()) {
+        HomeDrawnMark::afterNextPaint(map, QStringLiteral("passenger"));
+        return;
+    }
+    ImageSliderCollectionViewCell* first
+        = slider && !slider->cells().isEmpty() ? slider->cells().first() : nullptr;
+    if (!first) {
+        QTimer::singleShot(16, this, &PassengerHomeVC::markDrawnWhenShown);
+        return;
+    }
+    QPointer<QWidget> picture = first->sliderImageView();
+    if (first->isPictureSettled()) {
+        HomeDrawnMark::afterNextPaint(picture, QStringLiteral("passenger"));
+        return;
+    }
+    connect(
+        first, &ImageSliderCollectionViewCell::pictureSettled, this,
+        [picture] { HomeDrawnMark::afterNextPaint(picture, QStringLiteral("passenger")); },
+        Qt::SingleShotConnection);
 }
 
 void PassengerHomeVC::refresh()

@@ -49,6 +49,7 @@ public:
     QList<HomeCollectionViewCell*> boxes() const { return boxCells; }
     QWidget* sliderHeader() const { return sliderContainer; }
     // The side of a service box at the collection's width.
+    int contentWidth() const;
     double boxSide() const;
 
     void refresh();
@@ -84,6 +85,7 @@ private:
     void reloadData();
     void layoutContent();
     void refreshAnswered();
+    void markDrawnWhenShown();
     QString postDeliveryText() const;
 
     PassengerHomePresenter* homePresenter = nullptr;

@@ -26,8 +26,9 @@ void fail(bool decoded, const std::optional<ErrorModelCodable>& errors, const Fa
 
 } // namespace EnvelopeResult
 
-// Calls exactly one callback, once, before it returns. Status 200 is always a
-// success (the value may be absent); 401 ends the session.
+// Calls exactly one callback, once, before it returns. Status 200 is a success (the
+// value may be absent) when its body decodes, else a server error; 401 ends the
+// session.
 template <Codable T>
 void handleEnvelopeResult(const HttpResponse& reply, const EnvelopeResult::Failure& failure,
     const EnvelopeResult::Success& success)
@@ -38,7 +39,10 @@ void handleEnvelopeResult(const HttpResponse& reply, const EnvelopeResult::Failu
     }
     if (reply.status == 200) {
         InvalidKeyStep::reset();
-        success(AnyModel::of<T>(decodeEnvelopeModel<T>(reply.body)));
+        if (std::optional<std::optional<T>> value = decodeEnvelope<T>(reply.body))
+            success(AnyModel::of<T>(std::move(*value)));
+        else
+            failure(ErrorType::internalServerError, std::nullopt);
         return;
     }
     if (reply.status == 401) {

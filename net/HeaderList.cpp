@@ -17,8 +17,12 @@ void HeaderList::set(const QByteArray& name, const std::optional<QByteArray>& va
             list.removeAt(i);
         return;
     }
-    if (value)
-        list.append({ name, *value });
+    if (!value)
+        return;
+    // A request carries a handful of headers: one allocation for all of them.
+    if (list.capacity() == 0)
+        list.reserve(4);
+    list.append({ name, *value });
 }
 
 std::optional<QByteArray> HeaderList::value(const QByteArray& name) const

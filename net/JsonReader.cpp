@@ -2,7 +2,9 @@
 
 #include "net/FastElement.h"
 
+#include <QVariant>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -17,6 +19,17 @@ std::optional<qint64> exactInteger(double value)
     if (!integral(value) || std::fabs(value) > 9007199254740992.0)
         return std::nullopt;
     return static_cast<qint64>(value);
+}
+
+std::optional<qint64> exactInteger(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    // Qt keeps an integer literal that fits in 64 bits as an integer.
+    const QVariant number = value.toVariant();
+    if (number.typeId() == QMetaType::LongLong)
+        return number.toLongLong();
+    return exactInteger(value.toDouble());
 }
 
 JsonReader JsonReader::of(const QJsonValue& value)
@@ -54,16 +67,60 @@ bool JsonReader::has(const QString& key) const
     return fast ? fastFind(key).has_value() : find(key).has_value();
 }
 
-std::optional<JsonNode> JsonReader::fastFind(const QString& key) const
+void JsonReader::indexFields() const
 {
+    indexed = true;
     const simdjson::dom::element e = FastElement::load(node.element);
     if (!e.is_object())
+        return;
+    for (const simdjson::dom::key_value_pair field : simdjson::dom::object(e)) {
+        FastField f;
+        f.key = field.key.data();
+        f.keySize = qsizetype(field.key.size());
+        FastElement::store(f.value, field.value);
+        for (const FastField& earlier : fields) {
+            if (earlier.keySize == f.keySize
+                && std::memcmp(earlier.key, f.key, size_t(f.keySize)) == 0)
+                repeatedKeys = true;
+        }
+        fields.append(f);
+    }
+}
+
+std::optional<JsonNode> JsonReader::fastFind(const QString& key) const
+{
+    if (!indexed)
+        indexFields();
+    const qsizetype n = fields.size();
+    std::optional<qsizetype> at;
+    for (qsizetype step = 0; step < n; ++step) {
+        const qsizetype i = (cursor + step) % n;
+        const FastField& f = fields[i];
+        if (FastElement::keyEquals(std::string_view(f.key, size_t(f.keySize)), key)) {
+            at = i;
+            if (!repeatedKeys)
+                break;
+        }
+    }
+    if (!at)
         return std::nullopt;
-    const std::optional<simdjson::dom::element> found = FastElement::member(e, key);
-    if (!found || found->is_null())
+    if (repeatedKeys) {
+        // The last of the repeated key, whichever one the scan met first.
+        for (qsizetype i = n - 1; i >= 0; --i) {
+            const FastField& f = fields[i];
+            if (FastElement::keyEquals(std::string_view(f.key, size_t(f.keySize)), key)) {
+                at = i;
+                break;
+            }
+        }
+    }
+    cursor = (*at + 1) % n;
+    const simdjson::dom::element found = FastElement::load(fields[*at].value);
+    if (found.is_null())
         return std::nullopt;
-    JsonNode out = node;
-    FastElement::store(out.element, *found);
+    JsonNode out;
+    out.fast = true;
+    FastElement::store(out.element, found);
     return out;
 }
 
@@ -126,16 +183,34 @@ std::optional<double> qtNumber(QJsonValueConstRef v)
 std::optional<int> JsonReader::integer(const QString& key)
 {
     return read<int>(
-        key, [](simdjson::dom::element e) { return intOf(FastElement::number(e)); },
+        key,
+        [](simdjson::dom::element e) -> std::optional<int> {
+            if (e.type() == simdjson::dom::element_type::INT64) {
+                const int64_t v = int64_t(e);
+                if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+                    return int(v);
+                return std::nullopt;
+            }
+            return intOf(FastElement::number(e));
+        },
         [](QJsonValueConstRef v) { return intOf(qtNumber(v)); });
 }
 
 std::optional<qint64> JsonReader::integer64(const QString& key)
 {
-    const auto exact = [](std::optional<double> d) { return d ? exactInteger(*d) : std::nullopt; };
+    // Integer literals are read as integers: through a double, ids above 2^53 would
+    // lose digits.
     return read<qint64>(
-        key, [&](simdjson::dom::element e) { return exact(FastElement::number(e)); },
-        [&](QJsonValueConstRef v) { return exact(qtNumber(v)); });
+        key,
+        [](simdjson::dom::element e) -> std::optional<qint64> {
+            if (e.type() == simdjson::dom::element_type::INT64)
+                return int64_t(e);
+            if (e.type() == simdjson::dom::element_type::UINT64)
+                return std::nullopt; // beyond qint64
+            const std::optional<double> d = FastElement::number(e);
+            return d ? exactInteger(*d) : std::nullopt;
+        },
+        [](QJsonValueConstRef v) { return exactInteger(QJsonValue(v)); });
 }
 
 std::optional<double> JsonReader::number(const QString& key)

@@ -8,12 +8,16 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <concepts>
 #include <optional>
 
 // The whole number a JSON number stands for, when it is one that a double holds
 // exactly (within +-2^53); nothing for fractions, infinities and larger values.
 std::optional<qint64> exactInteger(double value);
+// The whole number of a JSON number value: an integer literal exactly, whatever its
+// size within 64 bits; otherwise as above. Nothing for a value that is no number.
+std::optional<qint64> exactInteger(const QJsonValue& value);
 
 // A model decodes itself from JSON: fromJson gives nothing when the value is not a
 // record of its shape. It takes a QJsonValue, or a JsonNode to be read straight from
@@ -144,6 +148,21 @@ private:
         }
         return out;
     }
+
+    // The fast element's members, gathered on the first lookup: a record reads most of
+    // its keys, nearly always in the order the server writes them, so each lookup starts
+    // where the last one matched.
+    struct FastField {
+        const char* key = nullptr;
+        qsizetype keySize = 0;
+        alignas(std::max_align_t) std::byte value[16] {};
+    };
+    void indexFields() const;
+    mutable QVarLengthArray<FastField, 16> fields;
+    mutable qsizetype cursor = 0;
+    mutable bool indexed = false;
+    // A key written twice: lookups then take the last one, as QJsonDocument does.
+    mutable bool repeatedKeys = false;
 
     // Set when reading the fast parser's element instead of source.
     bool fast = false;

@@ -1,5 +1,7 @@
 #include "net/KeychainService.h"
 
+#include <cstring>
+
 #include <QThreadPool>
 
 #include "platform/KeychainStore.h"
@@ -38,14 +40,33 @@ std::optional<QString> KeychainService::load(const QString& key)
     return utf8(item->data);
 }
 
+namespace {
+// Eight bytes at a time: a token is read for every request.
+bool isAscii(const QByteArray& bytes)
+{
+    const char* p = bytes.constData();
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 word;
+        std::memcpy(&word, p + i, sizeof word);
+        if (word & 0x8080808080808080ULL)
+            return false;
+    }
+    for (; i < n; ++i) {
+        if (static_cast<unsigned char>(p[i]) >= 0x80)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 std::optional<QByteArray> KeychainService::loadUtf8(const QString& key)
 {
     const std::optional<KeychainItem> item = KeychainStore::shared().read(tokenService, key);
     if (!item)
         return std::nullopt;
-    const bool ascii = std::all_of(item->data.cbegin(), item->data.cend(),
-        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii)
+    if (isAscii(item->data))
         return item->data;
     const std::optional<QString> text = utf8(item->data);
     return text ? std::optional<QByteArray>(text->toUtf8()) : std::nullopt;

@@ -20,8 +20,7 @@ inline std::optional<QString> string(const QJsonObject& o, const QString& key)
 
 inline std::optional<qint64> integer(const QJsonObject& o, const QString& key)
 {
-    const QJsonValue v = o.value(key);
-    return v.isDouble() ? exactInteger(v.toDouble()) : std::nullopt;
+    return exactInteger(o.value(key));
 }
 
 // Archive reading keeps a value only when it has the expected kind.

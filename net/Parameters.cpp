@@ -76,10 +76,14 @@ std::optional<QJsonValue> toJson(const QVariant& value)
 
 std::optional<QByteArray> jsonBody(const Parameters& parameters)
 {
-    std::optional<QJsonValue> object = toJson(QVariant(parameters));
-    if (!object)
-        return std::nullopt;
-    return QJsonDocument(object->toObject()).toJson(QJsonDocument::Compact);
+    QJsonObject object;
+    for (auto it = parameters.cbegin(); it != parameters.cend(); ++it) {
+        std::optional<QJsonValue> json = toJson(it.value());
+        if (!json)
+            return std::nullopt;
+        object.insert(it.key(), *json);
+    }
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
 } // namespace ParameterCoding

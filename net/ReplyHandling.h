@@ -37,13 +37,24 @@ CustomAPIError errorForCode(qint64 code);
 
 } // namespace ReplyHandling
 
-// The model of a reply body. An object with a "model" member yields that member
-// decoded as T, whatever its "metas" and "errors" say, and nothing when it is no T
-// (the whole object read as a bare T would fabricate a record). Otherwise the
-// envelope's (absent) model when the envelope decodes, else the whole body as a
-// bare T, else nothing. Never fails.
-template <Codable T> std::optional<T> decodeEnvelopeModel(const std::optional<QByteArray>& body)
+// Whether a present "model" is of T's JSON kind (record, list, flag, number, text).
+// One of another kind is the route's other answer (a flag where a record is read) and
+// reads as an absent model; one of T's kind that does not decode is a broken reply.
+template <Codable T> bool isModelKind(const QJsonValue& model)
 {
+    return ModelCodec<T>::encode(T {}).type() == model.type();
+}
+
+// The model of a reply body, or nothing when the body does not decode. An object
+// with a "model" member yields that member decoded as T (absent when null or of
+// another kind), whatever its "metas" and "errors" say; it does not decode when the
+// member is of T's kind but no T. Any other object is an envelope: its (absent) model
+// when it decodes as one, else it does not decode (read as a bare T it would fabricate
+// an empty record). A body that is no object is a bare T.
+template <Codable T>
+std::optional<std::optional<T>> decodeEnvelope(const std::optional<QByteArray>& body)
+{
+    using Decoded = std::optional<std::optional<T>>;
     if (!body)
         return std::nullopt;
     if constexpr (requires(const JsonNode& node) { T::fromJson(node); }) {
@@ -52,8 +63,14 @@ template <Codable T> std::optional<T> decodeEnvelopeModel(const std::optional<QB
         const FastJsonDocument document(*body);
         if (document.ok()) {
             const std::optional<JsonNode> model = document.root().member(QStringLiteral("model"));
-            if (model)
-                return model->isNull() ? std::nullopt : T::fromJson(*model);
+            if (model) {
+                if (model->isNull())
+                    return Decoded(std::optional<T>());
+                std::optional<T> decoded = T::fromJson(*model);
+                if (decoded)
+                    return Decoded(std::move(decoded));
+                return isModelKind<T>(model->toQt()) ? std::nullopt : Decoded(std::optional<T>());
+            }
         }
     }
     const std::optional<QJsonValue> json = ReplyHandling::parseJson(*body);
@@ -63,12 +80,26 @@ template <Codable T> std::optional<T> decodeEnvelopeModel(const std::optional<QB
         const QJsonObject object = json->toObject();
         if (object.contains(QStringLiteral("model"))) {
             const QJsonValue model = object.value(QStringLiteral("model"));
-            return model.isNull() ? std::nullopt : ModelCodec<T>::decode(model);
+            if (model.isNull())
+                return Decoded(std::optional<T>());
+            std::optional<T> decoded = ModelCodec<T>::decode(model);
+            if (decoded)
+                return Decoded(std::move(decoded));
+            return isModelKind<T>(model) ? std::nullopt : Decoded(std::optional<T>());
         }
+        if (const auto envelope = GenericModelCodable<T>::fromJson(*json))
+            return Decoded(envelope->model);
+        return std::nullopt;
     }
-    if (const auto envelope = GenericModelCodable<T>::fromJson(*json))
-        return envelope->model;
-    return ModelCodec<T>::decode(*json);
+    std::optional<T> bare = ModelCodec<T>::decode(*json);
+    return bare ? Decoded(std::move(bare)) : std::nullopt;
+}
+
+// decodeEnvelope with a body that does not decode read as an absent model.
+template <Codable T> std::optional<T> decodeEnvelopeModel(const std::optional<QByteArray>& body)
+{
+    std::optional<std::optional<T>> decoded = decodeEnvelope<T>(body);
+    return decoded ? std::move(*decoded) : std::nullopt;
 }
 
 // The error number of a failure reply: "Code", else "result", else 0; nothing when
@@ -86,8 +117,9 @@ template <Codable T> std::optional<qint64> failureErrorNumber(const QByteArray& 
     return envelope->errors ? envelope->errors->errorNumber() : 0;
 }
 
-// Status 200 is always a success (the model may be absent); 401 ends the session;
-// any other status fails with the case of the reply's error number.
+// Status 200 is a success (the model may be absent) when its body decodes, and fails
+// as an error body that does not decode (internalServerError) when it does not; 401 ends the
+// session; any other status fails with the case of the reply's error number.
 template <Codable T>
 void handleEnvelopeResponse(const HttpResponse& reply, const ReplyHandling::Success& success,
     const ReplyHandling::Failure& failure)
@@ -98,7 +130,10 @@ void handleEnvelopeResponse(const HttpResponse& reply, const ReplyHandling::Succ
     }
     if (reply.status == 200) {
         InvalidKeyStep::reset();
-        success(AnyModel::of<T>(decodeEnvelopeModel<T>(reply.body)));
+        if (std::optional<std::optional<T>> model = decodeEnvelope<T>(reply.body))
+            success(AnyModel::of<T>(std::move(*model)));
+        else
+            failure(CustomAPIError::internalServerError);
         return;
     }
     if (reply.status == 401) {

@@ -43,9 +43,12 @@ QByteArray RouteHeaders::requestKeyValue()
 
 QByteArray RouteHeaders::authorizationValue()
 {
-    QByteArray value(APIConstants::bearerPrefix);
     const std::optional<QByteArray> token
         = KeychainService::loadUtf8(KeychainService::userTokenKey);
+    const QByteArray prefix = constant(APIConstants::bearerPrefix);
+    QByteArray value;
+    value.reserve(prefix.size() + (token ? token->size() : 0));
+    value += prefix;
     if (token)
         value += *token;
     return value;

@@ -11,9 +11,12 @@ QByteArray URLRequestBuilder::url() const
         if (params && !params->isEmpty())
             return UrlConstantForGenericNetwork::makeURL(base, *params, path());
     }
-    QByteArray url = base.toUtf8();
+    const QString tail = path();
+    QByteArray url;
+    url.reserve(base.size() + tail.size() + 1);
+    url += base.toUtf8();
     url += '/';
-    url += path().toUtf8();
+    url += tail.toUtf8();
     return url;
 }
 

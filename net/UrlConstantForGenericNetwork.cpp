@@ -35,14 +35,17 @@ bool keptInQuery(char c)
 }
 } // namespace
 
-QByteArray UrlConstantForGenericNetwork::encodeQueryComponent(const QString& text)
+namespace {
+// Percent-encodes UTF-8 bytes onto the end of out: written in place into the largest
+// size they can take, then cut to length.
+template <typename Byte> void appendEncoded(QByteArray& out, const Byte* from, qsizetype n)
 {
     static const char hex[] = "0123456789ABCDEF";
-    const QByteArray utf8 = text.toUtf8();
-    // Written in place into the largest size it can take, then cut to length.
-    QByteArray out(utf8.size() * 3, Qt::Uninitialized);
-    char* to = out.data();
-    for (const char c : utf8) {
+    const qsizetype start = out.size();
+    out.resize(start + n * 3);
+    char* to = out.data() + start;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = char(from[i]);
         if (keptInQuery(c)) {
             *to++ = c;
         } else {
@@ -53,6 +56,27 @@ QByteArray UrlConstantForGenericNetwork::encodeQueryComponent(const QString& tex
         }
     }
     out.truncate(to - out.constData());
+}
+
+// The same for a text: an ASCII one (every key and most values) straight from its
+// characters, any other through its UTF-8 form.
+void appendEncoded(QByteArray& out, const QString& text)
+{
+    const char16_t* chars = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype n = text.size();
+    if (std::all_of(chars, chars + n, [](char16_t c) { return c < 0x80; })) {
+        appendEncoded(out, chars, n);
+        return;
+    }
+    const QByteArray utf8 = text.toUtf8();
+    appendEncoded(out, utf8.constData(), utf8.size());
+}
+} // namespace
+
+QByteArray UrlConstantForGenericNetwork::encodeQueryComponent(const QString& text)
+{
+    QByteArray out;
+    appendEncoded(out, text);
     return out;
 }
 
@@ -146,16 +170,18 @@ QStringList UrlConstantForGenericNetwork::sortedKeys(const Parameters& parameter
 QByteArray UrlConstantForGenericNetwork::makeURL(
     const QString& baseURL, const Parameters& parameters, const QString& path)
 {
-    QByteArray url = baseURL.toUtf8();
+    QByteArray url;
+    url.reserve(baseURL.size() + path.size() + 32 * (parameters.size() + 1));
+    url += baseURL.toUtf8();
     url += '/';
     url += path.toUtf8();
     bool hasQuery = url.contains('?');
     const auto append = [&](const QString& key, const QVariant& value) {
         url += hasQuery ? '&' : '?';
         hasQuery = true;
-        url += encodeQueryComponent(key);
+        appendEncoded(url, key);
         url += '=';
-        url += encodeQueryComponent(plainText(value));
+        appendEncoded(url, plainText(value));
     };
     const bool mapOrder = std::none_of(parameters.keyBegin(), parameters.keyEnd(),
         [](const QString& k) { return hasSurrogates(k); });

@@ -69,6 +69,8 @@ Clock::Handle SystemClock::schedule(int ms, QObject* context, std::function<void
     QObject* owner = context ? context : QCoreApplication::instance();
     auto* timer = new QTimer(owner);
     timer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; a delay is never shorter than asked.
+    timer->setTimerType(Qt::PreciseTimer);
     QPointer<QTimer> guard(timer);
     Handle handle = makeHandle([guard] {
         if (guard)

@@ -107,10 +107,15 @@ void DeviceLocationBackend::requestWhenInUseAuthorization()
 
 void DeviceLocationBackend::start(const QObject* manager, double, double)
 {
+    const bool joining = !clients.isEmpty() && !clients.contains(manager);
     clients.insert(manager);
     if (QGeoPositionInfoSource* s = source()) {
         s->setUpdateInterval(qMax(1000, s->minimumUpdateInterval()));
         s->startUpdates();
+        // As on the phone, a manager that starts while others run gets the fix the device
+        // already has, not only the source's next one.
+        if (joining && isAuthorized(authorizationStatus()))
+            position(s->lastKnownPosition());
     }
 }
 

@@ -22,11 +22,13 @@ void mainAfter(int ms, QObject* context, std::function<void()> f)
     if (!target)
         return;
     if (QThread::currentThread() == target->thread()) {
-        QTimer::singleShot(ms, target, std::move(f));
+        // Qt picks a coarse timer from 2 s on, which may fire early.
+        QTimer::singleShot(ms, Qt::PreciseTimer, target, std::move(f));
         return;
     }
     QMetaObject::invokeMethod(
-        target, [target, ms, f = std::move(f)] { QTimer::singleShot(ms, target, f); },
+        target,
+        [target, ms, f = std::move(f)] { QTimer::singleShot(ms, Qt::PreciseTimer, target, f); },
         Qt::QueuedConnection);
 }
 

@@ -13,6 +13,7 @@ enum class HttpError : int {
     hostNotFound = 3,
     timeout = 4,
     operationCanceled = 5,
+    replyTooLarge = 299, // QNetworkReply::UnknownContentError: refused by its size
     unknownNetwork = 99,
 };
 

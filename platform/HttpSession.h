@@ -14,6 +14,10 @@ class QIODevice;
 class HttpSession {
 public:
     using Done = std::function<void(const HttpResponse&)>;
+    // A reply body larger than this is refused before it is read into memory: it
+    // answers as HttpError::replyTooLarge without a status. The largest real reply
+    // (the metadata) is about 150 KB.
+    static constexpr qint64 maximumReplyBytes = 8 * 1024 * 1024;
     virtual ~HttpSession() = default;
     // Sends request with method and body, or with the body read from device when it is
     // not null (the transfer then owns the device). done runs once, on this thread and

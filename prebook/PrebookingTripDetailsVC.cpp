@@ -19,9 +19,11 @@
 #include "trips/core/TripDate.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/ListPaging.h"
 #include "ui/Localization.h"
 #include "ui/NumberText.h"
 #include "ui/PriceFormat.h"
+#include "ui/RefreshControl.h"
 #include "ui/TableViewEmptyState.h"
 #include "ui/ViewStyle.h"
 
@@ -36,7 +38,6 @@
 
 namespace {
 const QColor mainColour = QColor(QStringLiteral("#3DA0D8"));
-constexpr int refreshMs = 3000;
 
 bool isPassenger()
 {
@@ -151,6 +152,8 @@ void PrebookingTripDetailsVC::buildLayout()
     inset(cancelOrRejectTripButton);
     layout->addStretch();
     scrollView->setWidget(column);
+    connect(RefreshControl::attach(scrollView), &RefreshControl::valueChanged, this,
+        &PrebookingTripDetailsVC::refreshData);
 }
 
 void PrebookingTripDetailsVC::viewDidLoad()
@@ -328,14 +331,17 @@ void PrebookingTripDetailsVC::showErrorWithMessage(const QString& message)
 
 void PrebookingTripDetailsVC::refreshData()
 {
-    refreshing = true;
+    if (RefreshControl* control = RefreshControl::of(scrollView))
+        control->beginRefreshing();
     presenterObject->getTripDetails();
-    refreshEnd.cancel();
-    QPointer<PrebookingTripDetailsVC> self(this);
-    refreshEnd = Clock::shared().schedule(refreshMs, this, [self] {
-        if (self)
-            self->refreshing = false;
-    });
+    // Whatever the reply, the control ends after the pause.
+    ListPaging::endRefreshingAfterPause(scrollView);
+}
+
+bool PrebookingTripDetailsVC::isRefreshing() const
+{
+    const RefreshControl* control = RefreshControl::of(scrollView);
+    return control && control->isRefreshing();
 }
 
 void PrebookingTripDetailsVC::cancel()

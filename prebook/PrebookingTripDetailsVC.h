@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/ViewControllerWithTitle.h"
-#include "platform/Clock.h"
 #include "prebook/core/DriverAddPrebookingOfferView.h"
 #include "prebook/core/DriverPrebookingOfferView.h"
 #include "prebook/core/PrebookDetailsPresenterDelegate.h"
@@ -64,7 +63,7 @@ public:
     // What the content-size observer does with a new height of the table's content.
     void tableContentHeightChanged(int height);
     void refreshData();
-    bool isRefreshing() const { return refreshing; }
+    bool isRefreshing() const;
     void cancel();
     void openTripDetails();
 
@@ -110,6 +109,4 @@ private:
 
     qint64 id;
     std::unique_ptr<PrebookDetailsPresenter> presenterObject;
-    bool refreshing = false;
-    Clock::Handle refreshEnd;
 };

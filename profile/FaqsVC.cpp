@@ -180,7 +180,7 @@ void FaqsVC::refreshReports()
     if (presenter)
         presenter->getFAQs();
     if (RefreshControl* refresh = tableView ? RefreshControl::of(tableView) : nullptr)
-        refresh->endRefreshing(3000);
+        refresh->endRefreshingAfterPause();
 }
 
 void FaqsVC::didLoadFAQs()

@@ -7,6 +7,7 @@
 #include "profile/NotificationTableViewCell.h"
 #include "profile/NotificationsPresenter.h"
 #include "ui/AppColors.h"
+#include "ui/ListPaging.h"
 #include "ui/Localization.h"
 #include "ui/RefreshControl.h"
 #include "ui/RightToLeft.h"
@@ -53,8 +54,7 @@ void NotificationsVC::setupTableView()
         if (presenter)
             presenter->didSelectNotification(index.row());
     });
-    connect(moreTableView->verticalScrollBar(), &QScrollBar::valueChanged, this,
-        &NotificationsVC::rowsBecameVisible);
+    paging = ListPaging::attach(moreTableView, [this](int row) { loadNextPageIfNeeded(row); });
 }
 
 void NotificationsVC::viewWillAppear(bool animated)
@@ -103,17 +103,8 @@ void NotificationsVC::reloadRows()
 
 void NotificationsVC::rowsBecameVisible()
 {
-    if (!moreTableView || moreTableView->count() == 0)
-        return;
-    const QRect area = moreTableView->viewport()->rect();
-    for (int row = 0; row < moreTableView->count(); ++row) {
-        if (shownRows.contains(row))
-            continue;
-        if (!moreTableView->visualItemRect(moreTableView->item(row)).intersects(area))
-            continue;
-        shownRows.insert(row);
-        loadNextPageIfNeeded(row);
-    }
+    if (paging)
+        paging->checkRowsInView();
 }
 
 void NotificationsVC::loadNextPageIfNeeded(int row)

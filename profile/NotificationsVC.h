@@ -4,8 +4,8 @@
 #include "profile/NotificationsPresenterDelegate.h"
 
 #include <QPointer>
-#include <QSet>
 
+class ListPaging;
 class NotificationTableViewCell;
 class NotificationsPresenter;
 class QListWidget;
@@ -41,5 +41,5 @@ protected:
 private:
     void setupTableView();
     void reloadRows();
-    QSet<int> shownRows;
+    ListPaging* paging = nullptr;
 };

@@ -21,6 +21,7 @@
 #include "ui/Alerts.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/HomeDrawnMark.h"
 #include "ui/Localization.h"
 #include "ui/SwitchView.h"
 #include "ui/TapAction.h"
@@ -178,6 +179,9 @@ void DriverHomeVC::showAvailability(bool isAvailable)
         L(isAvailable ? QStringLiteral("available") : QStringLiteral("not_available")));
     switchView->updateAppearance();
     switchView->updateGeometry();
+    // The home is drawn once its availability, the first reply, is on screen (over the
+    // map, painted in the same frame).
+    HomeDrawnMark::afterNextPaint(mapView, QStringLiteral("captain"));
 }
 
 void DriverHomeVC::centerMapOnUserLocation(const Location& location)

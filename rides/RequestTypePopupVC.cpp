@@ -229,17 +229,19 @@ void RequestTypePopupVC::handlePanGesture(int translationY, bool ended)
 bool RequestTypePopupVC::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == containerView) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+        // Only the three mouse events are mouse events: cast after the type check.
+        const auto y
+            = [event] { return int(static_cast<QMouseEvent*>(event)->globalPosition().y()); };
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            pressY = int(mouse->globalPosition().y());
+            pressY = y();
             break;
         case QEvent::MouseMove:
-            handlePanGesture(int(mouse->globalPosition().y()) - pressY, false);
+            handlePanGesture(y() - pressY, false);
             break;
         case QEvent::MouseButtonRelease:
             if (panStartFrame)
-                handlePanGesture(int(mouse->globalPosition().y()) - pressY, true);
+                handlePanGesture(y() - pressY, true);
             break;
         default:
             break;

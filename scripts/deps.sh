@@ -2,7 +2,7 @@
 TAVRO_PACKAGES=(
   cmake ninja-build ccache g++ pkg-config clang-format
   qt6-base-dev qt6-websockets-dev qt6-positioning-dev qt6-multimedia-dev qt6-svg-dev
-  qt6-pdf-dev qt6-httpserver-dev qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools libsecret-1-dev libsimdjson-dev libphonenumber-dev libicu-dev
+  qt6-pdf-dev qt6-webengine-dev qt6-httpserver-dev qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools libsecret-1-dev libsimdjson-dev libphonenumber-dev libicu-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-core fonts-noto-color-emoji libgl-dev
   dbus dbus-x11 gnome-keyring libsecret-tools python3
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav

@@ -14,11 +14,22 @@ chmod 700 "$keyring_home/run"
 eval "$(printf 'throwaway-%s' "$RANDOM" | XDG_DATA_HOME="$keyring_home/data" XDG_RUNTIME_DIR="$keyring_home/run" \
   gnome-keyring-daemon --daemonize --unlock --components=secrets 2>/dev/null)"
 export GNOME_KEYRING_CONTROL GNOME_KEYRING_PID
-# The daemon answers before its login collection can take items: wait until a probe item
-# can be stored there (and remove it), or the first write finds no collection.
-for _ in $(seq 200); do
-  if printf probe | secret-tool store --label=tavro-probe tavro-keyring probe >/dev/null 2>&1; then
-    secret-tool clear tavro-keyring probe >/dev/null 2>&1 || true
+
+# The daemon returns before its child owns the Secret Service name on the bus. A client
+# that calls before then makes D-Bus start a second, locked keyring without a login
+# collection (and the first write fails): wait for the name without activating it, then
+# until a probe item can be stored (and removed).
+has_owner() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q 'boolean true'
+}
+for _ in $(seq 300); do
+  has_owner && break
+  sleep 0.1
+done
+for _ in $(seq 100); do
+  if printf probe | timeout 5 secret-tool store --label=tavro-probe tavro-keyring probe >/dev/null 2>&1; then
+    timeout 5 secret-tool clear tavro-keyring probe >/dev/null 2>&1 || true
     break
   fi
   sleep 0.1

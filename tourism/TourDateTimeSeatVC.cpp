@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/uikit/ImageAssets.h"
+#include "platform/uikit/NavigationBar.h"
 #include "platform/uikit/NavigationController.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
@@ -71,12 +72,18 @@ void TourDateTimeSeatVC::viewWillAppear(bool animated)
 {
     BaseVC::viewWillAppear(animated);
     setNavigationBarColor(AppColors::white());
+    // The bar's items are tinted white for the blue bars: on this white bar the back
+    // button would not be seen.
+    if (NavigationController* navigation = navigationController())
+        navigation->navigationBar()->setTintColor(AppColors::navy());
 }
 
 void TourDateTimeSeatVC::viewWillDisappear(bool animated)
 {
     BaseVC::viewWillDisappear(animated);
     resetNavigationBarAppearance();
+    if (NavigationController* navigation = navigationController())
+        navigation->navigationBar()->setTintColor(NavigationBar::standardAppearance().tintColor);
 }
 
 void TourDateTimeSeatVC::showPaymentType(TripPaymentTypes type)

@@ -21,7 +21,6 @@
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 TourGuideDetailsVC::TourGuideDetailsVC(
     TourGuideDetailsPresenter* presenter, const QString& titleKey)
@@ -127,6 +126,8 @@ void TourGuideDetailsVC::buildHeader(QWidget* parent, QVBoxLayout* column)
     guideAboutLabel = new ReadMoreLabel(card);
     guideAboutLabel->setObjectName(QStringLiteral("guideAboutLabel"));
     guideAboutLabel->setWordWrap(true);
+    // The bio keeps its leading blank lines here, so three lines would hide its tail.
+    guideAboutLabel->setShowsWholeCollapsedText(true);
     box->addWidget(guideAboutLabel);
     for (QLabel* l :
         { guideNameLabel.data(), guideTotalRateLabel.data(), guideExperienceLabel.data(),
@@ -178,8 +179,7 @@ void TourGuideDetailsVC::resrverTrip()
     QList<int> rows;
     for (const QModelIndex& index : tripProgramView->tableView->selectionModel()->selectedRows())
         rows.append(index.row());
-    // In the table's order.
-    std::sort(rows.begin(), rows.end());
+    // In the order the table reports its selection, unsorted.
     if (rows.isEmpty()) {
         showErrorWithMessage(L(QStringLiteral("choose_at_least_one_place")));
         return;

@@ -51,7 +51,7 @@ void TourGuidesVC::refreshReports()
     presenter->reset();
     presenter->getTourGuides(0);
     if (RefreshControl* refresh = RefreshControl::of(tableView))
-        refresh->endRefreshing(3000);
+        refresh->endRefreshingAfterPause();
 }
 
 TourGuideTableViewCell* TourGuidesVC::cellAt(int row) const

@@ -9,8 +9,9 @@
 
 // One page of a tourism list, which the server sends 30 rows at a time: the screen's
 // loader runs until the answer; a page that decodes replaces the rows (page 0) or
-// follows them, moves the counters on and calls loaded; a failure goes to failed. The
-// rows and counters belong to the presenter, which is the request's context.
+// follows them, moves the counters on and calls loaded; a failure, and a reply whose
+// rows do not decode (a broken record fails the whole list), go to failed. The rows and
+// counters belong to the presenter, which is the request's context.
 template <typename Row>
 void requestTourismPage(const URLRequestBuilder& route, int requested, QObject* presenter,
     const QPointer<QObject>& screen, QList<Row>& rows, int& page, int& pageSize,
@@ -19,11 +20,13 @@ void requestTourismPage(const URLRequestBuilder& route, int requested, QObject* 
     showScreenLoader(screen);
     requestResult<QList<Row>>(
         route, presenter,
-        [&, requested, loaded = std::move(loaded)](const AnyModel& reply) {
+        [&, requested, loaded = std::move(loaded), failed](const AnyModel& reply) {
             dismissScreenLoader(screen);
             const std::optional<QList<Row>> list = reply.as<QList<Row>>();
-            if (!list)
+            if (!list) {
+                failed(ErrorType::internalServerError);
                 return;
+            }
             if (requested == 0)
                 rows = *list;
             else
@@ -32,6 +35,5 @@ void requestTourismPage(const URLRequestBuilder& route, int requested, QObject* 
             pageSize += 30;
             loaded();
         },
-        [failed = std::move(failed)](
-            ErrorType kind, const std::optional<QString>&) { failed(kind); });
+        [failed](ErrorType kind, const std::optional<QString>&) { failed(kind); });
 }

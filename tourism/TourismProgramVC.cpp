@@ -77,7 +77,7 @@ void TourismProgramVC::refreshReports()
     presenter->reset();
     presenter->getPrograms(0);
     if (RefreshControl* refresh = RefreshControl::of(tableView))
-        refresh->endRefreshing(3000);
+        refresh->endRefreshingAfterPause();
 }
 
 ProgramTableViewCell* TourismProgramVC::cellAt(int row) const

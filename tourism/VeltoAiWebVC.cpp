@@ -28,7 +28,7 @@ void VeltoAiWebVC::viewDidLoad()
 
 void VeltoAiWebVC::setupWebView()
 {
-    webView = new WebView(view());
+    webView = new WebView(profileName, view());
     webView->setObjectName(QStringLiteral("webView"));
     webView->setGeometry(view()->rect());
     // Links inside the planner's pages stay in the view; no other scheme goes anywhere.

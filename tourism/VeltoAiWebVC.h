@@ -19,6 +19,8 @@ public:
     QPointer<WebView> webView;
     QPointer<ActivityIndicatorView> activityIndicator;
     const QuendalAiType type;
+    // The web profile whose cookies and storage the planner keeps on disk.
+    static inline const QString profileName = QStringLiteral("planner");
 
     // The refresh button: the same page with the user read again.
     void refreshLiveEvent();

@@ -102,9 +102,16 @@ void PassengerTripsPresenter::send(const URLRequestBuilder& route, QList<Row>& l
                         : std::nullopt);
             }
         },
-        [this](const CustomAPIError& error) {
+        [this, &list](const CustomAPIError& error) {
             if (!finishRequest())
                 return;
+            // With nothing to show, the list shows the failure itself; rows already shown
+            // stay, under the error banner.
+            if (list.isEmpty()) {
+                if (PassengerTripsPresenterDelegate* view = screen())
+                    view->showApiError(error);
+                return;
+            }
             if (ErrorDelegate* view = loaderErrorDelegate(delegate))
                 view->showErrorWithMessage(error.message());
         });

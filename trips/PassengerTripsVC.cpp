@@ -1,18 +1,16 @@
 #include "trips/PassengerTripsVC.h"
 
 #include "app/AppDelegate.h"
-#include "platform/Clock.h"
 #include "trips/PassengerTripTableViewCell.h"
 #include "trips/PassengerTripsPresenter.h"
 #include "ui/AppColors.h"
+#include "ui/ListPaging.h"
 #include "ui/RefreshControl.h"
 #include "ui/TableViewEmptyState.h"
 
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 PassengerTripsVC::PassengerTripsVC(bool isCurrent, const TripTypesApis& tripType,
@@ -69,8 +67,7 @@ void PassengerTripsVC::setupTableView()
     tableView->setFocusPolicy(Qt::NoFocus);
     RefreshControl* refreshControl = RefreshControl::attach(tableView);
     connect(refreshControl, &RefreshControl::valueChanged, this, &PassengerTripsVC::refresh);
-    connect(tableView->verticalScrollBar(), &QScrollBar::valueChanged, this,
-        &PassengerTripsVC::checkDisplayedRows);
+    paging = ListPaging::attach(tableView, [this](int row) { presenter->willDisplayRow(row); });
     connect(tableView, &QTableView::clicked, this,
         [this](const QModelIndex& index) { presenter->didSelectTrip(index.row()); });
 }
@@ -89,7 +86,10 @@ void PassengerTripsVC::reloadRows()
         rows->removeRows(count, rows->rowCount() - count);
     else if (rows->rowCount() < count)
         rows->insertRows(rows->rowCount(), count - rows->rowCount());
-    for (int i = 0; i < count; ++i) {
+    // A later page only adds rows after those before it: only its own are set up, so a
+    // page costs the same however many came before. A first page replaces them all.
+    const int first = presenter->page > 1 ? std::min(configuredRows, count) : 0;
+    for (int i = first; i < count; ++i) {
         PassengerTripTableViewCell* cell = cellAt(i);
         if (!cell) {
             cell = new PassengerTripTableViewCell;
@@ -109,41 +109,14 @@ void PassengerTripsVC::reloadRows()
             break;
         }
     }
-    displayedRows.clear();
-    // The rows in view are known once the table has laid them out.
-    QTimer::singleShot(0, this, &PassengerTripsVC::checkDisplayedRows);
-}
-
-void PassengerTripsVC::checkDisplayedRows()
-{
-    if (!tableView || !tableView->isVisible())
-        return;
-    tableView->doItemsLayout();
-    const QRect visible = tableView->viewport()->rect();
-    for (int i = 0; i < rows->rowCount(); ++i) {
-        const bool inView = tableView->visualRect(rows->index(i, 0)).intersects(visible);
-        // A row that left the view is displayed anew when it comes back.
-        if (!inView) {
-            displayedRows.remove(i);
-            continue;
-        }
-        if (displayedRows.contains(i))
-            continue;
-        displayedRows.insert(i);
-        presenter->willDisplayRow(i);
-    }
+    configuredRows = count;
+    paging->rowsReloaded();
 }
 
 void PassengerTripsVC::refresh()
 {
     presenter->refresh();
-    Clock::shared().schedule(3000, this, [this] { endRefreshing(); });
-}
-
-void PassengerTripsVC::endRefreshing()
-{
-    if (RefreshControl* control = RefreshControl::of(tableView))
-        control->endRefreshing();
+    ListPaging::endRefreshingAfterPause(tableView);
 }
 
 void PassengerTripsVC::updateEmptyState(const std::optional<CustomAPIError>& error)

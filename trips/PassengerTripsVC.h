@@ -6,10 +6,10 @@
 
 #include <QColor>
 #include <QPointer>
-#include <QSet>
 #include <optional>
 
 class PassengerTripTableViewCell;
+class ListPaging;
 class PassengerTripsPresenter;
 class QStandardItemModel;
 class QTableView;
@@ -40,10 +40,9 @@ protected:
 private:
     void setupTableView();
     void reloadRows();
-    // Tells the presenter of each row that came into view since the last reload.
-    void checkDisplayedRows();
-    void endRefreshing();
 
     QStandardItemModel* rows = nullptr;
-    QSet<int> displayedRows;
+    int configuredRows = 0; // rows whose cells show their records
+    // Tells the presenter of each row as it comes into view.
+    ListPaging* paging = nullptr;
 };

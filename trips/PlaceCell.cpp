@@ -31,6 +31,8 @@ PlaceCell::PlaceCell(QWidget* parent)
     auto* texts = new QVBoxLayout;
     placeNameLabel = new QLabel(this);
     placeNameLabel->setFont(AppFont::font(AppFont::Weight::semiBold, 16));
+    // A long name takes a second line rather than losing its end.
+    placeNameLabel->setWordWrap(true);
     placeDescLabel = new QLabel(this);
     placeDescLabel->setFont(AppFont::font(AppFont::Weight::regular, 13));
     placeDescLabel->setWordWrap(true);

@@ -134,7 +134,8 @@ void ReviewsVC::didScroll(int value)
 void ReviewsVC::refresh()
 {
     presenter->loadReviews();
-    Clock::shared().schedule(3000, this, [this] { endRefreshing(); });
+    // The paging footer goes with the refresh's end.
+    Clock::shared().schedule(RefreshControl::endDelayMs, this, [this] { endRefreshing(); });
 }
 
 void ReviewsVC::endRefreshing()

@@ -74,6 +74,8 @@ TourGuideView::TourGuideView(QWidget* parent)
     guideAboutLabel = new ReadMoreLabel(contentView);
     guideAboutLabel->setWordWrap(true);
     guideAboutLabel->setFont(AppFont::font(AppFont::Weight::regular, 14));
+    // A bio may begin with blank lines: three lines would hide its text and its tail.
+    guideAboutLabel->setShowsWholeCollapsedText(true);
     column->addWidget(guideAboutLabel);
     auto* icons = new QHBoxLayout;
     icons->setSpacing(8);

@@ -7,7 +7,6 @@
 #include "auth/AccountVerificationView.h"
 #include "auth/VerificationMethodView.h"
 #include "auth/core/AppUser.h"
-#include "platform/Clock.h"
 #include "platform/uikit/NavigationController.h"
 #include "trips/RateDriverPopupVC.h"
 #include "trips/TripComplainPopupVC.h"
@@ -16,9 +15,11 @@
 #include "trips/core/TripTypes.h"
 #include "ui/ActivityLoader.h"
 #include "ui/Alerts.h"
+#include "ui/ApiErrorBackgroundView.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/ImageView.h"
+#include "ui/ListPaging.h"
 #include "ui/LoaderErrorDelegate.h"
 #include "ui/Localization.h"
 #include "ui/NumberText.h"
@@ -212,11 +213,45 @@ void TripDetailsVC::showErrorWithMessage(const QString& message)
     ErrorDelegate().showErrorWithMessage(message);
 }
 
+void TripDetailsVC::showLoadFailure(const CustomAPIError& error)
+{
+    QWidget* column = scrollView ? scrollView->widget() : nullptr;
+    if (!column)
+        return showErrorWithMessage(error.message());
+    clearLoadFailure();
+    // No empty record with live buttons: the failure takes the column's place, and a
+    // pull on it loads again.
+    for (QWidget* card : column->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (card->isVisibleTo(column)) {
+            hiddenByFailure.append(card);
+            card->hide();
+        }
+    }
+    auto* failure = new ApiErrorBackgroundView(error, AppColors::background(), column);
+    const QMargins margins = column->layout()->contentsMargins();
+    failure->setMinimumHeight(scrollView->viewport()->height() - margins.top() - margins.bottom());
+    qobject_cast<QVBoxLayout*>(column->layout())->insertWidget(0, failure);
+    failureView = failure;
+}
+
+void TripDetailsVC::clearLoadFailure()
+{
+    if (!failureView)
+        return;
+    delete failureView;
+    for (const QPointer<QWidget>& card : std::as_const(hiddenByFailure)) {
+        if (card)
+            card->show();
+    }
+    hiddenByFailure.clear();
+}
+
 void TripDetailsVC::updateActionButtons(std::optional<qint64> status, std::optional<qint64> type,
     qint64 availableSeats, bool isRated, std::optional<qint64> viewerStatus,
     std::optional<bool> isDriverArrived, std::optional<qint64> reservationPassengerId,
     std::optional<qint64> captainId, std::optional<bool> complained)
 {
+    clearLoadFailure();
     using Rules = TripDetailsCodableModel;
     const bool arrived = isDriverArrived.value_or(false);
     applyTypeSections(type);
@@ -493,19 +528,19 @@ void TripDetailsVC::didTapOutsidePopup()
 
 void TripDetailsVC::didAddReservation()
 {
-    // The new passenger changes the seats and the passengers shown.
+    // The add-passenger form on top closes; the new passenger changes the seats and the
+    // passengers shown.
+    if (NavigationController* navigation = navigationController();
+        navigation && navigation->topViewController() != this)
+        navigation->popViewController(true);
     tripPresenter->getTripDetails();
 }
 
 void TripDetailsVC::refreshData()
 {
     tripPresenter->getTripDetails();
-    // Whatever the reply, the control ends three seconds after the pull.
-    QPointer<QScrollArea> column(scrollView);
-    Clock::shared().schedule(3000, this, [column] {
-        if (RefreshControl* control = column ? RefreshControl::of(column) : nullptr)
-            control->endRefreshing();
-    });
+    // Whatever the reply, the control ends after the pause.
+    ListPaging::endRefreshingAfterPause(scrollView);
 }
 
 void TripDetailsVC::report()

@@ -20,6 +20,8 @@
 #include "wallet/core/ChooseTripPaymentVCDelegate.h"
 #include "wallet/core/TripPaymentTypes.h"
 
+#include <QList>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <memory>
@@ -82,6 +84,9 @@ public:
     void showLoader() override;
     void dismissLoader() override;
     void showErrorWithMessage(const QString& message) override;
+    void showLoadFailure(const CustomAPIError& error) override;
+    // The failure shown in place of the record, while there is one.
+    QWidget* loadFailureView() const { return failureView; }
     // NewTripDetailsPresenterDelegate
     void confirmTripCancellation() override;
     void confirmReservationCancellation() override;
@@ -111,6 +116,7 @@ protected:
     void viewDidLoad() override;
 
 private:
+    void clearLoadFailure();
     void configureTripInfo();
     void configureCarView();
     void configureDriverCard();
@@ -120,4 +126,7 @@ private:
 
     qint64 id;
     std::unique_ptr<NewTripDetailsPresenter> tripPresenter;
+    QPointer<QWidget> failureView;
+    // The cards the failure hides, shown again with the first record.
+    QList<QPointer<QWidget>> hiddenByFailure;
 };

@@ -2,9 +2,11 @@
 
 #include "app/Helper.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QTimer>
+#include <algorithm>
 
 TripProgramView::TripProgramView(QWidget* parent)
     : TripSectionCard(QStringLiteral("trip_program_title"), parent)
@@ -25,6 +27,7 @@ TripProgramView::TripProgramView(QWidget* parent)
         QStringLiteral("QTableWidget { background: transparent; } "
                        "QTableWidget::item:selected { background: transparent; }"));
     tableView->setFixedHeight(0);
+    tableView->installEventFilter(this);
     body->addWidget(tableView);
     connect(tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         [this](const QItemSelection& on, const QItemSelection& off) {
@@ -51,7 +54,6 @@ void TripProgramView::reload()
 {
     tableView->clearSelection();
     tableView->setRowCount(int(places.size()));
-    int height = 0;
     for (int row = 0; row < places.size(); ++row) {
         auto* cell = new PlaceCell;
         cell->delegate = this;
@@ -59,12 +61,33 @@ void TripProgramView::reload()
         tableView->setCellWidget(row, 0, cell);
         cell->ensurePolished();
         cell->layout()->activate();
-        const int rowHeight = cell->sizeHint().height();
+    }
+    fitRows();
+}
+
+void TripProgramView::fitRows()
+{
+    const int width = tableView->viewport()->width();
+    int height = 0;
+    for (int row = 0; row < tableView->rowCount(); ++row) {
+        PlaceCell* cell = cellAt(row);
+        if (!cell)
+            continue;
+        int rowHeight = cell->sizeHint().height();
+        if (width > 1 && cell->layout()->hasHeightForWidth())
+            rowHeight = std::max(rowHeight, cell->layout()->totalHeightForWidth(width));
         tableView->setRowHeight(row, rowHeight);
         height += rowHeight;
     }
     if (height > 1)
         tableView->setFixedHeight(height + 2);
+}
+
+bool TripProgramView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == tableView && event->type() == QEvent::Resize)
+        fitRows();
+    return TripSectionCard::eventFilter(watched, event);
 }
 
 void TripProgramView::openPlaceInMaps(PlaceCell* cell)

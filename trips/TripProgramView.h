@@ -22,6 +22,11 @@ public:
     void openPlaceInMaps(PlaceCell* cell);
     void didTapOnMap(PlaceCell* cell) override { openPlaceInMaps(cell); }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void reload();
+    // Each row as tall as its cell needs at the table's width (a long name wraps).
+    void fitRows();
 };

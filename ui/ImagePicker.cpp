@@ -16,6 +16,8 @@ ImagePicker::ImagePicker(ViewController* presentationController, QObject* delega
     picker->delegate = this;
     picker->allowsEditing = false;
     picker->mediaTypes = { QStringLiteral("public.image") };
+    picker->cancelTitle = L(QStringLiteral("Cancel"));
+    picker->captureTitle = L(QStringLiteral("Take photo"));
 }
 
 ImagePickerDelegate* ImagePicker::target() const

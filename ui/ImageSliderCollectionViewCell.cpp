@@ -73,23 +73,32 @@ void ImageSliderCollectionViewCell::loadImage(const QString& address)
     if (loading)
         loading->abort();
     picture = QPixmap();
+    settled = false;
     showPicture();
     const QUrl url(address);
     // Only web pictures: a file address in a server record must not read local files.
-    if (!url.isValid() || (url.scheme() != u"https" && url.scheme() != u"http"))
+    if (!url.isValid() || (url.scheme() != u"https" && url.scheme() != u"http")) {
+        settle();
         return;
+    }
     HttpRequest request(url);
     request.timeoutMs = 20000;
     loading = HttpClient::shared().send(
         request, "GET", QByteArray(), this, [this](const HttpResponse& response) {
-            if (response.status != 200)
-                return;
-            const QImage decoded = QImage::fromData(response.body);
-            if (decoded.isNull())
-                return;
-            picture = QPixmap::fromImage(decoded);
-            showPicture();
+            const QImage decoded
+                = response.status == 200 ? QImage::fromData(response.body) : QImage();
+            if (!decoded.isNull()) {
+                picture = QPixmap::fromImage(decoded);
+                showPicture();
+            }
+            settle();
         });
+}
+
+void ImageSliderCollectionViewCell::settle()
+{
+    settled = true;
+    Q_EMIT pictureSettled();
 }
 
 void ImageSliderCollectionViewCell::showPicture()

@@ -32,6 +32,11 @@ public:
 
     // The start button's action.
     void onStart();
+    // Whether the picture's load has ended, shown or not.
+    bool isPictureSettled() const { return settled; }
+
+Q_SIGNALS:
+    void pictureSettled();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -39,12 +44,14 @@ protected:
 private:
     void loadImage(const QString& address);
     void showPicture();
+    void settle();
 
     QLabel* image = nullptr;
     QLabel* desc = nullptr;
     QLabel* title = nullptr;
     QPushButton* start = nullptr;
     bool startShown = false;
+    bool settled = false;
     QPixmap picture;
     QPointer<HttpCall> loading;
 };

@@ -183,7 +183,9 @@ KVXCheckBox::Layer& KVXCheckBox::makeLayer(LayerId id)
     std::optional<Layer>& slot = id == LayerId::offBox ? offBoxLayer
         : id == LayerId::onBox                         ? onBoxLayer
                                                        : checkMarkLayer;
-    slot.emplace();
+    // Assigned rather than emplaced: clang takes a nested aggregate with member
+    // initialisers for one without a default constructor.
+    slot = Layer {};
     if (id == LayerId::checkMark) {
         slot->lineCap = Qt::RoundCap;
         slot->roundJoin = true;

@@ -157,10 +157,17 @@ void ReadMoreLabel::setNumberOfLines(int count)
     fitHeight();
 }
 
+void ReadMoreLabel::setShowsWholeCollapsedText(bool shows)
+{
+    wholeCollapsedText = shows;
+    fitHeight();
+}
+
 void ReadMoreLabel::fitHeight()
 {
-    if (lines <= 0) {
+    if (lines <= 0 || wholeCollapsedText) {
         setMaximumHeight(QWIDGETSIZE_MAX);
+        keepWholeTextHeight();
         return;
     }
     // The height of the first lines as the label lays its text out (Arabic lines and
@@ -186,6 +193,21 @@ void ReadMoreLabel::fitHeight()
         bottom += (lines - counted) * QFontMetricsF(font()).lineSpacing();
     const QMargins margins = contentsMargins();
     setMaximumHeight(qCeil(bottom) + margins.top() + margins.bottom());
+}
+
+void ReadMoreLabel::keepWholeTextHeight()
+{
+    if (!wholeCollapsedText || width() <= 1)
+        return;
+    const int needed = heightForWidth(width());
+    if (needed > 0 && needed != minimumHeight())
+        setMinimumHeight(needed);
+}
+
+void ReadMoreLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    keepWholeTextHeight();
 }
 
 void ReadMoreLabel::didTapLabel()

@@ -37,6 +37,10 @@ public:
     void updateText();
     void didTapLabel();
 
+    // Whether the collapsed form may take more lines than collapsedNumberOfLines, so that
+    // its read-more tail is never cut off (the body stays the same); off by default.
+    void setShowsWholeCollapsedText(bool shows);
+
     // 0 is unlimited.
     int numberOfLines() const { return lines; }
     bool isUserInteractionEnabled() const { return interactive; }
@@ -51,10 +55,14 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void setNumberOfLines(int count);
     void fitHeight();
+    // With the whole collapsed text shown: at least as tall as the text needs at this width,
+    // also in layouts that do not ask a label's height for its width.
+    void keepWholeTextHeight();
     void display(const QString& bodyText, const QString& tailText, const QFont& tailFont,
         const QColor& tailColour);
 
@@ -68,6 +76,7 @@ private:
     bool expanded = false;
     int lines = 3;
     bool interactive = true;
+    bool wholeCollapsedText = false;
     QString body;
     QString tail;
 };

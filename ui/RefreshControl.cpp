@@ -3,10 +3,17 @@
 #include "platform/Clock.h"
 
 #include <QAbstractScrollArea>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 RefreshControl::RefreshControl(QAbstractScrollArea* list)
     : QObject(list)
+    , list(list)
 {
+    // Presses, drags and wheel turns on the rows' own widgets reach the viewport too when
+    // those widgets leave them; the filter only watches and never takes them.
+    list->viewport()->installEventFilter(this);
 }
 
 RefreshControl* RefreshControl::of(QAbstractScrollArea* list)
@@ -21,6 +28,51 @@ RefreshControl* RefreshControl::attach(QAbstractScrollArea* list)
     if (RefreshControl* existing = of(list))
         return existing;
     return new RefreshControl(list);
+}
+
+bool RefreshControl::isAtTop() const
+{
+    const QScrollBar* bar = list->verticalScrollBar();
+    return !bar || bar->value() <= bar->minimum();
+}
+
+bool RefreshControl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != list->viewport() || !list->isEnabled())
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton && isAtTop())
+            dragStart = press->globalPosition();
+        else
+            dragStart.reset();
+        break;
+    }
+    case QEvent::MouseMove: {
+        auto* move = static_cast<QMouseEvent*>(event);
+        if (!dragStart || !(move->buttons() & Qt::LeftButton))
+            break;
+        if (move->globalPosition().y() - dragStart->y() >= pullDistance) {
+            dragStart.reset();
+            pull();
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        dragStart.reset();
+        break;
+    case QEvent::Wheel: {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        // Turned up (towards the top) while already there: nothing left to scroll.
+        if (wheel->angleDelta().y() > 0 && isAtTop())
+            pull();
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void RefreshControl::beginRefreshing()

@@ -1,14 +1,23 @@
 #pragma once
 
 #include <QObject>
+#include <QPointF>
+#include <optional>
 
 class QAbstractScrollArea;
 
 // The pull-to-refresh state of a list (or of any scroll view). A screen attaches one
 // to its list and starts its reload on valueChanged; the list's reload operations end it.
+// On the desktop a pull is a mouse drag down by pullDistance from a press made while the
+// list is at its top, or the wheel turned up while it is there.
 class RefreshControl : public QObject {
     Q_OBJECT
 public:
+    // How far the content is dragged down before it refreshes.
+    static constexpr int pullDistance = 60;
+    // The screens' fixed pause between a pull and the end of its refresh.
+    static constexpr int endDelayMs = 3000;
+
     // Attaches a control to list (the list owns it); the one already attached when
     // there is one.
     static RefreshControl* attach(QAbstractScrollArea* list);
@@ -18,9 +27,10 @@ public:
     bool isRefreshing() const { return refreshing; }
     void beginRefreshing();
     void endRefreshing();
-    // Ends refreshing afterMs from now on the app clock (the screens' fixed pause after
-    // a pull), unless the list is gone by then.
+    // Ends refreshing afterMs from now on the app clock, unless the list is gone by then.
     void endRefreshing(int afterMs);
+    // Ends refreshing endDelayMs from now on the app clock.
+    void endRefreshingAfterPause() { endRefreshing(endDelayMs); }
     // What a pull does: begins refreshing and asks the screen to reload.
     void pull();
 
@@ -28,7 +38,15 @@ Q_SIGNALS:
     void valueChanged();
     void refreshingChanged(bool refreshing);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     explicit RefreshControl(QAbstractScrollArea* list);
+    bool isAtTop() const;
+
+    QAbstractScrollArea* list;
     bool refreshing = false;
+    // The global position of a press made at the top; absent when no drag can pull.
+    std::optional<QPointF> dragStart;
 };

@@ -68,8 +68,8 @@ void ShareHelper::share(const QString& text, SharePlatform platform, ViewControl
         return;
     case SharePlatform::whatsapp: {
         const QUrl link(QStringLiteral("whatsapp://send?text=") + encoded(text), QUrl::StrictMode);
-        if (link.isValid() && UrlOpener::canOpen(link))
-            UrlOpener::open(link);
+        if (link.isValid() && UrlOpener::canOpenApp(link))
+            UrlOpener::openApp(link);
         return;
     }
     case SharePlatform::telegram:
@@ -88,8 +88,8 @@ void ShareHelper::openShareURL(
     const QUrl app(appPrefix + value, QUrl::StrictMode);
     if (!app.isValid())
         return;
-    if (UrlOpener::canOpen(app)) {
-        UrlOpener::open(app);
+    if (UrlOpener::canOpenApp(app)) {
+        UrlOpener::openApp(app);
         return;
     }
     const QUrl web(webPrefix + value, QUrl::StrictMode);

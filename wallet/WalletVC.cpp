@@ -2,12 +2,12 @@
 
 #include "app/Coordinator.h"
 #include "app/core/AppNotificationNames.h"
-#include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/uikit/NavigationController.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/CustomButton.h"
+#include "ui/ListPaging.h"
 #include "ui/Localization.h"
 #include "ui/RefreshControl.h"
 #include "ui/TableViewEmptyState.h"
@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 WalletVC::WalletVC(const QString& titleKey, const QColor& statusColor)
@@ -111,6 +110,8 @@ void WalletVC::setupTableView()
     tableView->setFocusPolicy(Qt::NoFocus);
     RefreshControl* refresh = RefreshControl::attach(tableView);
     connect(refresh, &RefreshControl::valueChanged, this, &WalletVC::refreshTransactions);
+    // The rows in view are told of before the end of the list.
+    paging = ListPaging::attach(tableView, [this](int row) { presenter->willDisplayRow(row); });
     connect(tableView->verticalScrollBar(), &QScrollBar::valueChanged, this, &WalletVC::didScroll);
 }
 
@@ -146,7 +147,7 @@ void WalletVC::openWithdrawTypes()
 void WalletVC::refreshTransactions()
 {
     presenter->refresh();
-    Clock::shared().schedule(3000, this, [this] { endRefreshing(); });
+    ListPaging::endRefreshingAfterPause(tableView);
 }
 
 void WalletVC::endRefreshing()
@@ -196,30 +197,11 @@ void WalletVC::reloadRows()
         cell->configure(rows.at(i));
         tableView->item(i)->setSizeHint(QSize(0, cell->sizeHint().height()));
     }
-    displayedRows.clear();
-    // The rows in view are known once the list has laid them out.
-    QTimer::singleShot(0, this, &WalletVC::checkDisplayedRows);
-}
-
-void WalletVC::checkDisplayedRows()
-{
-    if (!tableView || !tableView->isVisible())
-        return;
-    tableView->doItemsLayout();
-    const QRect visible = tableView->viewport()->rect();
-    for (int i = 0; i < tableView->count(); ++i) {
-        if (displayedRows.contains(i))
-            continue;
-        if (!tableView->visualItemRect(tableView->item(i)).intersects(visible))
-            continue;
-        displayedRows.insert(i);
-        presenter->willDisplayRow(i);
-    }
+    paging->rowsReloaded();
 }
 
 void WalletVC::didScroll(int value)
 {
-    checkDisplayedRows();
     QScrollBar* bar = tableView->verticalScrollBar();
     if (bar->maximum() > 0 && value >= bar->maximum())
         presenter->didScrollToEnd();

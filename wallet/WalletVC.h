@@ -4,9 +4,9 @@
 #include "wallet/WalletPresenterDelegate.h"
 
 #include <QPointer>
-#include <QSet>
 
 class CustomButton;
+class ListPaging;
 class QLabel;
 class QListWidget;
 class TitleHeaderView;
@@ -46,8 +46,7 @@ private:
     void setupTableView();
     void setupViews();
     void reloadRows();
-    // Tells the presenter of each row that came into view since the last reload.
-    void checkDisplayedRows();
     void didScroll(int value);
-    QSet<int> displayedRows;
+    // Tells the presenter of each row as it comes into view.
+    ListPaging* paging = nullptr;
 };

@@ -108,6 +108,8 @@ void AddPassengerReservationPresenter::addReservation(const std::optional<QStrin
     const std::optional<QString>& email, const QString& regionCode, const QString& phoneKey,
     const QString& phone, std::optional<bool> isMale)
 {
+    if (isSending)
+        return;
     QString number
         = MyValidation::validatePhoneNumber(regionCode, phone, QStringLiteral("phone_placeholder"))
               .nationalNumber;
@@ -151,17 +153,20 @@ void AddPassengerReservationPresenter::addReservation(const std::optional<QStrin
 
 void AddPassengerReservationPresenter::sendReservation(const Parameters& parameters)
 {
+    isSending = true;
     if (AddPassengerReservationPresenterDelegate* d = screen())
         d->showLoader();
     requestModel<TripDetailsCodableModel>(
         DriverTripRoutes::AddReservationForNewUser(parameters), this,
         [this](const AnyModel&) {
+            isSending = false;
             if (AddPassengerReservationPresenterDelegate* d = screen()) {
                 d->dismissLoader();
                 d->reservationAdded();
             }
         },
         [this](const CustomAPIError& error) {
+            isSending = false;
             if (AddPassengerReservationPresenterDelegate* d = screen())
                 d->dismissLoader();
             fail(error.message());

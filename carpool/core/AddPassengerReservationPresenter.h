@@ -23,6 +23,8 @@ public:
     double totalCost = 0;
     // The registered passenger the search found; none for a new passenger.
     std::optional<UserModel> passenger;
+    // A reservation is on its way: another tap sends nothing until it is answered.
+    bool isSending = false;
 
     // One seat's price: the trip's real cost, 0 without one.
     double seatPrice() const;

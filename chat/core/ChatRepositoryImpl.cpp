@@ -5,10 +5,25 @@
 
 namespace {
 
+// requestModel, with a 200 that reads as no value of T failing as the chat's decoding
+// error rather than as a server error.
+template <Codable T>
+void requestChat(const ChatRoutes& route, QObject* context, ReplyHandling::Success success,
+    ReplyHandling::Failure failure)
+{
+    ReplyHandling::send(route.makeRequest(), context,
+        [success = std::move(success), failure = std::move(failure)](const HttpResponse& reply) {
+            handleEnvelopeResponse<T>(
+                reply, success, [&failure, ok = reply.status == 200](const CustomAPIError& error) {
+                    failure(ok ? CustomAPIError(CustomAPIError::decodingError) : error);
+                });
+        });
+}
+
 void requestMessages(
     const ChatRoutes& route, QObject* context, ChatRepository::MessagesCompletion completion)
 {
-    requestModel<QList<MessageModel>>(
+    requestChat<QList<MessageModel>>(
         route, context,
         [completion](const AnyModel& reply) {
             const std::optional<QList<MessageModel>> list = reply.as<QList<MessageModel>>();
@@ -44,7 +59,7 @@ void ChatRepositoryImpl::getLastMessages(qint64 partnerId, qint64 tripId, qint64
 void ChatRepositoryImpl::sendMessage(
     const Parameters& parameters, QObject* context, MessageCompletion completion)
 {
-    requestModel<MessageModel>(
+    requestChat<MessageModel>(
         ChatRoutes::sendMessage(parameters), context,
         [completion](const AnyModel& reply) {
             const std::optional<MessageModel> copy = reply.as<MessageModel>();

@@ -96,8 +96,22 @@ const QJsonObject* findById(const QJsonArray& list, qint64 id, QJsonObject& out)
 void addCarsRoutes(DevApi& api)
 {
     DevState& state = api.devState();
-    api.add("GET", "getAllCars",
-        [&state](DevCall& call) { return DevApi::model(state.cars(*call.userId)); });
+    api.add("GET", "getAllCars", [&state](DevCall& call) {
+        // The seeded cars keep their category's picture as a path on this server.
+        const QString host = QString::fromLatin1(call.request.header("Host"));
+        QJsonArray cars;
+        for (const QJsonValue& value : state.cars(*call.userId)) {
+            QJsonObject car = value.toObject();
+            QJsonObject category = car.value("CarCategory").toObject();
+            const QString image = category.value("Image").toString();
+            if (image.startsWith(QLatin1Char('/'))) {
+                category.insert("Image", QStringLiteral("http://%1%2").arg(host, image));
+                car.insert("CarCategory", category);
+            }
+            cars.append(car);
+        }
+        return DevApi::model(cars);
+    });
     api.add("GET", "SetThisCarDefault", [&state](DevCall& call) {
         qint64 carId = 0;
         if (std::optional<DevReply> refused

@@ -1,4 +1,5 @@
 #include "devserver/DevApi.h"
+#include "devserver/DevFiles.h"
 #include "devserver/DevMultipart.h"
 #include "devserver/DevRoutes.h"
 #include "devserver/DevState.h"
@@ -16,6 +17,33 @@ std::optional<qint64> queryId(const DevCall& call, const QString& key)
     bool ok = false;
     const qint64 value = call.query.queryItemValue(key).toLongLong(&ok);
     return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+// The sample's pictures as full addresses on this server, as a real server sends them.
+QJsonValue withFileAddresses(const DevCall& call, const QJsonValue& value)
+{
+    if (value.isString()) {
+        const QString text = value.toString();
+        if (!text.startsWith(DevFiles::prefix))
+            return value;
+        QString host = QString::fromUtf8(call.request.header("Host"));
+        if (host.isEmpty())
+            host = QStringLiteral("127.0.0.1");
+        return QStringLiteral("http://%1%2").arg(host, text);
+    }
+    if (value.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue& item : value.toArray())
+            out.append(withFileAddresses(call, item));
+        return out;
+    }
+    if (value.isObject()) {
+        QJsonObject out = value.toObject();
+        for (auto it = out.begin(); it != out.end(); ++it)
+            it.value() = withFileAddresses(call, it.value());
+        return out;
+    }
+    return value;
 }
 
 DevReply invalidParameters()
@@ -56,6 +84,43 @@ std::optional<QString> badReservationKey(const QJsonObject& body)
     return std::nullopt;
 }
 
+// The guide's car as trip records carry it: flat names, not the nested records of a profile.
+QJsonObject tripCarOf(const QJsonObject& car)
+{
+    QJsonObject out { { "CarId", car.value("Id") }, { "CarPlateNumber", car.value("PlateNumber") },
+        { "CarCategoryImage", car.value("Image").toString() } };
+    const std::pair<const char*, const char*> nested[]
+        = { { "CarCategory", "CarCategoryName" }, { "CarModel", "CarModelName" },
+              { "CarColor", "CarColorName" }, { "CarType", "CarTypeName" } };
+    for (const auto& [record, key] : nested) {
+        const QJsonObject names = car.value(QLatin1String(record)).toObject();
+        if (names.contains("Name"))
+            out.insert(QLatin1String(key), names.value("Name"));
+        if (names.contains("NameLT"))
+            out.insert(QLatin1String(key) + QStringLiteral("LT"), names.value("NameLT"));
+    }
+    return out;
+}
+
+const char* const preferenceKeys[] = { "LikeMusic", "LikePets", "HaveChargeMobile", "HaveWifi",
+    "HaveAirCondition", "LikeSmoking", "LikeSpeaking", "DeliverPost" };
+
+// The guide as the trip's driver, the record the trip screens read the guide from.
+QJsonObject driverOf(DevState& state, const QJsonObject& guide)
+{
+    const QJsonObject account = state.userJson(int(guide.value("UserId").toInteger()));
+    QJsonObject driver { { "Id", guide.value("UserId") }, { "Name", guide.value("ExpertName") },
+        { "ProfilePhoto", guide.value("ProfilePhoto").toString() },
+        { "TotalRate", guide.value("Rate").toDouble() }, { "Verified", true } };
+    for (const char* key : { "PhoneKey", "PhoneNumber", "Email" }) {
+        if (account.contains(QLatin1String(key)))
+            driver.insert(QLatin1String(key), account.value(QLatin1String(key)));
+    }
+    for (const char* key : preferenceKeys)
+        driver.insert(QLatin1String(key), guide.value(QLatin1String(key)).toBool());
+    return driver;
+}
+
 // A tourism trip (type 4) for the booking, with the caller's reservation.
 QJsonObject tourTrip(
     DevState& state, const DevCall& call, const QJsonObject& guide, const QDateTime& start)
@@ -67,10 +132,14 @@ QJsonObject tourTrip(
     const QJsonObject passenger = state.userJson(*call.userId);
     const qint64 reservationId = state.trips.nextReservationId();
     QJsonArray stops;
+    double total = 0;
+    std::optional<QJsonObject> last;
     for (const QJsonValue& id : body.value("TourismRoutes").toArray()) {
         const std::optional<QJsonObject> place = state.tourism.place(id.toInteger());
         if (!place)
             continue;
+        total += place->value("Price").toDouble();
+        last = place;
         stops.append(QJsonObject { { "Id", reservationId * 10 + stops.size() + 1 },
             { "ReservationId", reservationId }, { "TourismRouteId", place->value("Id") },
             { "TourismRouteName", place->value("Name") },
@@ -87,7 +156,8 @@ QJsonObject tourTrip(
         { "PassengerPhoneKey", passenger.value("PhoneKey") },
         { "PassengerPhoneNumber", passenger.value("PhoneNumber") }, { "StatusId", 1 },
         { "SeatCount", body.value("SeatCount") }, { "PaymentType", body.value("PaymentType") },
-        { "ReservationTourismRoutes", stops } };
+        { "SeatsCost", total }, { "SeatsCostWithoutCoupon", total }, { "CouponValue", 0.0 },
+        { "TotalPrice", total }, { "ReservationTourismRoutes", stops } };
     if (body.contains("Coupon"))
         reservation.insert("Coupon", body.value("Coupon"));
     const QJsonObject profile = state.userJson(int(guide.value("UserId").toInteger()))
@@ -110,14 +180,40 @@ QJsonObject tourTrip(
     QJsonObject trip { { "TripId", tripId }, { "TripTypeId", 4 },
         { "TripTypeName", "Tourism tour" }, { "TripTypeNameLT", "جولة سياحية" },
         { "TripStatusId", 1 }, { "TripStatusName", "Pending" },
-        { "TripStatusNameLT", "قيد الانتظار" }, { "StartDateTime", startText },
+        { "TripStatusNameLT", "قيد الانتظار" }, { "TripStatusColor", "#FFCA28" },
+        { "StartDateTime", startText },
         { "CreationDate", QDateTime::currentDateTimeUtc().toString(Qt::ISODate) },
         { "FromCaption", body.value("StartFrom") }, { "FromLatitude", body.value("FromLatitude") },
         { "FromLongitude", body.value("FromLongitude") }, { "AvailableSeat", 0 },
         { "PaymentType", body.value("PaymentType") }, { "TourismExpert", expert },
+        { "Driver", driverOf(state, guide) },
+        { "TripCostCalculatorResponse",
+            QJsonObject { { "RealCost", total }, { "RealCostWithoutCommission", total },
+                { "AppPercentageValue", 0.0 }, { "VatAmount", 0.0 },
+                { "TransportAuthorityFee", 0.0 }, { "AirportAdditionalFees", 0.0 },
+                { "CouponValue", 0.0 } } },
         { "ReservationForDrivers", QJsonArray { reservation } } };
-    if (guide.contains("Car"))
-        trip.insert("TripCar", guide.value("Car"));
+    QJsonObject instructions;
+    for (const char* key : preferenceKeys)
+        instructions.insert(QLatin1String(key), guide.value(QLatin1String(key)).toBool());
+    trip.insert("DriverInstructions", instructions);
+    // The tour ends at its last place; its name is the places visited.
+    if (last) {
+        trip.insert("ToCaption", last->value("Name"));
+        trip.insert("ToLatitude", last->value("Latitude"));
+        trip.insert("ToLongitude", last->value("Longitude"));
+        QStringList names;
+        for (const QJsonValue& stop : stops)
+            names.append(stop.toObject().value("TourismRouteName").toString());
+        trip.insert("Description", names.join(QStringLiteral(", ")));
+    }
+    if (const std::optional<QJsonObject> area
+        = last ? state.tourism.area(last->value("TouristAreaId").toInteger()) : std::nullopt) {
+        trip.insert("SourceCity", area->value("Name"));
+        trip.insert("DistinationCity", area->value("Name"));
+    }
+    if (guide.value("Car").isObject())
+        trip.insert("TripCar", tripCarOf(guide.value("Car").toObject()));
     return trip;
 }
 
@@ -206,15 +302,17 @@ std::variant<QJsonObject, DevReply> applicationProfile(DevState& state, const De
 void addTourismRoutes(DevApi& api)
 {
     DevState& state = api.devState();
-    api.add("GET", "GetTouristAreas",
-        [&state](DevCall&) { return DevApi::model(state.tourism.areas()); });
-    api.add("GET", "GetLanguages",
-        [&state](DevCall&) { return DevApi::model(state.tourism.languages()); });
+    api.add("GET", "GetTouristAreas", [&state](DevCall& call) {
+        return DevApi::model(withFileAddresses(call, state.tourism.areas()));
+    });
+    api.add("GET", "GetLanguages", [&state](DevCall& call) {
+        return DevApi::model(withFileAddresses(call, state.tourism.languages()));
+    });
     api.add("GET", "GetTourismExpertsByAreaId", [&state](DevCall& call) {
         const std::optional<qint64> area = queryId(call, QStringLiteral("TouristAreaId"));
         if (!area)
             return invalidParameters();
-        return DevApi::model(state.tourism.guidesInArea(*area));
+        return DevApi::model(withFileAddresses(call, state.tourism.guidesInArea(*area)));
     });
     api.add("GET", "GetTourismExpertDetails", [&state](DevCall& call) {
         const std::optional<qint64> guide = queryId(call, QStringLiteral("Id"));
@@ -224,13 +322,13 @@ void addTourismRoutes(DevApi& api)
         const std::optional<QJsonObject> details = state.tourism.guideDetails(*guide, *area);
         if (!details)
             return DevApi::error(400, 66, QStringLiteral("tourism_expert_not_available"));
-        return DevApi::model(*details);
+        return DevApi::model(withFileAddresses(call, *details));
     });
     api.add("GET", "GetTourismProgramsByAreaId", [&state](DevCall& call) {
         const std::optional<qint64> area = queryId(call, QStringLiteral("TouristAreaId"));
         if (!area)
             return invalidParameters();
-        return DevApi::model(state.tourism.programs(*area));
+        return DevApi::model(withFileAddresses(call, state.tourism.programs(*area)));
     });
     api.add("POST", "VisitTourismProgram", [&state](DevCall& call) {
         const QJsonValue id = call.body.value(QStringLiteral("TourismProgramId"));
@@ -299,7 +397,8 @@ void addTourismRoutes(DevApi& api)
                 && trip.value("StartDateTime").toString() == startText)
                 return DevApi::error(400, 25, QStringLiteral("you_can_not_tour_twice"));
         }
-        const QJsonObject trip = tourTrip(state, call, *guide, start);
+        const QJsonObject trip
+            = withFileAddresses(call, tourTrip(state, call, *guide, start)).toObject();
         state.trips.put(trip);
         return DevApi::model(DevTrips::passengerView(trip, *call.userId));
     });

@@ -5,6 +5,7 @@
 #include "devserver/DevRoutes.h"
 #include "devserver/DevState.h"
 #include "devserver/DevTripLists.h"
+#include "devserver/DevTrips.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -232,28 +233,6 @@ qint64 nextTripId(const DevState& state)
     return top + 1;
 }
 
-// The stored trip's "TripCar" block of one of the captain's cars (as "getAllCars" has it).
-QJsonObject tripCarOf(const QJsonObject& car)
-{
-    const QJsonObject category = car.value("CarCategory").toObject();
-    const QJsonObject model = car.value("CarModel").toObject();
-    const QJsonObject colour = car.value("CarColor").toObject();
-    const QJsonObject type = car.value("CarType").toObject();
-    return QJsonObject {
-        { "CarId", car.value("Id") },
-        { "CarCategoryName", category.value("Name") },
-        { "CarCategoryNameLT", category.value("NameLT") },
-        { "CarModelName", model.value("Name") },
-        { "CarModelNameLT", model.value("NameLT") },
-        { "CarColorName", colour.value("Name") },
-        { "CarColorNameLT", colour.value("NameLT") },
-        { "CarTypeName", type.value("Name") },
-        { "CarTypeNameLT", type.value("NameLT") },
-        { "CarPlateNumber", car.value("PlateNumber") },
-        { "CarCategoryImage", category.value("Image").toString() },
-    };
-}
-
 // A server date, fractions of seconds ignored; invalid when it does not parse.
 QDateTime readUtc(const QJsonValue& text)
 {
@@ -316,7 +295,7 @@ DevReply addTrip(DevState& state, DevCall& call)
         { "AvailableSeat", seats },
         { "CarCategoryId", car->value("CarCategory").toObject().value("Id") },
         { "Driver", DevPrebook::driverOf(state, *call.userId) },
-        { "TripCar", tripCarOf(*car) },
+        { "TripCar", DevTrips::tripCarOf(*car) },
         { "ReservationForDrivers", QJsonArray {} },
     };
     for (const char* key : { "FromCaption", "ToCaption", "FromLatitude", "FromLongitude",
@@ -375,8 +354,13 @@ void addTripsRoutes(DevApi& api)
     api.add("POST", "RateADriver", [&state](DevCall& call) { return rate(state, call, true); });
     api.add("POST", "RateAPassenger", [&state](DevCall& call) { return rate(state, call, false); });
 
-    api.add("GET", "getDriverTripDetails", [&state](DevCall& call) {
-        const auto trip = state.trips.trip(queryNumber(call, "tripId").value_or(0));
+    // A trip of the generated history answers from that history.
+    const auto tripOrHistory = [&state](qint64 id) {
+        std::optional<QJsonObject> trip = state.trips.trip(id);
+        return trip ? trip : DevTripLists::historyTrip(state, id);
+    };
+    api.add("GET", "getDriverTripDetails", [&state, tripOrHistory](DevCall& call) {
+        const auto trip = tripOrHistory(queryNumber(call, "tripId").value_or(0));
         if (trip && DevPrebook::isPrebooking(*trip)) {
             if (!DevPrebook::captainMayRead(*trip, *call.userId))
                 return refused();
@@ -387,8 +371,8 @@ void addTripsRoutes(DevApi& api)
         return DevApi::model(*trip);
     });
 
-    api.add("GET", "getTripDetailsForPassenger", [&state](DevCall& call) {
-        const auto trip = state.trips.trip(queryNumber(call, "tripId").value_or(0));
+    api.add("GET", "getTripDetailsForPassenger", [&state, tripOrHistory](DevCall& call) {
+        const auto trip = tripOrHistory(queryNumber(call, "tripId").value_or(0));
         if (!trip)
             return DevApi::error(400, invalidTrip, QStringLiteral("Invalid trip"));
         if (DevPrebook::isPrebooking(*trip))

@@ -1,6 +1,8 @@
 #include "platform/uikit/ImagePickerController.h"
 
 #include "platform/CameraDevices.h"
+#include "platform/uikit/CameraCapture.h"
+#include "platform/uikit/CameraCaptureViewController.h"
 #include "platform/uikit/ViewController.h"
 
 #include <QFileDialog>
@@ -9,7 +11,7 @@
 
 namespace {
 
-// The desktop: a file dialog for still images.
+// The desktop: the capture screen for the camera, a file dialog for still images.
 class DesktopBackend : public ImagePickerController::Backend {
 public:
     bool isSourceTypeAvailable(ImagePickerController::SourceType source) override
@@ -23,7 +25,45 @@ public:
 
     void present(ImagePickerController* controller, ViewController* from) override
     {
-        auto* dialog = new QFileDialog(from ? from->window() : nullptr);
+        if (controller->sourceType == ImagePickerController::SourceType::camera)
+            presentCamera(controller, from);
+        else
+            presentFiles(controller, from);
+    }
+
+    void presentCamera(ImagePickerController* controller, ViewController* from)
+    {
+        CameraCaptureFactory* cameras = CameraCaptureFactory::shared();
+        std::unique_ptr<CameraCapture> capture = cameras ? cameras->makeCapture() : nullptr;
+        QPointer<ImagePickerController> target(controller);
+        if (!capture || !from) {
+            controller->cancel();
+            return;
+        }
+        auto* screen = new CameraCaptureViewController(std::move(capture));
+        screen->cancelTitle = controller->cancelTitle;
+        screen->captureTitle = controller->captureTitle;
+        screen->onCaptured = [target](const QImage& photo) {
+            ImagePickerMediaInfo info;
+            info.originalImage = photo;
+            if (target)
+                target->finishPicking(info);
+        };
+        screen->onCancel = [target] {
+            if (target)
+                target->cancel();
+        };
+        cameraScreens.insert(controller, screen);
+        from->present(screen, true);
+    }
+
+    void presentFiles(ImagePickerController* controller, ViewController* from)
+    {
+        QWidget* window = from ? from->window() : nullptr;
+        auto* dialog = new QFileDialog(window);
+        // Qt's own dialog, which can be laid out in the phone-sized window; the
+        // platform's would keep its desktop width.
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->setFileMode(QFileDialog::ExistingFile);
         dialog->setAcceptMode(QFileDialog::AcceptOpen);
@@ -48,10 +88,15 @@ public:
         });
         dialogs.insert(controller, dialog);
         dialog->open();
+        if (window)
+            dialog->setGeometry(QRect(window->mapToGlobal(QPoint(0, 0)), window->size()));
     }
 
     void dismiss(ImagePickerController* controller) override
     {
+        if (QPointer<CameraCaptureViewController> screen = cameraScreens.take(controller);
+            screen && screen->presentingViewController())
+            screen->dismiss(true);
         if (QPointer<QFileDialog> dialog = dialogs.take(controller);
             dialog && dialog->isVisible()) {
             dialog->blockSignals(true);
@@ -61,6 +106,7 @@ public:
 
 private:
     QHash<ImagePickerController*, QPointer<QFileDialog>> dialogs;
+    QHash<ImagePickerController*, QPointer<CameraCaptureViewController>> cameraScreens;
 };
 
 DesktopBackend& desktop()

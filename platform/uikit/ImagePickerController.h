@@ -26,9 +26,10 @@ public:
     virtual void imagePickerControllerDidCancel(ImagePickerController* picker) = 0;
 };
 
-// The phone's photo picker. On the desktop every source is a file dialog for images;
-// the camera counts as available only where the machine has a video input. Tests
-// replace the backend (what is available and what the user picks).
+// The phone's photo picker. On the desktop the camera is a capture screen on the
+// machine's video input (offered only where one exists) and the other sources a file
+// dialog for images fitting the window. Tests replace the backend (what is available
+// and what the user picks).
 class ImagePickerController : public QObject {
     Q_OBJECT
 public:
@@ -54,6 +55,9 @@ public:
     bool allowsEditing = false;
     QStringList mediaTypes { QStringLiteral("public.image") };
     ImagePickerControllerDelegate* delegate = nullptr;
+    // The capture screen's button titles, in the app's language.
+    QString cancelTitle = QStringLiteral("Cancel");
+    QString captureTitle = QStringLiteral("Take photo");
 
     void present(ViewController* from);
     void dismiss();

@@ -1,78 +1,74 @@
 #include "platform/uikit/WebView.h"
 
-#include "platform/AppLifetime.h"
-#include "platform/HttpClient.h"
+#include "platform/uikit/WebViews.h"
 
-#include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 
-WebView::WebView(QWidget* parent)
+WebView::WebView(const QString& profile, QWidget* parent)
     : QWidget(parent)
-    , textView(new QTextBrowser(this))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(textView);
-    textView->setFrameShape(QFrame::NoFrame);
-    textView->setOpenLinks(false);
-    textView->setOpenExternalLinks(false);
-    connect(textView, &QTextBrowser::anchorClicked, this, &WebView::followLink);
+    WebViews* engine = WebViews::shared();
+    if (!engine)
+        return;
+    WebViewHandlers handlers;
+    handlers.started = [this] {
+        loading = true;
+        Q_EMIT loadStarted();
+    };
+    handlers.finished = [this](bool ok) {
+        loading = false;
+        Q_EMIT loadFinished(ok);
+    };
+    handlers.allows = [this](const QUrl& url) { return navigationPolicy && navigationPolicy(url); };
+    handlers.refused = [this](const QUrl& url) { Q_EMIT navigationRefused(url); };
+    engineView = engine->makeView(this, profile, std::move(handlers));
+    column->addWidget(engineView);
 }
 
-// A call still running is aborted with this view, its context.
-WebView::~WebView() = default;
-
-HttpClient& WebView::network()
+WebView::~WebView()
 {
-    static QPointer<HttpClient> client;
-    if (!client) {
-        client = new HttpClient;
-        AppLifetime::releaseWithApp(client);
-    }
-    return *client;
+    // The engine's view goes first: its last signals must not reach a half-destroyed view.
+    delete engineView.data();
 }
 
 void WebView::load(const HttpRequest& request)
 {
-    if (reply) {
-        // The earlier page goes unanswered.
-        HttpCall* earlier = reply;
-        reply = nullptr;
-        delete earlier;
+    WebViews* engine = engineView ? WebViews::shared() : nullptr;
+    if (!engine) {
+        QTimer::singleShot(0, this, [this] { Q_EMIT loadFinished(false); });
+        return;
     }
-    current = request.address();
-    HttpRequest page = request;
-    // Pages follow their redirects unless they lead from https to http.
-    page.redirects = HttpRequest::Redirects::noLessSafe;
-    reply = network().send(page, "GET", QByteArray(), this,
-        [this](const HttpResponse& response) { finished(response); });
-    Q_EMIT loadStarted();
+    engine->load(engineView, request.address(), request.headers);
 }
 
 void WebView::stop()
 {
-    if (reply)
-        reply->abort();
+    if (WebViews* engine = engineView ? WebViews::shared() : nullptr)
+        engine->stop(engineView);
 }
 
-void WebView::finished(const HttpResponse& response)
+QUrl WebView::url() const
 {
-    reply = nullptr;
-    const bool ok = response.error == HttpError::none;
-    if (response.hasStatus()) {
-        // A page the server answered (an error page included) is shown as it came.
-        pageHtml = QString::fromUtf8(response.body);
-        textView->setHtml(pageHtml);
-    }
-    Q_EMIT loadFinished(ok);
+    WebViews* engine = engineView ? WebViews::shared() : nullptr;
+    return engine ? engine->url(engineView) : QUrl();
 }
 
-void WebView::followLink(const QUrl& link)
+void WebView::runJavaScript(const QString& script, std::function<void(const QVariant&)> done)
 {
-    const QUrl target = current.resolved(link);
-    if (!navigationPolicy || !navigationPolicy(target)) {
-        Q_EMIT navigationRefused(target);
+    WebViews* engine = engineView ? WebViews::shared() : nullptr;
+    if (!engine) {
+        QTimer::singleShot(0, this, [done = std::move(done)] {
+            if (done)
+                done(QVariant());
+        });
         return;
     }
-    load(HttpRequest(target));
+    QPointer<WebView> self = this;
+    engine->runJavaScript(engineView, script, [self, done = std::move(done)](const QVariant& v) {
+        if (self && done)
+            done(v);
+    });
 }

@@ -1,43 +1,38 @@
 #pragma once
 
-#include "platform/HttpCall.h"
+#include "platform/HttpRequest.h"
 
 #include <QPointer>
 #include <QUrl>
+#include <QVariant>
 #include <QWidget>
 #include <functional>
 
-class HttpClient;
-class QTextBrowser;
-
-// The desktop stand-in for the phone's web view: it fetches one page request exactly as
-// built (its headers go with that request only, never with later ones) and shows the
-// page's HTML. Links inside the page load in the view without the first request's
-// headers when the navigation policy allows them; any other link is refused and handed
-// to nobody. Cookies live in one jar for the whole run, so they outlast the screen.
+// The phone's web view on the web engine (a plugin loaded on first use): it loads one page
+// request exactly as built (its headers go with that request only, never with the page's
+// sub-requests or later navigations), runs the page's scripts, and keeps cookies and
+// storage in a named profile on disk, so they outlast the view. Every navigation the
+// page makes is asked of the navigation policy; a refused one goes nowhere. Without the
+// plugin the view stays empty and a load finishes as failed.
 class WebView : public QWidget {
     Q_OBJECT
 public:
-    explicit WebView(QWidget* parent = nullptr);
+    explicit WebView(const QString& profile, QWidget* parent = nullptr);
     ~WebView() override;
 
-    // Answers whether a link the user followed may load in the view.
+    // Answers whether a navigation may load in the view.
     using NavigationPolicy = std::function<bool(const QUrl&)>;
     void setNavigationPolicy(NavigationPolicy policy) { navigationPolicy = std::move(policy); }
 
     void load(const HttpRequest& request);
     // Ends a load still running; it finishes as failed.
     void stop();
-    bool isLoading() const { return reply != nullptr; }
-    QUrl url() const { return current; }
-    // The HTML of the page shown, as received.
-    QString html() const { return pageHtml; }
-    // Follows a link of the page as a tap would (the policy decides).
-    void followLink(const QUrl& link);
-
-    QTextBrowser* browser() const { return textView; }
-    // The network client shared by every web view of the run (its own cookies).
-    static HttpClient& network();
+    bool isLoading() const { return loading; }
+    QUrl url() const;
+    // Runs script in the page; done gets its result later (null without a page).
+    void runJavaScript(const QString& script, std::function<void(const QVariant&)> done);
+    // The engine's view that shows the page and takes taps and keys; null without the engine.
+    QWidget* pageView() const { return engineView; }
 
 Q_SIGNALS:
     void loadStarted();
@@ -45,11 +40,7 @@ Q_SIGNALS:
     void navigationRefused(const QUrl& url);
 
 private:
-    void finished(const HttpResponse& response);
-
-    QTextBrowser* textView = nullptr;
-    QPointer<HttpCall> reply;
-    QUrl current;
-    QString pageHtml;
+    QPointer<QWidget> engineView;
     NavigationPolicy navigationPolicy;
+    bool loading = false;
 };

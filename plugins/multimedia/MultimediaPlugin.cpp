@@ -1,6 +1,7 @@
 #include "plugins/multimedia/MultimediaPlugin.h"
 
 #include "plugins/multimedia/QtAudioBackend.h"
+#include "plugins/multimedia/QtCameraCapture.h"
 
 #include <QCameraDevice>
 #include <QMediaDevices>
@@ -18,4 +19,11 @@ std::unique_ptr<AudioBackend> MultimediaPlugin::makeBackend()
 bool MultimediaPlugin::hasCamera() const
 {
     return !QMediaDevices::videoInputs().isEmpty();
+}
+
+std::unique_ptr<CameraCapture> MultimediaPlugin::makeCapture()
+{
+    if (!hasCamera())
+        return nullptr;
+    return std::make_unique<QtCameraCapture>();
 }

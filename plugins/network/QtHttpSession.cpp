@@ -17,6 +17,9 @@ static_assert(int(HttpError::hostNotFound) == QNetworkReply::HostNotFoundError);
 static_assert(int(HttpError::timeout) == QNetworkReply::TimeoutError);
 static_assert(int(HttpError::operationCanceled) == QNetworkReply::OperationCanceledError);
 static_assert(int(HttpError::unknownNetwork) == QNetworkReply::UnknownNetworkError);
+static_assert(int(HttpError::replyTooLarge) == QNetworkReply::UnknownContentError);
+
+const char* const tooLargeProperty = "tavroReplyTooLarge";
 
 class Transfer : public HttpTransfer {
 public:
@@ -46,6 +49,12 @@ private:
 HttpResponse responseOf(QNetworkReply* reply)
 {
     HttpResponse response;
+    if (reply->property(tooLargeProperty).toBool()) {
+        response.error = HttpError::replyTooLarge;
+        response.errorString = QStringLiteral("The reply is larger than %1 bytes.")
+                                   .arg(HttpSession::maximumReplyBytes);
+        return response;
+    }
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     response.headers = reply->rawHeaderPairs();
     if (reply->isOpen())
@@ -83,6 +92,25 @@ HttpTransfer* QtHttpSession::send(const HttpRequest& request, const QByteArray& 
     } else {
         reply = manager->sendCustomRequest(built, method, body);
     }
+    // Refused by its declared length once the headers are in, else as soon as more
+    // than the limit has arrived: never the whole of an oversized body in memory.
+    const auto refuse = [reply] {
+        reply->setProperty(tooLargeProperty, true);
+        if (reply->isRunning())
+            reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, refuse] {
+        bool known = false;
+        const qint64 length
+            = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && length > HttpSession::maximumReplyBytes)
+            refuse();
+    });
+    QObject::connect(
+        reply, &QNetworkReply::downloadProgress, reply, [reply, refuse](qint64 received, qint64) {
+            if (received > HttpSession::maximumReplyBytes)
+                refuse();
+        });
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done = std::move(done)] {
         if (done)
             done(responseOf(reply));

@@ -1,38 +1,57 @@
 #include "tests/support/shell/CaptainFixture.h"
 
 #include "app/core/AppNotificationNames.h"
+#include "chat/ChatVC.h"
+#include "chat/RecordSendUploadView.h"
+#include "chat/core/ChatPresenter.h"
 #include "devserver/DevCaptainRoad.h"
+#include "devserver/DevCaptains.h"
+#include "devserver/DevChat.h"
 #include "devserver/DevHub.h"
+#include "maps/core/GPXParserDelegate.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SecretServiceKeychain.h"
 #include "platform/mapview/MapView.h"
 #include "platform/mapview/Marker.h"
+#include "platform/uikit/NavigationBar.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/TabBar.h"
 #include "platform/uikit/TabBarController.h"
 #include "prebook/OfferTripCell.h"
 #include "prebook/OfferTripPopupVC.h"
 #include "rides/DriverHomeVC.h"
+#include "rides/DriverTripsVC.h"
 #include "rides/PassengerView.h"
 #include "rides/RideDistanceText.h"
 #include "rides/RouteLine.h"
 #include "rides/UberMapPresenter.h"
 #include "rides/UberMapVC.h"
 #include "rides/UberPassengerPopupVC.h"
+#include "rides/VextaView.h"
 #include "tests/support/PrivateKeyring.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/UserTaps.h"
+#include "trips/PassengerTripsPresenter.h"
+#include "trips/PassengerTripsVC.h"
 #include "trips/RateDriverPopupVC.h"
 #include "trips/TripBillPopupVC.h"
 #include "trips/TripStarsView.h"
+#include "ui/BannerQueue.h"
+#include "ui/MessageBannerView.h"
 #include "ui/SwitchView.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 
-// The captain's road through the whole app, as he taps it: launched signed in, captain
+// The captain's roads through the whole app, as he taps them: launched signed in, captain
 // mode from the profile tab, availability on, an instant offer from the local server's
-// simulated passenger, the ride map to the bill and the rating, with the app quit and
-// started again in the middle of the ride, and the next offer rejected.
+// simulated passenger, the ride map with the chat to the bill and the rating, with the app
+// quit and started again in the middle of the ride, and the next offer rejected; and the
+// airport queue from the home's card, driven into the pickup zone, to his turn and out.
 namespace {
 
 struct CaptainRideRoadTest : CaptainFixture {
@@ -137,6 +156,25 @@ struct CaptainRideRoadTest : CaptainFixture {
         return seen;
     }
 
+    // The status with which the trips tab's current list shows the trip; none when absent.
+    std::optional<qint64> tripStatusListed(qint64 tripId) const
+    {
+        TabBarController* bar = tabs();
+        auto* stack
+            = bar ? qobject_cast<NavigationController*>(bar->viewControllers().value(1)) : nullptr;
+        auto* trips
+            = stack ? qobject_cast<DriverTripsVC*>(stack->viewControllers().value(0)) : nullptr;
+        const QList<PassengerTripsVC*> lists = trips ? trips->pages() : QList<PassengerTripsVC*>();
+        if (lists.isEmpty() || !lists.first()->presenter)
+            return std::nullopt;
+        for (const PrebookingTripItemModel& trip :
+            lists.first()->presenter->prepookingAndTourismTrips) {
+            if (trip.tripId == tripId)
+                return trip.tripStatusId.value_or(0);
+        }
+        return std::nullopt;
+    }
+
     UberMapVC* rideMap() const
     {
         return homeStack ? qobject_cast<UberMapVC*>(homeStack->topViewController()) : nullptr;
@@ -160,8 +198,21 @@ struct CaptainRideRoadTest : CaptainFixture {
         ASSERT_TRUE(waitFor([&] { return tabs(); }));
         findHome();
         ASSERT_TRUE(home);
+        // The new home starts the hub again; its handshake is timed on the app's clock.
+        ASSERT_TRUE(waitFor([&] {
+            return SocketManager::shared().isSubscribedToEvents()
+                && server.hub().clientCount() == 1;
+        }));
     }
 };
+
+// The coordinate lies inside the ride map's view.
+bool shows(UberMapVC* map, const QGeoCoordinate& at)
+{
+    // A fit to both ends puts them on the view's edges.
+    const QRectF inside = QRectF(map->mapView->rect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+    return inside.contains(map->mapView->pointForCoordinate(at));
+}
 
 // Star i (0-based, from the reading side) of a star row is drawn in the filled colour.
 bool starFilled(TripStarsView* stars, int i)
@@ -248,7 +299,15 @@ TEST_F(CaptainRideRoadTest, AnInstantRideFromLaunchThroughARelaunchToTheRatingAn
     EXPECT_EQ(panel->passengerView->passengerNameLabel->text(), "Nora Al-Dosari");
     // His way to the pickup is drawn; his marker and the server's trip follow him.
     ASSERT_TRUE(waitFor([&] { return map->sourceMarker && map->oldPolyLine; }));
-    EXPECT_TRUE(map->destinationMarker);
+    ASSERT_TRUE(map->destinationMarker);
+    EXPECT_EQ(map->destinationMarker->position().latitude(),
+        server.state().trips.trip(tripId)->value("FromLatitude").toDouble());
+    // The camera fits his way, both ends inside the map.
+    clock.advance(UberMapVC::routeFitDelayMs);
+    EXPECT_TRUE(waitFor([&] {
+        return shows(map, map->sourceMarker->position())
+            && shows(map, map->destinationMarker->position());
+    }));
     // The distance line is not cut, on one line or two.
     const QString longLine = RideDistanceText::html(
         QStringLiteral("%@_minutes_to_reache_your_passenger_%@_kilomiters"), 12.5, 17.5);
@@ -266,6 +325,34 @@ TEST_F(CaptainRideRoadTest, AnInstantRideFromLaunchThroughARelaunchToTheRatingAn
     clock.advance(UberMapVC::markerMoveMs);
     ASSERT_TRUE(server.waitIdle());
     EXPECT_NEAR(map->sourceMarker->position().latitude(), moved.latitude(), 1e-9);
+
+    // The chat with his passenger over the ride; each message once, his and her answer.
+    ASSERT_TRUE(UserTaps::tap(panel->passengerView->chatButton));
+    QPointer<ChatVC> chat;
+    ASSERT_TRUE(waitFor([&] {
+        chat = qobject_cast<ChatVC*>(homeStack->topViewController());
+        return chat && chat->isVisible();
+    }));
+    QLineEdit* field = chat->recordSendUploadView()->messageTextField();
+    ASSERT_TRUE(UserTaps::tap(field));
+    QTest::keyClicks(field, QStringLiteral("At the gate in two minutes"));
+    ASSERT_TRUE(UserTaps::tap(chat->recordSendUploadView()->sendMessage()));
+    ASSERT_TRUE(waitFor([&] { return count("AddChat") == 1; }));
+    server.chat().post(tripId, DevCaptains::simulatedPassenger, QStringLiteral("I am by the door"));
+    pass(2 * ChatPresenter::pollInterval);
+    const auto texts = [&] {
+        QStringList out;
+        for (const MessageModel::Ref& m : chat->presenter()->messages())
+            out << m->message.value_or(QString());
+        return out;
+    };
+    EXPECT_EQ(texts().count(QStringLiteral("At the gate in two minutes")), 1)
+        << qPrintable(texts().join('|'));
+    EXPECT_EQ(texts().count(QStringLiteral("I am by the door")), 1)
+        << qPrintable(texts().join('|'));
+    EXPECT_EQ(count("AddChat"), 1);
+    ASSERT_TRUE(UserTaps::tap(homeStack->navigationBar()->backButton()));
+    ASSERT_TRUE(waitFor([&] { return homeStack->topViewController() == map; }));
 
     // Arrived, the five-minute wait dims cancel; started, cancel goes.
     const struct {
@@ -305,6 +392,11 @@ TEST_F(CaptainRideRoadTest, AnInstantRideFromLaunchThroughARelaunchToTheRatingAn
     deliverFix(moved);
     ASSERT_TRUE(waitFor([&] { return !home->currentTripButton->isHidden(); }));
     EXPECT_EQ(count("getCurrentStartedTripForDriver"), readsBefore + 1);
+    // His trips tab lists the ride as started.
+    ASSERT_TRUE(tapTab(L("trips_tab")));
+    ASSERT_TRUE(waitFor([&] { return tripStatusListed(tripId) == 2; }));
+    ASSERT_TRUE(tapTab(L("home_tab")));
+    ASSERT_TRUE(waitFor([&] { return home->isVisible(); }));
     ASSERT_TRUE(UserTaps::tap(home->currentTripButton));
     ASSERT_TRUE(waitFor([&] { return rideMap(); }));
     map = rideMap();
@@ -361,12 +453,18 @@ TEST_F(CaptainRideRoadTest, AnInstantRideFromLaunchThroughARelaunchToTheRatingAn
     EXPECT_EQ(lastBody("RateAPassenger").value("ReservationId"), reservation.value("Id"));
     EXPECT_TRUE(reservation.value("RatedByDriver").toBool());
     EXPECT_TRUE(server.captainRoad().isFree(2));
+    // The finished ride has left his current trips.
+    ASSERT_TRUE(tapTab(L("trips_tab")));
+    EXPECT_TRUE(waitFor([&] { return !tripStatusListed(tripId); }));
+    ASSERT_TRUE(tapTab(L("home_tab")));
+    ASSERT_TRUE(waitFor([&] { return home->isVisible(); }));
 
     // The next offer, over the hub and again from the loop's nearby read: one card, with
     // one accept button; his reject takes it off the screen.
     const qint64 nextOffer = server.captainRoad().offerTo(2);
     ASSERT_GT(nextOffer, 0);
-    ASSERT_TRUE(waitFor([&] { return offerPopup() && offerPopup()->cells().size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return offerPopup() && offerPopup()->cells().size() == 1; }))
+        << offerPopups().size() << " offer popups";
     pass(TripManager::tickMs);
     EXPECT_GE(count("GetArroundMeOfferTrips"), 1);
     ASSERT_EQ(offerPopups().size(), 1);
@@ -399,6 +497,89 @@ TEST_F(CaptainRideRoadTest, WithTheHubDownTheNextLoopTickBringsTheOffer)
     pass(TripManager::tickMs);
     EXPECT_EQ(offerPopup()->offers().size(), 1);
     EXPECT_EQ(offerPopups().size(), 1);
+    // Once it lapses it leaves the screen, and the loop's later reads do not bring it back.
+    const int lapse = DevCaptains::offerLifetimeMs + 5000;
+    server.state().captains.shiftMs += lapse;
+    pass(lapse);
+    EXPECT_TRUE(waitFor([&] { return offerPopups().isEmpty(); }));
+    pass(TripManager::tickMs);
+    EXPECT_TRUE(offerPopups().isEmpty());
+}
+
+TEST_F(CaptainRideRoadTest, TheAirportQueueFromTheHomeCardThroughARelaunchToTheTurnAndTheExit)
+{
+    QStringList banners;
+    QObject::connect(&BannerQueue::shared(), &BannerQueue::bannerShown, &server,
+        [&](MessageBannerView* banner) { banners.append(banner->body()); });
+    launchHome();
+    VextaView* card = home->vextaView;
+    ASSERT_TRUE(card->isVisible());
+    EXPECT_EQ(card->descLabel->text(), L("queue_hint"));
+    EXPECT_TRUE(card->cancelArea->isHidden());
+
+    // In Olaya, far from every airport: the card says so and nothing is reserved.
+    ASSERT_TRUE(UserTaps::tap(card->titleLabel));
+    ASSERT_TRUE(waitFor([&] { return banners.contains(L("not_in_airport_range")); }))
+        << qPrintable(banners.join('|'));
+    EXPECT_EQ(count("ReservePlace"), 0);
+
+    // He drives the airport track into the RUH pickup zone.
+    QFile file(TestEnvironment::sourceDir() + QStringLiteral("/resources/tracks/ruh-queue.gpx"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QGeoCoordinate> track = GPXParserDelegate::parse(file.readAll());
+    ASSERT_GE(track.size(), 2);
+    for (const QGeoCoordinate& point : track)
+        backend.deliver({ Location(point.latitude(), point.longitude()) });
+    deliverFix(track.last());
+
+    // Two simulated captains wait before him: he is third.
+    ASSERT_TRUE(UserTaps::tap(card->titleLabel));
+    ASSERT_TRUE(waitFor([&] { return card->queueNumber() == 3; }));
+    EXPECT_EQ(lastBody("ReservePlace").value("AirportId").toInteger(), 1);
+    EXPECT_EQ(card->queueNumberLabel->text(), QStringLiteral("3"));
+    EXPECT_EQ(card->descLabel->text(), QStringLiteral("2 captains ahead of you"));
+    EXPECT_FALSE(card->cancelArea->isHidden());
+
+    // Quit and start again: the first started-trip check finds no trip and reads the place.
+    relaunch();
+    card = home->vextaView;
+    ASSERT_TRUE(waitFor([&] { return card->queueNumber() == 3; }));
+    EXPECT_FALSE(card->cancelArea->isHidden());
+    deliverFix(track.last());
+
+    // A minute on, one of them has left: the loop's read and his refresh say second.
+    server.state().captains.shiftMs += DevCaptains::leaveEveryMs;
+    const int reads = count("GetReservedPlace");
+    pass(TripManager::tickMs);
+    ASSERT_TRUE(waitFor([&] { return count("GetReservedPlace") > reads; }));
+    ASSERT_TRUE(waitFor([&] { return card->queueNumber() == 2; }));
+    // The count of captains ahead takes its plural form: one captain.
+    EXPECT_EQ(card->descLabel->text(), Lplural(QStringLiteral("queue_number_hint_%d"), 1));
+    EXPECT_EQ(card->descLabel->text(), QStringLiteral("1 captain ahead of you"));
+    const int reserves = count("ReservePlace");
+    ASSERT_TRUE(UserTaps::tapText(card, L("refresh")));
+    ASSERT_TRUE(waitFor([&] { return count("ReservePlace") == reserves + 1; }));
+    ASSERT_TRUE(waitFor([&] { return card->updateButton->isEnabled(); }));
+    EXPECT_EQ(card->queueNumber(), 2);
+
+    // Another minute: his turn.
+    server.state().captains.shiftMs += DevCaptains::leaveEveryMs;
+    ASSERT_TRUE(UserTaps::tapText(card, L("refresh")));
+    ASSERT_TRUE(waitFor([&] { return card->queueNumber() == 1; }));
+    EXPECT_EQ(card->descLabel->text(), L("get_ready_your_turn_now"));
+    EXPECT_EQ(card->queueNumberLabel->text(), QStringLiteral("1"));
+
+    // He leaves the queue, after confirming.
+    ASSERT_TRUE(UserTaps::tapText(card, L("exit_vexta_button")));
+    ASSERT_TRUE(
+        waitFor([&] { return UserTaps::findByText(delegate->window, L("exit_vexta_title")); }));
+    ASSERT_TRUE(UserTaps::tapText(delegate->window, L("confirm_exit")));
+    ASSERT_TRUE(waitFor([&] { return count("RemoveReservedPlace") == 1; }));
+    ASSERT_TRUE(waitFor([&] { return !card->queueNumber(); }));
+    EXPECT_EQ(card->descLabel->text(), L("queue_hint"));
+    EXPECT_TRUE(card->cancelArea->isHidden());
+    EXPECT_TRUE(card->cancelButton->isEnabled());
+    EXPECT_FALSE(server.state().captains.placeOf(2));
 }
 
 } // namespace

@@ -31,8 +31,14 @@ struct OpenerCapture {
             opened.append(url);
             return true;
         });
+        // No other app installed unless a test says so.
+        UrlOpener::setSchemeCheck([](const QString&) { return false; });
     }
-    ~OpenerCapture() { UrlOpener::setHandler({}); }
+    ~OpenerCapture()
+    {
+        UrlOpener::setHandler({});
+        UrlOpener::setSchemeCheck({});
+    }
 };
 
 } // namespace
@@ -96,6 +102,10 @@ TEST(HelperPushTest, ParsesTheLaunchPayload)
         { { { "TripId", -3 } }, std::nullopt, std::nullopt, false },
         { { { "TripId", QStringLiteral("x") } }, std::nullopt, std::nullopt, false },
         { { { "TripId", 4.0 } }, 4, std::nullopt, false },
+        // Ids above 2^53 keep every digit, as a number or as text.
+        { { { "TripId", qint64(9007199254740993) } }, 9007199254740993, std::nullopt, false },
+        { { { "TripId", QStringLiteral("9007199254740993") } }, 9007199254740993, std::nullopt,
+            false },
         { { { "TripId", 4.5 } }, std::nullopt, std::nullopt, false },
         { { { "TripId", true } }, std::nullopt, std::nullopt, false },
         { { { "ReservationId", 8 } }, std::nullopt, std::nullopt, false },
@@ -178,6 +188,24 @@ TEST(HelperOpenerTest, OpensOnlyFixedSchemes)
     for (const QUrl& u : capture.opened)
         got.append(u.toString());
     EXPECT_EQ(got.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+}
+
+TEST(HelperOpenerTest, AppSchemesOpenOnlyFromTheLinksTheAppBuilds)
+{
+    OpenerCapture capture;
+    UrlOpener::setSchemeCheck([](const QString&) { return true; });
+    // A link from outside input (here the server's WhatsApp text) never opens an app.
+    Helper::openWhatsApp(QStringLiteral("whatsapp://send?phone=1"), nullptr);
+    EXPECT_FALSE(UrlOpener::open(QUrl(QStringLiteral("tg://msg?text=x"))));
+    for (const char* other : { "javascript:alert(1)", "file:///etc/passwd", "sms:123", "x://y" })
+        EXPECT_FALSE(UrlOpener::openApp(QUrl(QString::fromLatin1(other)))) << other;
+    Helper::openRouteInMaps(24.5, 46.25, 21.5, 39.0);
+    UrlOpener::setSchemeCheck([](const QString& scheme) { return scheme != u"comgooglemaps"; });
+    EXPECT_FALSE(UrlOpener::canOpenApp(QUrl(QStringLiteral("comgooglemaps://?daddr=1,2"))));
+    EXPECT_TRUE(UrlOpener::canOpenApp(QUrl(QStringLiteral("WhatsApp://send?text=a"))));
+    EXPECT_EQ(capture.opened,
+        QList<QUrl>({ QUrl(QStringLiteral(
+            "comgooglemaps://?saddr=24.5,46.25&daddr=21.5,39&directionsmode=driving")) }));
 }
 
 TEST(HelperOpenerTest, CallingWithoutASimShowsAnAlertInsteadOfDialing)

@@ -20,6 +20,11 @@ TEST(DevStateFileTest, KeepsRegisteredAccountsAndTokensAcrossRestarts)
         state.setPassword(1, "changed"); // a sample user: not kept
     }
     QFile saved(file);
+    // It holds bearer tokens: readable by its owner only.
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+        | QFileDevice::ExeOther;
+    EXPECT_EQ(saved.permissions() & others, QFileDevice::Permissions());
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray content = saved.readAll();
     EXPECT_FALSE(content.contains("secret1")); // a salted hash only
@@ -33,6 +38,11 @@ TEST(DevStateFileTest, KeepsRegisteredAccountsAndTokensAcrossRestarts)
     EXPECT_TRUE(noura->profile.value("Verified").toBool());
     EXPECT_EQ(restarted.userForToken(token), noura->id);
     EXPECT_TRUE(restarted.authenticate("501234567", "123456"));
+
+    // An older file open to others is closed at the next save.
+    QFile::setPermissions(file, saved.permissions() | QFileDevice::ReadOther);
+    restarted.issueToken(noura->id);
+    EXPECT_EQ(QFile::permissions(file) & others, QFileDevice::Permissions());
 
     restarted.reset();
     DevState afterReset;

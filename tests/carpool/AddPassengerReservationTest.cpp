@@ -1,8 +1,8 @@
 #include "auth/core/AppUser.h"
 #include "carpool/AddPassengerReservationVC.h"
-#include "trips/core/AddPassengerReservationDelegate.h"
 #include "carpool/core/AddPassengerReservationPresenter.h"
 #include "tests/carpool/RouteSearchFixture.h"
+#include "trips/core/AddPassengerReservationDelegate.h"
 #include "ui/DesignableUITextField.h"
 #include "ui/GenderView.h"
 #include "ui/PhoneView.h"
@@ -303,3 +303,19 @@ TEST_F(AddPassengerReservationTest, ScreenSearchesFillsAndReportsTheReservation)
 }
 
 } // namespace
+
+TEST_F(AddPassengerReservationTest, ASecondTapWhileTheReservationIsOnItsWaySendsNothing)
+{
+    open();
+    search("0561234567");
+    const int before = screen.dismissed;
+    presenter->addReservation("Noura", "", "SA", "+966", "0561234567", false);
+    presenter->addReservation("Noura", "", "SA", "+966", "0561234567", false);
+    ASSERT_TRUE(answered(before));
+    QTest::qWait(50);
+    EXPECT_EQ(server.requestsTo(reservePath).size(), 1);
+    EXPECT_EQ(screen.added, 1);
+    EXPECT_TRUE(screen.errors.isEmpty());
+    // Answered, the form may send again.
+    EXPECT_FALSE(presenter->isSending);
+}

@@ -257,7 +257,9 @@ TEST_F(CarpoolPresenterFixture, TheRecordHandedToTheReview)
     EXPECT_EQ(trip.tripCar->carTypeNameEN, QStringLiteral("Sedan"));
     EXPECT_EQ(trip.tripCar->carCategoryNameLT, QString::fromUtf8("اقتصادي"));
     EXPECT_EQ(trip.tripCar->carPlateNumber, QStringLiteral("ABJ 4821"));
-    EXPECT_EQ(trip.tripCar->carCategoryImage, QStringLiteral("/files/categories/1.png"));
+    // The server gives its category pictures as full addresses.
+    EXPECT_EQ(trip.tripCar->carCategoryImage,
+        server.origin() + QStringLiteral("/files/categories/1.png"));
 }
 
 TEST_F(CarpoolPresenterFixture, StaleStartIsCheckedAgainAtReview)

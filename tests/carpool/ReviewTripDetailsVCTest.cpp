@@ -2,6 +2,7 @@
 #include "app/core/AppNotificationNames.h"
 #include "net/CustomAPIError.h"
 #include "platform/NotificationCenter.h"
+#include "platform/uikit/ImageAssets.h"
 #include "tests/carpool/RouteSearchFixture.h"
 #include "tests/carpool/ServerLists.h"
 #include "tests/support/TimeZoneGuard.h"
@@ -81,6 +82,22 @@ TEST_F(ReviewTripDetailsVCTest, CardRowsAndCarShowTheRecord)
     EXPECT_TRUE(bare->tripCarView->carTypeAndPlateNumberLabel->text().isEmpty());
     EXPECT_TRUE(bare->tripInfoView->tripPriceLabel->text().contains("0.00"));
     EXPECT_TRUE(bare->tripInfoView->DateLabel->text().isEmpty());
+}
+
+TEST_F(ReviewTripDetailsVCTest, BothCardsLoadTheCarCategorysPicture)
+{
+    TripDetailsCodableModel trip = record();
+    trip.tripCar->carCategoryImage = server.origin() + QStringLiteral("/files/categories/1.png");
+    auto* review = new ReviewTripDetailsVC(trip);
+    showPushed(review);
+    const QImage placeholder = ImageAssets::pixmap(QStringLiteral("car"), { 40, 40 }).toImage();
+    for (QLabel* image :
+        { review->tripInfoView->carImageView, review->tripCarView->carImageView }) {
+        ASSERT_TRUE(waitFor([&] { return image->pixmap().toImage() != placeholder; }));
+        EXPECT_FALSE(image->pixmap().isNull());
+    }
+    EXPECT_EQ(server.requestsTo(QStringLiteral("/files/categories/1.png")).size(), 1)
+        << "one download for both cards";
 }
 
 TEST_F(ReviewTripDetailsVCTest, ConfirmPublishesOnceThenBackLeavesTheRoot)

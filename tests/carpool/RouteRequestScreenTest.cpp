@@ -1,15 +1,20 @@
+#include "app/Helper.h"
 #include "app/Screens.h"
 #include "app/core/AppNotificationNames.h"
 #include "carpool/requestCarpoolingOrPrebookingTripVC.h"
+#include "platform/MapsSdkKeys.h"
 #include "platform/NotificationCenter.h"
 #include "platform/mapview/MapView.h"
 #include "platform/mapview/Marker.h"
+#include "platform/mapview/PlaceAutocompleteViewController.h"
 #include "platform/mapview/Polyline.h"
 #include "tests/carpool/RouteSearchFixture.h"
+#include "tests/support/UserTaps.h"
 #include "ui/AppColors.h"
 #include "ui/CustomButton.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -236,4 +241,57 @@ TEST_F(RouteRequestScreenTest, EndOfFlowNotificationsCloseAndOnlyTheAlertResets)
     EXPECT_EQ(NotificationCenter::shared().observerCount(AppNotificationNames::tripAlertDone), 0);
 }
 
+// The places search the screen presents switches the network activity indicator on
+// while predictions are asked for and off when they come.
+TEST_F(RouteRequestScreenTest, PredictionsSwitchTheNetworkActivityIndicator)
+{
+    AppConfig config = AppConfig::current();
+    config.set(AppConfig::placesUrl,
+        QStringLiteral("http://localhost:%1/__services/places").arg(server.port()));
+    AppConfig::setCurrent(config);
+    MapsSdkKeys::providePlacesKey(QStringLiteral("places-key"));
+    open();
+    closeChooser();
+    Helper::presentPlaceAutocomplete(screen);
+    settle();
+    auto* search
+        = qobject_cast<PlaceAutocompleteViewController*>(screen->presentedViewController());
+    ASSERT_TRUE(search);
+    EXPECT_FALSE(screen->isNetworkActivityShown());
+    search->searchField()->setText(QStringLiteral("Olaya"));
+    EXPECT_TRUE(screen->isNetworkActivityShown());
+    ASSERT_TRUE(waitFor([&] { return !search->predictions().isEmpty(); }, 5000));
+    EXPECT_FALSE(screen->isNetworkActivityShown());
+}
+
 } // namespace
+
+TEST_F(RouteRequestScreenTest, CurrentLocationControlOpensThePickupPickerAtTheDevice)
+{
+    struct Opened {
+        LocationType type;
+        bool detecting;
+        QObject* delegate;
+    };
+    QList<Opened> opened;
+    const auto installed = Screens::maps.mapLocationPicker;
+    Screens::maps.mapLocationPicker = [&](const std::optional<Location>&, LocationType type,
+                                          bool detecting, QObject* delegate) {
+        opened.append({ type, detecting, delegate });
+        return new ViewController;
+    };
+    open();
+    closeChooser();
+    screen->isSourceLocation = false;
+    ASSERT_TRUE(screen->currentLocationButton);
+    EXPECT_EQ(UserTaps::findByText(screen, L("current_location")), screen->currentLocationButton);
+    ASSERT_TRUE(UserTaps::tap(screen->currentLocationButton));
+    settle();
+    Screens::maps.mapLocationPicker = installed;
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().type, LocationType::pickup);
+    EXPECT_TRUE(opened.first().detecting);
+    EXPECT_EQ(opened.first().delegate, screen.data());
+    EXPECT_TRUE(screen->isSourceLocation);
+    EXPECT_EQ(navigation->viewControllers().size(), 3);
+}

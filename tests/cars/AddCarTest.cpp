@@ -253,16 +253,17 @@ TEST_F(AddCarTest, ThePresenterFollowsTheBrandAndReportsFailuresOnce)
     EXPECT_EQ(form.errors.size(), 1);
     EXPECT_EQ(presenter.carBrands.size(), 3);
 
-    // Undecodable metadata opens no picker.
+    // Undecodable metadata opens no picker; it is a failure, told once like any other.
     server.scriptNext(QStringLiteral("getCarMetaData"),
         DevServer::modelReply(QJsonObject { { "carBrands", "none" } }));
     FakeForm other;
     AddCarPresenter fresh(&other);
     ASSERT_TRUE(waitFor(
         [&] { return server.requestsTo(QStringLiteral("/api/getCarMetaData")).size() == 3; }));
+    ASSERT_TRUE(waitFor([&] { return !other.errors.isEmpty(); }));
     ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(fresh.carBrands.isEmpty());
-    EXPECT_TRUE(other.errors.isEmpty());
+    EXPECT_EQ(other.errors.size(), 1);
 }
 
 TEST_F(AddCarTest, AValidFormPostsTheBodyAndAGapPostsNothing)

@@ -108,6 +108,28 @@ TEST_F(MessageCellTest, MenusOfferCopyResendLinksAndNumbers)
     EXPECT_EQ(titles(partner.bubbleMenu()), QStringList({ L("copy_button") }));
 }
 
+// "tel://" + digits would make the digits a host, which QUrl rewrites as an IPv4
+// address ("tel://5.5.57.119").
+TEST_F(MessageCellTest, CallDialsTheNumberAsWritten)
+{
+    QList<QUrl> opened;
+    UrlOpener::setHandler([&](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
+    SendingMessageTableViewCell partner;
+    QMenu* menu = partner.phoneMenu(QStringLiteral("050 123 4567"));
+    menu->actions().last()->trigger(); // "Call"
+    delete menu;
+    SendingMessageTableViewCell::callNumber(QStringLiteral("+966 50-123-4567"));
+    SendingMessageTableViewCell::callNumber(QStringLiteral("050;rm")); // no number
+    UrlOpener::setHandler({});
+    QStringList got;
+    for (const QUrl& url : opened)
+        got.append(url.toString());
+    EXPECT_EQ(got, QStringList({ "tel:0501234567", "tel:+966501234567" }));
+}
+
 TEST_F(MessageCellTest, LinkTextIsEscapedPlainText)
 {
     const QString html = SendingMessageTableViewCell::linkedHtml("<b>x</b> mailto:a@b.c ftp://f");

@@ -8,6 +8,8 @@
 #include "home/SectionsVC.h"
 #include "home/TagsView.h"
 #include "platform/AppConfig.h"
+#include "platform/uikit/WebView.h"
+#include "tests/support/PageTaps.h"
 #include "tourism/AddEditTourGuideVC.h"
 #include "tourism/AddTourReservationVC.h"
 #include "tourism/AreaPickerItem.h"
@@ -83,11 +85,17 @@ TAVRO_GALLERY({ "TourismAreasVC-offline", [](GalleryContext& gallery) {
                    return areas();
                } });
 
-TAVRO_GALLERY({ "VeltoAiWebVC", [](GalleryContext& gallery) {
-                   gallery.signIn(1, false);
-                   usePlanner(gallery);
-                   return new VeltoAiWebVC(QuendalAiType::createTrip);
-               } });
+TAVRO_GALLERY({ "VeltoAiWebVC",
+    [](GalleryContext& gallery) {
+        gallery.signIn(1, false);
+        usePlanner(gallery);
+        return new VeltoAiWebVC(QuendalAiType::createTrip);
+    },
+    [](QWidget* made, GalleryContext&) {
+        // The page is drawn by the web engine once its script has run.
+        if (auto* web = qobject_cast<VeltoAiWebVC*>(made); web && web->webView)
+            PageTaps::waitForText(web->webView, QStringLiteral("Plan a trip"));
+    } });
 
 TAVRO_GALLERY({ "TourguidesAndProgramsVC-guides", [](GalleryContext& gallery) {
                    gallery.signIn(1, false);

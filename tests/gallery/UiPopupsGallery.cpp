@@ -2,6 +2,7 @@
 #include "tests/gallery/Gallery.h"
 
 #include "devserver/DevServer.h"
+#include "platform/uikit/CameraCaptureViewController.h"
 #include "platform/uikit/ViewController.h"
 #include "ui/AdvancedPageControlView.h"
 #include "ui/AppColors.h"
@@ -317,6 +318,31 @@ TAVRO_GALLERY({ "ImagePicker_sheet", [](GalleryContext&) { return new BlankScree
         auto* screen = static_cast<ViewController*>(made);
         auto* picker = new ImagePicker(screen, &owner, &owner);
         picker->present(screen, UploadImageType::front_identity);
+    } });
+namespace {
+// A camera that shows one still frame as its preview.
+class StillCamera : public CameraCapture {
+public:
+    void start() override
+    {
+        QImage frame(1280, 960, QImage::Format_RGB32);
+        frame.fill(QColor(QStringLiteral("#44505C")));
+        QPainter painter(&frame);
+        painter.drawImage(QRect(240, 240, 800, 480), sampleCard());
+        if (onFrame)
+            onFrame(frame);
+    }
+    void capture() override { }
+};
+} // namespace
+
+TAVRO_GALLERY({ "CameraCaptureViewController", [](GalleryContext&) { return new BlankScreen; },
+    [](QWidget* made, GalleryContext&) {
+        auto* screen = static_cast<ViewController*>(made);
+        auto* capture = new CameraCaptureViewController(std::make_unique<StillCamera>());
+        capture->cancelTitle = L(QStringLiteral("Cancel"));
+        capture->captureTitle = L(QStringLiteral("Take photo"));
+        screen->present(capture, false);
     } });
 TAVRO_GALLERY({ "UploadImageView_empty",
     [](GalleryContext&) { return uploadBox(UploadImageType::front_identity); } });

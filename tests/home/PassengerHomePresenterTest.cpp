@@ -272,8 +272,9 @@ TEST_F(PassengerHomePresenterTest, Advertisements)
         { "empty list", DevServer::modelReply(QJsonArray {}), { "loader", "dismiss", "empty:404" },
             0 },
         { "failure", DevServer::errorReply(500, 3), { "loader", "dismiss", "apiError:3" }, 0 },
+        // A list that does not decode is a failure, not an answer without rows.
         { "undecodable list", DevServer::modelReply(QJsonArray { QJsonObject { { "Id", "x" } } }),
-            { "loader", "dismiss" }, 0 },
+            { "loader", "dismiss", "apiError:500" }, 0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -22,8 +22,12 @@
 #include "platform/uikit/TabBarController.h"
 #include "tests/home/HomeTestSupport.h"
 #include "tests/support/FakeLocationBackend.h"
+#include "ui/ApiErrorBackgroundView.h"
+#include "ui/HomeDrawnMark.h"
+#include "ui/ImageSliderCollectionViewCell.h"
 #include "ui/ImageSliderVC.h"
 #include "ui/ImageView.h"
+#include "ui/ListBackground.h"
 #include "ui/RefreshControl.h"
 
 #include <QGuiApplication>
@@ -315,6 +319,33 @@ TEST_F(PassengerHomeVCTest, PullToRefreshEmptiesTheAdsAndEndsAfterBothReplies)
     EXPECT_EQ(server.requestsTo(QStringLiteral("/api/GetAllAdvertisments")).size(), 1);
 }
 
+// Advertisements whose 200 does not decode are a failure the home shows; the search
+// card, the service boxes and the slider shown before stay.
+TEST_F(PassengerHomeVCTest, AdvertisementsThatDoNotDecodeShowTheFailureAndKeepTheHome)
+{
+    signIn();
+    PassengerHomeVC* home = openHome();
+    ASSERT_TRUE(home);
+    ASSERT_EQ(home->sliderVC()->cells().size(), 3);
+    for (const QByteArray& body : { QByteArray("<html><body>busy</body></html>"), QByteArray(),
+             QByteArray(R"({"model":[{"Id":"x"}]})") }) {
+        SCOPED_TRACE(body.toStdString());
+        server.clearRequests();
+        server.scriptNext(QStringLiteral("GetAllAdvertisments"), DevReply { 200, body });
+        home->presenter()->getAdvertisements();
+        ASSERT_TRUE(waitFor([&] {
+            auto* failure = qobject_cast<ApiErrorBackgroundView*>(
+                ListBackground::backgroundView(home->collectionView()));
+            return failure && failure->error() == CustomAPIError::internalServerError;
+        }));
+        EXPECT_TRUE(home->searchHeader()->isVisible());
+        ASSERT_EQ(home->boxes().size(), 3);
+        for (HomeCollectionViewCell* box : home->boxes())
+            EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(home->sliderVC()->cells().size(), 3);
+    }
+}
+
 // A mode switch builds the captain's tab bar (and its location handler) before the
 // passenger home goes: the captain's 30-second ticks go on.
 TEST_F(PassengerHomeVCTest, HomeTeardownLeavesTheCaptainsLocationHandler)
@@ -347,3 +378,23 @@ TEST_F(PassengerHomeVCTest, HomeTeardownLeavesTheCaptainsLocationHandler)
 }
 
 } // namespace
+
+TEST_F(PassengerHomeVCTest, TheHomeIsMarkedDrawnOnceItsFirstAdvertisementIsOnScreen)
+{
+    QStringList marks;
+    HomeDrawnMark::setHandler([&marks](const QString& whose) { marks << whose; });
+    signIn();
+    delegate->ensureWindow()->makeKeyAndVisible();
+    PassengerHomeVC* home = openHome();
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(waitFor([&] { return !marks.isEmpty(); }));
+    EXPECT_EQ(marks, QStringList { QStringLiteral("passenger") });
+    ASSERT_TRUE(home->sliderVC());
+    ASSERT_FALSE(home->sliderVC()->cells().isEmpty());
+    EXPECT_TRUE(home->sliderVC()->cells().first()->isPictureSettled());
+    // Once a process: a refresh draws the home again without a second mark.
+    home->refresh();
+    spin(100);
+    EXPECT_EQ(marks.size(), 1);
+    HomeDrawnMark::setHandler(nullptr);
+}

@@ -2,6 +2,7 @@
 #include "maps/core/LocationManagerHelper.h"
 #include "platform/AppConfig.h"
 #include "platform/DeviceLocationBackend.h"
+#include "platform/LocationManager.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/TestDefaults.h"
 #include "tests/support/TestEnvironment.h"
@@ -52,6 +53,41 @@ TEST(LocationReplay, TheServiceGetsTheSampleTracksFixes)
     turn();
     EXPECT_EQ(service.lastKnownLocation->coordinate, points.at(1));
 
+    service.reset();
+    LocationBackend::setShared(nullptr);
+    AppConfig::setCurrent(saved);
+    Clock::setShared(nullptr);
+}
+
+// The captain's home starts its map's location first; the location service, started next,
+// has the replay's current fix at once, before any request it starts is answered.
+TEST(LocationReplay, AServiceStartedAfterTheMapHasTheCurrentFixAtOnce)
+{
+    TestDefaults defaults;
+    defaults->set(DeviceLocationBackend::statusKey, int(LocationBackend::authorizedWhenInUse));
+    ManualClock clock;
+    clock.installAsShared();
+    const QString track
+        = TestEnvironment::sourceDir() + QStringLiteral("/resources/tracks/olaya.gpx");
+    const AppConfig saved = AppConfig::current();
+    AppConfig config;
+    config.set(AppConfig::locationReplay, track);
+    AppConfig::setCurrent(config);
+    DeviceLocationBackend::setTrackReader(GPXParserDelegate::parse);
+    DeviceLocationBackend device;
+    LocationBackend::setShared(&device);
+
+    LocationManager map;
+    map.startUpdatingLocation();
+    turn();
+    LocationManagerHelper& service = LocationManagerHelper::shared();
+    service.reset();
+    service.startUpdating();
+    turn();
+    EXPECT_TRUE(service.lastKnownLocation);
+    EXPECT_TRUE(std::holds_alternative<Location>(service.currentLocation()));
+
+    map.stopUpdatingLocation();
     service.reset();
     LocationBackend::setShared(nullptr);
     AppConfig::setCurrent(saved);

@@ -106,24 +106,32 @@ TEST_F(EnvelopeResultTest, FailureRepliesGiveTheirKindAndMessage)
     EXPECT_EQ(log->keyRefreshes, 0);
 }
 
-TEST_F(EnvelopeResultTest, Status200IsAlwaysASuccess)
+TEST_F(EnvelopeResultTest, Status200IsASuccessWhenItsBodyDecodes)
 {
     const struct {
         const char* body;
+        bool decodes;
         std::optional<QList<QString>> value;
     } cases[] = {
-        { "", std::nullopt },
-        { R"({"model":null})", std::nullopt },
-        { R"({"Name":"no model here"})", std::nullopt },
-        { R"({"model":["a","b"],"errors":{"Code":21}})", QList<QString> { "a", "b" } },
-        { R"(["x"])", QList<QString> { "x" } },
-        { "not json", std::nullopt },
+        { R"({"model":null})", true, std::nullopt },
+        { R"({"Name":"no model here"})", true, std::nullopt },
+        { R"({"model":["a","b"],"errors":{"Code":21}})", true, QList<QString> { "a", "b" } },
+        { R"(["x"])", true, QList<QString> { "x" } },
+        // A 200 that does not decode is a failure, never an empty list.
+        { "", false, std::nullopt },
+        { "not json", false, std::nullopt },
+        { R"({"model":[1]})", false, std::nullopt },
+        { R"({"metas":{"result":1}})", false, std::nullopt },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
         const Result r = handle<QList<QString>>(200, c.body);
-        EXPECT_EQ(r.failures, 0);
-        ASSERT_EQ(r.successes, 1);
+        EXPECT_EQ(r.failures, c.decodes ? 0 : 1);
+        EXPECT_EQ(r.successes, c.decodes ? 1 : 0);
+        if (!c.decodes) {
+            EXPECT_EQ(r.kind, ErrorType::internalServerError);
+            continue;
+        }
         EXPECT_EQ(r.value.hasModel(), c.value.has_value());
         EXPECT_EQ(r.value.as<QList<QString>>(), c.value);
     }

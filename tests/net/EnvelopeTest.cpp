@@ -96,8 +96,8 @@ TEST(Envelope, SuccessBodies)
             TestRecord { 3, std::nullopt } },
         // A bare record is an envelope without a model.
         { R"({"Id":3,"Name":"a"})", std::nullopt },
-        // The envelope fails on its status block only: the bare record is read.
-        { R"({"Id":3,"metas":{"result":1}})", TestRecord { 3, std::nullopt } },
+        // An envelope that fails on its status block is no bare record either.
+        { R"({"Id":3,"metas":{"result":1}})", std::nullopt },
         // A "model" that is no T is an absent model, never an empty record.
         { R"({"model":"text"})", std::nullopt },
         { R"({"model":{"Id":"x"}})", std::nullopt },
@@ -130,6 +130,40 @@ TEST(Envelope, SuccessBodies)
         decodeEnvelopeModel<QString>(QByteArray(R"("checkout-1")")), QStringLiteral("checkout-1"));
     EXPECT_EQ(decodeEnvelopeModel<QStringList>(QByteArray(R"({"model":["a","b"]})")),
         (QStringList { QStringLiteral("a"), QStringLiteral("b") }));
+}
+
+// What a 200 reply decodes to: a model, an absent model, or nothing (a failure).
+TEST(Envelope, BodiesThatDoNotDecodeAreToldFromAbsentModels)
+{
+    enum Outcome { model, absent, fails };
+    const struct {
+        const char* body;
+        Outcome outcome;
+    } cases[] = {
+        { R"({"model":{"Id":3}})", model },
+        { R"({"model":null,"errors":{"Code":6}})", absent },
+        { R"({"metas":{"result":"ok"}})", absent },
+        { R"({"Id":3,"Name":"a"})", absent },
+        { R"({"metas":{"result":1}})", fails }, // never an empty record
+        { R"({"errors":{"Code":"6"}})", fails },
+        { R"({"model":"text"})", absent }, // another kind: the route's other answer
+        { R"({"model":true})", absent },
+        { R"({"model":{"Id":"x"}})", fails },
+        { "", fails },
+        { "<html><body>maintenance</body></html>", fails },
+        { R"({"model":{"Id":3)", fails },
+        { R"([{"Id":1}])", fails },
+        { "null", fails },
+    };
+    for (const auto& c : cases) {
+        const auto decoded = decodeEnvelope<TestRecord>(QByteArray(c.body));
+        EXPECT_EQ(!decoded ? fails : decoded->has_value() ? model : absent, c.outcome) << c.body;
+    }
+    EXPECT_FALSE(decodeEnvelope<TestRecord>(std::nullopt));
+    EXPECT_EQ(decodeEnvelope<QList<TestRecord>>(QByteArray(R"([{"Id":1}])"))->value().size(), 1);
+    EXPECT_FALSE(decodeEnvelope<QList<TestRecord>>(QByteArray(R"({"model":[{"Id":"x"}]})")));
+    EXPECT_EQ(decodeEnvelope<QList<TestRecord>>(QByteArray(R"({"model":{"Id":1}})")),
+        std::optional<std::optional<QList<TestRecord>>>(std::optional<QList<TestRecord>>()));
 }
 
 TEST(Envelope, AnyModelTellsAbsentFromPresent)

@@ -1,4 +1,6 @@
 #include "net/JsonReader.h"
+#include "net/FastJsonDocument.h"
+#include "net/MappedValue.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
@@ -63,6 +65,31 @@ TEST(JsonReader, AbsentOrNullIsEmptyWrongTypeFailsTheRecord)
     JsonReader fine(parse(R"({"":3})"));
     EXPECT_EQ(fine.integer(QString()), 3);
     EXPECT_TRUE(fine.ok());
+}
+
+// Ids above 2^53 keep every digit: integers are never read through a double.
+TEST(JsonReader, LargeIntegersReadExactly)
+{
+    const struct {
+        const char* json;
+        std::optional<qint64> id;
+    } cases[] = {
+        { R"({"Id":9007199254740993})", 9007199254740993LL },
+        { R"({"Id":9223372036854775807})", 9223372036854775807LL },
+        { R"({"Id":-9007199254740993})", -9007199254740993LL },
+        { R"({"Id":9223372036854775808})", std::nullopt }, // beyond 64 bits
+        { R"({"Id":1.5e19})", std::nullopt },
+        { R"({"Id":4.5})", std::nullopt },
+    };
+    for (const auto& c : cases) {
+        JsonReader r(parse(c.json));
+        EXPECT_EQ(r.integer64(QStringLiteral("Id")), c.id) << c.json;
+        EXPECT_EQ(MappedValue::integer(parse(c.json), QStringLiteral("Id")), c.id) << c.json;
+        // Straight from the reply's bytes too.
+        const FastJsonDocument fast { QByteArray(c.json) };
+        ASSERT_TRUE(fast.ok()) << c.json;
+        EXPECT_EQ(JsonReader::of(fast.root()).integer64(QStringLiteral("Id")), c.id) << c.json;
+    }
 }
 
 TEST(JsonReader, ListsFailOnAnyBadElementAndRoundTrip)

@@ -76,8 +76,14 @@ TEST_F(ReplyHandlingTest, FailureTable)
         { 200, R"({"model":null,"errors":{"Code":6}})", false, std::nullopt, false, 0 },
         { 200, R"({"model":{"Id":4},"metas":{"result":"false"},"errors":{"Code":3}})", false,
             std::nullopt, true, 0 },
-        { 200, "", false, std::nullopt, false, 0 },
-        { 200, "<html/>", false, std::nullopt, false, 0 },
+        { 200, R"({"metas":{"result":"ok"}})", false, std::nullopt, false, 0 },
+        // A 200 whose body does not decode fails as an error body that does not.
+        { 200, "", false, E::internalServerError, false, 0 },
+        { 200, "<html/>", false, E::internalServerError, false, 0 },
+        { 200, R"({"model":{"Id":4)", false, E::internalServerError, false, 0 },
+        { 200, R"({"model":{"Id":"4"}})", false, E::internalServerError, false, 0 },
+        { 200, R"({"metas":{"result":1}})", false, E::internalServerError, false, 0 },
+        // A model of another kind is the route's other answer: no model.
         { 200, R"({"model":"text"})", false, std::nullopt, false, 0 },
         { 401, R"({"errors":{"Code":6}})", false, E::unauthorized, false, 1 },
         { 201, "{}", false, E::NetworkError, false, 0 },

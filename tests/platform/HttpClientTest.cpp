@@ -1,4 +1,5 @@
 #include "platform/HttpClient.h"
+#include "platform/HttpSession.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -27,6 +31,11 @@ public:
                 { QStringLiteral("headers"), headers },
                 { QStringLiteral("body"), QString::fromUtf8(request.body()) } };
             return QJsonDocument(o).toJson(QJsonDocument::Compact);
+        });
+        // A body of the size the query gives, with its length declared.
+        server.route(QStringLiteral("/bytes"), [](const QHttpServerRequest& request) {
+            return QByteArray(
+                request.query().queryItemValue(QStringLiteral("n")).toLongLong(), 'x');
         });
         port = server.listen(QHostAddress::LocalHost, 0);
     }
@@ -113,4 +122,52 @@ TEST(HttpClient, AnAbortedCallAnswersOnceAsCancelled)
     // The call goes once it has answered.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(call.isNull());
+}
+
+// A reply over the limit is refused before it is all read, whether its length is
+// declared or not; one at the limit arrives whole.
+TEST(HttpClient, RepliesLargerThanTheLimitAreRefused)
+{
+    EchoServer echo;
+    // Without a declared length: the body runs until the connection closes.
+    QTcpServer raw;
+    ASSERT_TRUE(raw.listen(QHostAddress::LocalHost, 0));
+    QObject::connect(&raw, &QTcpServer::newConnection, &raw, [&raw] {
+        QTcpSocket* socket = raw.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            socket->readAll();
+            if (socket->property("answered").toBool())
+                return;
+            socket->setProperty("answered", true);
+            socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+            socket->write(QByteArray(HttpSession::maximumReplyBytes + 4096, 'y'));
+            socket->disconnectFromHost();
+        });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    });
+    const qint64 limit = HttpSession::maximumReplyBytes;
+    const struct {
+        QByteArray url;
+        bool refused;
+    } cases[] = {
+        { echo.url("/bytes?n=" + QByteArray::number(limit)), false },
+        { echo.url("/bytes?n=" + QByteArray::number(limit + 1)), true },
+        { "http://127.0.0.1:" + QByteArray::number(raw.serverPort()) + "/stream", true },
+    };
+    HttpClient client;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url.toStdString());
+        std::optional<HttpResponse> response;
+        client.send(HttpClient::prepare(c.url, {}, 20000), "GET", QByteArray(), &client,
+            [&](const HttpResponse& r) { response = r; });
+        ASSERT_TRUE(waitFor([&] { return response.has_value(); }, 20000));
+        if (c.refused) {
+            EXPECT_FALSE(response->hasStatus());
+            EXPECT_EQ(response->error, HttpError::replyTooLarge);
+            EXPECT_TRUE(response->body.isEmpty());
+        } else {
+            EXPECT_EQ(response->status, 200);
+            EXPECT_EQ(response->body.size(), limit);
+        }
+    }
 }

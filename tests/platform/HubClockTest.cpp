@@ -3,6 +3,7 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <QObject>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -75,4 +76,19 @@ TEST(SystemClock, SchedulesAndCancels)
     const qint64 before = clock.now();
     EXPECT_TRUE(waitFor([&] { return clock.now() >= before + 5; }));
     EXPECT_GE(clock.now(), before + 5);
+}
+
+// A coarse timer may fire up to 5 % early: a 2 s rest would end after 1.9 s.
+TEST(SystemClock, DelaysRunOnPreciseTimers)
+{
+    SystemClock clock;
+    for (const int ms : { 10, 2000, 10000 }) {
+        QObject context;
+        Clock::Handle handle = clock.schedule(ms, &context, [] {});
+        const QList<QTimer*> timers = context.findChildren<QTimer*>();
+        ASSERT_EQ(timers.size(), 1) << ms;
+        EXPECT_EQ(timers[0]->timerType(), Qt::PreciseTimer) << ms;
+        EXPECT_EQ(timers[0]->interval(), ms);
+        handle.cancel();
+    }
 }

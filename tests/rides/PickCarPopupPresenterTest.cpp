@@ -120,7 +120,8 @@ TEST_F(PickCarPopupPresenterTest, WrongTypedFareKeepsTheListAndNoLoad)
     fetched();
     EXPECT_EQ(presenter->carCategories.size(), 3);
     EXPECT_EQ(screen.loads, QList<int>({ 3 }));
-    EXPECT_TRUE(screen.errors.isEmpty());
+    // Told as a failure: a fare list that does not decode is no answer.
+    EXPECT_EQ(screen.errors.size(), 1);
 }
 
 TEST_F(PickCarPopupPresenterTest, FareViewedEventNumbersOnlyTheNamedFare)

@@ -16,7 +16,7 @@ bool PrivateKeyring::start()
             TestEnvironment::sourceDir() + QStringLiteral("/scripts/in-keyring.sh"),
             QStringLiteral("bash"), QStringLiteral("-c"),
             QStringLiteral("printf '%s\\n' \"$DBUS_SESSION_BUS_ADDRESS\"; cat >/dev/null") });
-    if (!waitFor([this] { return process.canReadLine(); }, 20000))
+    if (!waitFor([this] { return process.canReadLine(); }, 60000))
         return false;
     address = QString::fromUtf8(process.readLine()).trimmed();
     return !address.isEmpty();

@@ -33,6 +33,9 @@ int main(int argc, char** argv)
     std::signal(SIGABRT, printBacktrace);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The web engine's sandbox cannot start as root (containers, CI); ./test does the same.
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/tavro-test-XXXXXX"));
     const QByteArray root = home.path().toUtf8();
     qputenv("HOME", root);
@@ -46,9 +49,14 @@ int main(int argc, char** argv)
     QFile::setPermissions(
         runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+    // The local server's "today", from which its sample trips are dated: fixed, so that
+    // lists, assertions and gallery pictures stay the same from day to day.
+    qputenv("TAVRO_DEVSERVER_TODAY", "2024-03-07");
     qputenv("QT_LOGGING_RULES",
         qgetenv("QT_LOGGING_RULES").isEmpty() ? "qt.*=false" : qgetenv("QT_LOGGING_RULES"));
 
+    // As the app: the web engine's plugin needs shared GL contexts from the start.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tavro"));
     QApplication::setApplicationName(QStringLiteral("TavroTests"));

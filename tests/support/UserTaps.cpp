@@ -4,9 +4,11 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -70,13 +72,16 @@ QPoint rowCentre(QAbstractItemView* view, const QString& text)
     return {};
 }
 
-bool tapAt(QWidget* widget, QPoint point)
+namespace {
+// The widget under point (in widget's coordinates) in its window once the screen has
+// settled, when it is widget or one of its own; nullptr (and a failure) otherwise.
+QWidget* reachable(QWidget* widget, QPoint point, const char* what)
 {
     QWidget* window = widget->window();
     const QPoint inWindow = widget->mapTo(window, point);
     if (!window->rect().contains(inWindow)) {
-        ADD_FAILURE() << "tap outside the window at " << inWindow.x() << "," << inWindow.y();
-        return false;
+        ADD_FAILURE() << what << " outside the window at " << inWindow.x() << "," << inWindow.y();
+        return nullptr;
     }
     QWidget* under = nullptr;
     const auto reaches = [&] {
@@ -91,12 +96,37 @@ bool tapAt(QWidget* widget, QPoint point)
         for (QWidget* up = under; up && up != window; up = up->parentWidget())
             chain += QStringLiteral(" < %1 %2")
                          .arg(QString::fromLatin1(up->metaObject()->className()), up->objectName());
-        ADD_FAILURE() << "the tap on " << qPrintable(widget->objectName()) << " ("
+        ADD_FAILURE() << "the " << what << " on " << qPrintable(widget->objectName()) << " ("
                       << widget->metaObject()->className() << ") lands on "
                       << under->metaObject()->className() << " " << qPrintable(shownText(under))
                       << qPrintable(chain);
+        return nullptr;
+    }
+    return under;
+}
+
+bool usable(QWidget* widget, const char* what)
+{
+    if (!widget) {
+        ADD_FAILURE() << what << " on no widget";
         return false;
     }
+    if (!widget->isVisible() || !widget->isEnabled()) {
+        ADD_FAILURE() << what << " on a " << (widget->isVisible() ? "disabled" : "hidden") << " "
+                      << widget->metaObject()->className() << " " << qPrintable(shownText(widget));
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool tapAt(QWidget* widget, QPoint point)
+{
+    QWidget* under = reachable(widget, point, "tap");
+    if (!under)
+        return false;
+    QWidget* window = widget->window();
+    const QPoint inWindow = widget->mapTo(window, point);
     if (QWindow* handle = window->windowHandle()) {
         QTest::mouseClick(handle, Qt::LeftButton, {}, inWindow);
     } else {
@@ -105,17 +135,59 @@ bool tapAt(QWidget* widget, QPoint point)
     return true;
 }
 
+bool dragDown(QWidget* widget, int distance)
+{
+    if (!usable(widget, "drag"))
+        return false;
+    const QPoint start = widget->rect().center();
+    QWidget* under = reachable(widget, start, "drag");
+    if (!under)
+        return false;
+    QWidget* window = widget->window();
+    QWindow* handle = window->windowHandle();
+    const QPoint from = widget->mapTo(window, start);
+    const int steps = 6;
+    if (handle) {
+        QTest::mousePress(handle, Qt::LeftButton, {}, from);
+        for (int i = 1; i <= steps; ++i)
+            QTest::mouseMove(handle, from + QPoint(0, distance * i / steps));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, from + QPoint(0, distance));
+    } else {
+        const QPoint local = under->mapFrom(window, from);
+        QTest::mousePress(under, Qt::LeftButton, {}, local);
+        for (int i = 1; i <= steps; ++i)
+            QTest::mouseMove(under, local + QPoint(0, distance * i / steps));
+        QTest::mouseRelease(under, Qt::LeftButton, {}, local + QPoint(0, distance));
+    }
+    return true;
+}
+
+bool turnWheel(QWidget* widget, int notches)
+{
+    if (!usable(widget, "wheel"))
+        return false;
+    const QPoint centre = widget->rect().center();
+    QWidget* under = reachable(widget, centre, "wheel");
+    if (!under)
+        return false;
+    const QPoint global = widget->mapToGlobal(centre);
+    // As the platform delivers a turn: to the widget under the pointer, then up its
+    // parents until one takes it (sent events are not passed on by themselves).
+    for (QWidget* receiver = under; receiver; receiver = receiver->parentWidget()) {
+        QWheelEvent wheel(QPointF(receiver->mapFromGlobal(global)), QPointF(global), QPoint(),
+            QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        wheel.setAccepted(false);
+        QCoreApplication::sendEvent(receiver, &wheel);
+        if (wheel.isAccepted() || receiver->isWindow())
+            break;
+    }
+    return true;
+}
+
 bool tap(QWidget* widget)
 {
-    if (!widget) {
-        ADD_FAILURE() << "tap on no widget";
+    if (!usable(widget, "tap"))
         return false;
-    }
-    if (!widget->isVisible() || !widget->isEnabled()) {
-        ADD_FAILURE() << "tap on a " << (widget->isVisible() ? "disabled" : "hidden") << " "
-                      << widget->metaObject()->className() << " " << qPrintable(shownText(widget));
-        return false;
-    }
     return tapAt(widget, widget->rect().center());
 }
 

@@ -22,6 +22,12 @@ QPoint rowCentre(QAbstractItemView* view, const QString& text);
 bool tap(QWidget* widget);
 // Taps point (in widget's coordinates) through widget's window.
 bool tapAt(QWidget* widget, QPoint point);
+// Presses at widget's centre, drags the finger down by distance in a few moves and lifts
+// it, all through the window. Fails as tap does when the centre is not the widget's.
+bool dragDown(QWidget* widget, int distance);
+// Turns the mouse wheel over widget's centre through the window: notches up (towards the
+// top of a list) when positive, down when negative.
+bool turnWheel(QWidget* widget, int notches);
 // Finds the control that shows text under root and taps it; fails when none shows it.
 bool tapText(QWidget* root, const QString& text);
 // Taps the row of view that shows text, once it shows (waiting up to 2 s); fails when no

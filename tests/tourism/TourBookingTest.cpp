@@ -97,7 +97,7 @@ TEST_F(TourBookingTest, DetailsLoadForTheGuideAndArea)
     EXPECT_EQ(screen->tripCarView->carTypeAndPlateNumberLabel->text(),
         QStringLiteral("Land Cruiser White - ABC 1234"));
 
-    // Rows 3 then 1: the request holds them in the table's order.
+    // Rows 3 then 1: the request holds them in the order the table reports its selection.
     QTableWidget* table = screen->tripProgramView->tableView;
     ASSERT_TRUE(waitFor([&] { return table->rowCount() == 3; }));
     ASSERT_EQ(table->rowCount(), 3);
@@ -115,8 +115,8 @@ TEST_F(TourBookingTest, DetailsLoadForTheGuideAndArea)
     }
     ASSERT_TRUE(pickup);
     ASSERT_EQ(pickup->tourGuideRequest->tours.size(), 2);
-    EXPECT_EQ(pickup->tourGuideRequest->tours.at(0).id, 201);
-    EXPECT_EQ(pickup->tourGuideRequest->tours.at(1).id, 203);
+    EXPECT_EQ(pickup->tourGuideRequest->tours.at(0).id, 203);
+    EXPECT_EQ(pickup->tourGuideRequest->tours.at(1).id, 201);
     EXPECT_EQ(pickup->tourGuideRequest->tourismExpertId, 70);
 }
 

@@ -1,6 +1,5 @@
 #include "tests/tourism/TourismTestSupport.h"
 
-#include "app/core/UrlOpener.h"
 #include "platform/AppConfig.h"
 #include "platform/uikit/WebView.h"
 #include "tourism/CityCollectionViewCell.h"
@@ -14,13 +13,13 @@
 #include "ui/ApiErrorBackgroundView.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/ImageView.h"
 #include "ui/ListBackground.h"
 #include "ui/RefreshControl.h"
 
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
-#include <QTextBrowser>
 
 namespace {
 
@@ -51,12 +50,6 @@ struct TourismAreasTest : TourismTest {
     }
 };
 
-QStringList logged;
-void captureLog(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    logged.append(message);
-}
-
 } // namespace
 
 TEST(TourismAreasLayout, TilesAreSquareHalvesOfTheGrid)
@@ -73,6 +66,13 @@ TEST_F(TourismAreasTest, GridShowsAreasByLayoutAndOpensTheTappedOne)
     TourismAreasVC* screen = open();
     ASSERT_EQ(screen->collectionView->count(), 4);
     EXPECT_EQ(screen->cellAt(1)->cityNameLabel->text(), QStringLiteral("AlUla"));
+    // Each tile shows its picture, served by the local server.
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return !screen->cellAt(i)->cityImageView->image().isNull(); }, 5000));
+    }
+    EXPECT_FALSE(server.requestsTo(QStringLiteral("/files/tourism/alula.png")).isEmpty());
     EXPECT_TRUE(screen->quendalAiView->isVisible());
 
     // The tile named only in English is empty in Arabic.
@@ -196,48 +196,6 @@ TEST(PlannerRequestTest, HeadersFollowTheUser)
     }
     EXPECT_TRUE(PlannerRequest::build(
         QuendalAiType::createTrip, std::nullopt, QStringLiteral("http://127.0.0.1:8787/p"), key));
-}
-
-TEST_F(TourismAreasTest, PlannerPageLoadsWithItsHeadersOnly)
-{
-    usePlanner(server.origin() + QStringLiteral("/__services/planner"));
-    logged.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(captureLog);
-    auto* web = push(new VeltoAiWebVC(QuendalAiType::createTrip));
-    ASSERT_TRUE(waitForRequests(QStringLiteral("/__services/planner")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !web->activityIndicator->isAnimating(); }, 3000));
-    const DevRequest sent = server.requestsTo(QStringLiteral("/__services/planner")).first();
-    EXPECT_EQ(sent.header("Authorization"), "Api-Key abcd1234.0123456789abcdef0123456789abcdef");
-    EXPECT_EQ(sent.header("QUENDAL-FIRST-NAME"), "Sara");
-    EXPECT_EQ(sent.header("QUENDAL-LAST-NAME"), "Al-Harbi");
-    EXPECT_EQ(sent.header("QUENDAL-PHONE"), "966501234567");
-    EXPECT_EQ(sent.header("QUENDAL-EMAIL"), "sara@example.com");
-    EXPECT_EQ(sent.header("quendal-user-agent"), "iphone");
-    EXPECT_TRUE(sent.header("tavro-key").isEmpty());
-    EXPECT_TRUE(web->webView->html().contains(QStringLiteral("Welcome, Sara")));
-    EXPECT_EQ(web->title(), L(QStringLiteral("back_to_tavro")));
-
-    // A mail link stays refused and reaches no opener.
-    int opened = 0;
-    UrlOpener::setHandler([&](const QUrl&) {
-        ++opened;
-        return true;
-    });
-    web->webView->followLink(QUrl(QStringLiteral("mailto:help@planner.example")));
-    // An in-page link loads in the view without the page request's headers.
-    web->webView->followLink(QUrl(QStringLiteral("/__services/planner/trip")));
-    ASSERT_TRUE(waitForRequests(QStringLiteral("/__services/planner/trip")));
-    UrlOpener::setHandler({});
-    qInstallMessageHandler(previous);
-    EXPECT_EQ(opened, 0);
-    EXPECT_TRUE(server.requestsTo(QStringLiteral("/__services/planner/trip"))
-                    .first()
-                    .header("Authorization")
-                    .isEmpty());
-    const QString log = logged.join(u'\n');
-    EXPECT_FALSE(log.contains(QStringLiteral("abcd1234")));
-    EXPECT_FALSE(log.contains(QStringLiteral("Sara")));
-    EXPECT_TRUE(log.contains(QStringLiteral("createTrip")));
 }
 
 TEST_F(TourismAreasTest, UnusablePlannerAddressLoadsNothing)

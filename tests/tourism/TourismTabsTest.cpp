@@ -174,6 +174,9 @@ TEST_F(TourismTabsTest, GuideBackgroundsAndTheSpinner)
         QString text;
     };
     const QList<Case> cases {
+        // One broken record (a number for a name) fails the whole list, as a failure.
+        { DevApi::model(QJsonArray { QJsonObject { { "Id", 7 }, { "ExpertName", 12 } } }),
+            "no-data-1", L(QString::fromUtf8("something went wrong، please try later.")) },
         { DevReply { .drop = true }, "no-wifi", L("Internet_connection_error") },
         { DevApi::error(500, 500, "boom"), "no-data-1",
             L(QString::fromUtf8("something went wrong، please try later.")) },

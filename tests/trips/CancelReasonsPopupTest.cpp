@@ -65,7 +65,9 @@ struct CancelReasonsPopup : TripRecordTest {
 
 TEST_F(CancelReasonsPopup, TheSecondChoiceWinsAndClosesTheChain)
 {
-    auto [cancel, reasons] = openChain();
+    const auto chain = openChain();
+    CancelTripPopupVC* const cancel = chain.first;
+    ReasonsPopupVC* const reasons = chain.second;
     ASSERT_TRUE(reasons);
     ASSERT_EQ(reasons->tableView->count(), 2);
     EXPECT_EQ(reasons->tableView->item(0)->text(), QStringLiteral("The captain is late"));
@@ -93,7 +95,9 @@ TEST_F(CancelReasonsPopup, TheSecondChoiceWinsAndClosesTheChain)
 
 TEST_F(CancelReasonsPopup, OutsideTouchesAndWaiting)
 {
-    auto [cancel, reasons] = openChain();
+    const auto chain = openChain();
+    CancelTripPopupVC* const cancel = chain.first;
+    ReasonsPopupVC* const reasons = chain.second;
     ASSERT_TRUE(reasons);
     QTest::mouseClick(reasons, Qt::LeftButton, {}, QPoint(10, 60));
     ASSERT_TRUE(waitFor([&] { return !cancel->presentedViewController(); }));

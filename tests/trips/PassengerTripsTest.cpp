@@ -199,6 +199,40 @@ TEST_F(PassengerTrips, LaterEmptyPagesAndFailuresKeepTheRows)
     EXPECT_TRUE(requests.at(2).contains(u"\"Page\":1")) << requests.at(2).toStdString();
 }
 
+// A first page that fails leaves nothing to show: the list shows the failure, never a
+// blank page.
+TEST_F(PassengerTrips, AFailedFirstPageShowsTheFailureBackground)
+{
+    const QString route = QStringLiteral("getPassengerCurrentRides");
+    const struct {
+        const char* name;
+        DevReply reply;
+        CustomAPIError error;
+    } cases[] = {
+        { "server error", DevServer::errorReply(500, 500), CustomAPIError::internalServerError },
+        { "no reply", DevReply { 0, {}, {}, 0, true }, CustomAPIError::NetworkError },
+        { "200 that is no JSON", DevReply { 200, "<html>busy</html>" },
+            CustomAPIError::internalServerError },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.scriptNext(route, c.reply);
+        if (c.reply.drop) // Qt sends again once when the connection drops
+            server.scriptNext(route, c.reply);
+        PassengerTripsVC* list
+            = open(1, UserType::passenger, true, TripTypesApis::getTripsForPassenger);
+        ASSERT_TRUE(waitFor([&] { return emptyState(list); }));
+        EXPECT_EQ(emptyState(list)->error(), c.error);
+        EXPECT_EQ(list->tableView->model()->rowCount(), 0);
+        // Rows arriving replace it.
+        list->refresh();
+        ASSERT_TRUE(settled(list));
+        ASSERT_TRUE(waitFor([&] { return !emptyState(list); }));
+        EXPECT_GT(list->tableView->model()->rowCount(), 0);
+        nav->popViewController(false);
+    }
+}
+
 TEST_F(PassengerTrips, AnEmptyFirstPageShowsTheKindsMessage)
 {
     PassengerTripsVC* list

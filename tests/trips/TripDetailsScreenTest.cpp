@@ -2,6 +2,7 @@
 #include "tests/trips/TripPresenterSupport.h"
 #include "trips/TripDetailsVC.h"
 #include "trips/TripsScreens.h"
+#include "ui/ApiErrorBackgroundView.h"
 
 namespace {
 struct TripDetailsScreen : TripPresenterTest {
@@ -74,4 +75,42 @@ TEST_F(TripDetailsScreen, TextsOfTheTripBlock)
     EXPECT_EQ(screen.tripCarView->carTypeAndPlateNumberLabel->text(),
         QStringLiteral("Camry White - ABC 1234"));
     EXPECT_EQ(screen.reserveStatusButton->text(), QStringLiteral("Finished"));
+}
+
+// A details request that fails leaves no empty record with live Call and Chat: the
+// failure takes its place until a pull loads the trip.
+TEST_F(TripDetailsScreen, AFailedLoadShowsTheFailureNotAnEmptyRecord)
+{
+    TripsScreens::install();
+    signIn(1, UserType::passenger);
+    const QString route = QStringLiteral("getTripDetailsForPassenger");
+    const struct {
+        const char* name;
+        DevReply reply;
+        CustomAPIError error;
+    } cases[] = {
+        { "server error", DevServer::errorReply(500, 500), CustomAPIError::internalServerError },
+        { "200 that is no JSON", DevReply { 200, "<html/>" }, CustomAPIError::internalServerError },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Once for the request made with the screen, once for the one made on loading.
+        server.scriptNext(route, c.reply);
+        server.scriptNext(route, c.reply);
+        TripDetailsVC screen(1002);
+        screen.resize(390, 844);
+        screen.view();
+        ASSERT_TRUE(waitFor([&] { return screen.loadFailureView() != nullptr; }));
+        auto* failure = qobject_cast<ApiErrorBackgroundView*>(screen.loadFailureView());
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->error(), c.error);
+        EXPECT_TRUE(screen.driverView->isHidden());
+        EXPECT_TRUE(screen.tripInfoView->isHidden());
+        EXPECT_TRUE(screen.presenter()->tripDetails == std::nullopt);
+
+        screen.refreshData();
+        ASSERT_TRUE(waitFor([&] { return screen.loadFailureView() == nullptr; }));
+        EXPECT_FALSE(screen.driverView->isHidden());
+        EXPECT_EQ(screen.tripCodeView->tripCodeLabel->text(), QStringLiteral("#1002"));
+    }
 }

@@ -1,12 +1,16 @@
 #include "ui/ImagePicker.h"
 #include "platform/uikit/AlertController.h"
+#include "platform/uikit/CameraCaptureViewController.h"
+#include "tests/support/FakeCamera.h"
 #include "tests/support/FakeImagePicker.h"
 #include "tests/ui/PopupTestFixture.h"
 #include "ui/ImagePickerDelegate.h"
 #include "ui/UploadImageView.h"
 #include "ui/UploadedImageViewDelegate.h"
 
+#include <QFileDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -193,4 +197,127 @@ TEST_F(ImagePickerTest, TheBoxReportsTapsAndDeletesBackToEmpty)
     EXPECT_FALSE(box->uploadImageStackView()->isHidden());
     EXPECT_TRUE(box->deleteButton()->isHidden());
     EXPECT_EQ(owner.deleted, QList<UploadImageView*>({ box }));
+}
+
+namespace {
+// The desktop picker itself, with a stand-in camera.
+struct DesktopPickerTest : PopupTestFixture {
+    Owner owner;
+    ImagePicker* picker = nullptr;
+    void SetUp() override
+    {
+        PopupTestFixture::SetUp();
+        picker = new ImagePicker(screen, &owner, &owner);
+    }
+    AlertController* sheet() const
+    {
+        return qobject_cast<AlertController*>(screen->presentedViewController());
+    }
+    // Picks the sheet's entry with this title.
+    bool choose(const QString& title)
+    {
+        picker->present(screen, UploadImageType::car_photo);
+        if (!sheet())
+            return false;
+        const QList<AlertAction> actions = sheet()->actions();
+        for (int i = 0; i < actions.size(); ++i) {
+            if (actions[i].title() == title) {
+                sheet()->triggerAction(i);
+                return waitFor([&] {
+                    return !qobject_cast<AlertController*>(screen->presentedViewController());
+                });
+            }
+        }
+        return false;
+    }
+    QRect inWindow(QWidget* widget) const
+    {
+        return QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+    }
+};
+} // namespace
+
+TEST_F(DesktopPickerTest, TakePhotoShowsOnlyWithAVideoInput)
+{
+    for (const bool input : { false, true }) {
+        FakeCamera camera(input);
+        picker->present(screen, UploadImageType::profile);
+        ASSERT_TRUE(sheet());
+        QStringList titles;
+        for (const AlertAction& action : sheet()->actions())
+            titles << action.title();
+        EXPECT_EQ(titles.contains(QStringLiteral("Take photo")), input);
+        screen->dismiss(false);
+        ASSERT_TRUE(waitFor([&] { return !screen->presentedViewController(); }));
+    }
+}
+
+TEST_F(DesktopPickerTest, ThePhotoTakenComesBackFromACaptureScreenThatFits)
+{
+    FakeCamera camera(true);
+    camera.photo = QImage(64, 48, QImage::Format_RGB32);
+    camera.photo.fill(Qt::darkGreen);
+    ASSERT_TRUE(choose(QStringLiteral("Take photo")));
+    auto* capture = qobject_cast<CameraCaptureViewController*>(screen->presentedViewController());
+    ASSERT_TRUE(capture);
+    ASSERT_TRUE(waitFor([&] { return capture->isVisible() && capture->captureButton; }));
+    ASSERT_TRUE(camera.session());
+    EXPECT_TRUE(camera.session()->started);
+    // It fits the phone window, its buttons too.
+    EXPECT_TRUE(window.rect().contains(inWindow(capture)));
+    EXPECT_TRUE(window.rect().contains(inWindow(capture->captureButton)));
+    EXPECT_TRUE(window.rect().contains(inWindow(capture->cancelButton)));
+    // A large preview frame scales into it.
+    QImage frame(1920, 1080, QImage::Format_RGB32);
+    frame.fill(Qt::gray);
+    camera.session()->sendFrame(frame);
+    EXPECT_LE(capture->previewLabel->pixmap().width(), window.width());
+    EXPECT_TRUE(window.rect().contains(inWindow(capture)));
+
+    QTest::mouseClick(capture->captureButton, Qt::LeftButton);
+    ASSERT_EQ(owner.selections.size(), 1);
+    EXPECT_EQ(owner.selections[0].image.size(), QSize(64, 48));
+    EXPECT_EQ(owner.selections[0].type, UploadImageType::car_photo);
+    ASSERT_TRUE(waitFor([&] { return !screen->presentedViewController(); }));
+    // The camera stops with its screen.
+    EXPECT_TRUE(waitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !camera.session();
+    }));
+
+    // Cancelling reports no image.
+    ASSERT_TRUE(choose(QStringLiteral("Take photo")));
+    capture = qobject_cast<CameraCaptureViewController*>(screen->presentedViewController());
+    ASSERT_TRUE(capture && capture->cancelButton);
+    QTest::mouseClick(capture->cancelButton, Qt::LeftButton);
+    ASSERT_EQ(owner.selections.size(), 2);
+    EXPECT_TRUE(owner.selections[1].image.isNull());
+    ASSERT_TRUE(waitFor([&] { return !screen->presentedViewController(); }));
+}
+
+TEST_F(DesktopPickerTest, ThePhotoLibraryFitsTheWindow)
+{
+    FakeCamera camera(false);
+    picker->present(screen, UploadImageType::car_photo);
+    ASSERT_TRUE(sheet());
+    sheet()->triggerAction(1); // "Photo library"
+    QFileDialog* dialog = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        dialog = window.findChild<QFileDialog*>(QStringLiteral("imagePickerDialog"));
+        return dialog && dialog->isVisible();
+    }));
+    const QRect phone(window.mapToGlobal(QPoint(0, 0)), window.size());
+    // Its own window lies over the phone's (window frames aside).
+    EXPECT_TRUE(phone.contains(dialog->geometry()));
+    EXPECT_LE(dialog->width(), 390);
+    // Its Open and Cancel buttons are inside it.
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (!button->isVisible())
+            continue;
+        const QRect at(button->mapToGlobal(QPoint(0, 0)), button->size());
+        EXPECT_TRUE(phone.contains(at)) << button->text().toStdString();
+    }
+    dialog->reject();
+    ASSERT_EQ(owner.selections.size(), 1);
+    EXPECT_TRUE(owner.selections[0].image.isNull());
 }

@@ -151,6 +151,19 @@ TEST_F(ReferralCodeTest, ConvertingAgainstTheServerRefreshesThePointsAndCreditsT
     ASSERT_TRUE(
         waitFor([&] { return qobject_cast<AlertController*>(screen->presentedViewController()); }));
     EXPECT_EQ(AppUser::shared().userData()->referralPoints, 900);
+
+    // A 200 envelope without a model is a failure too: the stored user is not replaced
+    // by an empty record.
+    qobject_cast<AlertController*>(screen->presentedViewController())->triggerAction(0);
+    ASSERT_TRUE(waitFor([&] { return !screen->presentedViewController(); }));
+    server.scriptNext(QStringLiteral("Users/GetUserProfile"),
+        DevReply { .status = 200, .body = R"({"metas":{"result":1}})" });
+    screen->getUserProfile();
+    ASSERT_TRUE(
+        waitFor([&] { return qobject_cast<AlertController*>(screen->presentedViewController()); }));
+    ASSERT_TRUE(AppUser::shared().userData());
+    EXPECT_EQ(AppUser::shared().userData()->referralPoints, 900);
+    EXPECT_EQ(AppUser::shared().userData()->userReferralCode, QStringLiteral("TAVRO1"));
 }
 
 TEST_F(ReferralCodeTest, CopyAndShareCarryTheSentenceWithTheCodeAndTheLink)
@@ -191,23 +204,32 @@ TEST_F(ReferralCodeTest, ShareLinksFallBackToTheWebAndCarryOnlyTheEncodedText)
     EXPECT_EQ(ShareHelper::encoded(text), encoded);
 
     const struct {
+        bool appInstalled;
         SharePlatform platform;
+        QString text;
         QString expected; // empty: nothing opened
     } rows[] = {
-        { SharePlatform::twitter, "https://twitter.com/intent/tweet?text=" + encoded },
-        { SharePlatform::telegram, "https://t.me/share/url?url=" + encoded },
-        { SharePlatform::whatsapp, {} },
+        { false, SharePlatform::twitter, text, "https://twitter.com/intent/tweet?text=" + encoded },
+        { false, SharePlatform::telegram, text, "https://t.me/share/url?url=" + encoded },
+        { false, SharePlatform::whatsapp, text, {} }, // WhatsApp has no web page
+        // Where the desktop has the app, its own link opens.
+        { true, SharePlatform::twitter, text, "twitter://post?message=" + encoded },
+        { true, SharePlatform::telegram, text, "tg://msg?text=" + encoded },
+        { true, SharePlatform::whatsapp, text, "whatsapp://send?text=" + encoded },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.expected.toStdString());
+        const bool installed = row.appInstalled;
+        UrlOpener::setSchemeCheck([installed](const QString&) { return installed; });
         opened.clear();
-        ShareHelper::share(text, row.platform, from);
+        ShareHelper::share(row.text, row.platform, from);
         if (row.expected.isEmpty())
             EXPECT_TRUE(opened.isEmpty());
         else
             ASSERT_EQ(opened, QList<QUrl> { QUrl(row.expected, QUrl::StrictMode) });
         EXPECT_FALSE(from->presentedViewController());
     }
+    UrlOpener::setSchemeCheck({});
     // Facebook with a text that is no web link, and tags 0, 5 and 6: the share sheet.
     for (int tag : { 1, 0, 5, 6 }) {
         SCOPED_TRACE(tag);

@@ -135,6 +135,28 @@ TEST_F(WalletScreenTest, NoMovementsAndADroppedConnectionShowTheirEmptyStates)
     EXPECT_EQ(wallet->totalBalanceLabel->text(), QStringLiteral("0.00 SAR"));
 }
 
+// A 200 whose body does not decode is a failure the screen shows, not a blank wallet;
+// the balance already shown stays.
+TEST_F(WalletScreenTest, ARepliesBodyThatDoesNotDecodeShowsTheFailure)
+{
+    const QString route = QStringLiteral("GetAllTransactions");
+    server.scriptNext(route, DevReply { 200, "<html><body>maintenance</body></html>" });
+    QPointer<WalletVC> wallet = open();
+    ASSERT_TRUE(wallet && settled(wallet));
+    ASSERT_TRUE(waitFor([&] { return emptyState(wallet) != nullptr; }));
+    EXPECT_EQ(emptyState(wallet)->error(), CustomAPIError::internalServerError);
+
+    wallet->refreshTransactions();
+    ASSERT_TRUE(waitFor([&] { return !emptyState(wallet) && wallet->tableView->count() > 0; }));
+    const QString balance = wallet->totalBalanceLabel->text();
+    EXPECT_TRUE(balance.endsWith(QStringLiteral("SAR")));
+    server.scriptNext(route, DevReply { 200, R"({"model":{"TotalAmount":12)" });
+    wallet->refreshTransactions();
+    ASSERT_TRUE(waitFor([&] { return emptyState(wallet) != nullptr; }));
+    EXPECT_EQ(emptyState(wallet)->error(), CustomAPIError::internalServerError);
+    EXPECT_EQ(wallet->totalBalanceLabel->text(), balance);
+}
+
 TEST(TransactionRow, AmountSignColourAndDate)
 {
     const struct {

@@ -67,14 +67,26 @@ void TripDetailsPresenter::getTripDetails()
             const std::optional<TripDetailsCodableModel> trip = reply.as<TripDetailsCodableModel>();
             if (!trip) {
                 // A 200 without a readable trip is a server fault, not a new state.
-                showActionError(CustomAPIError::internalServerError);
+                loadFailed(CustomAPIError::internalServerError);
                 return;
             }
             dismissLoader();
             tripDetails = trip;
             updateActions();
         },
-        [this](const CustomAPIError& error) { showActionError(error); });
+        [this](const CustomAPIError& error) { loadFailed(error); });
+}
+
+void TripDetailsPresenter::loadFailed(const CustomAPIError& error)
+{
+    // A record already shown stays, with the error's message.
+    if (tripDetails) {
+        showActionError(error);
+        return;
+    }
+    dismissLoader();
+    if (TripDetailsPresenterDelegate* d = delegate())
+        d->showLoadFailure(error);
 }
 
 void TripDetailsPresenter::updateActions()

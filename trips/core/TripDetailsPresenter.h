@@ -40,6 +40,8 @@ protected:
     // Completions of action requests.
     void reloadAfterAction();
     void showActionError(const CustomAPIError& error);
+    // The details request failed: the failure, or its message over a shown record.
+    void loadFailed(const CustomAPIError& error);
 
     void showLoader();
     void dismissLoader();

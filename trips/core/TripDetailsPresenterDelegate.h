@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/CustomAPIError.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -23,4 +25,10 @@ public:
     virtual void showLoader() { }
     virtual void dismissLoader() { }
     virtual void showErrorWithMessage(const QString& message) { Q_UNUSED(message) }
+    // The trip could not be loaded and none is shown: the screen shows the failure
+    // instead of an empty record. By default, the error's message.
+    virtual void showLoadFailure(const CustomAPIError& error)
+    {
+        showErrorWithMessage(error.message());
+    }
 };

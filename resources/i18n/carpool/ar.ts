@@ -257,5 +257,9 @@
         <source>confirm_trip_creation</source>
         <translation>تأكيد ونشر الرحلة</translation>
     </message>
+    <message>
+        <source>current_location</source>
+        <translation>الموقع الحالي</translation>
+    </message>
 </context>
 </TS>

@@ -249,5 +249,9 @@
         <source>confirm_trip_creation</source>
         <translation>Confirm and publish</translation>
     </message>
+    <message>
+        <source>current_location</source>
+        <translation>Current location</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,93 @@
+// The sample trips of the local server: every one its lists show opens its details,
+// and their dates follow the server's "today".
+#include "devserver/DevServer.h"
+#include "tests/devserver/DevTestClient.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DevTripSeedsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(server.start()); }
+    HeaderList as(int userId)
+    {
+        return { { "Authorization", "Bearer " + server.state().issueToken(userId).toUtf8() } };
+    }
+    // Every row of a paged list route, all pages.
+    QList<QJsonObject> rows(const QString& route, const HeaderList& who)
+    {
+        QList<QJsonObject> all;
+        const QString joiner = route.contains(u'?') ? QStringLiteral("&") : QStringLiteral("?");
+        for (int page = 0; page < 10; ++page) {
+            const HttpResult reply = httpRequest("GET",
+                server.origin() + "/api/" + route + joiner + "Page=" + QString::number(page), who);
+            EXPECT_EQ(reply.status, 200) << route.toStdString();
+            const QJsonArray list = reply.at("model").toArray();
+            if (list.isEmpty())
+                break;
+            for (const QJsonValue& row : list)
+                all << row.toObject();
+        }
+        return all;
+    }
+    DevServer server;
+};
+
+} // namespace
+
+TEST_F(DevTripSeedsTest, EveryListedTripOpensItsDetails)
+{
+    const struct {
+        int user;
+        const char* list;
+        const char* details;
+    } lists[] = {
+        { 1, "getPassengerCurrentRides", "getTripDetailsForPassenger" },
+        { 1, "getPassengerPreviousRides", "getTripDetailsForPassenger" },
+        { 1, "GetCurrentPrebookingTrips", "getTripDetailsForPassenger" },
+        { 1, "GetPreviousPrebookingTrips", "getTripDetailsForPassenger" },
+        { 2, "getDriverCurrentTrip", "getDriverTripDetails" },
+        { 2, "getDriverPreviousTrip", "getDriverTripDetails" },
+        { 2, "getTourismReservationForDriver?IsCurrent=true", "getDriverTripDetails" },
+        { 2, "getTourismReservationForDriver?IsCurrent=false", "getDriverTripDetails" },
+    };
+    int opened = 0;
+    for (const auto& list : lists) {
+        const HeaderList who = as(list.user);
+        for (const QJsonObject& row : rows(QString::fromLatin1(list.list), who)) {
+            const qint64 id = row.value("TripId").toInteger();
+            SCOPED_TRACE(std::string(list.list) + " " + std::to_string(id));
+            const HttpResult details = httpRequest("GET",
+                server.origin() + "/api/" + list.details + "?tripId=" + QString::number(id), who);
+            ASSERT_EQ(details.status, 200);
+            EXPECT_EQ(details.at("model.TripId").toInteger(), id);
+            ++opened;
+        }
+    }
+    EXPECT_GT(opened, 80); // the history included
+}
+
+TEST_F(DevTripSeedsTest, SampleDatesFollowTheServersToday)
+{
+    const HeaderList sara = as(1);
+    for (const QDate& today : { QDate(2024, 3, 7), QDate(2031, 6, 1) }) {
+        SCOPED_TRACE(today.toString(Qt::ISODate).toStdString());
+        server.state().setToday(today);
+        EXPECT_EQ(server.state().today(), today);
+        const QDateTime midnight(today, QTime(0, 0), Qt::UTC);
+        const auto start = [](const QJsonObject& row) {
+            return QDateTime::fromString(row.value("StartDate").toString().left(19), Qt::ISODate);
+        };
+        const QList<QJsonObject> current = rows("getPassengerCurrentRides", sara);
+        const QList<QJsonObject> previous = rows("getPassengerPreviousRides", sara);
+        ASSERT_FALSE(current.isEmpty());
+        ASSERT_GT(previous.size(), 40);
+        for (const QJsonObject& row : current)
+            EXPECT_GE(start(row), midnight) << row.value("TripId").toInteger();
+        for (const QJsonObject& row : previous)
+            EXPECT_LT(start(row), midnight) << row.value("TripId").toInteger();
+    }
+}
