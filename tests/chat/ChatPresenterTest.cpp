@@ -1,4 +1,5 @@
 #include "tests/chat/ChatTestSupport.h"
+#include "tests/support/shell/TestSession.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -74,21 +75,7 @@ struct ChatPresenterTest : ChatTest {
         waitFor([&] { return !presenter->isLoadingMore(); });
         EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
     }
-    QStringList sent() const
-    {
-        QStringList out;
-        for (const DevRequest& r : server.requests()) {
-            if (!r.path.startsWith(u"/api/"))
-                continue;
-            QString line = QString::fromLatin1(r.method) + u' ' + r.path.mid(5);
-            if (!r.query.isEmpty())
-                line += u'?' + QUrl::fromPercentEncoding(r.query);
-            if (!r.body.isEmpty())
-                line += u' ' + QString::fromUtf8(r.body);
-            out << line;
-        }
-        return out;
-    }
+    QStringList sent() const { return TestSession::requestLog(server.requests()); }
     QUrlQuery lastQuery(const QString& route) const
     {
         const QList<DevRequest> sent = server.requestsTo("/api/" + route);

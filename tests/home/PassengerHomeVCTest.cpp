@@ -22,6 +22,7 @@
 #include "platform/uikit/TabBarController.h"
 #include "tests/home/HomeTestSupport.h"
 #include "tests/support/FakeLocationBackend.h"
+#include "tests/support/shell/TestSession.h"
 #include "ui/ApiErrorBackgroundView.h"
 #include "ui/HomeDrawnMark.h"
 #include "ui/ImageSliderCollectionViewCell.h"
@@ -72,11 +73,7 @@ struct PassengerHomeVCTest : AppDelegateFixture {
         AppDelegateFixture::TearDown();
     }
 
-    void signIn()
-    {
-        storeSession(1, UserType::passenger);
-        AppUser::shared().setUserData(UserModel::fromJson(server.state().userJson(1)));
-    }
+    void signIn() { TestSession::signIn(server, 1, UserType::passenger); }
     TabBarController* tabs() const { return qobject_cast<TabBarController*>(root()); }
     NavigationController* homeNavigation() const
     {
@@ -394,7 +391,7 @@ TEST_F(PassengerHomeVCTest, TheHomeIsMarkedDrawnOnceItsFirstAdvertisementIsOnScr
     EXPECT_TRUE(home->sliderVC()->cells().first()->isPictureSettled());
     // Once a process: a refresh draws the home again without a second mark.
     home->refresh();
-    spin(100);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(marks.size(), 1);
     HomeDrawnMark::setHandler(nullptr);
 }

@@ -85,8 +85,7 @@ struct CaptainFixture : AppDelegateFixture {
     void signInCaptain(bool available = true)
     {
         server.state().updateProfile(2, QJsonObject { { "AcceptOfferTrips", available } });
-        storeSession(2, UserType::captain);
-        AppUser::shared().setUserData(UserModel::fromJson(server.state().userJson(2)));
+        TestSession::signIn(server, 2, UserType::captain);
     }
     // The presenter made as the home makes it, and the first fix delivered.
     void startHome(const QGeoCoordinate& at = olaya)
