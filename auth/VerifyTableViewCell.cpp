@@ -4,6 +4,7 @@
 #include "platform/uikit/ImageAssets.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/LabelFit.h"
 #include "ui/Localization.h"
 
 #include <QHBoxLayout>
@@ -29,6 +30,7 @@ VerifyTableViewCell::VerifyTableViewCell(QWidget* parent)
     QPalette grey = verifyDescLabel->palette();
     grey.setColor(QPalette::WindowText, AppColors::slate());
     verifyDescLabel->setPalette(grey);
+    LabelFit::shrinkToOneLine(verifyDescLabel, 11);
     texts->addWidget(verifyTitleLabel);
     texts->addWidget(verifyDescLabel);
     verfiyImage = new QLabel(this);
@@ -38,6 +40,8 @@ VerifyTableViewCell::VerifyTableViewCell(QWidget* parent)
     verfiyButton->setObjectName(QStringLiteral("verfiyButton"));
     verfiyButton->setCursor(Qt::PointingHandCursor);
     verfiyButton->setFont(AppFont::font(AppFont::Weight::medium, 13));
+    // As tall as its corners are round: a shorter pill would lose its rounding.
+    verfiyButton->setFixedHeight(28);
     verfiyButton->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white;"
                                                " border: none; border-radius: 14px;"
                                                " padding: 4px 14px; }")

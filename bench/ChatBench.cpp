@@ -9,7 +9,7 @@
 #include "chat/MessagesTableView.h"
 #include "chat/core/ChatPresenter.h"
 #include "devserver/DevChat.h"
-#include "tests/rides/RideScreenFixture.h"
+#include "tests/support/shell/RideScreenFixture.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QElapsedTimer>

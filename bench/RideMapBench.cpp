@@ -18,7 +18,7 @@
 #include "platform/mapview/Marker.h"
 #include "rides/RouteLine.h"
 #include "rides/UberMapVC.h"
-#include "tests/rides/RideScreenFixture.h"
+#include "tests/support/shell/RideScreenFixture.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 // not grow with the pages before it.
 #include "BenchWait.h"
 #include "GoalReport.h"
-#include "tests/rides/RideScreenFixture.h"
+#include "tests/support/shell/RideScreenFixture.h"
 #include "tests/support/TestEnvironment.h"
 #include "trips/PassengerTripsPresenter.h"
 #include "trips/PassengerTripsVC.h"

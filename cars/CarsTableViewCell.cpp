@@ -17,6 +17,18 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+namespace {
+// The line icon drawn for the box it fills (and at twice that for sharp edges), not
+// stretched up from its own 24 px.
+QImage carIcon()
+{
+    const int side = 84;
+    QImage icon = ImageAssets::image(QStringLiteral("car"), QSize(side, side) * 2);
+    icon.setDevicePixelRatio(2);
+    return icon;
+}
+} // namespace
+
 CarsTableViewCell::CarsTableViewCell(QWidget* parent)
     : BaseTableViewCell(parent)
 {
@@ -150,7 +162,7 @@ void CarsTableViewCell::configure(int index, const CarsPresenter& presenter)
     if (QUrl(photo).scheme().startsWith(u"http"))
         carImageView->setImage(photo, QStringLiteral("car"));
     else
-        carImageView->setImage(ImageAssets::image(QStringLiteral("car"))); // no address to load
+        carImageView->setImage(carIcon()); // no address to load
 }
 
 void CarsTableViewCell::didTap(KVXCheckBox*)

@@ -7,6 +7,7 @@
 #include "ui/Alerts.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/ListRowHeights.h"
 #include "ui/Localization.h"
 #include "ui/RefreshControl.h"
 #include "ui/TableViewEmptyState.h"
@@ -33,6 +34,7 @@ void AddressesVC::viewDidLoad()
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setStyleSheet(QStringLiteral("QListWidget { background: transparent; }"));
     layout->addWidget(table, 1);
+    ListRowHeights::keepFitted(table, 100);
     RefreshControl* refresher = RefreshControl::attach(table);
     connect(refresher, &RefreshControl::valueChanged, this, &AddressesVC::refresh);
     addButton = new TavroButton(view());
@@ -64,9 +66,9 @@ void AddressesVC::reloadRows()
         addressesPresenter->configureCell(cell, i);
         cell->delegate = this;
         auto* item = new QListWidgetItem(table);
-        item->setSizeHint(QSize(0, qMax(100, cell->sizeHint().height())));
         table->setItemWidget(item, cell);
     }
+    ListRowHeights::fit(table, 100);
 }
 
 AddressTableViewCell* AddressesVC::cellAt(int row) const

@@ -7,6 +7,7 @@
 #include "platform/uikit/ImageAssets.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/ListRowHeights.h"
 #include "ui/Localization.h"
 #include "ui/RefreshControl.h"
 #include "ui/TableViewEmptyState.h"
@@ -71,6 +72,7 @@ void ChooseLocationPopup::viewDidLoad()
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setStyleSheet(QStringLiteral("QListWidget { background: transparent; }"));
     layout->addWidget(table, 1);
+    ListRowHeights::keepFitted(table, 56);
     RefreshControl* refresher = RefreshControl::attach(table);
     connect(refresher, &RefreshControl::valueChanged, this, &ChooseLocationPopup::refresh);
     connect(table, &QListWidget::itemClicked, this,
@@ -113,7 +115,6 @@ void ChooseLocationPopup::reloadRows()
     table->clear();
     auto addRow = [this](LocationTableViewCell* cell) {
         auto* item = new QListWidgetItem(table);
-        item->setSizeHint(QSize(0, qMax(56, cell->sizeHint().height())));
         table->setItemWidget(item, cell);
     };
     auto* mapRow = new LocationTableViewCell;
@@ -125,6 +126,7 @@ void ChooseLocationPopup::reloadRows()
         addressesPresenter->configureCell(cell, i);
         addRow(cell);
     }
+    ListRowHeights::fit(table, 56);
 }
 
 void ChooseLocationPopup::selectRow(int row)

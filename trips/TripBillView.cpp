@@ -38,12 +38,16 @@ QWidget* priceRow(const PriceModel& row, QWidget* parent)
     auto* title = new QLabel(L(row.title), view);
     title->setObjectName(QStringLiteral("titleLabel"));
     title->setFont(AppFont::font(AppFont::Weight::regular, 16));
+    // A long title takes a second line rather than pushing the value off the card.
+    title->setWordWrap(true);
     title->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::slate().name()));
     auto* value = new QLabel(TripBillView::valueText(row), view);
     value->setObjectName(QStringLiteral("valueLabel"));
     value->setFont(AppFont::font(AppFont::Weight::medium, 16));
+    value->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+    layout->setSpacing(12);
     layout->addWidget(title, 1);
-    layout->addWidget(value);
+    layout->addWidget(value, 0, Qt::AlignVCenter);
     return view;
 }
 } // namespace

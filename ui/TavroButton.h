@@ -23,6 +23,11 @@ public:
     QColor titleColor() const { return title; }
     void setTitleColor(const QColor& colour);
 
+protected:
+    // A button with a colour of its own is a flat pill in that colour, as the app's other
+    // main buttons are; without one (or with a style sheet) the style draws it.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void applyColours();
 

@@ -4,6 +4,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/NumberField.h"
+#include "platform/uikit/ViewTag.h"
 #include "ui/Alerts.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
@@ -71,6 +72,7 @@ void WithdrawMoneyVC::viewDidLoad()
     // The IBAN reads left to right after its fixed country letters in every language.
     ibanNumberTextField->setLayoutDirection(Qt::LeftToRight);
     ibanNumberTextField->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setViewTag(ibanNumberTextField, 100);
     ibanNumberTextField->setTextMargins(25, 0, 0, 0);
     auto* prefix = new QLabel(QStringLiteral("SA"), ibanNumberTextField);
     prefix->setObjectName(QStringLiteral("ibanPrefix"));

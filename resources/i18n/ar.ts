@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Minimum length of password is 6.</source>
-        <translation>يجب ألا تقل كلمة المرور عن 6 أحرف.</translation>
+        <translation>يجب ألا تقل كلمة المرور عن ٦ أحرف.</translation>
     </message>
     <message>
         <source>verify_phone</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>balance less than 100</source>
-        <translation>رصيدك أقل من 100.</translation>
+        <translation>رصيدك أقل من ١٠٠.</translation>
     </message>
     <message>
         <source>Can't start the trip before the start time</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>Amount_less_than_50</source>
-        <translation>المبلغ أقل من 50.</translation>
+        <translation>المبلغ أقل من ٥٠.</translation>
     </message>
     <message>
         <source>Result_Balance_less_than_Zero</source>

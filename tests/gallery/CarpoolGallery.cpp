@@ -251,22 +251,24 @@ TAVRO_GALLERY({ "AddPassengerReservationVC_found", makeAddPassenger,
 TAVRO_GALLERY({ "AddPassengerReservationVC_new", makeAddPassenger,
     [](QWidget* made, GalleryContext&) { searchPassenger(made, QStringLiteral("0561234567")); } });
 
-TAVRO_GALLERY({ "ReviewTripDetailsVC",
-    [](GalleryContext& gallery) {
-        gallery.signIn(2, true);
-        const QJsonObject trip {
-            { "FromCaption", "Olaya, Riyadh" },
-            { "ToCaption", "Al Hamra, Jeddah" },
-            { "StartDateTime", "2027-01-01T04:00:00" },
-            { "AvailableSeat", 3 },
-            { "Description", "Non-stop, one short break" },
-            { "TripCar",
-                QJsonObject { { "CarId", 12 }, { "CarCategoryName", "Economy" },
-                    { "CarCategoryNameLT", QStringLiteral("اقتصادي") }, { "CarModelName", "Camry" },
-                    { "CarColorName", "White" }, { "CarPlateNumber", "ABC 1234" } } },
-            { "TripCostCalculatorResponse",
-                QJsonObject { { "RealCost", 150.0 }, { "ExpectedDistance", 950.0 } } },
-        };
-        return new ReviewTripDetailsVC(
-            TripDetailsCodableModel::fromJson(trip).value_or(TripDetailsCodableModel {}));
-    } });
+TAVRO_GALLERY(
+    { "ReviewTripDetailsVC", [](GalleryContext& gallery) {
+         gallery.signIn(2, true);
+         const QJsonObject trip {
+             { "FromCaption", "Olaya, Riyadh" },
+             { "ToCaption", "Al Hamra, Jeddah" },
+             { "StartDateTime", "2027-01-01T04:00:00" },
+             { "AvailableSeat", 3 },
+             { "Description", "Non-stop, one short break" },
+             { "TripCar",
+                 QJsonObject { { "CarId", 12 }, { "CarCategoryName", "Economy" },
+                     { "CarCategoryNameLT", QStringLiteral("اقتصادي") },
+                     { "CarModelName", "Camry" }, { "CarModelNameLT", QStringLiteral("كامري") },
+                     { "CarColorName", "White" }, { "CarColorNameLT", QStringLiteral("أبيض") },
+                     { "CarPlateNumber", "ABC 1234" } } },
+             { "TripCostCalculatorResponse",
+                 QJsonObject { { "RealCost", 150.0 }, { "ExpectedDistance", 950.0 } } },
+         };
+         return new ReviewTripDetailsVC(
+             TripDetailsCodableModel::fromJson(trip).value_or(TripDetailsCodableModel {}));
+     } });

@@ -30,7 +30,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -137,15 +136,6 @@ QString chain(const QWidget* widget)
     return names.join(QLatin1Char('<'));
 }
 
-bool insideCalendar(const QWidget* widget)
-{
-    for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        if (qobject_cast<const QCalendarWidget*>(w))
-            return true;
-    }
-    return false;
-}
-
 // Every control on screen that a user can reach: its touch area (a 44 x 44 square
 // about its centre, or its own rectangle where that is larger) must lead to it at
 // every point a finger can touch, except where another screen lies over it.
@@ -156,9 +146,6 @@ QStringList smallTouchAreas(QWidget* window)
     for (QWidget* control : window->findChildren<QWidget*>()) {
         if (!TouchTargets::isTappable(control) || !control->isVisible() || !control->isEnabled()
             || control->size().isEmpty())
-            continue;
-        // The month calendars' own bar is measured with the date pickers' look.
-        if (insideCalendar(control))
             continue;
         const QRect own(control->mapTo(window, QPoint(0, 0)), control->size());
         // Hidden under another screen, or scrolled out of sight: not reachable now.

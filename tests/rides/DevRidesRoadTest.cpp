@@ -1,4 +1,4 @@
-#include "tests/rides/RideScreenFixture.h"
+#include "tests/support/shell/RideScreenFixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "cars/CarCategoryTableViewCell.h"
 #include "cars/core/PickCarPopupPresenter.h"
 #include "cars/core/PickCarPopupVCDelegate.h"
-#include "tests/rides/RideScreenFixture.h"
+#include "tests/support/shell/RideScreenFixture.h"
 #include "ui/NumberText.h"
 #include "ui/ViewStyle.h"
 

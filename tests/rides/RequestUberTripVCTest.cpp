@@ -8,7 +8,7 @@
 #include "rides/RouteLine.h"
 #include "rides/SearchDriverPopupVC.h"
 #include "rides/core/RequestUberTripPresenter.h"
-#include "tests/rides/RideScreenFixture.h"
+#include "tests/support/shell/RideScreenFixture.h"
 #include "ui/BannerQueue.h"
 #include "ui/MessageBannerView.h"
 

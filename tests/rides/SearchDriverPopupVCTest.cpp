@@ -7,7 +7,7 @@
 #include "rides/UberMapVC.h"
 #include "rides/core/NoResultTableViewCellDelegate.h"
 #include "rides/core/RequestUberTripPresenter.h"
-#include "tests/rides/RideScreenFixture.h"
+#include "tests/support/shell/RideScreenFixture.h"
 
 #include <QLabel>
 #include <QPushButton>

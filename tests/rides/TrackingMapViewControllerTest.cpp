@@ -3,7 +3,7 @@
 #include "platform/mapview/Marker.h"
 #include "rides/RouteLine.h"
 #include "rides/TrackDriverOnGoogleMapsVC.h"
-#include "tests/rides/RideScreenFixture.h"
+#include "tests/support/shell/RideScreenFixture.h"
 #include "ui/BannerQueue.h"
 #include "ui/MessageBannerView.h"
 

@@ -5,7 +5,7 @@
 #include "platform/LocationBackend.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ProductAnalytics.h"
-#include "tests/rides/RideScreenFixture.h"
+#include "tests/support/shell/RideScreenFixture.h"
 #include "tests/support/FakeLocationBackend.h"
 
 namespace {

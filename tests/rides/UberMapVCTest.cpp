@@ -10,7 +10,7 @@
 #include "rides/UberDriverPopupVC.h"
 #include "rides/UberMapPresenter.h"
 #include "rides/UberPassengerPopupVC.h"
-#include "tests/rides/RideScreenFixture.h"
+#include "tests/support/shell/RideScreenFixture.h"
 #include "tests/support/FakeLocationBackend.h"
 #include "trips/CancelTripPopupVC.h"
 #include "trips/CaptainView.h"

@@ -18,6 +18,7 @@
 #include "wallet/WithdrawTypesPresenter.h"
 #include "wallet/WithdrawTypesVC.h"
 
+#include <QApplication>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,6 +118,22 @@ TEST_F(WithdrawTest, TheFormIsPrefilledFromTheSavedIbanAndBank)
     const QList<DevRequest> banks = server.requestsTo(QStringLiteral("/api/getBanks"));
     ASSERT_FALSE(banks.isEmpty());
     EXPECT_TRUE(banks.first().header("Authorization").isEmpty());
+}
+
+// The IBAN reads from the left after "SA" in Arabic too, as the bank prints it.
+TEST_F(WithdrawTest, TheIbanStaysLeftAlignedInArabic)
+{
+    L102Language::setAppleLanguage(QStringLiteral("ar"));
+    L102Localizer::installLanguageSwitch();
+    WithdrawMoneyVC* screen = openBank();
+    QApplication::processEvents();
+    EXPECT_EQ(screen->ibanNumberTextField->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(screen->ibanNumberTextField->alignment() & Qt::AlignHorizontal_Mask,
+        Qt::AlignAbsolute | Qt::AlignLeft);
+    EXPECT_EQ(screen->moneyAmountTextField->alignment() & Qt::AlignHorizontal_Mask,
+        Qt::AlignAbsolute | Qt::AlignRight);
+    L102Language::setAppleLanguage(QStringLiteral("en"));
+    L102Localizer::applyLayoutDirection();
 }
 
 TEST_F(WithdrawTest, AmountsAreCheckedBeforeAnythingIsSent)

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>password_length_error</source>
-        <translation>يجب ألا تقل كلمة المرور عن 6 أحرف</translation>
+        <translation>يجب ألا تقل كلمة المرور عن ٦ أحرف</translation>
     </message>
     <message>
         <source>password_not_equal_error</source>

@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>the_money_transferred_within_24_hour</source>
-        <translation>يصل المبلغ إلى حسابك خلال 24 ساعة.</translation>
+        <translation>يصل المبلغ إلى حسابك خلال ٢٤ ساعة.</translation>
     </message>
     <message>
         <source>amount_value_is_not_correct</source>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>invalid_amount</source>
-        <translation>أدخل مبلغًا صحيحًا لا يقل عن 1 ر.س.</translation>
+        <translation>أدخل مبلغًا صحيحًا لا يقل عن ١ ر.س.</translation>
     </message>
     <message>
         <source>%0.2f SAR</source>
@@ -271,7 +271,7 @@
     </message>
     <message>
         <source>minimum_amount_5_sar</source>
-        <translation>الحد الأدنى للمبلغ 5 ر.س</translation>
+        <translation>الحد الأدنى للمبلغ ٥ ر.س</translation>
     </message>
     <message>
         <source>choose_payment_type</source>
