@@ -143,6 +143,19 @@ quint16 DevHttpListener::port() const
     return server.serverPort();
 }
 
+bool DevHttpListener::isQuiet() const
+{
+    for (const Connection& connection : connections) {
+        if (!connection.socket)
+            continue;
+        if (connection.socket->bytesToWrite() > 0)
+            return false;
+        if (!connection.busy && connection.socket->bytesAvailable() > 0)
+            return false;
+    }
+    return true;
+}
+
 void DevHttpListener::accept()
 {
     while (QTcpSocket* socket = server.nextPendingConnection()) {

@@ -34,6 +34,9 @@ public:
     void setUpgradeFilter(UpgradeFilter filter) { upgradeFilter = std::move(filter); }
     void setSocketHandler(SocketHandler handler) { onSocket = std::move(handler); }
 
+    // No connection holds an unread request or reply bytes not yet written.
+    bool isQuiet() const;
+
     // Writes a complete reply; a dropped reply closes the connection instead.
     static QByteArray encodeReply(const DevReply& reply, bool keepAlive);
 

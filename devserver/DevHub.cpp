@@ -77,6 +77,17 @@ int DevHub::clientCount() const
     return count;
 }
 
+bool DevHub::isQuiet() const
+{
+    for (const auto& connection : connections) {
+        if (connection->socket && connection->socket->bytesToWrite() > 0)
+            return false;
+        if (connection->longPolling && !connection->pending.isEmpty())
+            return false;
+    }
+    return true;
+}
+
 void DevHub::send(const QString& target, const QJsonArray& arguments)
 {
     sendRaw(record({ { "type", 1 }, { "target", target }, { "arguments", arguments } }));
@@ -444,6 +455,7 @@ void DevHub::closeConnection(const QString& token, bool notifyClient, const QByt
 
 void DevHub::pingAll()
 {
+    ++pings;
     sendRaw(record({ { "type", 6 } }));
 }
 

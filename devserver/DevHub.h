@@ -34,6 +34,9 @@ public:
     ~DevHub() override;
 
     int clientCount() const; // connected, handshaken clients
+    // Every frame written out and no record waiting for a long poll.
+    bool isQuiet() const;
+    int pingsSent() const { return pings; } // rounds of pings sent to every client
     void send(const QString& target, const QJsonArray& arguments); // invocation to every client
     // Invocation to the clients whose negotiate carried a token of this user.
     void sendToUser(int userId, const QString& target, const QJsonArray& arguments);
@@ -87,6 +90,7 @@ private:
     QList<QByteArray> authorizations;
     QHash<QString, QString> completionErrors;
     QTimer pingTimer;
+    int pings = 0;
     bool refuse = false;
     bool webSockets = true;
     bool requireAuthorization = true;

@@ -11,9 +11,12 @@
 #include "devserver/DevRidesRoad.h"
 #include "devserver/DevServices.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QWebSocket>
@@ -263,10 +266,39 @@ void DevServer::dispatch(const DevRequest& request, const Responder& respond)
         }
         DevReply reply = *scripted;
         reply.delayMs = 0;
-        QTimer::singleShot(scripted->delayMs, this, [logged, reply] { logged(reply); });
+        ++delayedReplies;
+        QTimer::singleShot(scripted->delayMs, this, [this, logged, reply] {
+            --delayedReplies;
+            logged(reply);
+        });
         return;
     }
     route(request, logged);
+}
+
+bool DevServer::isIdle(IdleScope scope) const
+{
+    return (scope == IdleScope::exceptDelayedReplies || delayedReplies == 0) && listener->isQuiet()
+        && hubInstance.isQuiet();
+}
+
+bool DevServer::waitIdle(int timeoutMs, IdleScope scope)
+{
+    // The app's HTTP stack works on its own thread: an answer written here reaches the
+    // app a little later, and a request the app has just made reaches us a little
+    // later; idleness has to hold across several passes before it counts.
+    constexpr int quietPasses = 10;
+    QDeadlineTimer deadline(timeoutMs);
+    int quiet = 0;
+    while (quiet < quietPasses) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents();
+        quiet = isIdle(scope) ? quiet + 1 : 0;
+        QThread::msleep(1);
+    }
+    return true;
 }
 
 void DevServer::route(const DevRequest& request, const Responder& respond)

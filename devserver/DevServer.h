@@ -91,6 +91,17 @@ public:
     DevRidesRoad& rides();
     // The trip chats (a part of the state).
     DevChat& chat();
+    // What idleness covers: everything, or everything but the replies a script holds
+    // back on purpose (a test that holds a reply still wants the others answered).
+    enum class IdleScope { everything, exceptDelayedReplies };
+    // True when no request is being read, no reply or hub frame is waiting to be written
+    // and (for everything) no scripted delay is running; hub long polls held open do not
+    // count.
+    bool isIdle(IdleScope scope = IdleScope::everything) const;
+    // Runs the event loop until the server has stayed idle for a few passes in a row,
+    // so that the app has read the last reply and sent what it sends next; false when
+    // timeoutMs passes first.
+    bool waitIdle(int timeoutMs = 5000, IdleScope scope = IdleScope::everything);
     // Handles a request as if it had arrived on the socket (also records it).
     void dispatch(const DevRequest& request, const DevHub::Responder& respond);
 
@@ -119,6 +130,7 @@ private:
     QHash<QString, QQueue<DevReply>> nextReplies;
     QHash<QString, DevReply> alwaysReplies;
     QList<DevRequest> recorded;
+    int delayedReplies = 0; // scripted replies whose delay is still running
     bool logging = false;
     std::function<void(const QByteArray&)> logSink;
 };

@@ -93,12 +93,10 @@ struct AccountRoadFixture : AppDelegateFixture {
         return qobject_cast<T*>(top());
     }
 
-    static void settle()
+    // Lets the replies to what was sent arrive and be shown.
+    void settle()
     {
-        for (int i = 0; i < 10; ++i) {
-            QCoreApplication::processEvents();
-            QTest::qWait(5);
-        }
+        EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
     }
     // Taps what shows text on the top-most screen.
     bool tapText(const QString& text)

@@ -113,7 +113,7 @@ TEST_F(AnalyticsTest, EventsWithUserPropertiesReachTheEndpointOnTheMinute)
             { QStringLiteral("ToCaption"), QVariant() } });
     AnalyticsManager::trackWithUser(AnalyticsEvent::promoCodeApplied,
         { { QStringLiteral("Name"), QStringLiteral("coupon wins") } }, true);
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(posted().isEmpty()); // nothing before the flush interval
 
     clock.advance(60'000);
@@ -260,7 +260,7 @@ TEST_F(AnalyticsTest, NoTokenSendsNothing)
     AnalyticsManager::track(AnalyticsEvent::userLoggedIn);
     EXPECT_TRUE(ProductAnalytics::mainInstance().queuedEvents().isEmpty());
     clock.advance(120'000);
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(server.requestsTo(trackPath).isEmpty());
 }
 
@@ -305,7 +305,7 @@ TEST_F(AnalyticsTest, TheFlushTimerRunsOnlyWhileSomethingWaits)
 
     clock.advance(60'000);
     ASSERT_TRUE(waitFor([&] { return posted().size() == 2; }));
-    spin(20);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(clock.nextDueIn(), -1); // sent: idle again
     EXPECT_TRUE(analytics.queuedEvents().isEmpty());
 }

@@ -105,7 +105,7 @@ TEST_F(AppDelegateFixture, WithoutMapsKeyOrPushGrantLaunchStillCompletes)
     TrackingPermission::shared().setUserAnswer(TrackingPermission::Status::authorized);
     ASSERT_TRUE(launch());
     ASSERT_TRUE(waitFor([] { return AppEvents::shared().advertiserIDCollectionEnabled(); }));
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(MapsSdkKeys::mapsKey().isEmpty());
     EXPECT_FALSE(PlatformCalls::all().contains(
         QStringLiteral("Application.registerForRemoteNotifications")));

@@ -59,7 +59,7 @@ TEST_F(PopupTest, OnlyBasePopupVCIsDismissedByATapOnTheDimmedArea)
     auto* plain = present<CardPopup<BasePopupWithoutDismissVC>>();
     EXPECT_EQ(plain->palette().color(QPalette::Window), QColor(0, 0, 0, 77));
     QTest::mouseClick(plain, Qt::LeftButton, {}, QPoint(20, 100));
-    spin(10);
+    drainEvents();
     EXPECT_EQ(home->presentedViewController(), plain);
     plain->close();
     ASSERT_TRUE(waitFor([&] { return home->presentedViewController() == nullptr; }));
@@ -67,7 +67,7 @@ TEST_F(PopupTest, OnlyBasePopupVCIsDismissedByATapOnTheDimmedArea)
     auto* dismissing = present<CardPopup<BasePopupVC>>();
     // On the card: stays.
     QTest::mouseClick(dismissing->card, Qt::LeftButton, {}, QPoint(10, 10));
-    spin(10);
+    drainEvents();
     EXPECT_EQ(home->presentedViewController(), dismissing);
     // Around it: goes.
     QTest::mouseClick(dismissing, Qt::LeftButton, {}, QPoint(20, 100));

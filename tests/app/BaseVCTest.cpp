@@ -61,7 +61,7 @@ protected:
     {
         UberMapVC::setTripUpdateForwarder({});
         window.reset();
-        spin(0);
+        drainEvents();
         AppUser::shared().reload();
         KeychainStore::setShared(nullptr);
     }

@@ -119,7 +119,7 @@ struct CaptainCarRoadTest : AppDelegateFixture {
         for (QWidget* up = control->parentWidget(); up; up = up->parentWidget()) {
             if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
                 scroll->ensureWidgetVisible(control, 20, 60);
-                spin(20);
+                drainEvents();
                 return;
             }
         }

@@ -74,9 +74,9 @@ struct CaptainRideRoadTest : CaptainFixture {
     {
         for (int done = 0; done < ms; done += 5000) {
             clock.advance(std::min(5000, ms - done));
-            spin(30);
+            EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
         }
-        spin(250);
+        EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
     }
 
     TabBarController* tabs() const { return qobject_cast<TabBarController*>(root()); }
@@ -116,7 +116,7 @@ struct CaptainRideRoadTest : CaptainFixture {
     void deliverFix(const QGeoCoordinate& at)
     {
         backend.deliver({ Location(at.latitude(), at.longitude()) });
-        spin(50);
+        EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
         pass(TripManager::tickMs);
     }
 
@@ -312,7 +312,7 @@ TEST_F(CaptainRideRoadTest, AnInstantRideFromLaunchThroughARelaunchToTheRatingAn
     const QString longLine = RideDistanceText::html(
         QStringLiteral("%@_minutes_to_reache_your_passenger_%@_kilomiters"), 12.5, 17.5);
     panel->distanceAndTimeLabel->setText(longLine);
-    spin(50);
+    drainEvents();
     QLabel* line = panel->distanceAndTimeLabel;
     EXPECT_GE(line->height(), line->heightForWidth(line->width()));
     const QGeoCoordinate moved(olaya.latitude() + 0.002, olaya.longitude() + 0.002);
@@ -323,7 +323,7 @@ TEST_F(CaptainRideRoadTest, AnInstantRideFromLaunchThroughARelaunchToTheRatingAn
         return driver.value("CurrentLatitude").toDouble() == moved.latitude();
     }));
     clock.advance(UberMapVC::markerMoveMs);
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_NEAR(map->sourceMarker->position().latitude(), moved.latitude(), 1e-9);
 
     // The chat with his passenger over the ride; each message once, his and her answer.
@@ -487,7 +487,7 @@ TEST_F(CaptainRideRoadTest, WithTheHubDownTheNextLoopTickBringsTheOffer)
     launchHome(true);
     const qint64 offerId = server.captainRoad().offerTo(2);
     ASSERT_GT(offerId, 0);
-    spin(150);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_FALSE(offerPopup());
     pass(TripManager::tickMs);
     EXPECT_GE(count("GetArroundMeOfferTrips"), 1);

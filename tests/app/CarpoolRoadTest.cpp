@@ -214,7 +214,7 @@ TEST_F(CarpoolRoadTest, ACaptainPublishesACarpoolAndAPassengerFindsAndBooksASeat
         = form->reservationButton->mapTo(window, form->reservationButton->rect().center());
     QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, button);
     ASSERT_TRUE(waitFor([&] { return top() == own; })) << "the form closes on the trip";
-    spin(200);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(count("AddReservationForNewUser"), reservationsBefore + 1);
     EXPECT_TRUE(waitFor([&] { return UserTaps::findByText(own->passengersView, "Noura"); }));
     const qint64 seatsBefore

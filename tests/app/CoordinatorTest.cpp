@@ -253,7 +253,7 @@ TEST_F(CoordinatorTest, NotificationRoutingTable)
         }
     }
     // Codes 2 and 3 are for captains only: this passenger's loop asks for nothing.
-    spin(20);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/addCurrentLocation")).isEmpty());
     EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/GetArroundMeOfferTrips")).isEmpty());
 }
@@ -340,7 +340,7 @@ TEST_F(CoordinatorTest, PopupsGetADelegateOnlyFromTheirListedPresenters)
     EXPECT_EQ(
         done->modalPresentationStyle(), ViewController::ModalPresentationStyle::OverFullScreen);
     done->dismiss(false);
-    spin(10);
+    drainEvents();
 
     auto* chooser = new ChooseTripTypeVC(PrebookingAndCarboolingTripsModel {},
         std::make_shared<PreboookingRequestModel>(TripTypes::prebookingTrip));
@@ -515,7 +515,7 @@ TEST_F(CoordinatorTest, MenuRowsPushTheirScreens)
         ASSERT_NE(top, before);
         EXPECT_STREQ(top->metaObject()->className(), row.pushed);
         EXPECT_TRUE(top->hidesBottomBarWhenPushed());
-        spin(5);
+        drainEvents();
         if (row.titleKey) {
             EXPECT_EQ(top->title(), L(QString::fromLatin1(row.titleKey)));
         }
@@ -538,7 +538,7 @@ TEST_F(CoordinatorTest, MenuRowsPushTheirScreens)
     nav->popToRootViewController(false);
     ViewController* home = nav->topViewController();
     Coordinator::routeProfileTabItem(ProfileTabItemType::register_as_vondar, nav);
-    spin(5);
+    drainEvents();
     EXPECT_EQ(nav->topViewController(), home);
     AppUser::shared().setUserData(std::nullopt);
 }
@@ -759,7 +759,7 @@ TEST_F(CoordinatorTest, ScreenAndPopupRoutesOpenTheirScreens)
         scene.home = scene.nav->topViewController();
         const qsizetype depth = scene.nav->viewControllers().size();
         ViewController* from = row.route(scene);
-        spin(5);
+        drainEvents();
         ViewController* opened = nullptr;
         if (row.where == Where::pushed) {
             opened = scene.nav->topViewController();
@@ -829,18 +829,18 @@ TEST_F(CoordinatorTest, ForcedUpdateOpensTheStoreAndTheServicePopupGoesBack)
     ViewController* home = homeNavigation()->topViewController();
     auto* update = new ForceUpdateVC;
     home->present(update, false);
-    spin(5);
+    drainEvents();
     ASSERT_TRUE(update->updateButton());
     QTest::mouseClick(update->updateButton(), Qt::LeftButton);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first(), QUrl(QStringLiteral("https://store.example/tavro")));
     update->dismiss(false);
-    spin(5);
+    drainEvents();
     UrlOpener::setHandler({});
 
     auto* popup = new ServiceUnavailablePopupVC;
     home->present(popup, false);
-    spin(5);
+    drainEvents();
     ASSERT_TRUE(popup->messagelabel());
     EXPECT_EQ(popup->messagelabel()->text(), L(QStringLiteral("Tavro_Service_Not_Working_Now")));
     EXPECT_NE(popup->messagelabel()->text(), QStringLiteral("Tavro_Service_Not_Working_Now"));

@@ -306,6 +306,6 @@ TEST_F(DeepLinkTest, LoggedOutCreateTripLinkOpensLoginWithoutARequest)
     EXPECT_TRUE(onLoginRoot());
     ASSERT_TRUE(LaunchState::pendingDeepLink);
     EXPECT_TRUE(std::holds_alternative<CreateTripLink>(*LaunchState::pendingDeepLink));
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(verifications().isEmpty());
 }

@@ -239,7 +239,7 @@ TEST(HelperDeviceTokenTest, RegistersThePushTokenAndKeepsItOnSuccess)
     const QString path = QStringLiteral("/api/users/AddToken");
 
     Helper::registerDeviceToken(); // no push token yet: nothing sent
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(server.requestsTo(path).isEmpty());
 
     defaults->set(QStringLiteral("AppDeviceToken"), QStringLiteral("push-1"));
@@ -247,7 +247,7 @@ TEST(HelperDeviceTokenTest, RegistersThePushTokenAndKeepsItOnSuccess)
         DevReply { .status = 500, .body = R"({"errors":{"Code":3}})" });
     Helper::registerDeviceToken();
     ASSERT_TRUE(waitFor([&] { return server.requestsTo(path).size() == 1; }));
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_FALSE(defaults->contains(AppUser::deviceTokenKey)); // a failure stores nothing
 
     server.scriptNext(QStringLiteral("users/AddToken"),

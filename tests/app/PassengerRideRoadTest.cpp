@@ -39,6 +39,7 @@
 #include "tests/support/QtPrinters.h"
 #include "tests/support/UserTaps.h"
 #include "tests/support/shell/AppDelegateFixture.h"
+#include "tests/support/shell/TestSession.h"
 #include "trips/CaptainView.h"
 #include "trips/PassengerTripsPresenter.h"
 #include "trips/PassengerTripsVC.h"
@@ -114,7 +115,7 @@ bool scrollAndTap(QWidget* root, const QString& text)
             break;
         }
     }
-    QTest::qWait(20);
+    waitFor([control] { return !control->visibleRegion().isEmpty(); }, 1000);
     return UserTaps::tap(control);
 }
 
@@ -151,17 +152,7 @@ struct PassengerRideRoadTest : AppDelegateFixture {
     }
 
     // The sample passenger's session, stored where the app keeps it.
-    void signIn(int userId)
-    {
-        KeychainItem item;
-        item.service = QStringLiteral("Device_Id");
-        item.account = QStringLiteral("user_token");
-        item.data = server.state().issueToken(userId).toUtf8();
-        ASSERT_TRUE(KeychainStore::shared().write(item));
-        defaults->set(QStringLiteral("AppUserIsLogin"), true);
-        defaults->set(QStringLiteral("UserTypeID"), int(UserType::passenger));
-        AppUser::shared().reload();
-    }
+    void signIn(int userId) { TestSession::storeSession(server, userId, UserType::passenger); }
 
     // A new passenger, made as a new user makes one: the login's sign-up link, the form, the
     // code sent by SMS; the home opens signed in.
@@ -209,9 +200,9 @@ struct PassengerRideRoadTest : AppDelegateFixture {
     {
         for (int done = 0; done < ms; done += 5000) {
             clock.advance(std::min(5000, ms - done));
-            spin(30);
+            EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
         }
-        spin(100);
+        EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
     }
 
     void launchHome()

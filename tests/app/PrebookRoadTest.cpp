@@ -226,7 +226,7 @@ TEST_F(PrebookingRoadTest, PassengerSeesOffersAfterAPullAcceptsOneAndSeesItsPric
     QSignalSpy shown(&UserNotificationCenter::shared(), &UserNotificationCenter::presented);
     ASSERT_EQ(server.prebook().offer(sarasRequest).size(), 2);
     ASSERT_TRUE(waitFor([&] { return shown.count() == 2; }));
-    spin(100);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(top(), details);
     EXPECT_EQ(offersCount(details), "0");
 
@@ -268,7 +268,7 @@ TEST_F(PrebookingRoadTest, PassengerSeesOffersAfterAPullAcceptsOneAndSeesItsPric
     ASSERT_TRUE(waitFor([&] { return cheaper(); }));
     // The load of the opened screen has come.
     ASSERT_TRUE(waitFor([&] { return count("getTripDetailsForPassenger") >= loadsBefore + 1; }));
-    spin(100);
+    ASSERT_TRUE(server.waitIdle());
     ASSERT_TRUE(cheaper());
     ASSERT_TRUE(wheelTo(details->scrollView, cheaper()->acceptButton));
     ASSERT_TRUE(UserTaps::tap(cheaper()->acceptButton));
@@ -308,7 +308,7 @@ TEST_F(PrebookingRoadTest, CaptainOffersAndSeesTheAcceptedPriceAndCar)
     // An empty price sends nothing and says nothing.
     ASSERT_TRUE(wheelTo(details->scrollView, details->addOfferView->addOfferButton));
     ASSERT_TRUE(UserTaps::tap(details->addOfferView->addOfferButton));
-    spin(100);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(count("PrebookingOfferCostCalculator") + count("AddPrebookingOffer"), 0);
     EXPECT_FALSE(qobject_cast<AlertController*>(details->presentedViewController()));
 

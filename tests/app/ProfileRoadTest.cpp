@@ -38,7 +38,7 @@ namespace {
 
 struct ProfileRoadTest : AccountRoadFixture {
     // Scrolls the form so that widget is in view, as a finger would.
-    static void reveal(QWidget* widget)
+    void reveal(QWidget* widget)
     {
         for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
             if (auto* scroll = qobject_cast<QScrollArea*>(up)) {

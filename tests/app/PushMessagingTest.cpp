@@ -58,7 +58,7 @@ TEST_F(PushMessagingTest, WithoutAServiceNothingIsOpened)
     PushMessaging& push = PushMessaging::shared();
     push.setServiceUrl(QUrl(QStringLiteral("http://127.0.0.1:1/not-a-socket")));
     push.setApnsToken(QByteArray("x"));
-    spin(50);
+    drainEvents();
     EXPECT_FALSE(push.isConnected());
     EXPECT_TRUE(catcher.tokens.isEmpty());
 }

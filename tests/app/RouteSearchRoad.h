@@ -118,7 +118,10 @@ struct RouteSearchRoad : AppDelegateFixture {
         return waitFor([&] { return top() && UserTaps::findByText(top(), text); })
             && UserTaps::tapText(top(), text);
     }
-    static void settle(int ms = 60) { QTest::qWait(ms); }
+    void settle()
+    {
+        EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
+    }
 
     // Opens the route screen from the home's service.
     requestCarpoolingOrPrebookingTripVC* openRouteScreen()

@@ -208,7 +208,7 @@ struct NavigationFixture : AppDelegateFixture {
         if (!launch())
             return false;
         passStartDelay();
-        spin(100);
+        server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies);
         if (start == Start::passenger || start == Start::captain)
             return waitFor([&] { return tabs() && tabs()->isVisible(); });
         return waitFor([&] { return root() != nullptr; });
@@ -223,15 +223,15 @@ struct NavigationFixture : AppDelegateFixture {
     {
         for (int done = 0; done < ms; done += 5000) {
             clock.advance(std::min(5000, ms - done));
-            spin(30);
+            server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies);
         }
-        spin(100);
+        server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies);
     }
 
     // What a user waits for before the next tap: the loader gone and the screen settled.
     bool settle()
     {
-        spin(50);
+        server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies);
         // A message banner is read and goes by itself.
         for (int i = 0; i < 10 && banner(); ++i) {
             if (i == 0)
@@ -610,7 +610,7 @@ QString walk(NavigationFixture& f, const Road& road)
         return QStringLiteral("%1: the launch did not settle").arg(road.maker);
     if (!road.taps(f))
         return QStringLiteral("%1: a tap on its road failed").arg(road.maker);
-    spin(200);
+    f.server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies);
     ViewController* shown = f.top();
     const bool onTop = road.shownClass && shown
         && QLatin1String(shown->metaObject()->className()) == QLatin1String(road.shownClass);

@@ -59,7 +59,7 @@ TEST_F(SessionEndTest, SeveralRejectedRequestsEndTheSessionAndTellTheUserOnce)
     }
     ASSERT_TRUE(waitFor([&] { return failures == 3; }));
     ASSERT_TRUE(waitFor([] { return BannerQueue::shared().current() != nullptr; }));
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
 
     EXPECT_TRUE(onLoginRoot());
     EXPECT_FALSE(AppUser::shared().isLogin());
@@ -68,6 +68,6 @@ TEST_F(SessionEndTest, SeveralRejectedRequestsEndTheSessionAndTellTheUserOnce)
         QStringLiteral("Your session has ended, please log in again."));
     EXPECT_EQ(BannerQueue::shared().pendingCount(), 0);
     clock.advance(BannerQueue::durationMs);
-    spin(10);
+    drainEvents();
     EXPECT_EQ(BannerQueue::shared().current(), nullptr);
 }

@@ -134,7 +134,7 @@ TEST_F(ShellWiringTest, TheFirstHomeScreenRoutesALaunchPushOnce)
     // Coming back to the home screen routes nothing again.
     home->popViewController(false);
     ASSERT_TRUE(waitFor([&] { return home->viewControllers().size() == 1; }));
-    spin(20);
+    drainEvents();
     EXPECT_EQ(home->viewControllers().size(), 1);
 }
 

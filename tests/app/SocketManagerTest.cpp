@@ -143,7 +143,7 @@ TEST_F(SocketManagerTest, StartsOnlyForALoggedInUserWithItsToken)
 {
     manager.start();
     EXPECT_EQ(manager.hubConnection(), nullptr);
-    spin(20);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(negotiateCount(), 0);
     EXPECT_TRUE(log.lines().isEmpty());
 
@@ -226,7 +226,7 @@ TEST_F(SocketManagerTest, StopThenStartRegistersTheHandlersAgain)
     server.hub().send(SocketManager::receiveTripUpdate,
         { QJsonObject { { "TripId", 3 }, { "TripStatusId", 2 } } });
     ASSERT_TRUE(waitFor([&] { return posts.updates.size() == 1; }));
-    spin(20);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(posts.updates.size(), 1);
 }
 
@@ -235,7 +235,7 @@ TEST_F(SocketManagerTest, AStopRightAfterStartKeepsTheConnectionClosed)
     login(QStringLiteral("tok-1"));
     manager.start();
     manager.stop();
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(negotiateCount(), 0);
     EXPECT_EQ(manager.connectionState(), SocketManager::ConnectionState::disconnected);
     manager.start();
@@ -375,7 +375,7 @@ TEST_F(SocketManagerTest, AnOfferOpensThePopupOnTheTopMostScreenInCaptainModeOnl
     ASSERT_TRUE(waitFor([&] { return log.lines().last().contains("\"Id\":2"); }));
     EXPECT_EQ(log.lines().last(),
         QStringLiteral("SignalR: Received trip request: OfferTripCodableModel({\"Id\":2})"));
-    spin(10);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(home->presentedViewController(), nullptr);
 
     AppUser::shared().setUserType(UserType::captain);
@@ -404,7 +404,7 @@ TEST_F(SocketManagerTest, AnOfferOpensThePopupOnTheTopMostScreenInCaptainModeOnl
 TEST_F(SocketManagerTest, SendsTheDriverLocationAndLogsTheCompletion)
 {
     manager.sendDriverLocation({ 1, 2, 3 });
-    spin(10);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(log.lines().isEmpty());
 
     login(QStringLiteral("tok-1"));
@@ -449,7 +449,7 @@ TEST_F(SocketManagerTest, RetriesADroppedConnectionAfterZeroTwoTenAndThirtySecon
         ASSERT_TRUE(waitingFor(waits[i]));
         if (waits[i] > 0) {
             clock.advance(waits[i] - 1);
-            spin(10);
+            ASSERT_TRUE(server.waitIdle());
             EXPECT_EQ(negotiateCount(), 1 + i);
         }
         clock.advance(waits[i] > 0 ? 1 : 0);
@@ -459,7 +459,7 @@ TEST_F(SocketManagerTest, RetriesADroppedConnectionAfterZeroTwoTenAndThirtySecon
         [&] { return manager.connectionState() == SocketManager::ConnectionState::disconnected; }));
     EXPECT_TRUE(log.lines().last().startsWith("SignalR: ❌ connectionDidClose with error : "));
     clock.advance(120000);
-    spin(20);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(negotiateCount(), 5);
 
     // The next start tries again on the same object.
@@ -477,7 +477,7 @@ TEST_F(SocketManagerTest, AFailedStartIsNotRetriedByTheHub)
     ASSERT_TRUE(waitFor([&] { return log.hasPrefix("SignalR: ❌ connectionDidFailToOpen : "); }));
     EXPECT_EQ(manager.connectionState(), SocketManager::ConnectionState::disconnected);
     clock.advance(60000);
-    spin(20);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(negotiateCount(), 1);
     server.hub().setRefuseConnections(false);
     manager.start();

@@ -61,7 +61,7 @@ TEST_F(SplashTest, FetchesTheMetadataTwoSecondsAfterLoadingWithoutAuthorization)
     storeSession(1, UserType::passenger);
     ASSERT_TRUE(launch());
     clock.advance(1999);
-    spin(30);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(metadataRequests(), 0);
     clock.advance(1);
     ASSERT_TRUE(waitFor([&] { return metadataRequests() == 1; }));
@@ -190,9 +190,9 @@ TEST_F(SplashTest, ANewerForcedVersionShowsTheUpdateScreenAndNothingFollows)
     EXPECT_EQ(update->updateButton()->text(), L(QStringLiteral("update")));
     EXPECT_EQ(update->updateHintLabel()->text(), L(QStringLiteral("update_hint_sentence")));
     server.clearRequests();
-    spin(200);
+    ASSERT_TRUE(server.waitIdle());
     clock.advance(10000);
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/Users/GetUserProfile")).isEmpty());
     EXPECT_TRUE(splash());
     saveScreenshot(delegate->window, QStringLiteral("force-update"));
@@ -289,7 +289,7 @@ TEST_F(SplashTest, AStoredSessionRefreshesTheProfileRegistersThePushTokenAndOpen
             return !body.isEmpty();
         }));
         EXPECT_EQ(body.value("OS").toString(), QStringLiteral("ios"));
-        spin(50);
+        ASSERT_TRUE(server.waitIdle());
         saveScreenshot(delegate->window, QString::fromLatin1(c.screenshot));
     }
 }
@@ -329,7 +329,7 @@ TEST_F(SplashTest, AKeptLinkSignsALoggedOutUserInOnlyWithACode)
     ASSERT_TRUE(launch());
     passStartDelay();
     ASSERT_TRUE(waitFor([&] { return qobject_cast<NavigationController*>(root()) != nullptr; }));
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/VerifyDeeplinkCode")).isEmpty());
 
     server.reset();

@@ -254,7 +254,7 @@ TEST_F(UploadTest, SendsBothPhotosAsPngPartsAndReplacesTheUser)
     upload->didSelect(photo(Qt::red), QUrl(), UploadImageType::front_identity);
     ASSERT_TRUE(waitFor([this] { return encoded(); }));
     upload->sendButton->click(); // the back photo is missing
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(requestCount(QStringLiteral("uploadIdentityImage")), 0);
 
     upload->didSelect(photo(Qt::blue), QUrl(), UploadImageType::back_identity);
@@ -287,15 +287,15 @@ TEST_F(UploadTest, LateEncodingsNeverOverwriteANewerChoice)
     upload->didSelect(photo(Qt::green), QUrl(), UploadImageType::front_identity);
     EXPECT_FALSE(presenter->frontImageData); // nothing until the shown photo is encoded
     ASSERT_TRUE(waitFor([this] { return encoded(); }));
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(near(colourOf(presenter->frontImageData), QColor(Qt::green)));
 
     upload->didSelect(photo(Qt::blue), QUrl(), UploadImageType::back_identity);
     upload->backImageView->deletePhoto();
-    spin(100);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_FALSE(presenter->backImageData);
     upload->sendButton->click();
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(requestCount(QStringLiteral("uploadIdentityImage")), 0);
 
     // Delete the front, choose a back: still only one photo, nothing is sent.
@@ -303,20 +303,20 @@ TEST_F(UploadTest, LateEncodingsNeverOverwriteANewerChoice)
     upload->didSelect(photo(Qt::blue), QUrl(), UploadImageType::back_identity);
     ASSERT_TRUE(waitFor([this] { return encoded(); }));
     upload->sendButton->click();
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(requestCount(QStringLiteral("uploadIdentityImage")), 0);
 }
 
 TEST_F(UploadTest, AFailedUploadKeepsThePhotosAndTheLoaderStopsAfterTwentySeconds)
 {
     upload->showLoader();
-    spin(20);
+    drainEvents();
     EXPECT_TRUE(ActivityLoader::shared().isRunning());
     clock.advance(10000);
-    spin(20);
+    drainEvents();
     EXPECT_TRUE(ActivityLoader::shared().isRunning()); // the common screens stop at 10 s
     clock.advance(10000);
-    spin(20);
+    drainEvents();
     EXPECT_FALSE(ActivityLoader::shared().isRunning());
 
     upload->didSelect(photo(Qt::red), QUrl(), UploadImageType::front_identity);

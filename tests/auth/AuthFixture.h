@@ -41,7 +41,7 @@ struct AuthFixture : AppDelegateFixture {
         LoginVC* login = top<LoginVC>();
         if (login)
             login->view();
-        spin(20);
+        EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
         return login;
     }
     bool onHome() const { return qobject_cast<TabBarController*>(root()) != nullptr; }

@@ -161,7 +161,7 @@ TEST_F(LoginTest, ReplyAfterTheScreenIsGoneChangesNothing)
     Coordinator::setRoot(new LoginVC(Qt::white), Coordinator::TransitionType::fade,
         Coordinator::TransitionSubtype::fromTop);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    spin(400);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_FALSE(AppUser::shared().isLogin());
     EXPECT_FALSE(onHome());
 }
@@ -176,7 +176,7 @@ TEST_F(LoginTest, BiometricLogin)
 
     defaults->set(BiometricAuthManager::biometricSwitchKey, true);
     login->loginUsingBiometric(); // nothing stored yet: no request, no message
-    spin(100);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(requestCount(QStringLiteral("Users/Login")), 0);
     EXPECT_EQ(BannerQueue::shared().current(), nullptr);
 

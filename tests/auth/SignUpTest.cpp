@@ -60,7 +60,7 @@ TEST_F(SignUpTest, LoadsTheCitiesOnceAndChecksInOrder)
     auto* second = new SignUpViewController(AppColors::main());
     navigation()->pushViewController(second, false);
     second->view();
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(requestCount(QStringLiteral("GetCities")), 1); // the app-wide list serves
     navigation()->popViewController(false);
 

@@ -82,7 +82,7 @@ struct VerificationTest : AuthFixture {
         openLogin();
         code = new VerificationVC(type, fromSignup, AppColors::background());
         navigation()->pushViewController(code, false);
-        spin(20);
+        ASSERT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
     }
     static VerificationType verifyType(const QString& phone)
     {
@@ -104,7 +104,7 @@ TEST_F(VerificationTest, CountdownExpiresAndResendRestartsIt)
     EXPECT_FALSE(code->skipContainer->isVisible());
     clock.advance(1000);
     EXPECT_FALSE(code->timerLabel->isHidden());
-    spin(20);
+    drainEvents();
     EXPECT_TRUE(code->timerLabel->text().contains(QStringLiteral("00:59")));
 
     // Away and back: the countdown goes on from where it was.
@@ -117,7 +117,7 @@ TEST_F(VerificationTest, CountdownExpiresAndResendRestartsIt)
     clock.advance(58000);
     EXPECT_EQ(code->presenter()->secondsLeft(), 1);
     clock.advance(1000);
-    spin(20);
+    drainEvents();
     EXPECT_TRUE(code->timerLabel->isHidden());
     EXPECT_FALSE(code->didNotGetCodeLabel->isHidden());
     EXPECT_FALSE(code->presenter()->isTimerRunning());
@@ -137,7 +137,7 @@ TEST_F(VerificationTest, CountdownExpiresAndResendRestartsIt)
     EXPECT_FALSE(code->timerLabel->isHidden());
     EXPECT_TRUE(code->didNotGetCodeLabel->isHidden());
     clock.advance(1000);
-    spin(20);
+    drainEvents();
     EXPECT_TRUE(code->timerLabel->text().contains(QStringLiteral("00:59")));
 }
 

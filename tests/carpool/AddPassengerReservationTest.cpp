@@ -312,7 +312,7 @@ TEST_F(AddPassengerReservationTest, ASecondTapWhileTheReservationIsOnItsWaySends
     presenter->addReservation("Noura", "", "SA", "+966", "0561234567", false);
     presenter->addReservation("Noura", "", "SA", "+966", "0561234567", false);
     ASSERT_TRUE(answered(before));
-    QTest::qWait(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(server.requestsTo(reservePath).size(), 1);
     EXPECT_EQ(screen.added, 1);
     EXPECT_TRUE(screen.errors.isEmpty());

@@ -114,9 +114,7 @@ struct CarpoolPresenterFixture : AppDelegateFixture {
 
     void settle()
     {
-        for (int i = 0; i < 20; ++i)
-            QCoreApplication::processEvents();
-        spin(50);
+        EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
     }
 
     QJsonObject costBody(int index = -1) const

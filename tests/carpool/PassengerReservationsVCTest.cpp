@@ -34,13 +34,13 @@ TEST_F(PassengerReservationsVCTest, ListsLoadWhenShownAndBothAgainOnTheNotificat
         post();
         EXPECT_FALSE(unloaded.pagerViewController);
     }
-    QTest::qWait(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(listRequests().isEmpty());
 
     auto* tab = new PassengerReservationsVC(QStringLiteral("reservations_tab"), AppColors::main());
     showPushed(tab);
     ASSERT_TRUE(waitFor([this] { return !listRequests().isEmpty(); }));
-    QTest::qWait(100);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(listRequests(), QStringList { "getPassengerCurrentRides?Page=0" });
     EXPECT_EQ(tab->segmentedControl->buttons().size(), 2);
 

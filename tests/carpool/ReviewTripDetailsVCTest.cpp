@@ -5,6 +5,7 @@
 #include "platform/uikit/ImageAssets.h"
 #include "tests/carpool/RouteSearchFixture.h"
 #include "tests/carpool/ServerLists.h"
+#include "tests/support/TimeZoneGuard.h"
 #include "trips/TripBillView.h"
 #include "trips/TripCarView.h"
 #include "trips/TripInfoView.h"
@@ -128,16 +129,12 @@ TEST_F(ReviewTripDetailsVCTest, ConfirmPublishesOnceThenBackLeavesTheRoot)
 
 TEST_F(ReviewTripDetailsVCTest, StartDateShowsLocalTimeOfItsWholeSeconds)
 {
-    const QByteArray savedZone = qgetenv("TZ");
-    qputenv("TZ", "<+03>-3");
-    tzset();
+    const TimeZoneGuard zone("<+03>-3");
     TripDetailsCodableModel trip = record();
     trip.startDateTime = QStringLiteral("2024-03-05T14:07:00.5");
     auto* review = new ReviewTripDetailsVC(trip);
     showPushed(review);
     EXPECT_EQ(review->tripInfoView->DateLabel->text(), QStringLiteral("05-03-2024 , 05:07 PM"));
-    qputenv("TZ", savedZone);
-    tzset();
 }
 
 // The server takes a trip only in one of the captain's own cars, with seats that car

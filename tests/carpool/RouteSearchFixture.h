@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/core/AppConstants.h"
-#include "auth/core/AppUser.h"
 #include "app/core/MetaDataModel.h"
+#include "auth/core/AppUser.h"
 #include "platform/AppConfig.h"
 #include "platform/ProductAnalytics.h"
 #include "platform/uikit/NavigationController.h"
@@ -65,10 +65,10 @@ struct RouteSearchFixture : AppDelegateFixture {
         settle();
     }
 
-    static void settle()
+    // Lets the replies to what was sent arrive and be shown.
+    void settle()
     {
-        for (int i = 0; i < 10; ++i)
-            QCoreApplication::processEvents();
+        EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
     }
 
     static void setMetaData(std::optional<double> minDistance, std::optional<qint64> delay)

@@ -261,7 +261,7 @@ TEST_F(AddCarTest, ThePresenterFollowsTheBrandAndReportsFailuresOnce)
     ASSERT_TRUE(waitFor(
         [&] { return server.requestsTo(QStringLiteral("/api/getCarMetaData")).size() == 3; }));
     ASSERT_TRUE(waitFor([&] { return !other.errors.isEmpty(); }));
-    QTest::qWait(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(fresh.carBrands.isEmpty());
     EXPECT_EQ(other.errors.size(), 1);
 }
@@ -382,7 +382,7 @@ TEST_F(AddCarTest, PhotosUploadAsLinedPngAndADeletedPhotoCountsAsMissing)
     ASSERT_TRUE(waitFor([&] { return uploads().size() == 3; }));
     form->carPaperView->deleteButton()->click();
     form->carInsuranceView->deleteButton()->click();
-    QTest::qWait(400);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_FALSE(form->presenter->requestParams.carPaperlId);
     EXPECT_FALSE(form->presenter->requestParams.carInsuranceId);
 }
@@ -390,7 +390,7 @@ TEST_F(AddCarTest, PhotosUploadAsLinedPngAndADeletedPhotoCountsAsMissing)
 TEST_F(AddCarTest, TheTermsNoticeShowsAtEachAppearanceOnlyWithTerms)
 {
     AddCarViewController* form = openForm();
-    QTest::qWait(30);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_FALSE(form->presentedViewController());
     nav->popViewController(false);
 
@@ -408,7 +408,7 @@ TEST_F(AddCarTest, TheTermsNoticeShowsAtEachAppearanceOnlyWithTerms)
     // A picker closing is no appearance.
     form->textFieldShouldBeginEditing(form->carSeatsTextField);
     form->dismiss(false);
-    QTest::qWait(30);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_FALSE(form->presentedViewController());
     // Back from a pushed screen is one.
     nav->pushViewController(new ViewController, false);

@@ -133,7 +133,7 @@ TEST_F(CarsScreenTest, DeletingAsksFirstAndEmptiesTheList)
     EXPECT_EQ(alert->title(), L(QStringLiteral("Delete Car")));
     EXPECT_EQ(alert->message(), L(QStringLiteral("Are_you_sure?")));
     alert->triggerAction(1); // Cancel
-    QTest::qWait(30);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(queries(QStringLiteral("deleteCar")).isEmpty());
 
     // The sedan carries pending carpools: refused, list kept.
@@ -193,7 +193,7 @@ TEST_F(CarsScreenTest, TheCategoryChangeReplacesOnlyTheRowsCategory)
 
     grid->saveButton->click();
     alertOn(grid)->triggerAction(0);
-    QTest::qWait(30);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(queries(QStringLiteral("ChangeCarCategory")).isEmpty());
 
     grid->selectItem(2);

@@ -45,7 +45,7 @@ TEST_F(AudioManagerTest, RefusedOrBrokenMicrophoneRecordsNothingAndAsksOnce)
         backend->fakeSession.mode = mode;
         delegate.calls.clear();
         audio().startRecording();
-        spin(20);
+        ASSERT_TRUE(waitFor([&] { return !delegate.calls.isEmpty(); }));
         EXPECT_FALSE(audio().audioRecorder());
         EXPECT_FALSE(audio().recordPermissionGranted());
         EXPECT_EQ(delegate.calls,
@@ -77,7 +77,7 @@ TEST_F(AudioManagerTest, FinishHandsTheWholeSecondsOverOnceAndKeepsTheFile)
     // A second finish, or a cancel, without a new recording leaves that file alone.
     audio().finishRecording(2);
     audio().cancelRecording();
-    spin(50);
+    drainEvents();
     EXPECT_EQ(delegate.finishedCount(), 1);
     EXPECT_TRUE(QFileInfo::exists(file.toLocalFile()));
 }
@@ -91,7 +91,7 @@ TEST_F(AudioManagerTest, CancelDeletesTheRecordingAndTellsNobody)
     audio().cancelRecording();
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_FALSE(audio().isRecordTimerRunning());
-    spin(50);
+    drainEvents();
     EXPECT_EQ(delegate.finishedCount(), 0);
     EXPECT_TRUE(delegate.calls.isEmpty());
 }

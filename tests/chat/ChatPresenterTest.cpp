@@ -1,4 +1,5 @@
 #include "tests/chat/ChatTestSupport.h"
+#include "tests/support/shell/TestSession.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -67,32 +68,14 @@ struct ChatPresenterTest : ChatTest {
         view->calls.clear();
         server.clearRequests();
     }
-    bool settle()
-    {
-        spin(20);
-        return true;
-    }
+    bool settle() { return server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies); }
     void tick()
     {
         clock.advance(ChatPresenter::pollInterval);
         waitFor([&] { return !presenter->isLoadingMore(); });
-        spin(20);
+        EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
     }
-    QStringList sent() const
-    {
-        QStringList out;
-        for (const DevRequest& r : server.requests()) {
-            if (!r.path.startsWith(u"/api/"))
-                continue;
-            QString line = QString::fromLatin1(r.method) + u' ' + r.path.mid(5);
-            if (!r.query.isEmpty())
-                line += u'?' + QUrl::fromPercentEncoding(r.query);
-            if (!r.body.isEmpty())
-                line += u' ' + QString::fromUtf8(r.body);
-            out << line;
-        }
-        return out;
-    }
+    QStringList sent() const { return TestSession::requestLog(server.requests()); }
     QUrlQuery lastQuery(const QString& route) const
     {
         const QList<DevRequest> sent = server.requestsTo("/api/" + route);
@@ -134,7 +117,7 @@ TEST_F(ChatPresenterTest, NoTickWhileFetchRunsNoneAfterPresenterGone)
     presenter->loadFirstMessages();
     clock.advance(ChatPresenter::pollInterval);
     ASSERT_TRUE(waitFor([&] { return !presenter->isLoadingMore(); }));
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(server.requests().size(), 1);
     // An older page is not started while a poll runs.
     server.scriptNext("getLastMessages", { 200, list({}), {}, 300 });
@@ -145,7 +128,7 @@ TEST_F(ChatPresenterTest, NoTickWhileFetchRunsNoneAfterPresenterGone)
 
     presenter.reset();
     clock.advance(ChatPresenter::pollInterval * 3);
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(server.requests().size(), 2);
 }
 
@@ -160,7 +143,7 @@ TEST_F(ChatPresenterTest, PartnerWithoutIdsNeverRequests)
         open(with);
         presenter->loadFirstMessages();
         clock.advance(ChatPresenter::pollInterval * 2);
-        spin(50);
+        ASSERT_TRUE(server.waitIdle());
         EXPECT_TRUE(presenter->isLoadingMore());
     }
     EXPECT_TRUE(server.requests().isEmpty());
@@ -242,7 +225,7 @@ TEST_F(ChatPresenterTest, OlderPagesAppendAndStopWhenEmpty)
     EXPECT_TRUE(presenter->noMessagesToLoad());
     server.clearRequests();
     presenter->loadMoreMessages();
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(server.requests().isEmpty());
     EXPECT_EQ(sent(), QStringList());
 }

@@ -72,12 +72,10 @@ struct ChatScreenTest : AppDelegateFixture {
         settle();
         return arrived;
     }
-    static void settle()
+    // Lets the replies to what was sent arrive and be shown.
+    void settle()
     {
-        for (int i = 0; i < 20; ++i) {
-            QTest::qWait(5);
-            QCoreApplication::processEvents();
-        }
+        EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
     }
     int requests(const QString& route) const
     {

@@ -52,7 +52,7 @@ struct RecordStripTest : AudioTest {
     void startSoundEnds()
     {
         clock.advance(300);
-        spin(10);
+        drainEvents();
     }
     void drag(qreal dx)
     {

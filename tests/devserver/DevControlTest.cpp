@@ -95,7 +95,7 @@ TEST_F(DevControlTest, DevRoutesAnswerOnlyLoopbackPeers)
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->status, 403);
     }
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(client.records.isEmpty());
     EXPECT_EQ(server.requests().size(), 6); // negotiate, upgrade and the four refused calls
 }

@@ -158,8 +158,11 @@ TEST_F(DevServerRestTest, ScriptedDelayAndDrop)
     server.scriptNext("MetaData/GetAll", DevReply { .status = 200, .body = "{}", .delayMs = 400 });
     QNetworkAccessManager manager;
     QNetworkReply* delayed = manager.get(QNetworkRequest(QUrl(api("MetaData/GetAll"))));
-    spin(150);
+    ASSERT_TRUE(waitFor([&] { return !server.requestsTo("/api/MetaData/GetAll").isEmpty(); }));
+    // A reply held back by its script keeps the server busy until it is written.
+    EXPECT_FALSE(server.isIdle());
     EXPECT_FALSE(delayed->isFinished());
+    ASSERT_TRUE(server.waitIdle());
     ASSERT_TRUE(waitFor([&] { return delayed->isFinished(); }));
     EXPECT_EQ(delayed->readAll(), QByteArray("{}"));
     delete delayed;

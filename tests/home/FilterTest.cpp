@@ -90,7 +90,7 @@ struct FilterScreensTest : AppDelegateFixture {
         popup->reloadTableOnMain();
         popup->setDelegate(&recorder, &recorder);
         host->present(popup, false);
-        spin(20);
+        drainEvents();
         return popup;
     }
     static void clickRow(QuestionFilterPopupVC* popup, int row)
@@ -138,14 +138,14 @@ TEST_F(FilterScreensTest, SortTakesOneChoiceAndCitiesSeveral)
     EXPECT_EQ(recorder.selections.first().first, NameModels { options.at(1) }); // the same object
     EXPECT_EQ(recorder.selections.first().second, DropDownType::sortBy);
     popup->dismiss(false);
-    spin(20);
+    drainEvents();
 
     // Reopened over the same objects: the earlier choice shows.
     popup = openPopup(DropDownType::sortBy, options);
     EXPECT_TRUE(popup->sortTableView()->item(1)->isSelected());
     EXPECT_TRUE(popup->row(1)->radioButton()->isChecked);
     popup->dismiss(false);
-    spin(20);
+    drainEvents();
 
     // Cities: several at once, reported in the list's order; a reopened popup is fresh.
     AppConstants::shared().cityNames = QStringList { "Riyadh", "Jeddah", "Abha" };
@@ -160,7 +160,7 @@ TEST_F(FilterScreensTest, SortTakesOneChoiceAndCitiesSeveral)
     EXPECT_EQ(chosen.at(0)->name, QStringLiteral("Riyadh"));
     EXPECT_EQ(chosen.at(1)->name, QStringLiteral("Abha"));
     popup->dismiss(false);
-    spin(20);
+    drainEvents();
     popup = openPopup(DropDownType::destination);
     EXPECT_EQ(popup->headerLabel()->text(), L("destination"));
     EXPECT_TRUE(popup->sortTableView()->selectedItems().isEmpty());
@@ -194,12 +194,12 @@ TEST_F(FilterScreensTest, CityNamesAreFetchedOnceAndCached)
     EXPECT_EQ(AppConstants::shared().cityNames->first(), QStringLiteral("Riyadh"));
     EXPECT_FALSE(ActivityLoader::shared().isRunning());
     popup->dismiss(false);
-    spin(20);
+    drainEvents();
     popup = openPopup(DropDownType::destination);
     EXPECT_EQ(popup->sortTableView()->count(), AppConstants::shared().cityNames->size());
     EXPECT_EQ(cityRequests(), 1);
     popup->dismiss(false);
-    spin(20);
+    drainEvents();
 
     // A failure: the error's message, and the list stays empty.
     AppConstants::shared().cityNames.reset();
@@ -211,7 +211,7 @@ TEST_F(FilterScreensTest, CityNamesAreFetchedOnceAndCached)
     EXPECT_EQ(popup->sortTableView()->count(), 0);
     EXPECT_FALSE(ActivityLoader::shared().isRunning());
     popup->dismiss(false);
-    spin(20);
+    drainEvents();
 
     // A reply after the popup closed only stops the loader.
     server.scriptNext(QStringLiteral("getCityNames"),
@@ -219,7 +219,7 @@ TEST_F(FilterScreensTest, CityNamesAreFetchedOnceAndCached)
     popup = openPopup(DropDownType::source);
     EXPECT_TRUE(ActivityLoader::shared().isRunning());
     popup->dismiss(false);
-    spin(20);
+    drainEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(waitFor([] { return !ActivityLoader::shared().isRunning(); }));
     EXPECT_EQ(AppConstants::shared().cityNames, QStringList { "Taif" });
@@ -263,7 +263,7 @@ TEST_F(FilterScreensTest, FilterScreenFieldsResetAndApply)
     auto* nav = new NavigationController;
     nav->setViewControllers({ screen }, false);
     delegate->ensureWindow()->setRootViewController(nav);
-    spin(20);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(screen->title(), L("Filter"));
     EXPECT_EQ(screen->applyButton()->text(), L("Apply_Filters_button"));
     EXPECT_EQ(screen->sortByView()->dropDownTextField->text(), L("nearest"));
@@ -272,7 +272,7 @@ TEST_F(FilterScreensTest, FilterScreenFieldsResetAndApply)
 
     // A destination choice fills its field and nothing else.
     screen->openQuestionPopup(DropDownType::destination);
-    spin(20);
+    drainEvents();
     QuestionFilterPopupVC* popup = screen->shownPopup();
     ASSERT_TRUE(popup);
     clickRow(popup, 1);

@@ -103,7 +103,7 @@ struct PassengerHomePresenterTest : AppDelegateFixture {
     bool settle(qsizetype n)
     {
         const bool ok = waitFor([&] { return home->calls.size() >= n; });
-        spin(30);
+        EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
         return ok;
     }
 };
@@ -171,7 +171,7 @@ TEST_F(PassengerHomePresenterTest, BoxTapsOpenTheirRoads)
     presenter->didSelectService(2);
     EXPECT_EQ(home->calls, (QStringList { "postNote", "confirm" }));
     EXPECT_EQ(eventNames().size(), 2);
-    spin(20);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(countTo("AddRequestsToSendPackage"), 0);
 }
 
@@ -212,7 +212,7 @@ TEST_F(PassengerHomePresenterTest, RunningRideOrPendingOffer)
             return (!home->calls.isEmpty() && home->calls.first() == "liveRide")
                 || countTo("GetMyOfferTrip") > 0;
         }));
-        spin(60);
+        ASSERT_TRUE(server.waitIdle());
         EXPECT_EQ(home->calls, c.calls);
         EXPECT_EQ(countTo("getCurrentStartedTripForPassenger"), 1);
         ASSERT_EQ(countTo("GetMyOfferTrip"), c.offerRequests);
@@ -345,7 +345,7 @@ TEST_F(PassengerHomePresenterTest, ParcelRequestAlwaysReportsAndRedirectsOnlyUnd
     ASSERT_TRUE(waitFor([&] {
         return server.requestsTo(QStringLiteral("/api/AddRequestsToSendPackage")).size() == 1;
     }));
-    spin(60);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(home->calls.isEmpty());
 }
 
@@ -384,7 +384,7 @@ TEST_F(PassengerHomePresenterTest, RepliesAfterThePresenterOrScreenIsGoneChangeN
     auto* presenter = makePresenter();
     presenter->getAdvertisements();
     delete presenter;
-    spin(250);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(home->calls, QStringList { "loader" });
 
     // The screen goes first: the presenter lives on, but nobody is called.
@@ -395,7 +395,7 @@ TEST_F(PassengerHomePresenterTest, RepliesAfterThePresenterOrScreenIsGoneChangeN
     delete navigation; // and the home with it
     navigation = nullptr;
     home = nullptr;
-    spin(250);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(countTo("GetMyOfferTrip"), 0);
     delete orphan;
 }

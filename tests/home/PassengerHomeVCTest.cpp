@@ -22,6 +22,7 @@
 #include "platform/uikit/TabBarController.h"
 #include "tests/home/HomeTestSupport.h"
 #include "tests/support/FakeLocationBackend.h"
+#include "tests/support/shell/TestSession.h"
 #include "ui/ApiErrorBackgroundView.h"
 #include "ui/HomeDrawnMark.h"
 #include "ui/ImageSliderCollectionViewCell.h"
@@ -72,11 +73,7 @@ struct PassengerHomeVCTest : AppDelegateFixture {
         AppDelegateFixture::TearDown();
     }
 
-    void signIn()
-    {
-        storeSession(1, UserType::passenger);
-        AppUser::shared().setUserData(UserModel::fromJson(server.state().userJson(1)));
-    }
+    void signIn() { TestSession::signIn(server, 1, UserType::passenger); }
     TabBarController* tabs() const { return qobject_cast<TabBarController*>(root()); }
     NavigationController* homeNavigation() const
     {
@@ -95,7 +92,7 @@ struct PassengerHomeVCTest : AppDelegateFixture {
             return server.requestsTo(QStringLiteral("/api/GetAllAdvertisments")).size() == 1
                 && server.requestsTo(QStringLiteral("/api/GetMyOfferTrip")).size() == 1;
         }));
-        spin(50);
+        EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
         return home;
     }
     static void turn()
@@ -221,7 +218,7 @@ TEST_F(PassengerHomeVCTest, ParcelConfirmationSendsTheRequestOnConfirm)
     EXPECT_EQ(alert->actions().at(0).style(), AlertAction::Style::Default);
     EXPECT_EQ(alert->actions().at(1).title(), L("Cancel"));
     EXPECT_EQ(alert->actions().at(1).style(), AlertAction::Style::Destructive);
-    spin(20);
+    drainEvents();
     ASSERT_TRUE(alert->buttonForAction(0));
     QTest::mouseClick(alert->buttonForAction(0), Qt::LeftButton);
     EXPECT_TRUE(waitFor([&] {
@@ -239,7 +236,7 @@ TEST_F(PassengerHomeVCTest, RunningRideReplacesTheHomeByTheLiveRideMap)
     ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 2; }));
     EXPECT_TRUE(qobject_cast<PassengerHomeVC*>(nav->viewControllers().first()));
     EXPECT_TRUE(nav->topViewController()->hidesBottomBarWhenPushed());
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/GetMyOfferTrip")).isEmpty());
 }
 
@@ -394,7 +391,7 @@ TEST_F(PassengerHomeVCTest, TheHomeIsMarkedDrawnOnceItsFirstAdvertisementIsOnScr
     EXPECT_TRUE(home->sliderVC()->cells().first()->isPictureSettled());
     // Once a process: a refresh draws the home again without a second mark.
     home->refresh();
-    spin(100);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(marks.size(), 1);
     HomeDrawnMark::setHandler(nullptr);
 }

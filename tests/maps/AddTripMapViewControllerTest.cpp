@@ -152,7 +152,7 @@ TEST_F(PickerTest, OpenedWithAPointThenRestsMovesAndConfirm)
     EXPECT_TRUE(ready(picker));
     EXPECT_EQ(picker->addressLabel()->text(), oldAddress);
     clock.advance(5000);
-    spin(100);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(mapboxRequests(), 2) << "the move cancelled the lookup";
 
     // Confirm reports the point whose address is shown, and pops at once.
@@ -174,7 +174,7 @@ TEST_F(PickerTest, ALateAnswerForAnOlderPointChangesNothing)
     clock.advance(2000);
     ASSERT_TRUE(waitFor([&] { return mapboxRequests() == 2; }));
     rest(picker, QGeoCoordinate(21.52, 39.165));
-    spin(600);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(picker->isWaiting()) << "the old answer is not this point's";
     EXPECT_EQ(picker->addressLabel()->text(), first);
     clock.advance(2000);

@@ -92,7 +92,7 @@ TEST_F(AddressPresentersTest, LoadingTheList)
         server.scriptNext("getUserAddresses", DevReply { 200, c.body });
         presenter.requestAddresses(0);
         ASSERT_TRUE(settled(2));
-        spin(50);
+        ASSERT_TRUE(server.waitIdle());
         EXPECT_EQ(view.heard, c.heard);
         EXPECT_EQ(presenter.addresses().size(), c.left);
     }
@@ -137,13 +137,13 @@ TEST_F(AddressPresentersTest, DeletingRemovesTheAddressThatWasSent)
     server.scriptNext("deleteUserAddress", DevReply { 200, R"({"model":null})" });
     presenter.deleteAddress(301, 1);
     ASSERT_TRUE(settled(2));
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(presenter.addresses().size(), 3);
     view.heard.clear();
     server.scriptNext("deleteUserAddress", DevServer::modelReply(QJsonObject { { "Id", 777 } }));
     presenter.deleteAddress(777, 0);
     ASSERT_TRUE(settled(2));
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(view.heard, (QStringList { "showLoader", "dismissLoader" }));
     EXPECT_EQ(presenter.addresses().size(), 3);
 }
@@ -155,7 +155,7 @@ TEST_F(AddressPresentersTest, AReplyAfterThePresenterIsGoneDoesNothing)
         "getUserAddresses", DevReply { .status = 200, .body = R"({"model":[]})", .delayMs = 150 });
     presenter->requestAddresses(0);
     delete presenter;
-    spin(400);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(view.heard, QStringList { "showLoader" });
 }
 

@@ -85,7 +85,7 @@ TEST_F(AddressScreensTest, TheListDeletesAfterConfirmation)
     EXPECT_EQ(alert()->actions()[0].title(), QStringLiteral("Confirm"));
     EXPECT_EQ(alert()->actions()[1].title(), QStringLiteral("Cancel"));
     alert()->triggerAction(1);
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(list->moreTableView()->count(), 3) << "cancel changes nothing";
     EXPECT_TRUE(server.requestsTo("/api/deleteUserAddress").isEmpty());
 
@@ -112,7 +112,7 @@ TEST_F(AddressScreensTest, TheListDeletesAfterConfirmation)
     list->cellAt(0)->deleteButton()->click();
     turn();
     alert()->triggerAction(0);
-    spin(100);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(server.requestsTo("/api/deleteUserAddress").isEmpty());
     EXPECT_EQ(list->moreTableView()->count(), 1);
 }
@@ -230,7 +230,7 @@ TEST_F(AddScreenTest, RestsGeocodeAfterTwoSecondsAndOnlyTheirOwnPoint)
     clock.advance(1500);
     rest(QGeoCoordinate(21.522, 39.165)); // a move within the 2 s cancels the first lookup
     clock.advance(1999);
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(server.requestsTo(geocoderPath).isEmpty());
     clock.advance(1);
     ASSERT_TRUE(waitFor([&] { return !editor->addressTextField()->text().isEmpty(); }));
@@ -250,7 +250,7 @@ TEST_F(AddScreenTest, RestsGeocodeAfterTwoSecondsAndOnlyTheirOwnPoint)
     clock.advance(2000);
     ASSERT_TRUE(waitFor([&] { return server.requestsTo(geocoderPath).size() == 2; }));
     drag();
-    spin(500);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_NE(editor->addressTextField()->text(), QStringLiteral("LATE"));
 
     // Saving sends the point under the centre mark.
@@ -341,7 +341,7 @@ TEST_F(AddScreenTest, WarningsOnTheRootScreenAndAFailedSave)
     editor->addAddress();
     ASSERT_TRUE(
         waitFor([&] { return !server.requestsTo("/api/addOrUpdateUserAddress").isEmpty(); }));
-    spin(200);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(nav->topViewController(), editor) << "the screen stays";
 }
 

@@ -99,7 +99,7 @@ TEST_F(DirectionsTest, MinimumDistance)
     Outcome outcome;
     GoogleMapsUitils::getRouteIfFarEnough(std::nullopt, b, outcome.success(), outcome.failure());
     GoogleMapsUitils::getRouteIfFarEnough(a, std::nullopt, outcome.success(), outcome.failure());
-    spin(100);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(outcome.heard.isEmpty());
     EXPECT_TRUE(server.requestsTo(directionsPath).isEmpty());
 }

@@ -74,7 +74,7 @@ TEST_F(PlacesTest, ExactRequestsWithOneSessionToken)
                 places = std::get<QList<Place>>(r);
         });
     ASSERT_TRUE(waitFor([&] { return !server.requestsTo(autocompletePath).isEmpty(); }));
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(server.requestsTo(autocompletePath)[0].query,
         "input=%20%20Ol%20aya%20&sessiontoken=" + token.toUtf8() + "&key=places-key");
     EXPECT_TRUE(server.requestsTo(autocompletePath)[0].header("Authorization").isEmpty());
@@ -116,7 +116,7 @@ TEST_F(PlacesTest, TheReadyMadeSearchScreen)
     auto* search = qobject_cast<PlaceAutocompleteViewController*>(popup->presentedViewController());
     ASSERT_TRUE(search);
     search->searchField()->setText(QStringLiteral("   "));
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(server.requestsTo(autocompletePath).isEmpty()) << "blank text asks nothing";
 
     search->searchField()->setText(QStringLiteral("Al"));
@@ -129,7 +129,7 @@ TEST_F(PlacesTest, TheReadyMadeSearchScreen)
     server.scriptNext(autocompletePath, DevReply { 500, "{}" });
     search->searchField()->setText(QStringLiteral("Alx"));
     ASSERT_TRUE(waitFor([&] { return server.requestsTo(autocompletePath).size() == 2; }));
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(search->predictions().size(), many);
     EXPECT_EQ(popup->presentedViewController(), search) << "a failure leaves it open";
     EXPECT_FALSE(search->noResultsLabel()->isVisible());
@@ -253,7 +253,7 @@ TEST_F(PopupTest, NoAddressesShowTheEmptyStateBehindTheMapRow)
     storeSession(2, UserType::passenger);
     ChooseLocationPopup* popup = open(LocationType::dropOff);
     ASSERT_TRUE(popup);
-    spin(100);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(popup->moreTableView()->count(), 1);
     EXPECT_TRUE(viewWithTag(popup->moreTableView(), 111)) << "the empty state";
 }
@@ -276,7 +276,7 @@ TEST_F(PlacesTest, SearchPlacesScreen)
     screen.resize(390, 844);
     screen.view();
     screen.searchBar()->setText(QStringLiteral(" "));
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(server.requestsTo(autocompletePath).isEmpty());
     screen.searchBar()->setText(QStringLiteral("Olaya"));
     ASSERT_TRUE(waitFor([&] { return screen.resultsViewController()->places().size() == 1; }));
@@ -285,7 +285,7 @@ TEST_F(PlacesTest, SearchPlacesScreen)
         QStringLiteral("Olaya, Riyadh, Saudi Arabia"));
     server.scriptNext(autocompletePath, DevReply { 500, "{}" });
     screen.updateSearchResults(QStringLiteral("Olay"));
-    spin(150);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(screen.resultsViewController()->places().size(), 1) << "a failure keeps the list";
     server.scriptNext(autocompletePath, DevReply { 200, R"({"predictions":[]})" });
     screen.updateSearchResults(QStringLiteral("Olay"));

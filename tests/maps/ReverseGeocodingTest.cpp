@@ -112,7 +112,7 @@ TEST_F(ReverseGeocodingTest, TheModelOverloadAndAGoneContext)
                 [&](const std::optional<QString>&) { ++calls; }),
             &context);
     }
-    spin(300);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(calls, 0);
 }
 

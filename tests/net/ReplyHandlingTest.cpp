@@ -52,7 +52,7 @@ protected:
                 outcome->onMainThread = Dispatch::isMainThread();
             });
         EXPECT_TRUE(waitFor([&] { return outcome->calls > 0; }, 10000));
-        spin(10);
+        drainEvents();
         EXPECT_EQ(outcome->calls, 1);
         return *outcome;
     }
@@ -235,7 +235,7 @@ TEST_F(ReplyHandlingTest, NoCallbackOnceTheContextIsGone)
         UserRoutes::Logout(), owner.get(), [&](const AnyModel&) { ++calls; },
         [&](const CustomAPIError&) { ++calls; });
     owner.reset();
-    spin(300);
+    ASSERT_TRUE(server().waitIdle());
     EXPECT_EQ(calls, 0);
 }
 

@@ -205,7 +205,7 @@ TEST_F(ServiceLayerTest, StatusesOtherThan200)
         &context,
         [&](const std::optional<QJsonValue>&, const std::optional<QString>&, int) { ++calls; });
     ASSERT_TRUE(waitFor([&] { return sessionTimeouts == 1; }));
-    spin(20);
+    ASSERT_TRUE(server->waitIdle());
     EXPECT_EQ(calls, 0);
 }
 

@@ -20,7 +20,8 @@ class EchoServer {
 public:
     EchoServer()
     {
-        server.route(QStringLiteral("/echo"), [](const QHttpServerRequest& request) {
+        server.route(QStringLiteral("/echo"), [this](const QHttpServerRequest& request) {
+            ++answered;
             QJsonArray headers;
             for (const auto& [k, v] : request.headers())
                 headers.append(
@@ -44,6 +45,7 @@ public:
     }
     QHttpServer server;
     quint16 port = 0;
+    int answered = 0; // requests the route has handled
 };
 } // namespace
 
@@ -87,7 +89,8 @@ TEST(HttpClient, ContextGoneMeansNoCallbackAndUnreachableHasNoStatus)
     client.send(HttpClient::prepare(echo.url("/echo"), {}, 5000), "GET", QByteArray(),
         context.get(), [&](const HttpResponse&) { called = true; });
     context.reset();
-    spin(200);
+    ASSERT_TRUE(waitFor([&] { return echo.answered == 1; }));
+    drainEvents();
     EXPECT_FALSE(called);
 
     std::optional<HttpResponse> response;
@@ -112,7 +115,7 @@ TEST(HttpClient, AnAbortedCallAnswersOnceAsCancelled)
     ASSERT_TRUE(call);
     call->abort();
     ASSERT_TRUE(waitFor([&] { return response.has_value(); }));
-    spin(100);
+    drainEvents();
     EXPECT_EQ(answers, 1);
     EXPECT_EQ(response->error, HttpError::operationCanceled);
     EXPECT_FALSE(response->hasStatus());

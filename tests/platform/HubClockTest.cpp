@@ -68,13 +68,13 @@ TEST(SystemClock, SchedulesAndCancels)
     context.reset();
     EXPECT_TRUE(handle.isPending());
     EXPECT_TRUE(waitFor([&] { return fired > 0; }, 2000));
-    spin(20);
+    drainEvents();
     EXPECT_EQ(fired, 1);
     EXPECT_FALSE(handle.isPending());
     // Cancelling after it ran is harmless.
     handle.cancel();
     const qint64 before = clock.now();
-    spin(5);
+    EXPECT_TRUE(waitFor([&] { return clock.now() >= before + 5; }));
     EXPECT_GE(clock.now(), before + 5);
 }
 

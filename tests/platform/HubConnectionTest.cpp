@@ -153,7 +153,7 @@ TEST_F(HubConnectionTest, AFailedStartIsReportedAndNotRetried)
         EXPECT_TRUE(delegate.events.first().contains(c.status));
         EXPECT_EQ(connection->state(), HubConnectionState::Disconnected);
         clock.advance(60000);
-        spin(20);
+        ASSERT_TRUE(server.waitIdle());
         EXPECT_EQ(negotiates().size(), 1);
         EXPECT_EQ(delegate.events.size(), 1);
     }
@@ -302,7 +302,7 @@ TEST_F(HubConnectionTest, ServerCloseEndsTheConnection)
         // No reconnection after the server said goodbye.
         const int before = negotiates().size();
         clock.advance(5000);
-        spin(20);
+        ASSERT_TRUE(server.waitIdle());
         EXPECT_EQ(negotiates().size(), before);
         // The same object starts again.
         delegate.events.clear();
@@ -322,7 +322,7 @@ TEST_F(HubConnectionTest, StopIsQuietAndFinal)
     EXPECT_EQ(delegate.events, (QStringList { "opened", "closed" }));
     ASSERT_TRUE(waitFor([&] { return server.hub().clientCount() == 0; }));
     clock.advance(1000);
-    spin(20);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(negotiates().size(), 1);
     // Stopping again does nothing; a stop while connecting ends the attempt.
     connection->stop();
@@ -330,7 +330,7 @@ TEST_F(HubConnectionTest, StopIsQuietAndFinal)
     connection->start();
     connection->stop();
     EXPECT_EQ(delegate.events.last(), "closed");
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(connection->state(), HubConnectionState::Disconnected);
     EXPECT_EQ(delegate.events.count("opened"), 1);
 }

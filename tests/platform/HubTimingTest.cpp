@@ -88,7 +88,7 @@ TEST_F(HubTimingTest, PingsOnlyWhenIdle)
     server.clearRequests();
 
     clock.advance(14999);
-    spin(20);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(posted(ping), 0);
     clock.advance(1);
     ASSERT_TRUE(waitFor([&] { return posted(ping) == 1; }));
@@ -100,7 +100,7 @@ TEST_F(HubTimingTest, PingsOnlyWhenIdle)
         "SendDriverLocation", QJsonObject { { "TripId", 1 } }, [&](const auto& e) { done = e; });
     ASSERT_TRUE(waitFor([&] { return done.has_value(); }));
     clock.advance(14000);
-    spin(20);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(posted(ping), 1);
     clock.advance(1000);
     ASSERT_TRUE(waitFor([&] { return posted(ping) == 2; }));
@@ -119,7 +119,7 @@ TEST_F(HubTimingTest, LostWhenTheServerIsSilentFor30Seconds)
     ASSERT_TRUE(waitFor([&] { return pings == 1; }));
     // 30 s from the start, 10 s from the last message: still fine.
     clock.advance(10000);
-    spin(20);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(connection->state(), HubConnectionState::Connected);
     clock.advance(19999);
     EXPECT_EQ(connection->state(), HubConnectionState::Connected);
@@ -147,7 +147,7 @@ TEST_F(HubTimingTest, ReconnectsThroughTheIntervalsThenCloses)
         ASSERT_TRUE(waitingFor(waits[i]));
         if (waits[i] > 0) {
             clock.advance(waits[i] - 1);
-            spin(10);
+            ASSERT_TRUE(server.waitIdle());
             EXPECT_EQ(negotiateCount(), 1 + i);
         }
         clock.advance(waits[i] > 0 ? 1 : 0);
@@ -161,7 +161,7 @@ TEST_F(HubTimingTest, ReconnectsThroughTheIntervalsThenCloses)
     EXPECT_TRUE(events.list[2].contains("503"));
     EXPECT_EQ(clock.pendingCount(), 0);
     clock.advance(120000);
-    spin(20);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(negotiateCount(), 5);
 }
 
@@ -219,7 +219,7 @@ TEST_F(HubTimingTest, StopDuringTheWaitEndsReconnecting)
     EXPECT_EQ(events.list.last(), "closed");
     EXPECT_EQ(clock.pendingCount(), 0);
     clock.advance(60000);
-    spin(20);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(negotiateCount(), 2);
 }
 
@@ -231,7 +231,7 @@ TEST_F(HubTimingTest, GivesUpOnAServerThatDoesNotAnswer)
     connection->start();
     ASSERT_TRUE(waitFor([&] { return negotiateCount() == 1; }));
     clock.advance(HubConnection::defaultHandshakeTimeoutMs - 1);
-    spin(10);
+    ASSERT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
     EXPECT_EQ(connection->state(), HubConnectionState::Connecting);
     clock.advance(1);
     EXPECT_EQ(connection->state(), HubConnectionState::Disconnected);

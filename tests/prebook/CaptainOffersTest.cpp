@@ -170,7 +170,7 @@ TEST_F(CaptainOffersTest, WithoutADefaultCarNothingIsSent)
     presenter.setDelegate(&screen, &screen);
     presenter.acceptOffer(0);
     EXPECT_EQ(screen.errors, QStringList { L("Result_NoDefaultCar_Found") });
-    spin(100);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(server.requestsTo("/api/AcceptOfferTrip").isEmpty());
     EXPECT_EQ(screen.loaders, 0);
 
@@ -212,7 +212,7 @@ TEST_F(CaptainOffersTest, TenOffersStayWithinThePopup)
         = qobject_cast<OfferTripPopupVC*>(nav->topViewController()->presentedViewController());
     ASSERT_TRUE(popup);
     ASSERT_TRUE(waitFor([&] { return popup->cells().size() == 10; }));
-    spin(50);
+    drainEvents();
     EXPECT_LE(popup->tableView->height(), popup->view()->height());
     EXPECT_GT(popup->tableView->height(), 0);
 
@@ -227,10 +227,10 @@ TEST_F(CaptainOffersTest, TheHubBringsTheOfferToThatCaptainOnly)
     NavigationController* nav = captainStack();
     SocketManager::shared().start();
     ASSERT_TRUE(waitFor([&] { return server.hub().clientCount() == 1; }));
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     server.state().captains.positions.insert(1, { 24.70, 46.68, {} });
     server.captainRoad().offerTo(1); // another user's offer is not pushed here
-    spin(150);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(nav->topViewController()->presentedViewController(), nullptr);
     const qint64 id = server.captainRoad().offerTo(2);
     ASSERT_TRUE(waitFor([&] { return nav->topViewController()->presentedViewController(); }));

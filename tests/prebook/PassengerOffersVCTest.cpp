@@ -74,12 +74,12 @@ TEST_F(PassengerOffersTest, ListsLoadWhenShownAndAgainOnTheNotification)
         post();
         EXPECT_FALSE(unloaded.pagerViewController);
     }
-    QTest::qWait(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(listRequests().isEmpty());
 
     show();
     ASSERT_TRUE(waitFor([this] { return !listRequests().isEmpty(); }));
-    QTest::qWait(100);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(listRequests(), QStringList { "GET GetCurrentPrebookingTrips?Page=0" });
     EXPECT_EQ(tab->segmentedControl->buttons().size(), 2);
 
@@ -131,7 +131,7 @@ TEST_F(PassengerOffersTest, ARowOpensItsPrebookedTrip)
         return sent().count(QStringLiteral("GET getTripDetailsForPassenger?tripId=%1").arg(*id))
             == 1;
     }));
-    QTest::qWait(100);
+    ASSERT_TRUE(server.waitIdle());
 
     // Cancelling the request there pops back and both lists start again from page 0.
     server.clearRequests();

@@ -72,7 +72,10 @@ struct PrebookScreenTest : PrebookServerTest {
         return n;
     }
     // Lets the in-process server's answers to the requests already sent arrive.
-    static void settle() { QTest::qWait(100); }
+    void settle()
+    {
+        EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
+    }
     // Waits for a reload to have been asked for, then for its answer.
     bool reloaded()
     {
@@ -157,7 +160,7 @@ TEST_F(PrebookScreenTest, PassengerWithoutOffersCancels)
     ASSERT_TRUE(waitFor([this] { return alert() != nullptr; }));
     EXPECT_EQ(alert()->message(), L("cancel_prebook_request"));
     alert()->triggerAction(1);
-    QTest::qWait(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(sent().isEmpty());
 
     screen->cancelOrRejectTripButton->click();
@@ -198,7 +201,7 @@ TEST_F(PrebookScreenTest, CaptainOffersSeesHisOfferAndWithdrawsIt)
     EXPECT_EQ(alert()->title(), L("trip_cost_alert_title"));
     EXPECT_TRUE(alert()->message().contains("103.50 SAR"));
     alert()->triggerAction(1); // edit: nothing more is sent
-    QTest::qWait(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(sent().size(), 1);
     EXPECT_TRUE(screen->addOfferView->offerTextField->hasFocus());
 
@@ -369,7 +372,7 @@ TEST_F(PrebookRoadTest, BothRoadsWithTheSimulatedSides)
     screen->addOfferView->didEndEditing("95");
     screen->presenter()->submitOffer(true);
     ASSERT_TRUE(reloaded());
-    QTest::qWait(20);
+    ASSERT_TRUE(server.waitIdle());
     ASSERT_EQ(delays(), QList<int> { 15000 });
     runSteps();
     ASSERT_TRUE(waitFor([this] { return pushes->size() == 1; }));

@@ -7,6 +7,7 @@
 #include "profile/EditProfileVC.h"
 #include "profile/EditProfileValidationModel.h"
 #include "tests/support/FakeImagePicker.h"
+#include "tests/support/TimeZoneGuard.h"
 #include "ui/AppColors.h"
 #include "ui/CustomButton.h"
 #include "ui/DatePicker.h"
@@ -119,9 +120,8 @@ TEST_F(EditProfileTest, ChecksRunInOrderAndTheBodyKeepsWhatWasTyped)
 
 TEST_F(EditProfileTest, FillsTheFormAndKeepsTheBirthDayInEveryTimeZone)
 {
-    const QByteArray savedTz = qgetenv("TZ");
-    qputenv("TZ", "America/Los_Angeles");
-    tzset();
+    std::optional<TimeZoneGuard> zone;
+    zone.emplace("America/Los_Angeles");
     AppUser::shared().updateUserData([](UserModel& user) {
         user.phoneKey.reset();
         user.gender = false;
@@ -140,8 +140,7 @@ TEST_F(EditProfileTest, FillsTheFormAndKeepsTheBirthDayInEveryTimeZone)
     screen->editProfileButton->click();
     ASSERT_TRUE(waitForRequests(QStringLiteral("updateProfile")));
     const QJsonObject body = lastBody("updateProfile");
-    qputenv("TZ", savedTz);
-    tzset();
+    zone.reset();
     EXPECT_EQ(body.value("DateOfBirth"), QStringLiteral("1990-05-20"));
     EXPECT_EQ(body.value("Gender"), false);
     EXPECT_EQ(body.value("CityId"), 1);
@@ -254,6 +253,6 @@ TEST_F(EditProfileTest, ARefusedPhotoShowsTheStoredOneAgainAndCancellingSendsNot
     settle();
     fake.cancel();
     settle();
-    QTest::qWait(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(requestCount(QStringLiteral("changeUserPhoto")), 1);
 }

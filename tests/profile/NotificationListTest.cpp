@@ -4,6 +4,7 @@
 #include "profile/NotificationTableViewCell.h"
 #include "profile/NotificationsPresenter.h"
 #include "profile/NotificationsVC.h"
+#include "tests/support/TimeZoneGuard.h"
 #include "ui/ApiErrorBackgroundView.h"
 #include "ui/AppColors.h"
 #include "ui/ListBackground.h"
@@ -66,7 +67,7 @@ TEST_F(NotificationListTest, PagesOfThirtyLoadAsTheLastRowShowsAndAPullAppends)
     EXPECT_EQ(list->moreTableView->count(), 42);
     list->moreTableView->scrollToBottom();
     list->rowsBecameVisible();
-    QTest::qWait(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(pagesAsked().size(), 2);
 
     RefreshControl::of(list->moreTableView)->pull();
@@ -77,7 +78,7 @@ TEST_F(NotificationListTest, PagesOfThirtyLoadAsTheLastRowShowsAndAPullAppends)
     list->presenter->loadNotifications(list->presenter->page);
     list->presenter->loadNotifications(list->presenter->page);
     ASSERT_TRUE(waitForRequests(QStringLiteral("GetAllNotification"), 4));
-    QTest::qWait(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(pagesAsked().size(), 4);
 }
 
@@ -91,7 +92,7 @@ TEST_F(NotificationListTest, AnEmptyFirstPageShowsNoNotifications)
     EXPECT_EQ(list->presenter->page, 1);
     EXPECT_EQ(list->presenter->pageSize, 30);
     list->rowsBecameVisible();
-    QTest::qWait(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(pagesAsked().size(), 1);
 }
 
@@ -110,9 +111,7 @@ TEST_F(NotificationListTest, AFailureShowsItsBackgroundAndKeepsTheRows)
 
 TEST_F(NotificationListTest, DatesReadAsUtcAndShowInTheDeviceZoneAndLanguage)
 {
-    const QByteArray savedTz = qgetenv("TZ");
-    qputenv("TZ", "UTC");
-    tzset();
+    const TimeZoneGuard zone("UTC");
     EXPECT_EQ(NotificationTableViewCell::displayDate(QStringLiteral("2024-03-05T14:07:00.123")),
         QStringLiteral("05-03-2024 , 02:07 PM"));
     EXPECT_EQ(NotificationTableViewCell::displayDate(QStringLiteral("2024-03-05")),
@@ -120,8 +119,6 @@ TEST_F(NotificationListTest, DatesReadAsUtcAndShowInTheDeviceZoneAndLanguage)
     setLanguage(true);
     EXPECT_EQ(NotificationTableViewCell::displayDate(QStringLiteral("2024-03-05T14:07:00.123")),
         QString::fromUtf8("٠٥-٠٣-٢٠٢٤ , ٠٢:٠٧ م"));
-    qputenv("TZ", savedTz);
-    tzset();
 }
 
 TEST_F(NotificationListTest, ATypeFiveRowOpensItsTripAndTypeOneNothing)

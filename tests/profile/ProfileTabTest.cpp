@@ -174,7 +174,7 @@ TEST_F(ProfileTabTest, CancellingSendsNothing)
     ProfileTabVC* profile = openProfile(1, UserType::passenger);
     confirmRow(profile, "logout", false);
     confirmRow(profile, "delete_account", false);
-    QTest::qWait(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(requestCount(QStringLiteral("Logout")), 0);
     EXPECT_EQ(requestCount(QStringLiteral("DeleteAccount")), 0);
     EXPECT_TRUE(AppUser::shared().userData());

@@ -7,6 +7,7 @@
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/TabBarController.h"
 #include "profile/ProfileScreens.h"
+#include "tests/support/shell/TestSession.h"
 #include "ui/ActivityLoader.h"
 #include "ui/BannerQueue.h"
 
@@ -40,16 +41,7 @@ struct ProfileTest : AppDelegateFixture {
     }
 
     // Signs a devserver user in with the record the server keeps for it.
-    void signIn(int userId, UserType type)
-    {
-        const QString token = server.state().issueToken(userId);
-        std::optional<UserModel> user = UserModel::fromJson(server.state().userJson(userId, token));
-        ASSERT_TRUE(user);
-        defaults->set(QStringLiteral("AppUserIsLogin"), true);
-        defaults->set(QStringLiteral("UserTypeID"), int(type));
-        AppUser::shared().saveUser(user);
-        AppUser::shared().reload();
-    }
+    void signIn(int userId, UserType type) { TestSession::signIn(server, userId, type); }
     std::optional<QString> storedToken() const
     {
         const auto item = keychain->read(QStringLiteral("Device_Id"), QStringLiteral("user_token"));
@@ -87,11 +79,7 @@ struct ProfileTest : AppDelegateFixture {
         const QString path = QStringLiteral("/api/") + route;
         const bool arrived
             = QTest::qWaitFor([&] { return server.requestsTo(path).size() >= count; }, 5000);
-        for (int i = 0; i < 20; ++i) {
-            QTest::qWait(5);
-            QCoreApplication::processEvents();
-        }
-        return arrived;
+        return server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies) && arrived;
     }
     int requestCount(const QString& route) const
     {

@@ -62,7 +62,7 @@ struct CaptainHomeTest : CaptainFixture {
         EXPECT_TRUE(home);
         QCoreApplication::processEvents();
         backend.deliver({ Location(olaya.latitude(), olaya.longitude()) });
-        spin(150);
+        EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
         return home;
     }
 };
@@ -120,7 +120,7 @@ TEST_F(CaptainHomeTest, TheSwitchShowsTheServersAnswer)
     ASSERT_TRUE(waitFor([&] { return count("EnableAcceptOfferTrips") == 2; }));
     EXPECT_EQ(
         server.requestsTo("/api/EnableAcceptOfferTrips").last().query, "AcceptOfferTrips=true");
-    spin(100);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(home->switchView->label->text(), L("not_available"));
 
     home->switchView->viewTapped();

@@ -26,8 +26,10 @@ struct CaptainLoopTest : CaptainFixture {
     void tickWithHub()
     {
         for (int step = 0; step < 6; ++step) {
+            const int pings = server.hub().pingsSent();
             clock.advance(TripManager::tickMs / 6);
-            spin(60);
+            ASSERT_TRUE(waitFor([&] { return server.hub().pingsSent() > pings; }));
+            ASSERT_TRUE(server.waitIdle());
         }
     }
     int hubLocations()
@@ -82,7 +84,7 @@ TEST_F(CaptainLoopTest, UnavailableCaptainOnATripReportsWithItsIdUntilItEnds)
     SocketManager::shared().start();
     ASSERT_TRUE(waitFor([&] { return server.hub().clientCount() == 1; }));
     startHome();
-    spin(100);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(count("checkDriverStartedTrip"), 0); // not available: no check at the start
 
     tickWithHub();
@@ -113,7 +115,7 @@ TEST_F(CaptainLoopTest, UnavailableCaptainOnATripReportsWithItsIdUntilItEnds)
     EXPECT_EQ(TripManager::shared().tripId, 0);
     tickWithHub();
     ASSERT_TRUE(waitFor([&] { return count("checkDriverStartedTrip") == 4; }));
-    spin(100);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(count("GetReservedPlace"), 1);
     EXPECT_EQ(hubLocations(), 2);
 }
@@ -150,7 +152,7 @@ TEST_F(CaptainLoopTest, NearbyOffersNeedAStoredToken)
     ASSERT_TRUE(waitFor([&] { return count("GetArroundMeOfferTrips") == 1; }));
     KeychainService::delete_(KeychainService::userTokenKey);
     TripManager::shared().getNearbyOfferTrips(24.7, 46.6);
-    spin(150);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(count("GetArroundMeOfferTrips"), 1);
 }
 
@@ -190,7 +192,7 @@ TEST_F(CaptainLoopTest, PushesActOnlyForAnEntitledCaptain)
         Coordinator::routeNotification(std::nullopt, int(NotificationType::nearbyOffers), nullptr);
         QCoreApplication::processEvents();
         backend.deliver({ Location(24.71, 46.67) });
-        spin(150);
+        ASSERT_TRUE(server.waitIdle());
         EXPECT_EQ(count("addCurrentLocation"), c.posts ? 1 : 0);
         EXPECT_EQ(count("GetArroundMeOfferTrips"), c.fetches ? 1 : 0);
     }

@@ -113,7 +113,7 @@ TEST_F(CaptainQueueTest, FirstQualifyingZoneIsReserved)
             EXPECT_EQ(body.value("Longitude").toDouble(), olaya.longitude());
             EXPECT_EQ(body.size(), 3);
         } else {
-            spin(100);
+            ASSERT_TRUE(server.waitIdle());
             EXPECT_EQ(count("ReservePlace"), 0);
         }
         EXPECT_EQ(screen.errors, c.error.isEmpty() ? QStringList() : QStringList { c.error });
@@ -147,7 +147,7 @@ TEST_F(CaptainQueueTest, ServerAnswersReachTheCard)
     TripManager::shared().isEnabledToReceiveTrips = false;
     TripManager::shared().registerInQueue();
     EXPECT_EQ(screen.errors, QStringList { L("be_avilable_to_reserve_your_place") });
-    spin(100);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(count("ReservePlace"), 0);
 }
 
@@ -247,7 +247,7 @@ TEST_F(CaptainQueueTest, RegisterAndRefreshAskTheOwnerUnlessAPlaceIsHeld)
             EXPECT_EQ(screen.enabled, 1); // the refusal re-enables the card
         } else {
             ASSERT_TRUE(waitFor([&] { return !screen.errors.isEmpty(); }));
-            spin(100);
+            ASSERT_TRUE(server.waitIdle());
             EXPECT_EQ(count("ReservePlace"), 0);
             EXPECT_EQ(screen.errors, QStringList { c.error });
             EXPECT_EQ(screen.enabled, c.enabled);

@@ -183,7 +183,7 @@ TEST_F(OfferWaitingRowsTest, ArrivalTimeFromTheCaptainToThePickup)
     noDistance.offerRequest = offer();
     noDistance.requestArrivalTime();
     ASSERT_TRUE(waitFor([&] { return directionsAsked() == 4; }));
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(noDistance.arriveTimeLabel->text(), initial);
 
     server.clearRequests();
@@ -192,7 +192,7 @@ TEST_F(OfferWaitingRowsTest, ArrivalTimeFromTheCaptainToThePickup)
     away.driverCurrentLatitude.reset();
     noCaptain.offerRequest = away;
     noCaptain.requestArrivalTime();
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(directionsAsked(), 0);
     EXPECT_EQ(noCaptain.arriveTimeLabel->text(), initial);
 }
@@ -220,7 +220,7 @@ TEST_F(OfferWaitingRowsTest, ARouteFailureShowsTheNoteButACaptainAlreadyThereDoe
     const QString initial = near.arriveTimeLabel->text();
     near.offerRequest = offer();
     near.requestArrivalTime();
-    spin(100);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(directionsAsked(), 0);
     EXPECT_FALSE(BannerQueue::shared().current());
     EXPECT_EQ(near.arriveTimeLabel->text(), initial);

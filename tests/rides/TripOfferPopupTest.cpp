@@ -68,7 +68,7 @@ TEST(TripOfferPopupVC, OneRowChosenByTheOffersStatus)
         popup.show();
         QWidget* row = popup.row();
         ASSERT_TRUE(row);
-        spin(20);
+        waitFor([&] { return row->height() == popup.tableView->viewport()->height(); });
         EXPECT_EQ(row->height(), popup.tableView->viewport()->height());
         switch (c.row) {
         case searching: {

@@ -106,10 +106,9 @@ struct UberMapPresenterTest : RideScreenFixture {
 
     void waitIdle()
     {
-        for (int i = 0; i < 5; ++i) {
-            settle();
-            spin(20);
-        }
+        settle();
+        EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
+        settle();
     }
 
     UpdateTripForHub update(std::optional<qint64> status, std::optional<qint64> id = {}) const

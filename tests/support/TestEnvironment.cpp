@@ -1,5 +1,6 @@
 #include "tests/support/TestEnvironment.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -69,6 +70,20 @@ bool waitFor(const std::function<bool()>& pred, int timeoutMs)
             return pred();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QTest::qSleep(1);
+    }
+    return true;
+}
+
+bool drainEvents(int timeoutMs)
+{
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    QDeadlineTimer deadline(timeoutMs);
+    int quiet = 0;
+    while (quiet < 3) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::sendPostedEvents();
+        quiet = dispatcher->processEvents(QEventLoop::AllEvents) ? 0 : quiet + 1;
     }
     return true;
 }

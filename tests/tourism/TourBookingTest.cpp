@@ -17,6 +17,7 @@
 #include "ui/ReadMoreLabel.h"
 #include "ui/TimePickerView.h"
 
+#include "tests/support/TimeZoneGuard.h"
 #include "ui/DatePicker.h"
 #include <QCalendarWidget>
 #include <QJsonDocument>
@@ -60,23 +61,11 @@ struct TourBookingTest : TourismTest {
 
 // The booking step's clock and time zone: Riyadh (UTC+3), 31 Dec 2026 08:00 local.
 struct TourDateTimeTest : TourBookingTest {
-    QByteArray savedTz;
+    const TimeZoneGuard zone { "Asia/Riyadh" }; // set before SetUp, put back after TearDown
     void SetUp() override
     {
-        savedTz = qgetenv("TZ");
-        qputenv("TZ", "Asia/Riyadh");
-        tzset();
         TourBookingTest::SetUp();
         clock.setCurrentDateTime(QDateTime(QDate(2026, 12, 31), QTime(8, 0)));
-    }
-    void TearDown() override
-    {
-        TourBookingTest::TearDown();
-        if (savedTz.isEmpty())
-            qunsetenv("TZ");
-        else
-            qputenv("TZ", savedTz);
-        tzset();
     }
     QVariantMap pickup() const
     {
@@ -110,7 +99,7 @@ TEST_F(TourBookingTest, DetailsLoadForTheGuideAndArea)
 
     // Rows 3 then 1: the request holds them in the order the table reports its selection.
     QTableWidget* table = screen->tripProgramView->tableView;
-    QTest::qWait(20);
+    ASSERT_TRUE(waitFor([&] { return table->rowCount() == 3; }));
     ASSERT_EQ(table->rowCount(), 3);
     table->selectRow(2);
     table->selectRow(0);
@@ -134,7 +123,7 @@ TEST_F(TourBookingTest, DetailsLoadForTheGuideAndArea)
 TEST_F(TourBookingTest, DetailsWithoutIdsPlacesOrCar)
 {
     details(guide(std::nullopt, 70), area(2));
-    QTest::qWait(30);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(requestCount(QStringLiteral("GetTourismExpertDetails")), 0);
     nav->popViewController(false);
 
@@ -242,7 +231,7 @@ TEST_F(TourDateTimeTest, StartRuleAndParameters)
         const int before = requestCount(QStringLiteral("AddTourismReservation"));
         presenter.reserveTour();
         if (!c.sends) {
-            QTest::qWait(20);
+            ASSERT_TRUE(server.waitIdle());
             EXPECT_EQ(requestCount(QStringLiteral("AddTourismReservation")), before);
             continue;
         }
@@ -272,7 +261,7 @@ TEST_F(TourDateTimeTest, StartRuleAndParameters)
     EXPECT_FALSE(undated.startDateTime);
     const int before = requestCount(QStringLiteral("AddTourismReservation"));
     undated.reserveTour();
-    QTest::qWait(20);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(requestCount(QStringLiteral("AddTourismReservation")), before);
 
     // The same code keeps the held coupon.

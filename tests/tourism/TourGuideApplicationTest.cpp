@@ -247,7 +247,7 @@ TEST_F(TourGuideApplicationTest, OkWithoutUserDoesNothingMore)
     server.scriptNext(QStringLiteral("AddTourismExpert"), DevApi::model(QJsonValue()));
     form->send();
     ASSERT_TRUE(waitForRequests(QStringLiteral("AddTourismExpert")));
-    QTest::qWait(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_FALSE(form->presentedViewController());
     EXPECT_FALSE(AppUser::shared().userData()->isTourismExpert.value_or(false));
 }

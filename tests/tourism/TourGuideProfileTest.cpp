@@ -127,7 +127,7 @@ TEST_F(TourGuideProfileTest, EditorSavesTheProgramme)
 
     editor->textView->setPlainText(QStringLiteral("  \n "));
     editor->save();
-    QTest::qWait(20);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(requestCount(QStringLiteral("UpdateTourismExpertAreaPrograms")), 0);
 
     // A refusal keeps the editor open with its text.

@@ -100,7 +100,7 @@ TEST_F(TourismTabsTest, AreaWithoutIdSendsNothing)
 {
     push(new TourGuidesVC(area(std::nullopt)));
     push(new TourismProgramVC(area(std::nullopt)));
-    QTest::qWait(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(requestCount(QStringLiteral("GetTourismExpertsByAreaId")), 0);
     EXPECT_EQ(requestCount(QStringLiteral("GetTourismProgramsByAreaId")), 0);
     EXPECT_FALSE(ActivityLoader::shared().isRunning());
@@ -276,7 +276,7 @@ TEST_F(TourismTabsTest, ProgrammeRowsAndTheirTaps)
             EXPECT_EQ(QJsonDocument::fromJson(post.body).object(),
                 (QJsonObject { { "TourismProgramId", *c.posted } }));
         } else {
-            QTest::qWait(30);
+            ASSERT_TRUE(server.waitIdle());
             EXPECT_EQ(requestCount(QStringLiteral("VisitTourismProgram")), posts);
         }
         EXPECT_EQ(opened.size(), c.opens ? 1 : 0);
@@ -290,7 +290,7 @@ TEST_F(TourismTabsTest, ProgrammeRowsAndTheirTaps)
     // A stale row after a refresh emptied the list does nothing.
     screen->presenter->reset();
     screen->presenter->openProgram(0);
-    QTest::qWait(30);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(requestCount(QStringLiteral("VisitTourismProgram")), posts);
 }
 

@@ -5,6 +5,7 @@
 #include "app/Screens.h"
 #include "devserver/DevApi.h"
 #include "platform/uikit/NavigationController.h"
+#include "tests/support/shell/TestSession.h"
 #include "tourism/TourismScreens.h"
 #include "ui/ActivityLoader.h"
 #include "ui/BannerQueue.h"
@@ -46,16 +47,7 @@ struct TourismTest : AppDelegateFixture {
         L102Localizer::applyLayoutDirection();
     }
 
-    void signIn(int userId, UserType type)
-    {
-        const QString token = server.state().issueToken(userId);
-        std::optional<UserModel> user = UserModel::fromJson(server.state().userJson(userId, token));
-        ASSERT_TRUE(user);
-        defaults->set(QStringLiteral("AppUserIsLogin"), true);
-        defaults->set(QStringLiteral("UserTypeID"), int(type));
-        AppUser::shared().saveUser(user);
-        AppUser::shared().reload();
-    }
+    void signIn(int userId, UserType type) { TestSession::signIn(server, userId, type); }
 
     template <typename T> T* push(T* screen)
     {
@@ -76,11 +68,7 @@ struct TourismTest : AppDelegateFixture {
         const QString path = route.startsWith(u'/') ? route : QStringLiteral("/api/") + route;
         const bool arrived
             = QTest::qWaitFor([&] { return server.requestsTo(path).size() >= count; }, 5000);
-        for (int i = 0; i < 20; ++i) {
-            QTest::qWait(5);
-            QCoreApplication::processEvents();
-        }
-        return arrived;
+        return server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies) && arrived;
     }
     int requestCount(const QString& route) const
     {

@@ -74,7 +74,7 @@ TEST_F(CancelReasonsPopup, TheSecondChoiceWinsAndClosesTheChain)
     EXPECT_EQ(reasons->applyButton->text(), QStringLiteral("Confirm"));
 
     QTest::mouseClick(reasons->applyButton, Qt::LeftButton); // nothing chosen
-    spin(20);
+    drainEvents();
     EXPECT_EQ(cancel->presentedViewController(), reasons);
     // A tap on a row turns its radio box on; the next tap moves it.
     const auto cell = [&](int row) {
@@ -104,7 +104,7 @@ TEST_F(CancelReasonsPopup, OutsideTouchesAndWaiting)
     EXPECT_TRUE(captain->cancelled.isEmpty());
     // The confirmation ignores outside touches; waiting closes it.
     QTest::mouseClick(cancel, Qt::LeftButton, {}, QPoint(10, 60));
-    spin(20);
+    drainEvents();
     EXPECT_EQ(captain->presentedViewController(), cancel);
     QTest::mouseClick(cancel->waitButton, Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return !captain->presentedViewController(); }));

@@ -4,6 +4,7 @@
 #include "app/Screens.h"
 #include "home/SectionCollectionViewCell.h"
 #include "home/TopSectionsVC.h"
+#include "tests/support/TimeZoneGuard.h"
 #include "tests/trips/TripScreenSupport.h"
 #include "trips/MyRidesCollectionViewCell.h"
 #include "trips/PassengerTripTableViewCell.h"
@@ -76,10 +77,10 @@ struct PassengerTrips : TripScreenTest {
         return out;
     }
     // Brings the last row into view and lets the table report it.
-    static void scrollToEnd(PassengerTripsVC* list)
+    void scrollToEnd(PassengerTripsVC* list)
     {
         list->tableView->scrollToBottom();
-        QTest::qWait(30);
+        ASSERT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
     }
 };
 
@@ -184,11 +185,11 @@ TEST_F(PassengerTrips, LaterEmptyPagesAndFailuresKeepTheRows)
 
     // The same row again repeats page 1, which comes back empty: no empty state.
     list->tableView->scrollToTop();
-    QTest::qWait(30);
+    ASSERT_TRUE(server.waitIdle());
     scrollToEnd(list);
     ASSERT_TRUE(waitFor([&] { return sent().size() == 3; }));
     ASSERT_TRUE(settled(list));
-    QTest::qWait(30);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(list->tableView->model()->rowCount(), 30);
     EXPECT_FALSE(emptyState(list));
     // The dictionary carries the page counter, not the page it was made with.
@@ -277,12 +278,18 @@ TEST_F(PassengerTrips, RefreshStartsAtPageZero)
     server.scriptNext(QStringLiteral("getPassengerPreviousRides"), slow);
     server.scriptNext(
         QStringLiteral("getPassengerPreviousRides"), DevServer::modelReply(rows(4, 900)));
+    // Nothing more goes out while the slow page is held.
+    int sentWhileHeld = 0; // requests that arrive while the slow reply is held
+    QObject watch;
+    QObject::connect(&server, &DevServer::requestReceived, &watch, [&](const DevRequest&) {
+        if (!server.isIdle())
+            ++sentWhileHeld;
+    });
     list->presenter->getTrips();
     list->refresh();
     ASSERT_TRUE(waitFor([&] { return sent().size() == 1; }));
-    QTest::qWait(100);
-    EXPECT_EQ(sent().size(), 1);
     ASSERT_TRUE(waitFor([&] { return sent().size() == 2; }));
+    EXPECT_EQ(sentWhileHeld, 0);
     ASSERT_TRUE(settled(list));
     EXPECT_EQ(sent(),
         (QStringList {
@@ -332,8 +339,7 @@ TEST_F(PassengerTrips, ATapOpensTheKindsDetails)
 
 TEST_F(PassengerTrips, CellsShowTheirRowRecord)
 {
-    qputenv("TZ", "<+03>-3");
-    tzset();
+    const TimeZoneGuard zone("<+03>-3");
     PassengerTripTableViewCell cell;
     cell.resize(390, 180);
 
@@ -403,8 +409,6 @@ TEST_F(PassengerTrips, CellsShowTheirRowRecord)
     cell.configure(ride);
     EXPECT_EQ(cell.carNameLabel->text(), QStringLiteral("كامري"));
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-    qunsetenv("TZ");
-    tzset();
 }
 
 TEST_F(PassengerTrips, SectionTitlesAndTheTabUnderline)

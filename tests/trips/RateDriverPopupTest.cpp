@@ -83,7 +83,7 @@ TEST_F(RateDriverPopupTest, FourStarsSendTheirFactorToTheCaptainsRoute)
     opener.calls.clear();
     QTest::mouseClick(rating->rateButton, Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return ratings().size() == 2; }));
-    spin(100);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(opener.calls.isEmpty());
     EXPECT_EQ(rating->rateView->rating(), 4);
     EXPECT_EQ(rating->messageTextView->toPlainText(), QStringLiteral("ok"));
@@ -110,7 +110,7 @@ TEST_F(RateDriverPopupTest, UntouchedStarsAndMissingFactors)
     }
     AppConstants::shared().reset();
     QTest::mouseClick(rating->rateButton, Qt::LeftButton);
-    spin(100);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(ratings().isEmpty());
 }
 

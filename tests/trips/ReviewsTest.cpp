@@ -98,7 +98,7 @@ TEST_F(Reviews, PagesThroughTheReviewsFromTheBottom)
         screen->headerView->sectionNameLabel->text(), L(QStringLiteral("rates_header_title")));
     // The list does not scroll: it is as tall as its rows.
     EXPECT_GT(screen->tableView->height(), 30 * 40);
-    QTest::qWait(20);
+    ASSERT_TRUE(waitFor([&] { return screen->tableView->verticalScrollBar()->maximum() == 0; }));
     EXPECT_EQ(screen->tableView->verticalScrollBar()->maximum(), 0) << screen->tableView->height();
 
     toBottom(screen);
@@ -108,7 +108,7 @@ TEST_F(Reviews, PagesThroughTheReviewsFromTheBottom)
     ASSERT_TRUE(waitFor([&] { return screen->tableView->count() == 45; }));
     EXPECT_TRUE(screen->presenter->noDataToLoad);
     toBottom(screen);
-    QTest::qWait(30);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(pages().size(), 2);
 
     // A refresh asks both again and appends whatever comes.

@@ -1,4 +1,5 @@
 #include "app/core/AnalyticsManager.h"
+#include "tests/support/TimeZoneGuard.h"
 #include "tests/trips/TripTestSupport.h"
 #include "trips/core/TripDate.h"
 #include "trips/core/TripDetailsCodableModel.h"
@@ -8,23 +9,7 @@
 namespace {
 // The device three hours east of UTC, as in Riyadh.
 struct TripAnalytics : TripRecordTest {
-    QByteArray savedZone = qgetenv("TZ");
-
-    void SetUp() override
-    {
-        TripRecordTest::SetUp();
-        qputenv("TZ", "<+03>-3");
-        tzset();
-    }
-    void TearDown() override
-    {
-        if (savedZone.isNull())
-            qunsetenv("TZ");
-        else
-            qputenv("TZ", savedZone);
-        tzset();
-        TripRecordTest::TearDown();
-    }
+    const TimeZoneGuard zone { "<+03>-3" };
     static UserModel signedIn()
     {
         UserModel user;

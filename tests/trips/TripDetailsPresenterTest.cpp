@@ -316,7 +316,7 @@ TEST_F(TripPresenterTest, AGonePresenterOrScreenHearsNothing)
     open(1002);
     presenter->getTripDetails();
     presenter.reset();
-    spin(200);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(screen->calls, QStringList { "showLoader" });
 
     screen = std::make_unique<FakeTripDetailsScreen>();
@@ -325,5 +325,5 @@ TEST_F(TripPresenterTest, AGonePresenterOrScreenHearsNothing)
     presenter->updateTripStatus(4);
     screen.reset();
     ASSERT_TRUE(waitFor([&] { return presenter->tripDetails->tripStatusId == 4; }));
-    spin(100);
+    ASSERT_TRUE(server.waitIdle());
 }

@@ -1,3 +1,4 @@
+#include "tests/support/TimeZoneGuard.h"
 #include "tests/trips/TripPresenterSupport.h"
 #include "trips/TripDetailsVC.h"
 #include "trips/TripsScreens.h"
@@ -55,15 +56,14 @@ TEST_F(TripDetailsScreen, SeedTripsShowTheirActionsByUserType)
         screen.view();
         const QString code = QStringLiteral("#%1").arg(row.trip);
         ASSERT_TRUE(waitFor([&] { return screen.tripCodeView->tripCodeLabel->text() == code; }));
-        spin(50);
+        ASSERT_TRUE(server.waitIdle());
         EXPECT_EQ(shown(screen), QString::fromLatin1(row.shown));
     }
 }
 
 TEST_F(TripDetailsScreen, TextsOfTheTripBlock)
 {
-    qputenv("TZ", "<+03>-3");
-    tzset();
+    const TimeZoneGuard zone("<+03>-3");
     signIn(1, UserType::passenger);
     TripDetailsVC screen(1001);
     screen.view();
@@ -75,8 +75,6 @@ TEST_F(TripDetailsScreen, TextsOfTheTripBlock)
     EXPECT_EQ(screen.tripCarView->carTypeAndPlateNumberLabel->text(),
         QStringLiteral("Camry White - ABC 1234"));
     EXPECT_EQ(screen.reserveStatusButton->text(), QStringLiteral("Finished"));
-    qunsetenv("TZ");
-    tzset();
 }
 
 // A details request that fails leaves no empty record with live Call and Chat: the

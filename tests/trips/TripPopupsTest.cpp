@@ -22,7 +22,7 @@ TEST_F(TripPopups, ComplaintIsSentOnceAndClosesASecondLater)
 
     popup.messageTextView->setPlainText(QStringLiteral("  \n "));
     QTest::mouseClick(popup.sendButton, Qt::LeftButton);
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(complaints().isEmpty());
 
     popup.messageTextView->setPlainText(QStringLiteral("The car was late"));
@@ -30,7 +30,7 @@ TEST_F(TripPopups, ComplaintIsSentOnceAndClosesASecondLater)
     ASSERT_TRUE(waitFor([&] { return complaints().size() == 1; }));
     EXPECT_EQ(QJsonDocument::fromJson(complaints().first().body).object(),
         (QJsonObject { { "ReservationId", 2006 }, { "Compliant", "The car was late" } }));
-    spin(100);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(sent, 0); // the banner stays a second first
     clock.advance(999);
     EXPECT_EQ(sent, 0);
@@ -41,9 +41,9 @@ TEST_F(TripPopups, ComplaintIsSentOnceAndClosesASecondLater)
     // A second complaint is refused by the server; the popup keeps its text.
     QTest::mouseClick(popup.sendButton, Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return complaints().size() == 2; }));
-    spin(100);
+    ASSERT_TRUE(server.waitIdle());
     clock.advance(2000);
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(sent, 1);
     EXPECT_EQ(popup.messageTextView->toPlainText(), QStringLiteral("The car was late"));
 }
@@ -59,9 +59,9 @@ TEST_F(TripPopups, AReplyWithoutAComplaintIsNotASuccess)
     server.scriptNext("AddTripComplaint", DevServer::modelReply(QJsonValue(true)));
     QTest::mouseClick(popup.sendButton, Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return complaints().size() == 1; }));
-    spin(100);
+    ASSERT_TRUE(server.waitIdle());
     clock.advance(2000);
-    spin(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(sent, 0);
 }
 

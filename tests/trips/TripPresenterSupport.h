@@ -9,6 +9,7 @@
 #include "platform/ProductAnalytics.h"
 #include "tests/support/FakeLocationBackend.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/shell/TestSession.h"
 #include "tests/trips/TripTestSupport.h"
 #include "trips/core/NewTripDetailsPresenter.h"
 
@@ -120,17 +121,7 @@ struct TripPresenterTest : TripRecordTest {
     }
 
     // Signs the devserver user in with the type and opens trip tripId.
-    void signIn(int userId, UserType type)
-    {
-        const QString token = server.state().issueToken(userId);
-        KeychainItem item;
-        item.service = QStringLiteral("Device_Id");
-        item.account = QStringLiteral("user_token");
-        item.data = token.toUtf8();
-        KeychainStore::shared().write(item);
-        AppUser::shared().setUserType(type);
-        AppUser::shared().setUserData(UserModel::fromJson(server.state().userJson(userId)));
-    }
+    void signIn(int userId, UserType type) { TestSession::signIn(server, userId, type); }
     void open(qint64 tripId)
     {
         presenter = std::make_unique<NewTripDetailsPresenter>(tripId);
@@ -152,23 +143,7 @@ struct TripPresenterTest : TripRecordTest {
         LocationManagerHelper::shared().lastKnownLocation = Location(latitude, longitude);
     }
     // "GET path?query" or "POST path body" for every API request since the last clear.
-    QStringList sent() const
-    {
-        QStringList out;
-        for (const DevRequest& r : server.requests()) {
-            if (!r.path.startsWith(u"/api/"))
-                continue;
-            QString line = QString::fromLatin1(r.method) + u' ' + r.path.mid(5);
-            if (!r.query.isEmpty())
-                line += u'?' + QUrl::fromPercentEncoding(r.query);
-            if (!r.body.isEmpty())
-                line += u' '
-                    + QString::fromUtf8(
-                        QJsonDocument::fromJson(r.body).toJson(QJsonDocument::Compact));
-            out << line;
-        }
-        return out;
-    }
+    QStringList sent() const { return TestSession::requestLog(server.requests()); }
     QStringList events() const
     {
         QStringList names;

@@ -4,6 +4,7 @@
 #include "platform/uikit/Window.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/shell/AppDelegateFixture.h"
+#include "tests/support/shell/TestSession.h"
 #include "ui/BannerQueue.h"
 #include "ui/MessageBannerView.h"
 
@@ -40,20 +41,8 @@ struct TripScreenTest : AppDelegateFixture {
     // "GET path?query" or "POST path body" of the API requests so far (metadata aside).
     QStringList sent() const
     {
-        QStringList out;
-        for (const DevRequest& r : server.requests()) {
-            if (!r.path.startsWith(u"/api/") || r.path.contains(u"MetaData"))
-                continue;
-            QString line = QString::fromLatin1(r.method) + u' ' + r.path.mid(5);
-            if (!r.query.isEmpty())
-                line += u'?' + QUrl::fromPercentEncoding(r.query);
-            if (!r.body.isEmpty())
-                line += u' '
-                    + QString::fromUtf8(
-                        QJsonDocument::fromJson(r.body).toJson(QJsonDocument::Compact));
-            out << line;
-        }
-        return out;
+        return TestSession::requestLog(
+            server.requests(), [](const DevRequest& r) { return !r.path.contains(u"MetaData"); });
     }
     static QString banner()
     {

@@ -244,6 +244,6 @@ TEST(CollectionViewEmptyState, QueuedReloadAfterTheListIsGoneDoesNothing)
     CollectionViewEmptyState::reloadOnMain(&f->list, ErrorType::NoCars, ErrorType::NoCars, 0);
     CollectionViewEmptyState::reloadDataOnMain(&f->list);
     f.reset();
-    spin(10);
+    drainEvents();
     SUCCEED();
 }

@@ -158,7 +158,7 @@ TEST_F(ImageCacheTest, AFailedDownloadChangesNothing)
         const QImage placeholder = view.image();
         ASSERT_FALSE(placeholder.isNull());
         ASSERT_TRUE(waitFor([&] { return requestsTo(path) == 1; }));
-        spin(50);
+        ASSERT_TRUE(server.waitIdle());
         EXPECT_EQ(view.image(), placeholder) << path.toStdString();
         EXPECT_FALSE(cache.cachedImage(url(path)).has_value());
     }
@@ -175,7 +175,7 @@ TEST_F(ImageCacheTest, AReusedViewShowsOnlyItsLastAddress)
     view.setImage(url(QStringLiteral("/img/fast.png")), QStringLiteral("car"));
     ASSERT_TRUE(waitFor(
         [&] { return cache.cachedImage(url(QStringLiteral("/img/slow.png"))).has_value(); }));
-    spin(20);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(view.image().pixelColor(4, 4), QColor(Qt::blue));
 
     // Not a URL: nothing is asked for, the shown image stays.

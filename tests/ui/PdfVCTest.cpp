@@ -82,7 +82,7 @@ TEST_F(PdfVCTest, AnyFailureShowsUnableToLoadPdf)
 TEST_F(PdfVCTest, NoAddressShowsAnEmptyPageWithoutBanner)
 {
     PdfVC* pdf = open(QUrl());
-    spin(50);
+    drainEvents();
     EXPECT_FALSE(pdf->failed());
     EXPECT_FALSE(pdf->isLoaded());
     EXPECT_FALSE(BannerQueue::shared().current());

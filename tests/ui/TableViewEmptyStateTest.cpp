@@ -103,7 +103,7 @@ TEST(TableViewEmptyState, ScreenshotOfTwoBackgrounds)
     TableViewEmptyState::finishReload(
         table, ErrorType::NoInternetConnection, ErrorType::NoTransactions, 0, true);
     CollectionViewEmptyState::setEmptyView(collection, CustomAPIError::NoNotifications);
-    spin(10);
+    drainEvents();
     const QString path = saveScreenshot(&screen, QStringLiteral("empty-state-backgrounds"));
     ASSERT_FALSE(path.isEmpty());
     EXPECT_TRUE(QFileInfo(path).size() > 0);

@@ -134,7 +134,7 @@ TEST_F(ApplicationTest, secondInstanceHandsItsLinksToTheFirst)
         if (socket.state() != QLocalSocket::UnconnectedState)
             socket.waitForDisconnected(1000);
     }
-    spin(100);
+    drainEvents();
     EXPECT_TRUE(urls.isEmpty());
     app.releaseSingleInstance();
     EXPECT_TRUE(app.claimSingleInstance({}, name)) << "a released name can be claimed again";

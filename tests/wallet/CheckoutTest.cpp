@@ -159,7 +159,7 @@ TEST_F(CheckoutTest, AConfirmationWaitsForTheShoppersAnswer)
             return qobject_cast<CheckoutConfirmationVC*>(card->presentedViewController());
         }));
         auto* confirmation = qobject_cast<CheckoutConfirmationVC*>(card->presentedViewController());
-        QTest::qWait(50);
+        ASSERT_TRUE(server.waitIdle());
         EXPECT_TRUE(fake.calls.isEmpty());
         EXPECT_EQ(statusRequests(), before);
 
@@ -319,7 +319,7 @@ TEST_F(CheckoutTest, NoWayIdSendsNothingAndAWayChangeOpensANewCheckout)
     PaymentWay noId = way(0);
     noId.id.reset();
     open(noId);
-    QTest::qWait(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(queries(QStringLiteral("PayForTavro")).isEmpty());
     home->dismiss(false);
     ASSERT_TRUE(waitFor([&] { return !home->presentedViewController(); }));

@@ -52,7 +52,7 @@ TEST_F(WalletScreenTest, ShowsTheBalanceAndPagesThroughTheLedger)
     EXPECT_EQ(wallet->totalBalanceLabel->text(), QStringLiteral("120.50 SAR"));
     EXPECT_EQ(wallet->tableView->count(), 30);
     EXPECT_FALSE(emptyState(wallet));
-    QTest::qWait(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(queries("GetAllTransactions").size(), 1); // row 29 is not in view yet
 
     // Row 29 coming into view asks for the next page; its 15 rows end paging.
@@ -64,7 +64,7 @@ TEST_F(WalletScreenTest, ShowsTheBalanceAndPagesThroughTheLedger)
     EXPECT_TRUE(wallet->presenter->noDataToLoad);
     wallet->tableView->scrollToTop();
     wallet->tableView->scrollToBottom();
-    QTest::qWait(50);
+    ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(queries("GetAllTransactions").size(), 2);
     EXPECT_EQ(wallet->totalBalanceLabel->text(), QStringLiteral("120.50 SAR"));
     wallet->tableView->scrollToTop();

@@ -23,6 +23,7 @@
 #include "tests/support/TestDefaults.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/shell/LocalMapServices.h"
+#include "tests/support/shell/TestSession.h"
 #include "ui/Localization.h"
 
 #include <QCoreApplication>
@@ -93,15 +94,7 @@ struct AppDelegateFixture : ::testing::Test {
     // Signs a devserver user in as a stored session.
     void storeSession(int userId, UserType type)
     {
-        const QString token = server.state().issueToken(userId);
-        KeychainItem item;
-        item.service = QStringLiteral("Device_Id");
-        item.account = QStringLiteral("user_token");
-        item.data = token.toUtf8();
-        keychain->write(item);
-        defaults->set(QStringLiteral("AppUserIsLogin"), true);
-        defaults->set(QStringLiteral("UserTypeID"), int(type));
-        AppUser::shared().reload();
+        TestSession::storeSession(server, userId, type);
     }
 
     bool launch(const LaunchOptions& options = {}) { return delegate->didFinishLaunching(options); }

@@ -85,8 +85,7 @@ struct CaptainFixture : AppDelegateFixture {
     void signInCaptain(bool available = true)
     {
         server.state().updateProfile(2, QJsonObject { { "AcceptOfferTrips", available } });
-        storeSession(2, UserType::captain);
-        AppUser::shared().setUserData(UserModel::fromJson(server.state().userJson(2)));
+        TestSession::signIn(server, 2, UserType::captain);
     }
     // The presenter made as the home makes it, and the first fix delivered.
     void startHome(const QGeoCoordinate& at = olaya)
@@ -112,9 +111,9 @@ struct CaptainFixture : AppDelegateFixture {
         return sent.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(sent.last().body).object();
     }
     // Moves the clock one loop period on and lets the replies arrive.
-    void tick(int settleMs = 300)
+    void tick(int /*settleMs*/ = 300)
     {
         clock.advance(TripManager::tickMs);
-        spin(settleMs);
+        EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
     }
 };
