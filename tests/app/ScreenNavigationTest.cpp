@@ -725,6 +725,9 @@ const Road roads[] = {
         [](NavigationFixture& f) { return f.key("tourism") && f.firstRow() && f.firstRow(); } },
     { "prebook.updateOfferTripPopup", Start::passenger, nullptr,
         "not a screen: it hands new offers to the offer popup already shown" },
+    // Not a maker of the table: no screen opens it yet, so it is listed here.
+    { "TrackingMapViewController", Start::passenger, nullptr,
+        "the tracking map has no opener and no maker yet" },
     { "carpool.chooseTripType", Start::passenger,
         [](NavigationFixture& f) { return f.tripTypes(QStringLiteral("Malaz")) != nullptr; } },
     { "prebook.prebookingTripDateTime", Start::passenger,
