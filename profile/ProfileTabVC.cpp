@@ -111,12 +111,13 @@ void ProfileTabVC::setupTableView()
     guideProfileButton->setCursor(Qt::PointingHandCursor);
     guideProfileButton->setFont(AppFont::font(AppFont::Weight::medium, 15));
     guideProfileButton->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; border: none; padding: 0; text-align: %2; }")
-            .arg(AppColors::main().name(), isRightToLeftLayout() ? "right" : "left"));
+        QStringLiteral("QPushButton { color: %1; border: none; padding: 0; }")
+            .arg(AppColors::main().name()));
+    guideProfileButton->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     guideProfileButton->hide();
     connect(guideProfileButton, &QPushButton::clicked, this,
         [this] { Coordinator::openTourGuideProfile(navigationController()); });
-    texts->addWidget(guideProfileButton);
+    texts->addWidget(guideProfileButton, 0, Qt::AlignLeading);
     texts->addStretch(1);
     header->addLayout(texts, 1);
     column->addLayout(header);
