@@ -1,5 +1,5 @@
 // Every screen the makers' table builds is reached the way a user reaches it: from launch
-// (signed out, passenger or captain), by taps on the texts the screens show, through the
+// (signed out, passenger, captain or guide), by taps on the texts the screens show, through the
 // real Coordinator, tab bar and local server. A screen that only a link or the server
 // opens is reached by that event. Each maker is watched, so a path that ends on a
 // PendingScreen, or on another screen, fails with the maker's name.
