@@ -583,6 +583,13 @@ void Coordinator::openTourGuideDetails(
         navigationController);
 }
 
+void Coordinator::openTourGuideProfile(NavigationController* navigationController)
+{
+    push(build(Screens::tourism.tourGuideProfile, L(QStringLiteral("tour_guide_profile")),
+             AppColors::main()),
+        navigationController);
+}
+
 void Coordinator::openTourDateTimeSeat(
     const QVariantMap& parameters, NavigationController* navigationController)
 {

@@ -97,6 +97,7 @@ public:
         NavigationController* navigationController);
     static void openTourGuideDetails(const TourGuideModel& guide, const AreaModel& area,
         NavigationController* navigationController);
+    static void openTourGuideProfile(NavigationController* navigationController);
     static void openTourDateTimeSeat(
         const QVariantMap& parameters, NavigationController* navigationController);
     static void openChat(const ChatPartner& partner, NavigationController* navigationController);

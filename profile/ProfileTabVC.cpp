@@ -31,6 +31,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -106,6 +107,18 @@ void ProfileTabVC::setupTableView()
     userPhoneLabel->setAlignment(
         isRightToLeftLayout() ? (Qt::AlignRight | Qt::AlignAbsolute) : Qt::AlignLeft);
     texts->addWidget(userPhoneLabel);
+    guideProfileButton = new QPushButton(L(QStringLiteral("tour_guide_profile")), page);
+    guideProfileButton->setFlat(true);
+    guideProfileButton->setCursor(Qt::PointingHandCursor);
+    guideProfileButton->setFont(AppFont::font(AppFont::Weight::medium, 15));
+    guideProfileButton->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; border: none; padding: 0; }")
+            .arg(AppColors::main().name()));
+    guideProfileButton->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    guideProfileButton->hide();
+    connect(guideProfileButton, &QPushButton::clicked, this,
+        [this] { Coordinator::openTourGuideProfile(navigationController()); });
+    texts->addWidget(guideProfileButton, 0, Qt::AlignLeading);
     texts->addStretch(1);
     header->addLayout(texts, 1);
     column->addLayout(header);
@@ -134,6 +147,7 @@ void ProfileTabVC::showUserInfo()
     userPhoneLabel->setText(user ? user->phoneKey.value_or(QString()) + QLatin1Char(' ')
                 + user->phoneNumber.value_or(QString())
                                  : QString());
+    guideProfileButton->setVisible(user && user->isTourismExpert.value_or(false));
 }
 
 void ProfileTabVC::showUserPhoto()

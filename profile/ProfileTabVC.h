@@ -9,6 +9,7 @@
 class ImageView;
 class MenuTableView;
 class QLabel;
+class QPushButton;
 class UserTypeModeView;
 struct Notification;
 
@@ -24,6 +25,8 @@ public:
     QPointer<QLabel> userNameLabel;
     QPointer<QLabel> userPhoneLabel;
     QPointer<ImageView> personalImageView;
+    // Shown to a tour guide: opens his own guide profile.
+    QPointer<QPushButton> guideProfileButton;
     QPointer<UserTypeModeView> userTypeView;
     int tableViewHeightConstraint = 0;
     const QList<ProfileTabItemType> items;

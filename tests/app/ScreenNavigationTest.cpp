@@ -1,18 +1,29 @@
 // Every screen the makers' table builds is reached the way a user reaches it: from launch
-// (signed out, passenger or captain), by taps on the texts the screens show, through the
+// (signed out, passenger, captain or guide), by taps on the texts the screens show, through the
 // real Coordinator, tab bar and local server. A screen that only a link or the server
 // opens is reached by that event. Each maker is watched, so a path that ends on a
 // PendingScreen, or on another screen, fails with the maker's name.
 #include "app/InstallScreens.h"
 #include "app/Screens.h"
+#include "carpool/ChooseTripTypeVC.h"
+#include "carpool/TripTypeView.h"
+#include "carpool/requestCarpoolingOrPrebookingTripVC.h"
 #include "cars/PickCarPopupVC.h"
+#include "devserver/DevCaptainRoad.h"
+#include "devserver/DevCaptains.h"
 #include "devserver/DevRidesRoad.h"
+#include "devserver/DevState.h"
 #include "home/SearchCollectionReusableView.h"
+#include "maps/AddTripMapViewController.h"
 #include "maps/ChooseLocationPopup.h"
+#include "maps/core/LocationManagerHelper.h"
+#include "platform/mapview/PlaceAutocompleteViewController.h"
 #include "platform/uikit/NavigationBar.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/TabBar.h"
 #include "platform/uikit/TabBarController.h"
+#include "prebook/OfferTripPopupVC.h"
+#include "prebook/PrebookingTripDateTimeVC.h"
 #include "profile/core/MoreItemType.h"
 #include "profile/core/PersonalProfileItemType.h"
 #include "profile/core/ProfileTabItemType.h"
@@ -22,21 +33,29 @@
 #include "rides/UberMapPresenter.h"
 #include "rides/UberMapVC.h"
 #include "rides/core/RequestUberTripPresenter.h"
+#include "tests/support/FakeLocationBackend.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/UserTaps.h"
 #include "tests/support/shell/AppDelegateFixture.h"
+#include "tourism/EditTourGuideProgramVC.h"
+#include "tourism/TourGuideProfileVC.h"
 #include "trips/CaptainView.h"
 #include "trips/PersonView.h"
 #include "trips/TripBillPopupVC.h"
 #include "trips/TripDetailsVC.h"
 #include "ui/ActivityLoader.h"
 #include "ui/MessageBannerView.h"
+#include "ui/TavroButton.h"
 
 #include <QAbstractButton>
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QSet>
+#include <QTableView>
+#include <QTest>
 #include <QToolButton>
 #include <functional>
 #include <type_traits>
@@ -161,7 +180,9 @@ struct WatchedScreens {
     }
 };
 
-enum class Start { firstRun, signedOut, passenger, captain };
+// The guide is Khalid, a registered tour guide of the local server's tourism.
+enum class Start { firstRun, signedOut, passenger, captain, guide };
+constexpr int guideUserId = 70;
 
 struct NavigationFixture;
 struct Road;
@@ -182,11 +203,18 @@ struct Road {
 
 struct NavigationFixture : AppDelegateFixture {
     std::optional<WatchedScreens> watched;
+    // The phone's position, for the roads that ask for it.
+    std::optional<FakeLocationBackend> location;
 
     void SetUp() override
     {
         AppDelegateFixture::SetUp();
+        // A fresh start knows no position of the phone yet, whatever ran before.
+        LocationManagerHelper::shared().reset();
         useMapServices();
+        AppConfig config = AppConfig::current();
+        config.set(AppConfig::placesUrl, server.origin() + QStringLiteral("/__services/places"));
+        AppConfig::setCurrent(config);
         clock.setCurrentDateTime(QDateTime::currentDateTimeUtc());
         server.hub().setPingIntervalMs(5);
         watched.emplace();
@@ -194,6 +222,8 @@ struct NavigationFixture : AppDelegateFixture {
     void TearDown() override
     {
         AppDelegateFixture::TearDown();
+        LocationManagerHelper::shared().reset();
+        location.reset();
         watched.reset();
     }
 
@@ -205,11 +235,13 @@ struct NavigationFixture : AppDelegateFixture {
             storeSession(1, UserType::passenger);
         if (start == Start::captain)
             storeSession(2, UserType::captain);
+        if (start == Start::guide)
+            storeSession(guideUserId, UserType::passenger);
         if (!launch())
             return false;
         passStartDelay();
         server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies);
-        if (start == Start::passenger || start == Start::captain)
+        if (start != Start::firstRun && start != Start::signedOut)
             return waitFor([&] { return tabs() && tabs()->isVisible(); });
         return waitFor([&] { return root() != nullptr; });
     }
@@ -422,6 +454,121 @@ struct NavigationFixture : AppDelegateFixture {
         pass(10000);
         return waitTop<UberMapVC>() ? tripId : 0;
     }
+
+    // The route screen of the home's "book in advance", its pickup a saved address.
+    requestCarpoolingOrPrebookingTripVC* routeScreen()
+    {
+        const auto shown = [&] {
+            auto* stack = tabs()
+                ? qobject_cast<NavigationController*>(tabs()->selectedViewController())
+                : nullptr;
+            return stack
+                ? qobject_cast<requestCarpoolingOrPrebookingTripVC*>(stack->topViewController())
+                : nullptr;
+        };
+        if (!key("book_in_advance") || !waitFor([&] { return shown() != nullptr; }))
+            return nullptr;
+        requestCarpoolingOrPrebookingTripVC* route = shown();
+        // The pickup sheet opens by itself the first time.
+        auto* sheet = waitTop<ChooseLocationPopup>();
+        const QString home = QStringLiteral("Home");
+        if (!sheet || !settle()
+            || !waitFor([&] { return !UserTaps::rowCentre(sheet->moreTableView(), home).isNull(); })
+            || !UserTaps::tapRow(sheet->moreTableView(), home)
+            || !waitFor([&] { return top() == route; }))
+            return nullptr;
+        return route;
+    }
+    // A place searched in the open location sheet, its first answer confirmed on the map.
+    bool searchPlace(const QString& query)
+    {
+        auto* sheet = waitTop<ChooseLocationPopup>();
+        if (!sheet || !UserTaps::tap(sheet->locationTextField()))
+            return false;
+        auto* search = waitTop<PlaceAutocompleteViewController>();
+        if (!search)
+            return false;
+        QTest::keyClicks(search->searchField(), query);
+        if (!waitFor([&] { return search->resultsList()->count() > 0; }))
+            return false;
+        QListWidget* list = search->resultsList();
+        if (!UserTaps::tapAt(list->viewport(), list->visualItemRect(list->item(0)).center()))
+            return false;
+        auto* picker = waitTop<AddTripMapViewController>();
+        if (!picker)
+            return false;
+        const bool located = waitFor([&] {
+            clock.advance(500);
+            return picker->doneButton()->isEnabled() && !picker->addressLabel()->text().isEmpty();
+        });
+        return located && UserTaps::tap(picker->doneButton());
+    }
+    // Tomorrow, tapped in a calendar.
+    bool tomorrow(QCalendarWidget* calendar)
+    {
+        const QDate day = clock.currentDateTime().toLocalTime().date().addDays(1);
+        auto* days = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+        if (!days)
+            return false;
+        QAbstractItemModel* model = days->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QModelIndex index = model->index(row, column);
+                if (model->data(index, Qt::DisplayRole).toInt() != day.day()
+                    || (day.day() > 20 && row < 2) || (day.day() < 10 && row > 3))
+                    continue;
+                return UserTaps::tapAt(days->viewport(), days->visualRect(index).center())
+                    && waitFor([&] { return calendar->selectedDate() == day; }, 2000);
+            }
+        }
+        return false;
+    }
+    // The route from the home to a searched place, with its date picker on top.
+    bool routeDate(const QString& dropOff)
+    {
+        requestCarpoolingOrPrebookingTripVC* route = routeScreen();
+        if (!route)
+            return stoppedAt("the route screen");
+        if (!UserTaps::tap(route->destinationLocationTextField) || !searchPlace(dropOff))
+            return stoppedAt("the drop-off");
+        if (!waitFor([&] { return top() == route && route->googleLegs; }))
+            return stoppedAt("the route");
+        return key("next_button") && waitTop<PrebookingTripDateTimeVC>();
+    }
+    bool stoppedAt(const char* step)
+    {
+        ADD_FAILURE() << "stopped at " << step << " on "
+                      << (top() ? top()->metaObject()->className() : "-") << ": "
+                      << qPrintable(shownTexts(top()).join(QStringLiteral(" | ")));
+        return false;
+    }
+    // The route's date tomorrow and its fare: the carpool-or-prebook choice.
+    ChooseTripTypeVC* tripTypes(const QString& dropOff)
+    {
+        if (!routeDate(dropOff)
+            || !tomorrow(qobject_cast<PrebookingTripDateTimeVC*>(top())->datePickerView)
+            || !key("confirm"))
+            return nullptr;
+        auto* fares = waitTop<PickCarPopupVC>();
+        if (!fares || !waitFor([&] { return fares->carTableView->count() > 0; })
+            || !text(QStringLiteral("Economy")) || !UserTaps::tap(fares->reserveButton))
+            return nullptr;
+        return waitTop<ChooseTripTypeVC>();
+    }
+    // Scrolls the screen's column with the wheel until control is in sight, and taps it.
+    bool wheelAndTap(QWidget* control)
+    {
+        auto* scroll = top() ? top()->findChild<QScrollArea*>() : nullptr;
+        for (int i = 0; scroll && i < 30; ++i) {
+            const QRect shown = scroll->viewport()->rect();
+            const QRect at(control->mapTo(scroll->viewport(), QPoint()), control->size());
+            if (shown.contains(at))
+                break;
+            if (!UserTaps::turnWheel(scroll->viewport(), at.top() > shown.top() ? -2 : 2))
+                return false;
+        }
+        return settle() && UserTaps::tap(control);
+    }
 };
 
 QString profileRow(ProfileTabItemType item)
@@ -578,22 +725,65 @@ const Road roads[] = {
         [](NavigationFixture& f) { return f.key("tourism") && f.firstRow() && f.firstRow(); } },
     { "prebook.updateOfferTripPopup", Start::passenger, nullptr,
         "not a screen: it hands new offers to the offer popup already shown" },
-    // Not walked here yet; each belongs to the road of its own feature.
-    { "carpool.chooseTripType", Start::passenger, nullptr,
-        "walked from launch by the route search road (RouteSearchRoadTest)" },
-    { "prebook.prebookingTripDateTime", Start::passenger, nullptr,
-        "walked from launch by the route search road (RouteSearchRoadTest)" },
-    { "trips.carpoolingTrips", Start::passenger, nullptr,
-        "walked from launch by the route search road (RouteSearchRoadTest)" },
-    { "prebook.offerTripPopup", Start::captain, nullptr,
-        "an offer from the hub; walked by the captain's ride road, not here yet" },
-    { "carpool.creatCarpoolingTrip", Start::captain, nullptr,
-        "walked from launch by the carpool road (CarpoolRoadTest)" },
-    { "carpool.addPassengerReservation", Start::captain, nullptr,
-        "walked from launch by the carpool road (CarpoolRoadTest)" },
-    { "tourism.tourDateTimeSeat", Start::passenger, nullptr, "not walked yet (tourism)" },
-    { "tourism.tourGuideProfile", Start::passenger, nullptr,
-        "no tap opens the guide's own profile yet (tourism)" },
+    // Not a maker of the table: no screen opens it yet, so it is listed here.
+    { "TrackingMapViewController", Start::passenger, nullptr,
+        "the tracking map has no opener and no maker yet" },
+    { "carpool.chooseTripType", Start::passenger,
+        [](NavigationFixture& f) { return f.tripTypes(QStringLiteral("Malaz")) != nullptr; } },
+    { "prebook.prebookingTripDateTime", Start::passenger,
+        [](NavigationFixture& f) { return f.routeDate(QStringLiteral("Malaz")); } },
+    { "trips.carpoolingTrips", Start::passenger,
+        // Olaya to Al Hamra has carpools tomorrow.
+        [](NavigationFixture& f) {
+            ChooseTripTypeVC* choice = f.tripTypes(QStringLiteral("Hamra"));
+            return choice && UserTaps::tap(choice->carpollingView)
+                && UserTaps::tap(choice->bookButton);
+        } },
+    { "prebook.offerTripPopup", Start::captain,
+        // A passenger's request near the captain comes over the hub.
+        [](NavigationFixture& f) {
+            if (!waitFor([&] { return f.server.hub().clientCount() == 1; }))
+                return false;
+            f.server.state().captains.positions.insert(
+                2, { 24.6950, 46.6850, f.clock.currentDateTime() });
+            return f.server.captainRoad().offerTo(2) > 0 && waitFor([&] {
+                for (auto* popup : f.window()->findChildren<OfferTripPopupVC*>()) {
+                    if (popup->isVisible())
+                        return true;
+                }
+                return false;
+            });
+        } },
+    { "carpool.creatCarpoolingTrip", Start::captain,
+        [](NavigationFixture& f) { return f.key("create_car_pooling_trip_title"); } },
+    { "carpool.addPassengerReservation", Start::captain,
+        // His carpool in the trips tab.
+        [](NavigationFixture& f) {
+            if (!f.tab(QStringLiteral("trips_tab")) || !f.firstRow())
+                return false;
+            auto* trip = f.waitTop<TripDetailsVC>();
+            return trip && waitFor([&] { return trip->addPassengerButton->isVisible(); })
+                && f.wheelAndTap(trip->addPassengerButton);
+        } },
+    { "tourism.tourDateTimeSeat", Start::passenger,
+        // A guide's place booked from the areas, the pickup where the phone is.
+        [](NavigationFixture& f) {
+            f.location.emplace();
+            f.location->services = true;
+            f.location->status = LocationBackend::authorizedWhenInUse;
+            if (!f.key("tourism") || !f.text(QStringLiteral("Riyadh"))
+                || !f.text(QStringLiteral("Khalid Al-Otaibi"))
+                || !f.text(QStringLiteral("Masmak Fortress")) || !f.key("reserve_trip")
+                || !waitFor([&] { return !f.location->running.isEmpty(); }))
+                return false;
+            f.location->deliver({ Location(24.7136, 46.6753) });
+            return f.key("Confirm Pickup") && f.key("reserve_trip_button");
+        } },
+    { "tourism.tourGuideProfile", Start::guide,
+        // A guide's own profile, from the profile tab.
+        [](NavigationFixture& f) {
+            return f.tab(QStringLiteral("profile_tab")) && f.key("tour_guide_profile");
+        } },
 };
 
 void PrintTo(const Road& road, std::ostream* out)
@@ -663,6 +853,23 @@ TEST_F(NavigationFixture, ACutRoadFailsWithItsMakersName)
     ASSERT_TRUE(road);
     EXPECT_EQ(
         walk(*this, *road), QStringLiteral("auth.changePassword: its road ends on PendingScreen"));
+}
+
+// From the guide's own profile, an area's tile opens the editor of his programme there.
+TEST_F(NavigationFixture, TheGuidesProfileOpensTheProgrammeEditorFromAnAreaTile)
+{
+    ASSERT_TRUE(launchAs(Start::guide));
+    ASSERT_TRUE(tab(QStringLiteral("profile_tab")) && key("tour_guide_profile"));
+    ASSERT_TRUE(waitTop<TourGuideProfileVC>());
+    ASSERT_TRUE(key("edit_program"));
+    // The area page presents it, not the profile itself.
+    EXPECT_TRUE(waitFor([&] {
+        for (auto* editor : window()->findChildren<EditTourGuideProgramVC*>()) {
+            if (editor->isVisible())
+                return true;
+        }
+        return false;
+    }));
 }
 
 // A delegate method with an empty default body that a screen must fill: its adopter

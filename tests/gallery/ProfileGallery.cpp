@@ -60,6 +60,10 @@ TAVRO_GALLERY({ "ProfileTabVC_passenger", [](GalleryContext& gallery) {
                    signInWithRecord(gallery, 1, false);
                    return new ProfileTabVC(AppColors::main());
                } });
+TAVRO_GALLERY({ "ProfileTabVC_guide", [](GalleryContext& gallery) {
+                   signInWithRecord(gallery, 70, false);
+                   return new ProfileTabVC(AppColors::main());
+               } });
 TAVRO_GALLERY({ "PersonalProfileVC", [](GalleryContext& gallery) {
                    gallery.signIn(1, false);
                    return new PersonalProfileVC(QStringLiteral("my_profile"), AppColors::main());
