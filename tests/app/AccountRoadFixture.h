@@ -10,6 +10,7 @@
 #include "tests/support/PrivateKeyring.h"
 #include "tests/support/UserTaps.h"
 #include "tests/support/shell/AppDelegateFixture.h"
+#include "tests/support/shell/TestSession.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -48,13 +49,7 @@ struct AccountRoadFixture : AppDelegateFixture {
     // A stored session of a server user in the real keychain, as a sign-in leaves it.
     void storeRealSession(int userId, UserType type)
     {
-        KeychainItem item;
-        item.service = QStringLiteral("Device_Id");
-        item.account = QStringLiteral("user_token");
-        item.data = server.state().issueToken(userId).toUtf8();
-        ASSERT_TRUE(KeychainStore::shared().write(item));
-        defaults->set(QStringLiteral("AppUserIsLogin"), true);
-        defaults->set(QStringLiteral("UserTypeID"), int(type));
+        TestSession::storeSession(server, userId, type);
     }
 
     // Starts the app as the phone does and waits for its first real screen.

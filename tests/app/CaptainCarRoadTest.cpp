@@ -1,4 +1,5 @@
 #include "tests/support/shell/AppDelegateFixture.h"
+#include "tests/support/shell/TestSession.h"
 
 #include "cars/AddCarPresenter.h"
 #include "cars/AddCarViewController.h"
@@ -154,14 +155,7 @@ void expectPlateLeftToRight(const QLabel* label, const QString& shownPlate)
 
 TEST_F(CaptainCarRoadTest, AddsACarWithItsPhotosAndReadsItsPlateBackInBothLanguages)
 {
-    KeychainItem token;
-    token.service = QStringLiteral("Device_Id");
-    token.account = QStringLiteral("user_token");
-    token.data = server.state().issueToken(2).toUtf8();
-    ASSERT_TRUE(realKeychain->write(token));
-    defaults->set(QStringLiteral("AppUserIsLogin"), true);
-    defaults->set(QStringLiteral("UserTypeID"), int(UserType::captain));
-    AppUser::shared().reload();
+    TestSession::storeSession(server, 2, UserType::captain);
     int pushClients = 0;
     QObject::connect(&server.services(), &DevServices::pushClientRegistered, &server,
         [&](const QString&) { ++pushClients; });

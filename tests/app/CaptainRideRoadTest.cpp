@@ -1,4 +1,5 @@
 #include "tests/support/shell/CaptainFixture.h"
+#include "tests/support/shell/TestSession.h"
 
 #include "app/core/AppNotificationNames.h"
 #include "chat/ChatVC.h"
@@ -238,15 +239,7 @@ TEST_F(CaptainRideRoadTest, AnInstantRideFromLaunchThroughARelaunchToTheRatingAn
 
     // Fahad signed in before, in passenger mode and not available.
     server.state().updateProfile(2, QJsonObject { { "AcceptOfferTrips", false } });
-    KeychainItem token;
-    token.service = QStringLiteral("Device_Id");
-    token.account = QStringLiteral("user_token");
-    token.data = server.state().issueToken(2).toUtf8();
-    ASSERT_TRUE(realKeychain->write(token));
-    defaults->set(QStringLiteral("AppUserIsLogin"), true);
-    defaults->set(QStringLiteral("UserTypeID"), int(UserType::passenger));
-    AppUser::shared().reload();
-    AppUser::shared().setUserData(UserModel::fromJson(server.state().userJson(2)));
+    TestSession::signIn(server, 2, UserType::passenger);
     ASSERT_TRUE(launch());
     passStartDelay();
     ASSERT_TRUE(waitFor([&] { return tabs(); }));
@@ -479,7 +472,7 @@ TEST_F(CaptainRideRoadTest, AnInstantRideFromLaunchThroughARelaunchToTheRatingAn
     pass(TripManager::tickMs);
     EXPECT_TRUE(offerPopups().isEmpty());
 
-    realKeychain->remove(token.service, token.account);
+    realKeychain->remove(QStringLiteral("Device_Id"), QStringLiteral("user_token"));
 }
 
 TEST_F(CaptainRideRoadTest, WithTheHubDownTheNextLoopTickBringsTheOffer)

@@ -1,4 +1,5 @@
 #include "tests/support/shell/CaptainFixture.h"
+#include "tests/support/shell/TestSession.h"
 
 #include "devserver/DevPrebookRoad.h"
 #include "platform/SecretServiceKeychain.h"
@@ -71,19 +72,7 @@ struct PrebookingRoadTest : CaptainFixture {
     }
 
     // A session kept from an earlier run: the user's token in the real keychain.
-    void signIn(int userId, UserType type)
-    {
-        KeychainItem token;
-        token.service = QStringLiteral("Device_Id");
-        token.account = QStringLiteral("user_token");
-        token.data = server.state().issueToken(userId).toUtf8();
-        // The throwaway keyring makes its login collection a while after it answers.
-        ASSERT_TRUE(waitFor([&] { return realKeychain->write(token); }, 30000));
-        defaults->set(QStringLiteral("AppUserIsLogin"), true);
-        defaults->set(QStringLiteral("UserTypeID"), int(type));
-        AppUser::shared().reload();
-        AppUser::shared().setUserData(UserModel::fromJson(server.state().userJson(userId)));
-    }
+    void signIn(int userId, UserType type) { TestSession::signIn(server, userId, type); }
 
     // The push stand-in gives each connection a new token, which the app stores and sends at
     // its next start; the server is told this run's, as it knows a phone's lasting one.

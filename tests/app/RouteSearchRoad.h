@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/shell/AppDelegateFixture.h"
+#include "tests/support/shell/TestSession.h"
 
 #include "carpool/ChooseTripTypeVC.h"
 #include "carpool/TripTypeView.h"
@@ -65,19 +66,7 @@ struct RouteSearchRoad : AppDelegateFixture {
     }
 
     // A session of the user kept from an earlier run: his token in the real keychain.
-    void signIn(int userId, UserType type)
-    {
-        KeychainItem token;
-        token.service = QStringLiteral("Device_Id");
-        token.account = QStringLiteral("user_token");
-        token.data = server.state().issueToken(userId).toUtf8();
-        // The throwaway keyring makes its login collection a while after it answers.
-        ASSERT_TRUE(waitFor([&] { return realKeychain->write(token); }, 30000));
-        defaults->set(QStringLiteral("AppUserIsLogin"), true);
-        defaults->set(QStringLiteral("UserTypeID"), int(type));
-        AppUser::shared().reload();
-        AppUser::shared().setUserData(UserModel::fromJson(server.state().userJson(userId)));
-    }
+    void signIn(int userId, UserType type) { TestSession::signIn(server, userId, type); }
 
     // A quit and a new start of the app: what a new process finds again (defaults,
     // keychain, the server) stays; the app-wide services start afresh.
