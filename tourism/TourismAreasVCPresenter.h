@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "tourism/core/AreaModel.h"
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 
 class TourismAreasPresenterDelegate;
 
@@ -13,8 +13,7 @@ class TourismAreasVCPresenter : public QObject {
     Q_OBJECT
 public:
     // screen is held weakly through its QObject.
-    TourismAreasVCPresenter(
-        QObject* screen, TourismAreasPresenterDelegate* delegate, QObject* parent = nullptr);
+    TourismAreasVCPresenter(QObject* screen, QObject* parent = nullptr);
 
     QList<AreaModel> areas;
     int page = 0;
@@ -28,6 +27,5 @@ public:
 private:
     TourismAreasPresenterDelegate* target() const;
 
-    QPointer<QObject> screen;
-    TourismAreasPresenterDelegate* delegate = nullptr;
+    ScreenRef<TourismAreasPresenterDelegate> screen;
 };
