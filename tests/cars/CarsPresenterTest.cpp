@@ -12,7 +12,7 @@
 namespace {
 
 // The list screen as the presenter sees it: every callback in order.
-class FakeCarList : public CarsPresenterDelegate {
+class FakeCarList : public QObject, public CarsPresenterDelegate {
 public:
     QStringList calls;
     QStringList errors;
