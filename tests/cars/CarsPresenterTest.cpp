@@ -262,3 +262,14 @@ TEST_F(CarsPresenterTest, ACategoryChangeTakesOnlyTheCategory)
     EXPECT_EQ(presenter->listItems.at(1).carCategory, changed.carCategory);
     EXPECT_EQ(presenter->listItems.at(1).plateNumber, before.plateNumber);
 }
+
+TEST_F(CarsPresenterTest, AListClosedBeforeTheReplyIsNeverCalled)
+{
+    auto closed = std::make_unique<FakeCarList>();
+    presenter->setDelegate(closed.get());
+    presenter->getAllCars();
+    EXPECT_EQ(closed->loaders, 1);
+    closed.reset();
+    ASSERT_TRUE(waitFor([&] { return presenter->listItems.size() == 2; }));
+    EXPECT_TRUE(list.calls.isEmpty());
+}
