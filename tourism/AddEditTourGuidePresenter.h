@@ -17,7 +17,7 @@ class AddEditTourGuidePresenterDelegate;
 class AddEditTourGuidePresenter : public QObject {
     Q_OBJECT
 public:
-    // screen is held weakly through its QObject.
+    // The screen is held weakly.
     AddEditTourGuidePresenter(QObject* screen, QObject* parent = nullptr);
 
     QList<AreaModel> areas;

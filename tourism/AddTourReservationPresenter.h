@@ -15,7 +15,7 @@ class AddTourReservationPresenterDelegate;
 class AddTourReservationPresenter : public QObject {
     Q_OBJECT
 public:
-    // screen is held weakly through its QObject.
+    // The screen is held weakly.
     AddTourReservationPresenter(
         QObject* screen, std::shared_ptr<TourTripRequest> request, QObject* parent = nullptr);
 

@@ -20,7 +20,7 @@ public:
 
     explicit TourDateTimeSeatPresenter(const QVariantMap& parameters, QObject* parent = nullptr);
 
-    // screen is held weakly through its QObject.
+    // The screen is held weakly.
     void setDelegate(QObject* screen);
 
     std::optional<QDate> startDate;

@@ -16,7 +16,7 @@ public:
     TourGuideDetailsPresenter(
         const TourGuideModel& guide, const AreaModel& area, QObject* parent = nullptr);
 
-    // screen is held weakly through its QObject.
+    // The screen is held weakly.
     void setDelegate(QObject* screen);
     const TourGuideModel& guide() const { return tourGuide; }
     const AreaModel& area() const { return tourArea; }

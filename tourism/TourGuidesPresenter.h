@@ -13,7 +13,7 @@ class TourGuidesPresenterDelegate;
 class TourGuidesPresenter : public QObject {
     Q_OBJECT
 public:
-    // screen is held weakly through its QObject.
+    // The screen is held weakly.
     TourGuidesPresenter(QObject* screen, const AreaModel& area, QObject* parent = nullptr);
 
     const AreaModel area;

@@ -12,7 +12,7 @@ class TourismAreasPresenterDelegate;
 class TourismAreasVCPresenter : public QObject {
     Q_OBJECT
 public:
-    // screen is held weakly through its QObject.
+    // The screen is held weakly.
     TourismAreasVCPresenter(QObject* screen, QObject* parent = nullptr);
 
     QList<AreaModel> areas;
