@@ -137,6 +137,15 @@ TEST_F(TripDetailsParts, PassengerCardsOfATourismTrip)
         = screen->driverVerificcationView->findChildren<VerificationMethodView*>();
     EXPECT_EQ(cards.size(), 3);
     EXPECT_TRUE(screen->paymentView->isHidden());
+    // Its box keeps to the column's margins like the cards above and below it.
+    ASSERT_TRUE(waitFor([&] { return screen->driverVerificcationView->isVisible(); }));
+    const auto box = [&](QWidget* content) {
+        return QRect(content->mapTo(screen->view(), QPoint()), content->size());
+    };
+    const QRect code = box(screen->tripCodeView->contentView);
+    const QRect verification = box(screen->driverVerificcationView->contentView);
+    EXPECT_EQ(verification.left(), code.left());
+    EXPECT_EQ(verification.right(), code.right());
 }
 
 TEST_F(TripDetailsParts, ReservingWithSeatsAndAChosenPayment)
