@@ -136,6 +136,10 @@ TEST_F(TripDetailsParts, PassengerCardsOfATourismTrip)
     QList<VerificationMethodView*> cards
         = screen->driverVerificcationView->findChildren<VerificationMethodView*>();
     EXPECT_EQ(cards.size(), 3);
+    // The identity card here is the captain's: its line does not speak of the reader's card.
+    ASSERT_EQ(cards.size(), 3);
+    EXPECT_FALSE(cards[2]->verifyDescLabel->text().contains(QStringLiteral("your")))
+        << qPrintable(cards[2]->verifyDescLabel->text());
     EXPECT_TRUE(screen->paymentView->isHidden());
     // Its box keeps to the column's margins like the cards above and below it.
     ASSERT_TRUE(waitFor([&] { return screen->driverVerificcationView->isVisible(); }));
