@@ -285,15 +285,20 @@ TEST_F(TourDateTimeTest, BookingShowsThePopupAndLeadsHome)
         QStringLiteral("0123456789abcdef0123456789abcdef"), false, 60);
     TourDateTimeSeatVC* screen = open();
     ASSERT_TRUE(screen);
-    screen->datePickerView->setSelectedDate(QDate(2027, 1, 1));
+    // The local server books only tours an hour or more ahead of its own, real, time.
+    const QDate day = QDate::currentDate().addDays(2);
+    const QString startUtc
+        = QDateTime(day, QTime(10, 0)).toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    screen->datePickerView->setSelectedDate(day);
     screen->timePickerView->timePicker()->setTime(QTime(10, 0));
     screen->submitButton->click();
     ASSERT_TRUE(waitForRequests(QStringLiteral("AddTourismReservation")));
     const QJsonObject body = bodyOf(server.requestsTo("/api/AddTourismReservation").first());
-    const QJsonObject expected = QJsonDocument::fromJson(R"({"FromLatitude": 24.7,
+    QJsonObject expected = QJsonDocument::fromJson(R"({"FromLatitude": 24.7,
         "FromLongitude": 46.6, "StartFrom": "", "TourismExpertUserId": 70, "SeatCount": 1,
-        "TourismRoutes": [201, 202], "StartDate": "2027-01-01T07:00:00", "PaymentType": true})")
-                                     .object();
+        "TourismRoutes": [201, 202], "PaymentType": true})")
+                               .object();
+    expected.insert(QStringLiteral("StartDate"), startUtc);
     EXPECT_EQ(body, expected);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return qobject_cast<DonePopupVC*>(screen->presentedViewController()); }, 3000));
@@ -301,7 +306,7 @@ TEST_F(TourDateTimeTest, BookingShowsThePopupAndLeadsHome)
     for (const auto& event : ProductAnalytics::mainInstance().queuedEvents()) {
         names.append(event.name);
         if (event.name == "Ride_Search_Initiated") {
-            EXPECT_EQ(event.properties.value("StartDateTime"), "2027-01-01T07:00:00");
+            EXPECT_EQ(event.properties.value("StartDateTime"), startUtc);
             EXPECT_EQ(event.properties.value("FromCaption"), "");
             EXPECT_TRUE(event.properties.contains("TripType"));
             EXPECT_EQ(event.properties.value("PhoneNumber"), "501234567");
