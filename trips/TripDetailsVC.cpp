@@ -64,6 +64,21 @@ TripDetailsVC::TripDetailsVC(qint64 tripId)
 
 TripDetailsVC::~TripDetailsVC() = default;
 
+// The bar keeps the shared look while the details show, whatever the screen that was
+// on top of them left it in (the add-passenger form colours it as it goes).
+void TripDetailsVC::viewWillAppear(bool animated)
+{
+    ViewControllerWithTitle::viewWillAppear(animated);
+    resetNavigationBarAppearance();
+}
+
+void TripDetailsVC::viewWillDisappear(bool animated)
+{
+    ViewControllerWithTitle::viewWillDisappear(animated);
+    setNavigationBarColor(
+        AppColors::asset(QStringLiteral("background Color")).value_or(AppColors::white()));
+}
+
 void TripDetailsVC::viewDidLoad()
 {
     ViewControllerWithTitle::viewDidLoad();
