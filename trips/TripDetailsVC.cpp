@@ -353,6 +353,8 @@ void TripDetailsVC::configureTripInfo()
     tripInfoView->carNameLabel->setText(car
             ? (rtl() ? car->carCategoryNameLT : car->carCategoryNameEN).value_or(QString())
             : QString());
+    TripCarView::showCategoryImage(
+        tripInfoView->carImageView, car ? car->carCategoryImage.value_or(QString()) : QString());
     tripInfoView->dropOffCaptionLabel->setText(
         trip ? trip->toCaption.value_or(QString()) : QString());
     tripInfoView->pickupCaptionLabel->setText(
@@ -392,6 +394,8 @@ void TripDetailsVC::configureCarView()
             ? (rtl() ? car->carCategoryNameLT : car->carCategoryNameEN).value_or(QString())
             : QString());
     tripCarView->carTypeAndPlateNumberLabel->setText(car ? car->carDescription() : QString());
+    TripCarView::showCategoryImage(
+        tripCarView->carImageView, car ? car->carCategoryImage.value_or(QString()) : QString());
 }
 
 void TripDetailsVC::configureDriverCard()

@@ -208,6 +208,11 @@ TEST_F(CarpoolRoadTest, ACaptainPublishesACarpoolAndAPassengerFindsAndBooksASeat
     ASSERT_TRUE(tapTripRow(trips, *published));
     ASSERT_TRUE(waitForTop<TripDetailsVC>());
     TripDetailsVC* own = topAs<TripDetailsVC>();
+    // Both of its cards show the car category's picture.
+    const QImage placeholder = ImageAssets::pixmap(QStringLiteral("car"), { 40, 40 }).toImage();
+    for (QLabel* image : { own->tripInfoView->carImageView, own->tripCarView->carImageView })
+        EXPECT_TRUE(waitFor([&] { return image->pixmap().toImage() != placeholder; }))
+            << "the trip's car picture";
     ASSERT_TRUE(waitFor([&] { return own->addPassengerButton->isVisible(); }));
     ASSERT_TRUE(wheelTo(own->scrollView, own->addPassengerButton));
     ASSERT_TRUE(UserTaps::tap(own->addPassengerButton));
