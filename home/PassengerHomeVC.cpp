@@ -79,7 +79,7 @@ LeftNavView* PassengerHomeVC::welcomeView() const
 void PassengerHomeVC::viewDidLoad()
 {
     BaseVCWithNavItems::viewDidLoad();
-    homePresenter = new PassengerHomePresenter(this, this, this);
+    homePresenter = new PassengerHomePresenter(this, this);
     connect(homePresenter, &PassengerHomePresenter::currentTripAnswered, this,
         &PassengerHomeVC::refreshAnswered);
     connect(homePresenter, &PassengerHomePresenter::advertisementsAnswered, this,
