@@ -1,27 +1,18 @@
 #include "ui/LoaderErrorDelegate.h"
 
-#include "platform/Dispatch.h"
-#include "ui/ActivityLoader.h"
-#include "ui/Localization.h"
-#include "ui/Toast.h"
+#include "app/core/ScreenHooks.h"
 
 void ErrorDelegate::showErrorWithMessage(const QString& message)
 {
-    // Two hops, so that a banner asked for right after a loader call lands after it.
-    Dispatch::main([message] {
-        const QString title = L(QStringLiteral("Error"));
-        const QString body = L(message);
-        Dispatch::main(
-            [title, body] { showToast(ToastTheme::error, title, body, ToastPosition::top); });
-    });
+    ScreenHooks::runShowError(message);
 }
 
 void LoaderErrorDelegate::showLoader()
 {
-    showActivityLoader(std::nullopt, defaultTimeoutSeconds);
+    ScreenHooks::runShowLoader(defaultTimeoutSeconds);
 }
 
 void LoaderErrorDelegate::dismissLoader()
 {
-    hideActivityLoader();
+    ScreenHooks::runHideLoader();
 }
