@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/core/LoaderErrorDelegate.h"
 #include "auth/core/VerificationType.h"
-#include "ui/LoaderErrorDelegate.h"
 
 class ForgetPasswordPresenterDelegate : public LoaderErrorDelegate {
 public:

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/core/CityModel.h"
+#include "app/core/LoaderErrorDelegate.h"
 #include "auth/core/VerificationType.h"
-#include "ui/LoaderErrorDelegate.h"
 
 #include <QList>
 

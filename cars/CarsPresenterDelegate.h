@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/CustomApiErrorDelegate.h"
-#include "ui/Emptyable.h"
-#include "ui/LoaderErrorDelegate.h"
+#include "app/core/CustomApiErrorDelegate.h"
+#include "app/core/Emptyable.h"
+#include "app/core/LoaderErrorDelegate.h"
 
 // The car list as its presenter sees it. Every index is a row of the presenter's
 // listItems at the time of the call.

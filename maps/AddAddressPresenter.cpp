@@ -1,9 +1,9 @@
 #include "maps/AddAddressPresenter.h"
 
+#include "app/core/LoaderErrorDelegate.h"
 #include "net/AddressEndPoints.h"
 #include "net/ReplyHandling.h"
 #include "platform/Dispatch.h"
-#include "ui/LoaderErrorDelegate.h"
 
 AddAddressPresenter::AddAddressPresenter(
     QObject* view, const std::optional<AddressModel>& address, QObject* parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/CustomApiErrorDelegate.h"
+#include "app/core/CustomApiErrorDelegate.h"
 
 // The view of an AddAddressPresenter.
 class AddAddressPresenterDelegate : public CustomApiErrorDelegate {

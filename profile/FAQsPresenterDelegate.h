@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/CustomErrorDelegate.h"
-#include "ui/LoaderErrorDelegate.h"
+#include "app/core/CustomErrorDelegate.h"
+#include "app/core/LoaderErrorDelegate.h"
 
 // The FAQ screen as its presenter sees it.
 class FAQsPresenterDelegate : public CustomErrorDelegate, public LoaderErrorDelegate {

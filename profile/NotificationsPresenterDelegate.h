@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/CustomApiErrorDelegate.h"
-#include "ui/Emptyable.h"
-#include "ui/LoaderErrorDelegate.h"
+#include "app/core/CustomApiErrorDelegate.h"
+#include "app/core/Emptyable.h"
+#include "app/core/LoaderErrorDelegate.h"
 
 class NavigationController;
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/core/CustomApiErrorDelegate.h"
 #include "tourism/core/TourTripRequest.h"
-#include "ui/CustomApiErrorDelegate.h"
 
 #include <QList>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/core/CustomErrorDelegate.h"
 #include "tourism/core/AreaModel.h"
 #include "tourism/core/TourGuideModel.h"
-#include "ui/CustomErrorDelegate.h"
 
 // The guides tab as its presenter sees it.
 class TourGuidesPresenterDelegate : public CustomErrorDelegate {

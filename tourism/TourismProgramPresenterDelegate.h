@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/CustomErrorDelegate.h"
+#include "app/core/CustomErrorDelegate.h"
 
 #include <QString>
 

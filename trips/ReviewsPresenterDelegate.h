@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/CustomApiErrorDelegate.h"
-#include "ui/Emptyable.h"
+#include "app/core/CustomApiErrorDelegate.h"
+#include "app/core/Emptyable.h"
 
 // The reviews screen as its presenter sees it; the summary block is refilled from
 // the presenter when a summary arrives.

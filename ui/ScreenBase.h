@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/core/LoaderErrorDelegate.h"
 #include "platform/uikit/ViewController.h"
-#include "ui/LoaderErrorDelegate.h"
 
 // The base of every screen and popup of the app: a view controller that answers the
 // loader and error operations, so a presenter can drive any screen it holds. Screens

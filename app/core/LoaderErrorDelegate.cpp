@@ -1,4 +1,4 @@
-#include "ui/LoaderErrorDelegate.h"
+#include "app/core/LoaderErrorDelegate.h"
 
 #include "app/core/ScreenHooks.h"
 
