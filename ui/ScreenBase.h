@@ -12,23 +12,3 @@ class ScreenBase : public ViewController, public LoaderErrorDelegate {
 public:
     explicit ScreenBase(QWidget* parent = nullptr);
 };
-
-// The loader and error operations of a screen a presenter holds weakly; nullptr when
-// the screen is gone or is no app screen (a bare container).
-inline LoaderErrorDelegate* loaderErrorDelegate(QObject* screen)
-{
-    return dynamic_cast<LoaderErrorDelegate*>(screen);
-}
-
-// The screen's loader, while the screen lives.
-inline void showScreenLoader(QObject* screen)
-{
-    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
-        s->showLoader();
-}
-
-inline void dismissScreenLoader(QObject* screen)
-{
-    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
-        s->dismissLoader();
-}

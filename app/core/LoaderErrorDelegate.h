@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 // What a presenter may ask of its screen about failures. The default bodies are the
@@ -21,3 +22,23 @@ public:
     virtual void showLoader();
     virtual void dismissLoader();
 };
+
+// The loader and error operations of a screen a presenter holds weakly; nullptr when
+// the screen is gone or is no app screen (a bare container).
+inline LoaderErrorDelegate* loaderErrorDelegate(QObject* screen)
+{
+    return dynamic_cast<LoaderErrorDelegate*>(screen);
+}
+
+// The screen's loader, while the screen lives.
+inline void showScreenLoader(QObject* screen)
+{
+    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
+        s->showLoader();
+}
+
+inline void dismissScreenLoader(QObject* screen)
+{
+    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
+        s->dismissLoader();
+}
