@@ -1,6 +1,5 @@
 #include "profile/NotificationsPresenter.h"
 
-#include "app/NotificationRouting.h"
 #include "net/ReplyHandling.h"
 #include "net/UserRoutes.h"
 #include "profile/NotificationsPresenterDelegate.h"
@@ -54,5 +53,5 @@ void NotificationsPresenter::didSelectNotification(int row)
     if (row < 0 || row >= listItems.size())
         return;
     if (NotificationsPresenterDelegate* d = liveDelegate())
-        NotificationRouting::routeListRow(listItems.at(row), d->listNavigationController());
+        d->didSelectNotification(listItems.at(row));
 }

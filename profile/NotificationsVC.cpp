@@ -138,11 +138,6 @@ void NotificationsVC::showApiError(const CustomAPIError& error)
     TableViewEmptyState::reloadOnMainQueue(moreTableView);
 }
 
-NavigationController* NotificationsVC::listNavigationController() const
-{
-    return navigationController();
-}
-
 void NotificationsVC::didSelectNotification(const UserNotificationsModel& row)
 {
     NotificationRouting::routeListRow(row, navigationController());
