@@ -2,7 +2,7 @@
 
 #include "app/ViewControllerWithTransparentNav.h"
 #include "app/core/CityModel.h"
-#include "auth/SignupPresenterDelegate.h"
+#include "auth/core/SignupPresenterDelegate.h"
 #include "ui/AnyPickerItem.h"
 #include "ui/CountryPickerViewDataSource.h"
 #include "ui/CountryPickerViewDelegate.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/core/AdvertisementModel.h"
 #include "home/core/ServiceType.h"
-#include "ui/AdvertisementModel.h"
 
 #include <QList>
 #include <QObject>

@@ -2,7 +2,7 @@
 
 #include "app/ViewControllerWithTitle.h"
 #include "app/core/LoaderErrorDelegate.h"
-#include "maps/AddAddressPresenterDelegate.h"
+#include "maps/core/AddAddressPresenterDelegate.h"
 #include "maps/core/AddressModel.h"
 #include "net/Parameters.h"
 #include "platform/Clock.h"

@@ -5,7 +5,7 @@
 #include "platform/Badge.h"
 #include "platform/Dispatch.h"
 #include "profile/NotificationTableViewCell.h"
-#include "profile/NotificationsPresenter.h"
+#include "profile/core/NotificationsPresenter.h"
 #include "ui/AppColors.h"
 #include "ui/ListPaging.h"
 #include "ui/Localization.h"

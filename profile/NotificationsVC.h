@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/BaseVC.h"
-#include "profile/NotificationsPresenterDelegate.h"
+#include "profile/core/NotificationsPresenterDelegate.h"
 
 #include <QPointer>
 

@@ -2,8 +2,8 @@
 
 #include "app/ViewControllerWithTitle.h"
 #include "app/core/CustomApiErrorDelegate.h"
-#include "tourism/TourismAreasPresenterDelegate.h"
 #include "tourism/core/QuendalAiType.h"
+#include "tourism/core/TourismAreasPresenterDelegate.h"
 
 #include <QPointer>
 #include <QSize>

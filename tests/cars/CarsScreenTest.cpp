@@ -1,12 +1,12 @@
 // The captain's car list and the category change, against the local server.
 #include "auth/core/AppUser.h"
 #include "cars/CarCategoryCollectionViewCell.h"
-#include "cars/CarsPresenter.h"
 #include "cars/CarsScreens.h"
 #include "cars/CarsTableViewCell.h"
 #include "cars/CarsViewController.h"
 #include "cars/EditCarCategoryPresenter.h"
 #include "cars/EditCarCategoryVC.h"
+#include "cars/core/CarsPresenter.h"
 #include "net/ReplyHandling.h"
 #include "platform/uikit/AlertController.h"
 #include "platform/uikit/NavigationController.h"

@@ -1,7 +1,7 @@
-#include "cars/CarsPresenter.h"
+#include "cars/core/CarsPresenter.h"
 
 #include "auth/core/AppUser.h"
-#include "cars/CarsPresenterDelegate.h"
+#include "cars/core/CarsPresenterDelegate.h"
 #include "net/DriverCarRoutes.h"
 #include "net/ReplyHandling.h"
 

@@ -1,9 +1,9 @@
-#include "tourism/TourismAreasVCPresenter.h"
+#include "tourism/core/TourismAreasVCPresenter.h"
 
+#include "app/core/LoaderErrorDelegate.h"
 #include "net/ReplyHandling.h"
 #include "net/TourRoutes.h"
-#include "tourism/TourismAreasPresenterDelegate.h"
-#include "ui/ScreenBase.h"
+#include "tourism/core/TourismAreasPresenterDelegate.h"
 
 TourismAreasVCPresenter::TourismAreasVCPresenter(
     QObject* screen, TourismAreasPresenterDelegate* delegate, QObject* parent)

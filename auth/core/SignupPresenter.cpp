@@ -1,4 +1,4 @@
-#include "auth/SignupPresenter.h"
+#include "auth/core/SignupPresenter.h"
 
 #include "app/core/AnalyticsManager.h"
 #include "app/core/AppConstants.h"

@@ -1,4 +1,4 @@
-#include "tourism/TourGuideProfilePresenter.h"
+#include "tourism/core/TourGuideProfilePresenter.h"
 
 #include "auth/core/AppUser.h"
 

@@ -1,4 +1,4 @@
-#include "tourism/TourGuideItemsPresenter.h"
+#include "tourism/core/TourGuideItemsPresenter.h"
 
 #include "auth/core/AppUser.h"
 #include "platform/Dispatch.h"

@@ -1,9 +1,9 @@
-#include "tourism/TourGuidesPresenter.h"
+#include "tourism/core/TourGuidesPresenter.h"
 
+#include "app/core/LoaderErrorDelegate.h"
 #include "net/TourRoutes.h"
-#include "tourism/TourGuidesPresenterDelegate.h"
-#include "tourism/TourismPageRequest.h"
-#include "ui/ScreenBase.h"
+#include "tourism/core/TourGuidesPresenterDelegate.h"
+#include "tourism/core/TourismPageRequest.h"
 
 TourGuidesPresenter::TourGuidesPresenter(
     QObject* screen, TourGuidesPresenterDelegate* delegate, const AreaModel& area, QObject* parent)

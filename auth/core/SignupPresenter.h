@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/core/ScreenRef.h"
-#include "auth/SignupPresenterDelegate.h"
 #include "auth/core/MyValidationError.h"
+#include "auth/core/SignupPresenterDelegate.h"
 #include "net/CustomAPIError.h"
 #include "net/Parameters.h"
 

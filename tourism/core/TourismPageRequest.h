@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/core/LoaderErrorDelegate.h"
 #include "net/EnvelopeResult.h"
-#include "ui/ScreenBase.h"
 
 #include <QList>
 #include <QPointer>

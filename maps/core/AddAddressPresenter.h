@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/ScreenRef.h"
-#include "maps/AddAddressPresenterDelegate.h"
+#include "maps/core/AddAddressPresenterDelegate.h"
 #include "maps/core/AddressModel.h"
 #include "net/Parameters.h"
 

@@ -1,4 +1,4 @@
-#include "ui/AdvertisementModel.h"
+#include "app/core/AdvertisementModel.h"
 
 #include "net/JsonReader.h"
 

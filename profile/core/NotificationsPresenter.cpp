@@ -1,8 +1,8 @@
-#include "profile/NotificationsPresenter.h"
+#include "profile/core/NotificationsPresenter.h"
 
 #include "net/ReplyHandling.h"
 #include "net/UserRoutes.h"
-#include "profile/NotificationsPresenterDelegate.h"
+#include "profile/core/NotificationsPresenterDelegate.h"
 
 NotificationsPresenter::NotificationsPresenter(QObject* screen)
     : QObject(screen)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/ScreenRef.h"
-#include "auth/ForgetPasswordPresenterDelegate.h"
+#include "auth/core/ForgetPasswordPresenterDelegate.h"
 
 #include <QObject>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "tourism/TourGuideDetailsPresenter.h"
+#include "tourism/core/TourGuideDetailsPresenter.h"
 
+#include "app/core/LoaderErrorDelegate.h"
 #include "net/ReplyHandling.h"
 #include "net/TourRoutes.h"
-#include "tourism/TourGuideDetailsPresenterDelegate.h"
-#include "ui/ScreenBase.h"
+#include "tourism/core/TourGuideDetailsPresenterDelegate.h"
 
 TourGuideDetailsPresenter::TourGuideDetailsPresenter(
     const TourGuideModel& guide, const AreaModel& area, QObject* parent)

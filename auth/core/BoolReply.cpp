@@ -1,4 +1,4 @@
-#include "auth/BoolReply.h"
+#include "auth/core/BoolReply.h"
 
 #include "net/EnvelopeResult.h"
 

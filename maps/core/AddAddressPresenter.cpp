@@ -1,4 +1,4 @@
-#include "maps/AddAddressPresenter.h"
+#include "maps/core/AddAddressPresenter.h"
 
 #include "app/core/LoaderErrorDelegate.h"
 #include "net/AddressEndPoints.h"

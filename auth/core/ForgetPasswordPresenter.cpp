@@ -1,6 +1,6 @@
-#include "auth/ForgetPasswordPresenter.h"
+#include "auth/core/ForgetPasswordPresenter.h"
 
-#include "auth/BoolReply.h"
+#include "auth/core/BoolReply.h"
 #include "auth/core/FieldValidation.h"
 #include "auth/core/MyValidation.h"
 #include "net/AuthenticationRoutes.h"

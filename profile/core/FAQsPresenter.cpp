@@ -1,8 +1,8 @@
-#include "profile/FAQsPresenter.h"
+#include "profile/core/FAQsPresenter.h"
 
 #include "net/EnvelopeResult.h"
 #include "net/MetaDataRoutes.h"
-#include "profile/FAQsPresenterDelegate.h"
+#include "profile/core/FAQsPresenterDelegate.h"
 
 FAQsPresenter::FAQsPresenter(QObject* screen)
     : QObject(screen)

@@ -1,9 +1,9 @@
-#include "trips/ReviewsPresenter.h"
+#include "trips/core/ReviewsPresenter.h"
 
+#include "app/core/LoaderErrorDelegate.h"
 #include "net/ReplyHandling.h"
 #include "net/UserRoutes.h"
-#include "trips/ReviewsPresenterDelegate.h"
-#include "ui/ScreenBase.h"
+#include "trips/core/ReviewsPresenterDelegate.h"
 
 ReviewsPresenter::ReviewsPresenter(QObject* parent)
     : QObject(parent)

@@ -1,10 +1,10 @@
-#include "tourism/TourismProgramPresenter.h"
+#include "tourism/core/TourismProgramPresenter.h"
 
+#include "app/core/LoaderErrorDelegate.h"
 #include "net/EnvelopeResult.h"
 #include "net/TourRoutes.h"
-#include "tourism/TourismPageRequest.h"
-#include "tourism/TourismProgramPresenterDelegate.h"
-#include "ui/ScreenBase.h"
+#include "tourism/core/TourismPageRequest.h"
+#include "tourism/core/TourismProgramPresenterDelegate.h"
 
 TourismProgramPresenter::TourismProgramPresenter(QObject* screen,
     TourismProgramPresenterDelegate* delegate, const AreaModel& area, QObject* parent)

@@ -1,6 +1,6 @@
-#include "ui/ImageSliderPresenter.h"
+#include "app/core/ImageSliderPresenter.h"
 
-#include "ui/ImageSliderPresenterDelegate.h"
+#include "app/core/ImageSliderPresenterDelegate.h"
 
 #include <QCoreApplication>
 
