@@ -193,7 +193,7 @@ void TripDetailsVC::viewDidLoad()
             self->tripPresenter->requestTaxInvoice(*self->tripPresenter->tripDetails->tripId);
     };
 
-    tripPresenter->setScreen(this, this);
+    tripPresenter->setScreen(this);
     tripPresenter->getTripDetails();
 }
 

@@ -196,7 +196,7 @@ TEST_F(TourBookingTest, PickupPointBuildsTheParameters)
 
     // Without the guide's account nothing opens.
     auto anonymous = std::make_shared<TourTripRequest>();
-    AddTourReservationPresenter presenter(nullptr, nullptr, anonymous);
+    AddTourReservationPresenter presenter(nullptr, anonymous);
     presenter.fromPlaceMark = Location(24.7, 46.6);
     EXPECT_FALSE(presenter.parameters());
 }
