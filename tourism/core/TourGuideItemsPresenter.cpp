@@ -2,7 +2,7 @@
 
 #include "auth/core/AppUser.h"
 #include "platform/Dispatch.h"
-#include "tourism/TourGuideItemsPresenterDelegate.h"
+#include "tourism/core/TourGuideItemsPresenterDelegate.h"
 
 TourGuideItemsPresenter::TourGuideItemsPresenter(QObject* page, bool isLanguages, QObject* parent)
     : QObject(parent)
