@@ -9,7 +9,6 @@
 #include <optional>
 
 class EditCarCategoryPresenterDelegate;
-class EditCarCategoryVC;
 
 // The categories a car may take, the one chosen, and the change request.
 class EditCarCategoryPresenter : public QObject {
@@ -26,5 +25,5 @@ public:
     void changeCategory(qint64 carId, qint64 categoryId);
 
 private:
-    ScreenRef<EditCarCategoryVC> delegate;
+    ScreenRef<EditCarCategoryPresenterDelegate> delegate;
 };

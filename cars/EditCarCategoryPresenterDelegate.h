@@ -3,6 +3,7 @@
 #include "app/core/CustomApiErrorDelegate.h"
 #include "app/core/Emptyable.h"
 #include "app/core/LoaderErrorDelegate.h"
+#include "cars/core/CarsModel.h"
 
 // The category grid as its presenter sees it.
 class EditCarCategoryPresenterDelegate : public LoaderErrorDelegate,
@@ -11,4 +12,6 @@ class EditCarCategoryPresenterDelegate : public LoaderErrorDelegate,
 public:
     // The categories changed; the grid shows them again.
     virtual void reloadCategories() = 0;
+    // The server took the new category; the grid passes the changed car on to its list.
+    virtual void carCategoryChanged(const CarsModel& car) = 0;
 };

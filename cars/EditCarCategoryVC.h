@@ -40,6 +40,7 @@ public:
     void updateEmptyState(const std::optional<CustomAPIError>& error) override;
     void showApiError(const CustomAPIError& error) override;
     void reloadCategories() override;
+    void carCategoryChanged(const CarsModel& car) override;
 
 protected:
     void viewDidLoad() override;

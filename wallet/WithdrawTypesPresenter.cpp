@@ -1,7 +1,7 @@
 #include "wallet/WithdrawTypesPresenter.h"
 
 #include "app/core/AppConstants.h"
-#include "wallet/WithdrawTypesVC.h"
+#include "wallet/core/WithdrawTypesPresenterDelegate.h"
 
 WithdrawTypesPresenter::WithdrawTypesPresenter(QObject* screen, QObject* parent)
     : QObject(parent)
@@ -14,7 +14,7 @@ WithdrawTypesPresenter::WithdrawTypesPresenter(QObject* screen, QObject* parent)
 
 void WithdrawTypesPresenter::openWithdrawType(int row)
 {
-    WithdrawTypesVC* screen = delegate.get();
+    WithdrawTypesPresenterDelegate* screen = delegate.get();
     if (!screen || row < 0 || row >= paymentTypes.size())
         return;
     if (paymentTypes.at(row).id == 1)

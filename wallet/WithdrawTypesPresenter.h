@@ -6,7 +6,7 @@
 #include <QList>
 #include <QObject>
 
-class WithdrawTypesVC;
+class WithdrawTypesPresenterDelegate;
 
 // The withdrawal methods of the metadata, taken once at creation.
 class WithdrawTypesPresenter : public QObject {
@@ -20,5 +20,5 @@ public:
     void openWithdrawType(int row);
 
 private:
-    ScreenRef<WithdrawTypesVC> delegate;
+    ScreenRef<WithdrawTypesPresenterDelegate> delegate;
 };
