@@ -1,14 +1,12 @@
 #include "trips/PassengerTripsPresenter.h"
 
-#include "app/Coordinator.h"
+#include "app/core/LoaderErrorDelegate.h"
 #include "net/DriverTripRoutes.h"
 #include "net/PassengerTripRoutes.h"
 #include "net/PrebookingTripRoutes.h"
 #include "net/ReplyHandling.h"
 #include "net/TourRoutes.h"
-#include "platform/uikit/NavigationController.h"
 #include "trips/PassengerTripsPresenterDelegate.h"
-#include "ui/ScreenBase.h"
 
 PassengerTripsPresenter::PassengerTripsPresenter(
     bool isCurrent, TripTypesApis tripType, QObject* parent)
@@ -161,16 +159,10 @@ std::optional<qint64> PassengerTripsPresenter::tripIdAt(int row) const
 void PassengerTripsPresenter::didSelectTrip(int row)
 {
     const std::optional<qint64> tripId = tripIdAt(row);
-    auto* view = dynamic_cast<ViewController*>(delegate.object());
+    PassengerTripsPresenterDelegate* view = delegate.get();
     if (!tripId || !view)
-        return;
-    NavigationController* nav = view->navigationController();
-    if (!nav)
         return;
     const bool prebooked = tripType.value() == TripTypesApis::getPrebookingTripsForDriver
         || tripType.value() == TripTypesApis::getPrebookingTripsForPassenger;
-    if (prebooked)
-        Coordinator::openPrebookingTripDetails(*tripId, nav);
-    else
-        Coordinator::openTripDetails(*tripId, nav);
+    view->openTripDetails(*tripId, prebooked);
 }
