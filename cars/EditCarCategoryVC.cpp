@@ -1,7 +1,7 @@
 #include "cars/EditCarCategoryVC.h"
 
 #include "cars/CarCategoryCollectionViewCell.h"
-#include "cars/EditCarCategoryPresenter.h"
+#include "cars/core/EditCarCategoryPresenter.h"
 #include "cars/core/EditCarCategoryVCDelegate.h"
 #include "ui/Alerts.h"
 #include "ui/AppColors.h"

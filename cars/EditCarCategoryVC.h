@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/BaseVC.h"
-#include "cars/EditCarCategoryPresenterDelegate.h"
 #include "cars/core/CarsModel.h"
+#include "cars/core/EditCarCategoryPresenterDelegate.h"
 
 #include <QPointer>
 

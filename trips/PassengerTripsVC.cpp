@@ -4,7 +4,7 @@
 #include "app/Coordinator.h"
 #include "platform/uikit/NavigationController.h"
 #include "trips/PassengerTripTableViewCell.h"
-#include "trips/PassengerTripsPresenter.h"
+#include "trips/core/PassengerTripsPresenter.h"
 #include "ui/AppColors.h"
 #include "ui/ListPaging.h"
 #include "ui/RefreshControl.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trips/PassengerTripsPresenterDelegate.h"
+#include "trips/core/PassengerTripsPresenterDelegate.h"
 #include "trips/core/TripTypesApis.h"
 #include "ui/ScreenBase.h"
 

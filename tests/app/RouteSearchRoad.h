@@ -18,9 +18,9 @@
 #include "prebook/PrebookingTripDateTimeVC.h"
 #include "tests/support/PrivateKeyring.h"
 #include "tests/support/UserTaps.h"
-#include "trips/PassengerTripsPresenter.h"
 #include "trips/PassengerTripsVC.h"
 #include "trips/TripDetailsVC.h"
+#include "trips/core/PassengerTripsPresenter.h"
 #include "ui/MessageBannerView.h"
 #include "ui/TavroButton.h"
 

@@ -1,6 +1,6 @@
-#include "cars/EditCarCategoryPresenter.h"
+#include "cars/core/EditCarCategoryPresenter.h"
 
-#include "cars/EditCarCategoryPresenterDelegate.h"
+#include "cars/core/EditCarCategoryPresenterDelegate.h"
 #include "net/DriverCarRoutes.h"
 #include "net/ReplyHandling.h"
 

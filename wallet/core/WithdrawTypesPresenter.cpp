@@ -1,4 +1,4 @@
-#include "wallet/WithdrawTypesPresenter.h"
+#include "wallet/core/WithdrawTypesPresenter.h"
 
 #include "app/core/AppConstants.h"
 #include "wallet/core/WithdrawTypesPresenterDelegate.h"

@@ -1,4 +1,4 @@
-#include "trips/PassengerTripsPresenter.h"
+#include "trips/core/PassengerTripsPresenter.h"
 
 #include "app/core/LoaderErrorDelegate.h"
 #include "net/DriverTripRoutes.h"
@@ -6,7 +6,7 @@
 #include "net/PrebookingTripRoutes.h"
 #include "net/ReplyHandling.h"
 #include "net/TourRoutes.h"
-#include "trips/PassengerTripsPresenterDelegate.h"
+#include "trips/core/PassengerTripsPresenterDelegate.h"
 
 PassengerTripsPresenter::PassengerTripsPresenter(
     bool isCurrent, TripTypesApis tripType, QObject* parent)
