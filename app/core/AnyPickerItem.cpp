@@ -1,4 +1,4 @@
-#include "ui/AnyPickerItem.h"
+#include "app/core/AnyPickerItem.h"
 
 AnyPickerItem::AnyPickerItem(std::shared_ptr<const PickerDisplayable> model)
     : base(std::move(model))
