@@ -1,4 +1,4 @@
-#include "tourism/ServiceTagsListPresenter.h"
+#include "tourism/core/ServiceTagsListPresenter.h"
 
 ServiceTagsListPresenter::ServiceTagsListPresenter(bool isArea, QObject* parent)
     : QObject(parent)
