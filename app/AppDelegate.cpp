@@ -30,6 +30,7 @@
 #include "rides/core/TripManager.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
+#include "ui/ScreenFeedback.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
@@ -106,6 +107,7 @@ void AppDelegate::attach(Application& application)
 void AppDelegate::wireShell()
 {
     Helper::installNetHooks();
+    ScreenFeedback::installHooks();
     Helper::setLoginRootInstaller([] { Coordinator::setLoginRoot(); });
     LanguageManager::setHomeRootRebuilder([] { Coordinator::setHomeRoot(); });
     Collaborators shell;

@@ -2,8 +2,8 @@
 
 #include "app/BaseScreenActions.h"
 #include "auth/AuthViews.h"
-#include "auth/ForgetPasswordPresenter.h"
 #include "auth/VerificationVC.h"
+#include "auth/core/ForgetPasswordPresenter.h"
 #include "platform/Dispatch.h"
 #include "platform/uikit/NavigationController.h"
 #include "ui/AppColors.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ViewControllerWithTransparentNav.h"
-#include "auth/ForgetPasswordPresenterDelegate.h"
+#include "auth/core/ForgetPasswordPresenterDelegate.h"
 #include "ui/CountryPickerViewDataSource.h"
 #include "ui/CountryPickerViewDelegate.h"
 #include "ui/PhoneViewDelegate.h"

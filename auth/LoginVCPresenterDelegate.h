@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/core/LoaderErrorDelegate.h"
 #include "auth/core/VerificationType.h"
-#include "ui/LoaderErrorDelegate.h"
 
 // The login screen as its presenter sees it.
 class LoginVCPresenterDelegate : public LoaderErrorDelegate {

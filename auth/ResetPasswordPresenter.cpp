@@ -1,6 +1,6 @@
 #include "auth/ResetPasswordPresenter.h"
 
-#include "auth/BoolReply.h"
+#include "auth/core/BoolReply.h"
 #include "auth/core/FieldValidation.h"
 #include "auth/core/MyValidation.h"
 #include "net/AuthenticationRoutes.h"

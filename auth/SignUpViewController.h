@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/ViewControllerWithTransparentNav.h"
+#include "app/core/AnyPickerItem.h"
 #include "app/core/CityModel.h"
-#include "auth/SignupPresenterDelegate.h"
-#include "ui/AnyPickerItem.h"
+#include "auth/core/SignupPresenterDelegate.h"
 #include "ui/CountryPickerViewDataSource.h"
 #include "ui/CountryPickerViewDelegate.h"
 #include "ui/PhoneViewDelegate.h"

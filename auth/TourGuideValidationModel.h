@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/core/AnyPickerItem.h"
 #include "auth/core/MyValidationError.h"
-#include "ui/AnyPickerItem.h"
 
 #include <QList>
 #include <QMap>

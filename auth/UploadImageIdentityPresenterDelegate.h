@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/LoaderErrorDelegate.h"
+#include "app/core/LoaderErrorDelegate.h"
 
 class UploadImageIdentityPresenterDelegate : public LoaderErrorDelegate {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/core/LoaderErrorDelegate.h"
 #include "auth/core/VerifyOtpAndPasswordModel.h"
-#include "ui/LoaderErrorDelegate.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/core/LoaderErrorDelegate.h"
 #include "auth/core/VerifyUserItemType.h"
-#include "ui/LoaderErrorDelegate.h"
 
 // The account verification list as its presenter sees it.
 class VerifyUserView : public LoaderErrorDelegate {

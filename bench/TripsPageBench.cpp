@@ -6,10 +6,10 @@
 // not grow with the pages before it.
 #include "BenchWait.h"
 #include "GoalReport.h"
-#include "tests/support/shell/RideScreenFixture.h"
 #include "tests/support/TestEnvironment.h"
-#include "trips/PassengerTripsPresenter.h"
+#include "tests/support/shell/RideScreenFixture.h"
 #include "trips/PassengerTripsVC.h"
+#include "trips/core/PassengerTripsPresenter.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/core/PickerDisplayable.h"
 #include "cars/core/CarsModel.h"
-#include "ui/PickerDisplayable.h"
 
 // A captain's car as a list picker row: its id and its model's name by layout.
 class CarPickerItem : public PickerDisplayable {

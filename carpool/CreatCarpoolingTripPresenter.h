@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/core/AnyPickerItem.h"
 #include "app/core/ScreenRef.h"
 #include "cars/core/CarsModel.h"
 #include "maps/core/Legs.h"
 #include "platform/Location.h"
 #include "rides/core/TripCostCalculatorResponse.h"
-#include "ui/AnyPickerItem.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/core/AnyPickerItem.h"
 #include "app/core/ScreenRef.h"
 #include "cars/AddCarPresenterDelegate.h"
 #include "cars/core/AddCarRequestParams.h"
 #include "cars/core/CarMetaDataModel.h"
-#include "ui/AnyPickerItem.h"
 #include "ui/UploadImageType.h"
 
 #include <QHash>

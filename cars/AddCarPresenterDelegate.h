@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/CustomApiErrorDelegate.h"
-#include "ui/LoaderErrorDelegate.h"
+#include "app/core/CustomApiErrorDelegate.h"
+#include "app/core/LoaderErrorDelegate.h"
 
 #include <QString>
 

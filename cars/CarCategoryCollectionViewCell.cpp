@@ -1,6 +1,6 @@
 #include "cars/CarCategoryCollectionViewCell.h"
 
-#include "cars/EditCarCategoryPresenter.h"
+#include "cars/core/EditCarCategoryPresenter.h"
 #include "ui/AppFont.h"
 #include "ui/ImageView.h"
 

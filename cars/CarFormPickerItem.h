@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/PickerDisplayable.h"
+#include "app/core/PickerDisplayable.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "cars/CarsTableViewCell.h"
 
-#include "cars/CarsPresenter.h"
 #include "cars/CarsTableViewCellDelegate.h"
+#include "cars/core/CarsPresenter.h"
 #include "cars/core/PlateText.h"
 #include "platform/uikit/ImageAssets.h"
 #include "ui/AppColors.h"

@@ -1,9 +1,9 @@
 #include "cars/CarsViewController.h"
 
 #include "app/Coordinator.h"
-#include "cars/CarsPresenter.h"
 #include "cars/CarsTableViewCell.h"
 #include "cars/EditCarCategoryVC.h"
+#include "cars/core/CarsPresenter.h"
 #include "platform/Dispatch.h"
 #include "platform/uikit/Animations.h"
 #include "platform/uikit/NavigationController.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/ViewControllerWithTitle.h"
-#include "cars/CarsPresenterDelegate.h"
 #include "cars/CarsTableViewCellDelegate.h"
 #include "cars/core/AddCarViewControllerDelegate.h"
+#include "cars/core/CarsPresenterDelegate.h"
 #include "cars/core/EditCarCategoryVCDelegate.h"
 
 #include <QPointer>

@@ -1,7 +1,8 @@
 #include "cars/EditCarCategoryVC.h"
 
 #include "cars/CarCategoryCollectionViewCell.h"
-#include "cars/EditCarCategoryPresenter.h"
+#include "cars/core/EditCarCategoryPresenter.h"
+#include "cars/core/EditCarCategoryVCDelegate.h"
 #include "ui/Alerts.h"
 #include "ui/AppColors.h"
 #include "ui/CollectionViewEmptyState.h"
@@ -100,6 +101,12 @@ CarCategoryCollectionViewCell* EditCarCategoryVC::cellAt(int item) const
         return nullptr;
     return qobject_cast<CarCategoryCollectionViewCell*>(
         collectionView->itemWidget(collectionView->item(item)));
+}
+
+void EditCarCategoryVC::carCategoryChanged(const CarsModel& car)
+{
+    if (auto* list = dynamic_cast<EditCarCategoryVCDelegate*>(delegate.data()))
+        list->carCategoryChanged(car, carIndex);
 }
 
 void EditCarCategoryVC::reloadCategories()

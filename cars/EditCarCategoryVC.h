@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/BaseVC.h"
-#include "cars/EditCarCategoryPresenterDelegate.h"
 #include "cars/core/CarsModel.h"
+#include "cars/core/EditCarCategoryPresenterDelegate.h"
 
 #include <QPointer>
 
@@ -40,6 +40,7 @@ public:
     void updateEmptyState(const std::optional<CustomAPIError>& error) override;
     void showApiError(const CustomAPIError& error) override;
     void reloadCategories() override;
+    void carCategoryChanged(const CarsModel& car) override;
 
 protected:
     void viewDidLoad() override;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/core/PickerDisplayable.h"
 #include "app/core/ProductionCarDateModel.h"
-#include "ui/PickerDisplayable.h"
 
 // A production year as a list picker row: its id and the year as written.
 class ProductionCarDatePickerItem : public PickerDisplayable {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/core/AdvertisementModel.h"
 #include "app/core/ScreenRef.h"
 #include "home/core/ServiceType.h"
-#include "ui/AdvertisementModel.h"
 
 #include <QList>
 #include <QObject>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/core/CustomApiErrorDelegate.h"
+#include "app/core/Emptyable.h"
 #include "trips/core/TripDetailsCodableModel.h"
-#include "ui/CustomApiErrorDelegate.h"
-#include "ui/Emptyable.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "maps/AddAddressVC.h"
 
 #include "app/Helper.h"
-#include "maps/AddAddressPresenter.h"
 #include "maps/AddAddressVCDelegate.h"
 #include "maps/LocationDelegate.h"
 #include "maps/MapCenterMark.h"
+#include "maps/core/AddAddressPresenter.h"
 #include "maps/core/UserAddressRequestModel.h"
 #include "platform/Dispatch.h"
 #include "platform/Geocoder.h"

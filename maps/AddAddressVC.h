@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/ViewControllerWithTitle.h"
-#include "maps/AddAddressPresenterDelegate.h"
+#include "app/core/LoaderErrorDelegate.h"
+#include "maps/core/AddAddressPresenterDelegate.h"
 #include "maps/core/AddressModel.h"
 #include "net/Parameters.h"
 #include "platform/Clock.h"
 #include "platform/Location.h"
 #include "platform/mapview/MapViewDelegate.h"
-#include "ui/LoaderErrorDelegate.h"
 
 #include <QPointer>
 #include <functional>

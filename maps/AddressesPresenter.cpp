@@ -1,10 +1,10 @@
 #include "maps/AddressesPresenter.h"
 
+#include "app/core/LoaderErrorDelegate.h"
 #include "maps/LocationTableViewCell.h"
 #include "net/AddressEndPoints.h"
 #include "net/ReplyHandling.h"
 #include "platform/Dispatch.h"
-#include "ui/LoaderErrorDelegate.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/core/CustomApiErrorDelegate.h"
 #include "maps/core/AddressModel.h"
-#include "ui/CustomApiErrorDelegate.h"
 
 // The view of an AddressesPresenter.
 class AddressesPresenterDelegate : public CustomApiErrorDelegate {

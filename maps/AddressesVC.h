@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/ViewControllerWithTitle.h"
+#include "app/core/LoaderErrorDelegate.h"
 #include "maps/AddAddressVCDelegate.h"
 #include "maps/AddressTableViewCell.h"
 #include "maps/AddressesPresenterDelegate.h"
-#include "ui/LoaderErrorDelegate.h"
 
 class AddressesPresenter;
 class QListWidget;

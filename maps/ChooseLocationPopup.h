@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/BasePopupVC.h"
+#include "app/core/LoaderErrorDelegate.h"
 #include "maps/AddressesPresenterDelegate.h"
 #include "maps/core/ChooseLocationPopupDelegate.h"
 #include "maps/core/FetchPlaceDelegate.h"
 #include "maps/core/LocationType.h"
 #include "platform/mapview/PlaceAutocompleteDelegate.h"
-#include "ui/LoaderErrorDelegate.h"
 
 #include <QPointer>
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/core/AnyPickerItem.h"
 #include "app/core/CityModel.h"
 #include "app/core/ScreenRef.h"
 #include "profile/EditProfileValidationModel.h"
-#include "ui/AnyPickerItem.h"
 
 #include <QDate>
 #include <QList>

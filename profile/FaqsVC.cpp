@@ -2,8 +2,8 @@
 
 #include "platform/Dispatch.h"
 #include "profile/AnswerTableViewCell.h"
-#include "profile/FAQsPresenter.h"
 #include "profile/QuestionHeaderView.h"
+#include "profile/core/FAQsPresenter.h"
 #include "ui/AppColors.h"
 #include "ui/RefreshControl.h"
 #include "ui/TableViewEmptyState.h"

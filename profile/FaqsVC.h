@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ViewControllerWithTitle.h"
-#include "profile/FAQsPresenterDelegate.h"
+#include "profile/core/FAQsPresenterDelegate.h"
 
 #include <QList>
 #include <QPointer>

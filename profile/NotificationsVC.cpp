@@ -5,7 +5,7 @@
 #include "platform/Badge.h"
 #include "platform/Dispatch.h"
 #include "profile/NotificationTableViewCell.h"
-#include "profile/NotificationsPresenter.h"
+#include "profile/core/NotificationsPresenter.h"
 #include "ui/AppColors.h"
 #include "ui/ListPaging.h"
 #include "ui/Localization.h"
@@ -136,11 +136,6 @@ void NotificationsVC::showApiError(const CustomAPIError& error)
 {
     TableViewEmptyState::showEmptyState(moreTableView, error, AppColors::background());
     TableViewEmptyState::reloadOnMainQueue(moreTableView);
-}
-
-NavigationController* NotificationsVC::listNavigationController() const
-{
-    return navigationController();
 }
 
 void NotificationsVC::didSelectNotification(const UserNotificationsModel& row)

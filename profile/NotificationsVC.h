@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/BaseVC.h"
-#include "profile/NotificationsPresenterDelegate.h"
+#include "profile/core/NotificationsPresenterDelegate.h"
 
 #include <QPointer>
 
@@ -21,7 +21,7 @@ public:
     QPointer<NotificationsPresenter> presenter;
 
     // A tapped row: routed by its type on this screen's navigation stack.
-    void didSelectNotification(const UserNotificationsModel& row);
+    void didSelectNotification(const UserNotificationsModel& row) override;
     void configureCell(NotificationTableViewCell* cell, int row) const;
     void loadNextPageIfNeeded(int row);
     void refresh();
@@ -31,7 +31,6 @@ public:
 
     void updateEmptyState(const std::optional<CustomAPIError>& error) override;
     void showApiError(const CustomAPIError& error) override;
-    NavigationController* listNavigationController() const override;
 
 protected:
     void viewDidLoad() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/LoaderErrorDelegate.h"
+#include "app/core/LoaderErrorDelegate.h"
 
 // The preferences screen as its presenter sees it.
 class PreferenceView : public LoaderErrorDelegate {

@@ -2,8 +2,8 @@
 
 #include "app/core/AppNotificationNames.h"
 #include "platform/NotificationCenter.h"
-#include "trips/PassengerTripsPresenter.h"
 #include "trips/PassengerTripsVC.h"
+#include "trips/core/PassengerTripsPresenter.h"
 #include "ui/Localization.h"
 
 DriverTripsVC::DriverTripsVC(const QString& title, const QColor& statusColor)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/core/PickerDisplayable.h"
 #include "tourism/core/AreaModel.h"
-#include "ui/PickerDisplayable.h"
 
 // A tourism area (or a language of the guide form) as a list picker row: its id and its
 // name by the layout read now.

@@ -1,7 +1,7 @@
 #include "tourism/ServiceTagsListVC.h"
 
 #include "home/ServiceTagCollectionViewCell.h"
-#include "tourism/ServiceTagsListPresenter.h"
+#include "tourism/core/ServiceTagsListPresenter.h"
 #include "ui/UICollectionViewCenterLayout.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/core/CustomErrorDelegate.h"
 #include "trips/core/TripDetailsCodableModel.h"
-#include "ui/CustomErrorDelegate.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/ViewControllerWithTitle.h"
-#include "tourism/TourGuideDetailsPresenter.h"
-#include "tourism/TourGuideDetailsPresenterDelegate.h"
+#include "tourism/core/TourGuideDetailsPresenter.h"
+#include "tourism/core/TourGuideDetailsPresenterDelegate.h"
 
 #include <QPointer>
 

@@ -3,7 +3,7 @@
 #include "home/ServiceTagCollectionViewCell.h"
 #include "tourism/EditTourGuideProgramVC.h"
 #include "tourism/TourGuideCityCollectionViewCell.h"
-#include "tourism/TourGuideItemsPresenter.h"
+#include "tourism/core/TourGuideItemsPresenter.h"
 #include "ui/AppColors.h"
 #include "ui/CollectionViewFlowLayout.h"
 #include "ui/UICollectionViewCenterLayout.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/BaseVC.h"
-#include "tourism/TourGuideItemsPresenterDelegate.h"
+#include "tourism/core/TourGuideItemsPresenterDelegate.h"
 #include "tourism/core/TourismExpertAreasData.h"
 
 #include <QList>

@@ -4,7 +4,7 @@
 #include "auth/core/AppUser.h"
 #include "home/SectionsVC.h"
 #include "tourism/TourGuideItemsVC.h"
-#include "tourism/TourGuideProfilePresenter.h"
+#include "tourism/core/TourGuideProfilePresenter.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/CustomImageView.h"

@@ -3,7 +3,7 @@
 #include "app/Coordinator.h"
 #include "platform/Dispatch.h"
 #include "tourism/TourGuideTableViewCell.h"
-#include "tourism/TourGuidesPresenter.h"
+#include "tourism/core/TourGuidesPresenter.h"
 #include "ui/Accessibility.h"
 #include "ui/AppColors.h"
 #include "ui/RefreshControl.h"

@@ -2,7 +2,7 @@
 
 #include "app/ViewControllerWithTitle.h"
 #include "tourism/TourGuideTableViewCellDelegate.h"
-#include "tourism/TourGuidesPresenterDelegate.h"
+#include "tourism/core/TourGuidesPresenterDelegate.h"
 
 #include <QPointer>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/ViewControllerWithTitle.h"
-#include "tourism/TourismAreasPresenterDelegate.h"
+#include "app/core/CustomApiErrorDelegate.h"
 #include "tourism/core/QuendalAiType.h"
-#include "ui/CustomApiErrorDelegate.h"
+#include "tourism/core/TourismAreasPresenterDelegate.h"
 
 #include <QPointer>
 #include <QSize>

@@ -4,7 +4,7 @@
 #include "app/core/UrlOpener.h"
 #include "platform/Dispatch.h"
 #include "tourism/ProgramTableViewCell.h"
-#include "tourism/TourismProgramPresenter.h"
+#include "tourism/core/TourismProgramPresenter.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/ImageView.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/ViewControllerWithTitle.h"
-#include "tourism/TourismProgramPresenterDelegate.h"
 #include "tourism/core/AreaModel.h"
 #include "tourism/core/TourismProgramModel.h"
+#include "tourism/core/TourismProgramPresenterDelegate.h"
 
 #include <QPointer>
 

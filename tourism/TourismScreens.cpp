@@ -4,10 +4,10 @@
 #include "tourism/AddEditTourGuideVC.h"
 #include "tourism/TourDateTimeSeatPresenter.h"
 #include "tourism/TourDateTimeSeatVC.h"
-#include "tourism/TourGuideDetailsPresenter.h"
 #include "tourism/TourGuideDetailsVC.h"
 #include "tourism/TourGuideProfileVC.h"
 #include "tourism/TourismAreasVC.h"
+#include "tourism/core/TourGuideDetailsPresenter.h"
 #include "ui/AppColors.h"
 
 void TourismScreens::install()

@@ -1,8 +1,8 @@
 #include "trips/PassengerTripListTabsVC.h"
 
 #include "platform/NotificationCenter.h"
-#include "trips/PassengerTripsPresenter.h"
 #include "trips/PassengerTripsVC.h"
+#include "trips/core/PassengerTripsPresenter.h"
 #include "ui/Localization.h"
 #include "ui/PagerVC.h"
 #include "ui/RoundedSegmentedControl.h"

@@ -1,8 +1,10 @@
 #include "trips/PassengerTripsVC.h"
 
 #include "app/AppDelegate.h"
+#include "app/Coordinator.h"
+#include "platform/uikit/NavigationController.h"
 #include "trips/PassengerTripTableViewCell.h"
-#include "trips/PassengerTripsPresenter.h"
+#include "trips/core/PassengerTripsPresenter.h"
 #include "ui/AppColors.h"
 #include "ui/ListPaging.h"
 #include "ui/RefreshControl.h"
@@ -130,4 +132,15 @@ void PassengerTripsVC::showApiError(const CustomAPIError& error)
     TableViewEmptyState::showEmptyState(tableView, error, AppColors::background());
     reloadRows();
     TableViewEmptyState::reloadOnMainQueue(tableView);
+}
+
+void PassengerTripsVC::openTripDetails(qint64 tripId, bool prebooked)
+{
+    NavigationController* nav = navigationController();
+    if (!nav)
+        return;
+    if (prebooked)
+        Coordinator::openPrebookingTripDetails(tripId, nav);
+    else
+        Coordinator::openTripDetails(tripId, nav);
 }

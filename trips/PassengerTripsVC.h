@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trips/PassengerTripsPresenterDelegate.h"
+#include "trips/core/PassengerTripsPresenterDelegate.h"
 #include "trips/core/TripTypesApis.h"
 #include "ui/ScreenBase.h"
 
@@ -32,6 +32,7 @@ public:
 
     void updateEmptyState(const std::optional<CustomAPIError>& error) override;
     void showApiError(const CustomAPIError& error) override;
+    void openTripDetails(qint64 tripId, bool prebooked) override;
 
 protected:
     void viewDidLoad() override;

@@ -2,6 +2,7 @@
 
 #include "app/core/AnalyticsManager.h"
 #include "app/core/AppConstants.h"
+#include "app/core/LoaderErrorDelegate.h"
 #include "app/core/RateFactors.h"
 #include "auth/core/AppUser.h"
 #include "net/ReplyHandling.h"
@@ -10,7 +11,6 @@
 #include "ui/ActivityLoader.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
-#include "ui/LoaderErrorDelegate.h"
 #include "ui/Localization.h"
 
 #include <QMouseEvent>

@@ -2,7 +2,7 @@
 
 #include "app/AttributedStyles.h"
 #include "trips/RateViewWithTitle.h"
-#include "trips/ReviewsPresenter.h"
+#include "trips/core/ReviewsPresenter.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"

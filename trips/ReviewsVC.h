@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ViewControllerWithTitle.h"
-#include "trips/ReviewsPresenterDelegate.h"
+#include "trips/core/ReviewsPresenterDelegate.h"
 
 #include <QPointer>
 

@@ -1,5 +1,6 @@
 #include "trips/TripComplainPopupVC.h"
 
+#include "app/core/LoaderErrorDelegate.h"
 #include "net/PassengerTripRoutes.h"
 #include "net/ReplyHandling.h"
 #include "platform/Clock.h"
@@ -7,7 +8,6 @@
 #include "ui/ActivityLoader.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
-#include "ui/LoaderErrorDelegate.h"
 #include "ui/Localization.h"
 #include "ui/Toast.h"
 

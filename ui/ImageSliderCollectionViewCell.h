@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/AdvertisementModel.h"
+#include "app/core/AdvertisementModel.h"
 
 #include <QPixmap>
 #include <QPointer>

@@ -1,11 +1,11 @@
 #include "ui/ImageSliderVC.h"
 
+#include "app/core/ImageSliderPresenter.h"
 #include "platform/uikit/Animations.h"
 #include "ui/AdvancedPageControlView.h"
 #include "ui/AppColors.h"
 #include "ui/ExtendedDotDrawer.h"
 #include "ui/ImageSliderCollectionViewCell.h"
-#include "ui/ImageSliderPresenter.h"
 #include "ui/WebAddressPolicy.h"
 
 #include <QDesktopServices>

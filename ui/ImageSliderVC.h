@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/core/AdvertisementModel.h"
+#include "app/core/ImageSliderPresenterDelegate.h"
 #include "platform/uikit/ViewController.h"
-#include "ui/AdvertisementModel.h"
 #include "ui/ImageSliderCollectionViewCellDelegate.h"
-#include "ui/ImageSliderPresenterDelegate.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/AnyPickerItem.h"
+#include "app/core/AnyPickerItem.h"
 #include "ui/PickerType.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/core/LoaderErrorDelegate.h"
 #include "platform/uikit/ViewController.h"
-#include "ui/LoaderErrorDelegate.h"
 
 // The base of every screen and popup of the app: a view controller that answers the
 // loader and error operations, so a presenter can drive any screen it holds. Screens
@@ -12,23 +12,3 @@ class ScreenBase : public ViewController, public LoaderErrorDelegate {
 public:
     explicit ScreenBase(QWidget* parent = nullptr);
 };
-
-// The loader and error operations of a screen a presenter holds weakly; nullptr when
-// the screen is gone or is no app screen (a bare container).
-inline LoaderErrorDelegate* loaderErrorDelegate(QObject* screen)
-{
-    return dynamic_cast<LoaderErrorDelegate*>(screen);
-}
-
-// The screen's loader, while the screen lives.
-inline void showScreenLoader(QObject* screen)
-{
-    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
-        s->showLoader();
-}
-
-inline void dismissScreenLoader(QObject* screen)
-{
-    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
-        s->dismissLoader();
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/PickerDisplayable.h"
+#include "app/core/PickerDisplayable.h"
 #include "wallet/core/BankModel.h"
 
 // A bank as a row of the list picker: its Arabic name right to left, else its English one.

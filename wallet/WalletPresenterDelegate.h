@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/CustomApiErrorDelegate.h"
-#include "ui/Emptyable.h"
+#include "app/core/CustomApiErrorDelegate.h"
+#include "app/core/Emptyable.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/core/AnyPickerItem.h"
 #include "app/core/ScreenRef.h"
-#include "ui/AnyPickerItem.h"
 #include "wallet/core/BankModel.h"
 
 #include <QList>

@@ -10,7 +10,7 @@
 #include "wallet/PayoutVC.h"
 #include "wallet/WalletSheetLayout.h"
 #include "wallet/WithdrawMoneyVC.h"
-#include "wallet/WithdrawTypesPresenter.h"
+#include "wallet/core/WithdrawTypesPresenter.h"
 
 #include <QGuiApplication>
 #include <QLabel>

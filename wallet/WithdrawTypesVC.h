@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ViewControllerWithTitle.h"
+#include "wallet/core/WithdrawTypesPresenterDelegate.h"
 
 #include <QPointer>
 
@@ -10,7 +11,7 @@ class QListWidget;
 class WithdrawTypesPresenter;
 
 // The withdrawal methods: bank transfer or phone wallet.
-class WithdrawTypesVC : public ViewControllerWithTitle {
+class WithdrawTypesVC : public ViewControllerWithTitle, public WithdrawTypesPresenterDelegate {
     Q_OBJECT
 public:
     WithdrawTypesVC(const QString& title, const QColor& statusColor);
@@ -24,8 +25,8 @@ public:
     void didSelectRow(int row);
     // Opens the selected method; nothing without a selection.
     void openSelectedType();
-    void openBankWithdrawal();
-    void openPayout();
+    void openBankWithdrawal() override;
+    void openPayout() override;
 
 protected:
     void viewDidLoad() override;

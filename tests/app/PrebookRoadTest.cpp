@@ -19,12 +19,12 @@
 #include "prebook/PrebookingTripDetailsVC.h"
 #include "tests/support/PrivateKeyring.h"
 #include "tests/support/UserTaps.h"
-#include "trips/PassengerTripsPresenter.h"
 #include "trips/PassengerTripsVC.h"
 #include "trips/TripBillView.h"
 #include "trips/TripCarView.h"
 #include "trips/TripDetailsVC.h"
 #include "trips/TripInfoView.h"
+#include "trips/core/PassengerTripsPresenter.h"
 
 #include <QKeyEvent>
 #include <QLabel>

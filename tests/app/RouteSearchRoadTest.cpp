@@ -1,8 +1,8 @@
 #include "tests/app/RouteSearchRoad.h"
 
 #include "trips/PassengerTripTableViewCell.h"
-#include "trips/PassengerTripsPresenter.h"
 #include "trips/PassengerTripsVC.h"
+#include "trips/core/PassengerTripsPresenter.h"
 #include "ui/DonePopupVC.h"
 
 // The passenger's search for a carpool or a prebooked trip, from launch: the route, the

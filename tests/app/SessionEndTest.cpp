@@ -1,4 +1,5 @@
 #include "app/Coordinator.h"
+#include "app/core/LoaderErrorDelegate.h"
 #include "auth/LoginVC.h"
 #include "net/ReplyHandling.h"
 #include "net/UserRoutes.h"
@@ -6,7 +7,6 @@
 #include "platform/uikit/NavigationController.h"
 #include "tests/support/shell/AppDelegateFixture.h"
 #include "ui/BannerQueue.h"
-#include "ui/LoaderErrorDelegate.h"
 
 namespace {
 struct SessionEndTest : AppDelegateFixture {

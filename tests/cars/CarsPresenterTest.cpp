@@ -1,6 +1,6 @@
-#include "cars/CarsPresenter.h"
+#include "cars/core/CarsPresenter.h"
 #include "auth/core/AppUser.h"
-#include "cars/CarsPresenterDelegate.h"
+#include "cars/core/CarsPresenterDelegate.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/shell/AppDelegateFixture.h"
 #include "ui/Localization.h"

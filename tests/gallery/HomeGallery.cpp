@@ -2,6 +2,8 @@
 #include "tests/gallery/Gallery.h"
 
 #include "app/Coordinator.h"
+#include "app/core/AnyPickerItem.h"
+#include "app/core/PickerDisplayable.h"
 #include "auth/core/AppUser.h"
 #include "home/FilterVC.h"
 #include "home/PassengerHomeVC.h"
@@ -10,8 +12,6 @@
 #include "home/TagsView.h"
 #include "home/TopSectionsVC.h"
 #include "home/core/SectionModel.h"
-#include "ui/AnyPickerItem.h"
-#include "ui/PickerDisplayable.h"
 #include "ui/ScreenBase.h"
 #include "ui/ViewControllerExtensions.h"
 

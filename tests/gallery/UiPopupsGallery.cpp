@@ -1,6 +1,7 @@
 // The shared UI layer's popups, pickers and paged views.
 #include "tests/gallery/Gallery.h"
 
+#include "app/core/ImageSliderPresenter.h"
 #include "devserver/DevServer.h"
 #include "platform/uikit/CameraCaptureViewController.h"
 #include "platform/uikit/ViewController.h"
@@ -13,7 +14,6 @@
 #include "ui/ExtendedDotDrawer.h"
 #include "ui/ImagePicker.h"
 #include "ui/ImagePickerDelegate.h"
-#include "ui/ImageSliderPresenter.h"
 #include "ui/ImageSliderVC.h"
 #include "ui/Localization.h"
 #include "ui/MessagePopupManager.h"

@@ -1,3 +1,4 @@
+#include "app/core/AdvertisementModel.h"
 #include "app/core/ApplicationVersionModel.h"
 #include "app/core/BaseNameModel.h"
 #include "app/core/CityModel.h"
@@ -6,7 +7,6 @@
 #include "app/core/Statuses.h"
 #include "home/core/TripWithDriverFlag.h"
 #include "trips/core/PackageModel.h"
-#include "ui/AdvertisementModel.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "app/core/PickerDisplayable.h"
 #include "home/SectionCollectionViewCell.h"
 #include "home/SectionsVC.h"
 #include "home/ServiceTagCollectionViewCell.h"
@@ -15,7 +16,6 @@
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
-#include "ui/PickerDisplayable.h"
 #include "ui/ScreenBase.h"
 #include "ui/ViewControllerExtensions.h"
 

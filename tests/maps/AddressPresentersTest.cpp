@@ -1,11 +1,11 @@
 #include "app/Helper.h"
-#include "maps/AddAddressPresenter.h"
+#include "app/core/LoaderErrorDelegate.h"
 #include "maps/AddressesPresenter.h"
 #include "maps/LocationTableViewCell.h"
+#include "maps/core/AddAddressPresenter.h"
 #include "maps/core/UserAddressRequestModel.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/shell/AppDelegateFixture.h"
-#include "ui/LoaderErrorDelegate.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -18,10 +18,10 @@
 #include "prebook/PrebookScreens.h"
 #include "prebook/PrebookingTripDetailsVC.h"
 #include "tests/support/FakeLocationBackend.h"
-#include "trips/PassengerTripsPresenter.h"
 #include "trips/TripCodeView.h"
 #include "trips/TripDetailsVC.h"
 #include "trips/TripsScreens.h"
+#include "trips/core/PassengerTripsPresenter.h"
 #include "ui/PriceFormat.h"
 #include "ui/TableViewEmptyState.h"
 

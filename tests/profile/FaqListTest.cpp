@@ -1,9 +1,9 @@
 #include "tests/profile/ProfileTestSupport.h"
 
 #include "profile/AnswerTableViewCell.h"
-#include "profile/FAQsPresenter.h"
 #include "profile/FaqsVC.h"
 #include "profile/QuestionHeaderView.h"
+#include "profile/core/FAQsPresenter.h"
 #include "ui/AppColors.h"
 #include "ui/ErrorBackgroundView.h"
 #include "ui/ListBackground.h"

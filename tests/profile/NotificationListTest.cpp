@@ -2,8 +2,8 @@
 
 #include "platform/Badge.h"
 #include "profile/NotificationTableViewCell.h"
-#include "profile/NotificationsPresenter.h"
 #include "profile/NotificationsVC.h"
+#include "profile/core/NotificationsPresenter.h"
 #include "tests/support/TimeZoneGuard.h"
 #include "ui/ApiErrorBackgroundView.h"
 #include "ui/AppColors.h"

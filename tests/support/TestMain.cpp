@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "tests/support/TestEnvironment.h"
+#include "ui/ScreenFeedback.h"
 
 namespace {
 // A crash in a test program prints where it happened, so a rare one under a loaded
@@ -61,6 +62,8 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Tavro"));
     QApplication::setApplicationName(QStringLiteral("TavroTests"));
     TestEnvironment::setHome(home.path());
+    // As the shell: screens show their banners and loader through the UI layer.
+    ScreenFeedback::installHooks();
 
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

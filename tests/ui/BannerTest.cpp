@@ -1,3 +1,4 @@
+#include "app/core/LoaderErrorDelegate.h"
 #include "platform/UserDefaults.h"
 #include "platform/uikit/AlertController.h"
 #include "platform/uikit/ViewController.h"
@@ -8,7 +9,6 @@
 #include "tests/support/TestEnvironment.h"
 #include "ui/Alerts.h"
 #include "ui/BannerQueue.h"
-#include "ui/LoaderErrorDelegate.h"
 #include "ui/Localization.h"
 #include "ui/MessageBannerView.h"
 

@@ -1,9 +1,9 @@
+#include "app/core/ImageSliderPresenter.h"
 #include "devserver/DevServer.h"
 #include "tests/ui/LinkCatcher.h"
 #include "tests/ui/PopupTestFixture.h"
 #include "ui/AdvancedPageControlView.h"
 #include "ui/ImageSliderCollectionViewCell.h"
-#include "ui/ImageSliderPresenter.h"
 #include "ui/ImageSliderVC.h"
 
 #include <QDesktopServices>

@@ -1,9 +1,9 @@
+#include "app/core/LoaderErrorDelegate.h"
 #include "platform/uikit/ViewController.h"
 #include "platform/uikit/Window.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/ActivityLoader.h"
-#include "ui/LoaderErrorDelegate.h"
 
 #include <QApplication>
 #include <QThreadPool>

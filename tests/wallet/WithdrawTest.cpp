@@ -15,8 +15,8 @@
 #include "wallet/WalletVC.h"
 #include "wallet/WithdrawMoneyPresenter.h"
 #include "wallet/WithdrawMoneyVC.h"
-#include "wallet/WithdrawTypesPresenter.h"
 #include "wallet/WithdrawTypesVC.h"
+#include "wallet/core/WithdrawTypesPresenter.h"
 
 #include <QApplication>
 #include <QJsonDocument>

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/core/CityModel.h"
+#include "app/core/LoaderErrorDelegate.h"
+#include "auth/core/VerificationType.h"
+
+#include <QList>
+
+// The sign-up form as its presenter sees it.
+class SignupPresenterDelegate : public LoaderErrorDelegate {
+public:
+    virtual void setCities(const QList<CityModel>& cities) = 0;
+    // Registered: the code screen takes the form's place.
+    virtual void openVerification(const VerificationType& type) = 0;
+};

@@ -1,0 +1,43 @@
+#include "profile/core/FAQsPresenter.h"
+
+#include "net/EnvelopeResult.h"
+#include "net/MetaDataRoutes.h"
+#include "profile/core/FAQsPresenterDelegate.h"
+
+FAQsPresenter::FAQsPresenter(QObject* screen)
+    : QObject(screen)
+    , screen(screen)
+{
+}
+
+FAQsPresenterDelegate* FAQsPresenter::delegate() const
+{
+    return screen.get();
+}
+
+void FAQsPresenter::getFAQs()
+{
+    if (auto* d = delegate())
+        d->showLoader();
+    requestResult<QList<FAQModel>>(
+        MetaDataRoutes::getFAQs(), this,
+        [this](const AnyModel& model) {
+            if (auto* d = delegate())
+                d->dismissLoader();
+            if (!model.hasModel())
+                return;
+            const auto list = model.as<QList<FAQModel>>();
+            if (!list)
+                return;
+            faqs = *list;
+            if (auto* d = delegate())
+                d->didLoadFAQs();
+        },
+        [this](ErrorType error, const std::optional<QString>&) {
+            if (auto* d = delegate())
+                d->dismissLoader();
+            faqs.clear();
+            if (auto* d = delegate())
+                d->showError(error);
+        });
+}

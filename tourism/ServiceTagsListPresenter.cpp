@@ -1,7 +1,0 @@
-#include "tourism/ServiceTagsListPresenter.h"
-
-ServiceTagsListPresenter::ServiceTagsListPresenter(bool isArea, QObject* parent)
-    : QObject(parent)
-    , isArea(isArea)
-{
-}
