@@ -9,8 +9,8 @@
 #include "chat/MessagesTableView.h"
 #include "chat/core/ChatPresenter.h"
 #include "devserver/DevChat.h"
-#include "tests/support/shell/RideScreenFixture.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/shell/RideScreenFixture.h"
 
 #include <QElapsedTimer>
 
@@ -97,14 +97,28 @@ QList<GoalRow> measureChat()
     // Each poll tick asks both chats; only the measured one has news.
     const auto poll = [&](LongChats::Chat& chat, int& posted) {
         ChatPresenter* presenter = chat.screen->presenter();
+        // The other chat's poll of the last tick may still be out: a tick skips a chat
+        // whose request runs, so both are let finish first.
+        BenchWait::until(
+            [&] {
+                return !big.screen->presenter()->isLoadingMore()
+                    && !small.screen->presenter()->isLoadingMore();
+            },
+            5000);
         const qsizetype before = presenter->messages().size();
         for (int i = 0; i < perPoll; ++i)
             chats.post(chat, posted++);
         QElapsedTimer timer;
         timer.start();
         chats.clock.advance(ChatPresenter::pollInterval);
+        // The poll ends with the new rows in the table, not with the presenter's list.
+        MessagesTableView* table = chat.screen->messagesTableView();
         if (!BenchWait::until(
-                [&] { return presenter->messages().size() >= before + perPoll; }, 5000))
+                [&] {
+                    return presenter->messages().size() >= before + perPoll
+                        && table->rowCount() >= before + perPoll;
+                },
+                5000))
             return 0.0;
         chat.screen->messagesTableView()->viewport()->repaint();
         return double(timer.nsecsElapsed()) / 1000.0;

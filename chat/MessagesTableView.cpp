@@ -6,21 +6,22 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
-#include <QVBoxLayout>
+
+namespace {
+// The space above the oldest row and below the newest.
+constexpr int topMargin = 8;
+constexpr int bottomMargin = 8;
+} // namespace
 
 MessagesTableView::MessagesTableView(QWidget* parent)
     : QScrollArea(parent)
     , content(new QWidget)
-    , column(new QVBoxLayout(content))
 {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus); // a tap on the messages must not take the field's focus
-    setWidgetResizable(true);
+    setWidgetResizable(false); // the table sizes its content as it places the rows
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    column->setContentsMargins(0, 8, 0, 8);
-    column->setSpacing(0);
-    column->addStretch(1); // few rows sit at the bottom
     setWidget(content);
     viewport()->installEventFilter(this);
     content->installEventFilter(this);
@@ -53,36 +54,108 @@ int MessagesTableView::rowOf(const SendingMessageTableViewCell* cell) const
     return -1;
 }
 
-void MessagesTableView::place(int row, SendingMessageTableViewCell* cell)
+int MessagesTableView::heightOf(QWidget* view) const
 {
-    // The layout runs oldest at the top: after the stretch (and the footer), row n-1 first;
-    // a row goes below the older rows already placed.
-    int slot = 1 + (footer ? 1 : 0);
-    for (int older = row + 1; older < cells.size(); ++older) {
-        if (column->indexOf(cells[older]) >= 0)
-            ++slot;
+    const int width = viewport()->width();
+    int height
+        = view->hasHeightForWidth() ? view->heightForWidth(width) : view->sizeHint().height();
+    height = qMax(height, view->minimumSizeHint().height());
+    return qBound(view->minimumHeight(), height, view->maximumHeight());
+}
+
+void MessagesTableView::layoutRows(int from)
+{
+    const int count = int(cells.size());
+    const int width = viewport()->width();
+    const int total = topMargin + footerHeight + rowsHeight + bottomMargin;
+    const int height = qMax(viewport()->height(), total);
+    // While the rows fill less than the viewport they sit at its bottom.
+    const int shift = height - total;
+    if (shift != placedShift || width != placedWidth) {
+        from = count - 1;
+        placedShift = shift;
+        placedWidth = width;
     }
-    column->insertWidget(slot, cell);
+    from = qMin(from, count - 1);
+    if (from == count - 1 && footer)
+        footer->setGeometry(0, shift + topMargin, width, footerHeight);
+    int y = from == count - 1 ? shift + topMargin + footerHeight
+                              : cells[from + 1]->y() + heights[from + 1];
+    for (int row = from; row >= 0; --row) {
+        cells[row]->setGeometry(0, y, width, heights[row]);
+        y += heights[row];
+    }
+    if (content->size() != QSize(width, height))
+        content->resize(width, height);
+    reportVisible();
+}
+
+void MessagesTableView::scheduleRelayout()
+{
+    if (relayoutPending)
+        return;
+    relayoutPending = true;
+    QTimer::singleShot(0, this, [this] { relayoutChanged(); });
+}
+
+void MessagesTableView::relayoutChanged()
+{
+    relayoutPending = false;
+    if (changed.isEmpty())
+        return;
+    int from = -1;
+    if (footer && changed.contains(footer.data())) {
+        changed.remove(footer.data());
+        const int h = heightOf(footer);
+        if (h != footerHeight) {
+            footerHeight = h;
+            from = int(cells.size()) - 1;
+        }
+    }
+    // The rows that asked are nearly always the newest ones: the search stops once it
+    // has met every one of them.
+    qsizetype left = changed.size();
+    for (int row = 0; row < cells.size() && left > 0; ++row) {
+        if (!changed.contains(cells[row]))
+            continue;
+        --left;
+        const int h = heightOf(cells[row]);
+        if (h == heights[row])
+            continue;
+        rowsHeight += h - heights[row];
+        heights[row] = h;
+        from = qMax(from, row);
+    }
+    changed.clear();
+    if (from >= 0)
+        layoutRows(from);
+}
+
+void MessagesTableView::adopt(SendingMessageTableViewCell* cell)
+{
+    cell->setParent(content);
+    cell->installEventFilter(this);
     cell->show();
 }
 
 void MessagesTableView::reloadData()
 {
-    // The layout's item of a row is the layout's to free, not the cell's.
-    for (SendingMessageTableViewCell* cell : std::as_const(cells)) {
-        if (const int index = column->indexOf(cell); index >= 0)
-            delete column->takeAt(index);
+    for (SendingMessageTableViewCell* cell : std::as_const(cells))
         delete cell;
-    }
     cells.clear();
+    heights.clear();
+    rowsHeight = 0;
     shown.clear();
+    changed.clear();
     const int count = numberOfRows ? numberOfRows() : 0;
     for (int row = 0; row < count; ++row) {
         SendingMessageTableViewCell* cell = cellForRow(row);
         cells.append(cell);
+        adopt(cell);
+        heights.append(heightOf(cell));
+        rowsHeight += heights.last();
     }
-    for (int row = 0; row < count; ++row)
-        place(row, cells[row]);
+    layoutRows(count - 1);
     QTimer::singleShot(0, this, [this] { reportVisible(); });
 }
 
@@ -93,13 +166,19 @@ void MessagesTableView::insertRows(int first, int count)
     QList<SendingMessageTableViewCell*> made;
     for (int i = 0; i < count; ++i)
         made << cellForRow(first + i);
-    for (int i = 0; i < count; ++i)
-        cells.insert(first + i, made[i]);
-    for (int i = 0; i < count; ++i)
-        place(first + i, made[i]);
+    // Inserted newest last, so that rows arriving at the newest end go in at the front.
+    for (int i = count - 1; i >= 0; --i) {
+        SendingMessageTableViewCell* cell = made[i];
+        adopt(cell);
+        const int h = heightOf(cell);
+        cells.insert(first, cell);
+        heights.insert(first, h);
+        rowsHeight += h;
+    }
+    // The rows older than those inserted keep their places.
+    layoutRows(first + count - 1);
     QTimer::singleShot(0, this, [this] { reportVisible(); });
 }
-
 void MessagesTableView::reloadRows(const QList<int>& rows)
 {
     for (int row : rows) {
@@ -114,21 +193,23 @@ void MessagesTableView::reloadRows(const QList<int>& rows)
 
 void MessagesTableView::replaceRow(int row)
 {
-    {
-        if (row < 0 || row >= cells.size())
-            return;
-        SendingMessageTableViewCell* old = cells[row];
-        const bool wasShown = shown.remove(old);
-        SendingMessageTableViewCell* cell = cellForRow(row);
-        delete column->replaceWidget(old, cell); // the old row's layout item
-        cells[row] = cell;
-        delete old;
-        cell->show();
-        if (wasShown) {
-            shown.insert(cell);
-            if (willDisplay)
-                willDisplay(cell, row);
-        }
+    if (row < 0 || row >= cells.size())
+        return;
+    SendingMessageTableViewCell* old = cells[row];
+    const bool wasShown = shown.remove(old);
+    changed.remove(old);
+    SendingMessageTableViewCell* cell = cellForRow(row);
+    cells[row] = cell;
+    delete old;
+    adopt(cell);
+    const int h = heightOf(cell);
+    rowsHeight += h - heights[row];
+    heights[row] = h;
+    layoutRows(row);
+    if (wasShown) {
+        shown.insert(cell);
+        if (willDisplay)
+            willDisplay(cell, row);
     }
 }
 
@@ -149,14 +230,19 @@ bool MessagesTableView::isLastRowVisible() const
 void MessagesTableView::setFooterView(QWidget* view)
 {
     if (footer) {
-        column->removeWidget(footer);
+        changed.remove(footer.data());
         delete footer;
     }
     footer = view;
+    footerHeight = 0;
     if (view) {
-        column->insertWidget(1, view); // the oldest end is the top
+        // The oldest end is the top.
+        view->setParent(content);
+        view->installEventFilter(this);
         view->show();
+        footerHeight = heightOf(view);
     }
+    layoutRows(int(cells.size()) - 1);
 }
 
 int MessagesTableView::contentOffset() const
@@ -175,26 +261,71 @@ void MessagesTableView::scrollToNewest()
     setContentOffset(0);
 }
 
+std::pair<int, int> MessagesTableView::rowsInView() const
+{
+    const int count = int(cells.size());
+    const int top = -content->y();
+    const int bottom = top + viewport()->height();
+    // The rows run from the bottom (row 0) up: both ends of the view by halving.
+    int low = 0;
+    int high = count;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (cells[mid]->y() < bottom)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    const int first = low;
+    low = first;
+    high = count;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (cells[mid]->geometry().bottom() + 1 > top)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return { first, low - 1 };
+}
+
 void MessagesTableView::reportVisible()
 {
     if (!willDisplay)
         return;
-    for (int row = 0; row < cells.size(); ++row) {
+    const QRect inView(-content->x(), -content->y(), viewport()->width(), viewport()->height());
+    for (auto it = shown.begin(); it != shown.end();) {
+        if ((*it)->geometry().intersects(inView))
+            ++it;
+        else
+            it = shown.erase(it);
+    }
+    const auto [first, last] = rowsInView();
+    for (int row = first; row <= last && row < cells.size(); ++row) {
         SendingMessageTableViewCell* cell = cells[row];
-        const bool inside = visibleCell(row) != nullptr;
-        if (inside && !shown.contains(cell)) {
-            shown.insert(cell);
-            willDisplay(cell, row);
-        } else if (!inside) {
-            shown.remove(cell);
-        }
+        if (!cell->geometry().intersects(inView) || shown.contains(cell))
+            continue;
+        shown.insert(cell);
+        willDisplay(cell, row);
     }
 }
 
 void MessagesTableView::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);
-    reportVisible();
+    const int width = viewport()->width();
+    if (width != placedWidth) {
+        // Rows measure at their own width: each takes the new one before it is measured.
+        rowsHeight = 0;
+        for (int row = 0; row < cells.size(); ++row) {
+            cells[row]->resize(width, heights[row]);
+            heights[row] = heightOf(cells[row]);
+            rowsHeight += heights[row];
+        }
+        if (footer)
+            footerHeight = heightOf(footer);
+    }
+    layoutRows(-1);
 }
 
 bool MessagesTableView::eventFilter(QObject* watched, QEvent* event)
@@ -202,7 +333,10 @@ bool MessagesTableView::eventFilter(QObject* watched, QEvent* event)
     if ((watched == viewport() || watched == content)
         && event->type() == QEvent::MouseButtonRelease)
         Q_EMIT tapped();
-    if (watched == content && event->type() == QEvent::LayoutRequest)
-        QTimer::singleShot(0, this, [this] { reportVisible(); });
+    if (event->type() == QEvent::LayoutRequest && watched != content && watched != viewport()) {
+        // A row (or the footer) whose own layout changed may have changed its height.
+        changed.insert(watched);
+        scheduleRelayout();
+    }
     return QScrollArea::eventFilter(watched, event);
 }

@@ -8,12 +8,13 @@
 #include <QSet>
 #include <functional>
 
-class QVBoxLayout;
 class SendingMessageTableViewCell;
 
 // The chat's message list: one row widget per message, row 0 (the newest) at the
 // bottom. Offsets are measured from that end, and they are kept when rows arrive at
-// either end, so the view stays on what it showed.
+// either end, so the view stays on what it showed. The rows are placed by the table
+// itself, each at its own height: rows arriving at the newest end move none of the rows
+// before them, so a poll into a long chat costs what it costs in a short one.
 class MessagesTableView : public QScrollArea, public PagedTableView {
     Q_OBJECT
 public:
@@ -58,12 +59,31 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void place(int row, SendingMessageTableViewCell* cell);
+    // The row's height at the viewport's width.
+    int heightOf(QWidget* view) const;
+    // Places the footer and the rows from the oldest down to row `to` (the rest keep
+    // their places); every row when the rows fill less than the viewport.
+    void layoutRows(int to = 0);
+    // Measures the rows that asked for a new layout, and places them anew when one
+    // changed its height.
+    void relayoutChanged();
+    void scheduleRelayout();
+    // Takes a row's cell into the content.
+    void adopt(SendingMessageTableViewCell* cell);
+    // The rows whose cells lie inside the viewport: first (newest) to last; empty when
+    // last < first.
+    std::pair<int, int> rowsInView() const;
     void reportVisible();
 
     QWidget* content;
-    QVBoxLayout* column;
     QList<SendingMessageTableViewCell*> cells; // index = row
+    QList<int> heights; // index = row, as placed
+    int rowsHeight = 0; // the sum of heights
+    int footerHeight = 0;
+    int placedShift = -1; // the space above the rows as they were placed
+    int placedWidth = -1;
+    QSet<const QObject*> changed; // rows (or the footer) that asked for a new layout
+    bool relayoutPending = false;
     QPointer<QWidget> footer;
     QSet<const SendingMessageTableViewCell*> shown;
     int keptOffset = 0;

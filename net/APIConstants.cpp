@@ -16,7 +16,15 @@ QString apiOrigin()
 // change during a run, and tests point it at a fresh local server.
 QString apiBaseURL()
 {
-    return apiOrigin() + QStringLiteral("/api");
+    // Every request asks: the text is made again only when the origin changed.
+    thread_local QString origin;
+    thread_local QString base;
+    const QString now = apiOrigin();
+    if (base.isNull() || now != origin) {
+        origin = now;
+        base = now + QStringLiteral("/api");
+    }
+    return base;
 }
 
 QString metaDataURL()

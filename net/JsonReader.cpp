@@ -73,54 +73,72 @@ void JsonReader::indexFields() const
     const simdjson::dom::element e = FastElement::load(node.element);
     if (!e.is_object())
         return;
+    // Keys written twice are rare: a sketch of the keys met (a bit for each length and
+    // pair of end characters) sends only a possible repeat to the exact comparison.
+    quint64 seen = 0;
     for (const simdjson::dom::key_value_pair field : simdjson::dom::object(e)) {
         FastField f;
         f.key = field.key.data();
         f.keySize = qsizetype(field.key.size());
         FastElement::store(f.value, field.value);
-        for (const FastField& earlier : fields) {
-            if (earlier.keySize == f.keySize
-                && std::memcmp(earlier.key, f.key, size_t(f.keySize)) == 0)
-                repeatedKeys = true;
+        const unsigned front = f.keySize ? static_cast<unsigned char>(f.key[0]) : 0;
+        const unsigned back = f.keySize ? static_cast<unsigned char>(f.key[f.keySize - 1]) : 0;
+        const quint64 bit = quint64(1) << ((size_t(f.keySize) * 7 + back * 3 + front) & 63);
+        if (!repeatedKeys && (seen & bit)) {
+            for (const FastField& earlier : fields) {
+                if (earlier.keySize == f.keySize
+                    && std::memcmp(earlier.key, f.key, size_t(f.keySize)) == 0) {
+                    repeatedKeys = true;
+                    break;
+                }
+            }
         }
+        seen |= bit;
         fields.append(f);
     }
 }
 
-std::optional<JsonNode> JsonReader::fastFind(const QString& key) const
+const std::byte* JsonReader::fastValue(const QString& key) const
 {
     if (!indexed)
         indexFields();
     const qsizetype n = fields.size();
-    std::optional<qsizetype> at;
-    for (qsizetype step = 0; step < n; ++step) {
-        const qsizetype i = (cursor + step) % n;
+    qsizetype at = -1;
+    qsizetype i = cursor;
+    for (qsizetype step = 0; step < n; ++step, ++i) {
+        if (i == n)
+            i = 0;
         const FastField& f = fields[i];
         if (FastElement::keyEquals(std::string_view(f.key, size_t(f.keySize)), key)) {
             at = i;
-            if (!repeatedKeys)
-                break;
+            break;
         }
     }
-    if (!at)
-        return std::nullopt;
+    if (at < 0)
+        return nullptr;
     if (repeatedKeys) {
         // The last of the repeated key, whichever one the scan met first.
-        for (qsizetype i = n - 1; i >= 0; --i) {
-            const FastField& f = fields[i];
+        for (qsizetype j = n - 1; j > at; --j) {
+            const FastField& f = fields[j];
             if (FastElement::keyEquals(std::string_view(f.key, size_t(f.keySize)), key)) {
-                at = i;
+                at = j;
                 break;
             }
         }
     }
-    cursor = (*at + 1) % n;
-    const simdjson::dom::element found = FastElement::load(fields[*at].value);
-    if (found.is_null())
+    cursor = at + 1 == n ? 0 : at + 1;
+    const std::byte* value = fields[at].value;
+    return FastElement::load(value).is_null() ? nullptr : value;
+}
+
+std::optional<JsonNode> JsonReader::fastFind(const QString& key) const
+{
+    const std::byte* value = fastValue(key);
+    if (!value)
         return std::nullopt;
     JsonNode out;
     out.fast = true;
-    FastElement::store(out.element, found);
+    std::memcpy(out.element, value, sizeof out.element);
     return out;
 }
 
@@ -149,10 +167,10 @@ std::optional<T> JsonReader::read(const QString& key, FromFast fromFast, FromQt 
 {
     std::optional<T> out;
     if (fast) {
-        const std::optional<JsonNode> v = fastFind(key);
+        const std::byte* v = fastValue(key);
         if (!v)
             return std::nullopt;
-        out = fromFast(FastElement::load(v->element));
+        out = fromFast(FastElement::load(v));
     } else {
         const std::optional<QJsonValueConstRef> v = find(key);
         if (!v)

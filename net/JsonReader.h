@@ -114,6 +114,8 @@ private:
     // The value under key; nothing when it is absent or null.
     std::optional<QJsonValueConstRef> find(const QString& key) const;
     std::optional<JsonNode> fastFind(const QString& key) const;
+    // The fast element's bytes under key; nullptr when it is absent or null.
+    const std::byte* fastValue(const QString& key) const;
     // The value under key through the converter of the reader's kind: nothing when it
     // is absent or null; a converter's nothing (a value of another type) fails key.
     template <class T, class FromFast, class FromQt>

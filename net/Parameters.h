@@ -23,6 +23,8 @@ namespace ParameterCoding {
 std::optional<QJsonValue> toJson(const QVariant& value);
 // The compact JSON object of the dictionary, or nothing when a value cannot be written.
 std::optional<QByteArray> jsonBody(const Parameters& parameters);
+// The same made through QJsonDocument, which jsonBody's own writing matches byte for byte.
+std::optional<QByteArray> qtJsonBody(const Parameters& parameters);
 
 } // namespace ParameterCoding
 

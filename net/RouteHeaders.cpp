@@ -36,20 +36,37 @@ HeaderList RouteHeaders::build(std::initializer_list<Name> order, bool multipart
 
 QByteArray RouteHeaders::requestKeyValue()
 {
-    // Never null: an empty key is still sent as an empty header.
-    QByteArray key = NetHooks::requestKey().toUtf8();
-    return key.isNull() ? QByteArray("") : key;
+    // The key is read for every request; its bytes are made again only when it changed.
+    thread_local QString lastKey;
+    thread_local QByteArray lastValue;
+    const QString key = NetHooks::requestKey();
+    if (lastValue.isNull() || key != lastKey || key.isNull() != lastKey.isNull()) {
+        lastKey = key;
+        lastValue = key.toUtf8();
+        // Never null: an empty key is still sent as an empty header.
+        if (lastValue.isNull())
+            lastValue = QByteArray("");
+    }
+    return lastValue;
 }
 
 QByteArray RouteHeaders::authorizationValue()
 {
+    // The token is read from the keychain for every request; the header's text is made
+    // again only when the token changed.
+    thread_local std::optional<QByteArray> lastToken;
+    thread_local QByteArray lastValue;
     const std::optional<QByteArray> token
         = KeychainService::loadUtf8(KeychainService::userTokenKey);
+    if (!lastValue.isNull() && token == lastToken)
+        return lastValue;
     const QByteArray prefix = constant(APIConstants::bearerPrefix);
     QByteArray value;
     value.reserve(prefix.size() + (token ? token->size() : 0));
     value += prefix;
     if (token)
         value += *token;
+    lastToken = token;
+    lastValue = value;
     return value;
 }

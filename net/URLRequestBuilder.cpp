@@ -11,13 +11,8 @@ QByteArray URLRequestBuilder::url() const
         if (params && !params->isEmpty())
             return UrlConstantForGenericNetwork::makeURL(base, *params, path());
     }
-    const QString tail = path();
-    QByteArray url;
-    url.reserve(base.size() + tail.size() + 1);
-    url += base.toUtf8();
-    url += '/';
-    url += tail.toUtf8();
-    return url;
+    // Without a query the same road gives base/path.
+    return UrlConstantForGenericNetwork::makeURL(base, Parameters(), path());
 }
 
 URLRequestBuilder::Encoding URLRequestBuilder::encoding() const

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace {
 bool keptInQuery(char c)
@@ -58,6 +59,21 @@ template <typename Byte> void appendEncoded(QByteArray& out, const Byte* from, q
     out.truncate(to - out.constData());
 }
 
+// The UTF-8 form of a text onto the end of out; an ASCII one (nearly every base and
+// path) without a copy of its own.
+void appendUtf8(QByteArray& out, const QString& text)
+{
+    const char16_t* chars = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype n = text.size();
+    if (!std::all_of(chars, chars + n, [](char16_t c) { return c < 0x80; })) {
+        out += text.toUtf8();
+        return;
+    }
+    const qsizetype start = out.size();
+    out.resize(start + n);
+    std::copy(chars, chars + n, out.data() + start);
+}
+
 // The same for a text: an ASCII one (every key and most values) straight from its
 // characters, any other through its UTF-8 form.
 void appendEncoded(QByteArray& out, const QString& text)
@@ -80,22 +96,37 @@ QByteArray UrlConstantForGenericNetwork::encodeQueryComponent(const QString& tex
     return out;
 }
 
-QString UrlConstantForGenericNetwork::decimalText(double value)
+namespace {
+// The query text of a decimal into buffer (64 bytes): its length.
+qsizetype decimalChars(double value, char* buffer)
 {
+    const auto copy = [buffer](const char* text) {
+        const qsizetype n = qsizetype(std::strlen(text));
+        std::memcpy(buffer, text, size_t(n));
+        return n;
+    };
     if (std::isnan(value))
-        return QStringLiteral("nan");
+        return copy("nan");
     if (std::isinf(value))
-        return value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
-    char buffer[64];
+        return copy(value > 0 ? "inf" : "-inf");
     const double magnitude = std::fabs(value);
     const bool fixed = magnitude == 0 || (magnitude >= 1e-4 && magnitude < 1e16);
     const auto result = fixed
-        ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
-        : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
-    if (fixed && !text.contains(u'.'))
-        text += QStringLiteral(".0");
-    return text;
+        ? std::to_chars(buffer, buffer + 60, value, std::chars_format::fixed)
+        : std::to_chars(buffer, buffer + 60, value, std::chars_format::scientific);
+    qsizetype n = result.ptr - buffer;
+    if (fixed && std::find(buffer, buffer + n, '.') == buffer + n) {
+        buffer[n++] = '.';
+        buffer[n++] = '0';
+    }
+    return n;
+}
+} // namespace
+
+QString UrlConstantForGenericNetwork::decimalText(double value)
+{
+    char buffer[64];
+    return QString::fromLatin1(buffer, decimalChars(value, buffer));
 }
 
 QString UrlConstantForGenericNetwork::plainText(const QVariant& value)
@@ -172,16 +203,46 @@ QByteArray UrlConstantForGenericNetwork::makeURL(
 {
     QByteArray url;
     url.reserve(baseURL.size() + path.size() + 32 * (parameters.size() + 1));
-    url += baseURL.toUtf8();
+    appendUtf8(url, baseURL);
     url += '/';
-    url += path.toUtf8();
+    appendUtf8(url, path);
     bool hasQuery = url.contains('?');
     const auto append = [&](const QString& key, const QVariant& value) {
         url += hasQuery ? '&' : '?';
         hasQuery = true;
         appendEncoded(url, key);
         url += '=';
-        appendEncoded(url, plainText(value));
+        // Texts, numbers and flags are written straight in; other kinds through plainText.
+        char buffer[64];
+        switch (value.typeId()) {
+        case QMetaType::QString:
+            appendEncoded(url, value.toString());
+            break;
+        case QMetaType::Bool:
+            url += value.toBool() ? "true" : "false";
+            break;
+        case QMetaType::Int:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+            url.append(buffer,
+                std::to_chars(buffer, buffer + sizeof buffer, value.toLongLong()).ptr - buffer);
+            break;
+        case QMetaType::UInt:
+        case QMetaType::ULong:
+        case QMetaType::ULongLong:
+        case QMetaType::UShort:
+            url.append(buffer,
+                std::to_chars(buffer, buffer + sizeof buffer, value.toULongLong()).ptr - buffer);
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            appendEncoded(url, buffer, decimalChars(value.toDouble(), buffer));
+            break;
+        default:
+            appendEncoded(url, plainText(value));
+            break;
+        }
     };
     const bool mapOrder = std::none_of(parameters.keyBegin(), parameters.keyEnd(),
         [](const QString& k) { return hasSurrogates(k); });

@@ -10,7 +10,9 @@
 #include "ui/RefreshControl.h"
 #include "ui/TableViewEmptyState.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -70,15 +72,32 @@ void PassengerTripsVC::setupTableView()
     RefreshControl* refreshControl = RefreshControl::attach(tableView);
     connect(refreshControl, &RefreshControl::valueChanged, this, &PassengerTripsVC::refresh);
     paging = ListPaging::attach(tableView, [this](int row) { presenter->willDisplayRow(row); });
+    connect(tableView->verticalScrollBar(), &QScrollBar::valueChanged, this,
+        &PassengerTripsVC::syncCells);
+    tableView->viewport()->installEventFilter(this);
     connect(tableView, &QTableView::clicked, this,
         [this](const QModelIndex& index) { presenter->didSelectTrip(index.row()); });
 }
 
 PassengerTripTableViewCell* PassengerTripsVC::cellAt(int row) const
 {
-    if (!tableView || row < 0 || row >= rows->rowCount())
-        return nullptr;
-    return qobject_cast<PassengerTripTableViewCell*>(tableView->indexWidget(rows->index(row, 0)));
+    const auto it = cells.find(row);
+    return it == cells.end() ? nullptr : it->second.data();
+}
+
+void PassengerTripsVC::configure(PassengerTripTableViewCell* cell, int row) const
+{
+    switch (presenter->tripType.value()) {
+    case TripTypesApis::findCarpoolingTrips:
+        cell->configure(presenter->carpoolingTrips.at(row), presenter->tripType);
+        break;
+    case TripTypesApis::getTripsForPassenger:
+        cell->configure(presenter->trips.at(row));
+        break;
+    default:
+        cell->configure(presenter->prepookingAndTourismTrips.at(row));
+        break;
+    }
 }
 
 void PassengerTripsVC::reloadRows()
@@ -88,31 +107,61 @@ void PassengerTripsVC::reloadRows()
         rows->removeRows(count, rows->rowCount() - count);
     else if (rows->rowCount() < count)
         rows->insertRows(rows->rowCount(), count - rows->rowCount());
-    // A later page only adds rows after those before it: only its own are set up, so a
-    // page costs the same however many came before. A first page replaces them all.
-    const int first = presenter->page > 1 ? std::min(configuredRows, count) : 0;
-    for (int i = first; i < count; ++i) {
-        PassengerTripTableViewCell* cell = cellAt(i);
-        if (!cell) {
-            cell = new PassengerTripTableViewCell;
-            // Taps reach the table, which opens the row.
-            cell->setAttribute(Qt::WA_TransparentForMouseEvents);
-            tableView->setIndexWidget(rows->index(i, 0), cell);
-        }
-        switch (presenter->tripType.value()) {
-        case TripTypesApis::findCarpoolingTrips:
-            cell->configure(presenter->carpoolingTrips.at(i), presenter->tripType);
-            break;
-        case TripTypesApis::getTripsForPassenger:
-            cell->configure(presenter->trips.at(i));
-            break;
-        default:
-            cell->configure(presenter->prepookingAndTourismTrips.at(i));
-            break;
+    // A later page only adds rows after those before it, so the cells shown keep their
+    // records; a first page replaces them all.
+    if (presenter->page <= 1) {
+        for (const auto& [row, cell] : cells) {
+            if (cell && row < count)
+                configure(cell, row);
         }
     }
-    configuredRows = count;
+    syncCells();
     paging->rowsReloaded();
+}
+
+void PassengerTripsVC::syncCells()
+{
+    if (!tableView || !rows)
+        return;
+    const int count = rows->rowCount();
+    const QRect visible = tableView->viewport()->rect();
+    int first = tableView->rowAt(visible.top());
+    int last = tableView->rowAt(visible.bottom());
+    if (count == 0) {
+        first = 0;
+        last = -1;
+    } else {
+        first = first < 0 ? 0 : std::max(0, first - 1);
+        last = last < 0 ? count - 1 : std::min(count - 1, last + 1);
+    }
+    for (auto it = cells.begin(); it != cells.end();) {
+        const int row = it->first;
+        if (it->second && row >= first && row <= last) {
+            ++it;
+            continue;
+        }
+        // A row the view removed took its cell with it; another one is handed back.
+        if (it->second && row < count)
+            tableView->setIndexWidget(rows->index(row, 0), nullptr);
+        it = cells.erase(it);
+    }
+    for (int row = first; row <= last; ++row) {
+        if (cells.count(row))
+            continue;
+        auto* cell = new PassengerTripTableViewCell;
+        // Taps reach the table, which opens the row.
+        cell->setAttribute(Qt::WA_TransparentForMouseEvents);
+        configure(cell, row);
+        tableView->setIndexWidget(rows->index(row, 0), cell);
+        cells.emplace(row, cell);
+    }
+}
+
+bool PassengerTripsVC::eventFilter(QObject* watched, QEvent* event)
+{
+    if (tableView && watched == tableView->viewport() && event->type() == QEvent::Resize)
+        syncCells();
+    return ScreenBase::eventFilter(watched, event);
 }
 
 void PassengerTripsVC::refresh()

@@ -84,6 +84,35 @@ TEST(QueryEncoding, JsonBodiesAndUnwritableValues)
     EXPECT_FALSE(ParameterCoding::jsonBody({ { "l", QVariantList { QVariant(QSize(1, 1)) } } }));
 }
 
+TEST(QueryEncoding, PlainBodiesAreWrittenAsQtWritesThem)
+{
+    // Bodies of plain values are written without QJsonDocument: byte for byte its text.
+    const QList<Parameters> bodies {
+        { { "Message", QString::fromUtf8("مرحبا، أحتاج مساعدة") }, { "TypeId", 2 } },
+        { { "quote\"back\\slash/", "tab\tnew\nline\rret\bbs\fff\x01\x1f\x7f" },
+            { "é key", QString::fromUtf8("ünïcode ✓") } },
+        { { "big", qint64(9007199254740993) }, { "neg", -42 }, { "u", quint64(7) },
+            { "short", QVariant::fromValue<short>(-3) }, { "uint", 4000000000u } },
+        { { "d", 24.713552 }, { "tiny", 1e-7 }, { "huge", 1e21 }, { "whole", 5.0 },
+            { "negzero", -0.0 }, { "third", 1.0 / 3 }, { "f", QVariant(0.1f) },
+            { "max", std::numeric_limits<double>::max() } },
+        { { "t", true }, { "f", false }, { "none", QVariant() },
+            { "null", QVariant::fromValue(nullptr) }, { "empty", QString() } },
+        { { "", "" }, { "Z", 1 }, { "a", 2 }, { "_", 3 }, { QString::fromUtf8("ÿ"), 4 } },
+        // Surrogates, lists and dictionaries take the Qt way within the same call.
+        { { "emoji", QString::fromUtf8("👍") }, { "lone", QString(QChar(0xD800)) } },
+        { { "a", 1 }, { "list", QVariantList { 1, "x" } } },
+    };
+    for (const Parameters& body : bodies) {
+        const std::optional<QByteArray> ours = ParameterCoding::jsonBody(body);
+        const std::optional<QByteArray> qt = ParameterCoding::qtJsonBody(body);
+        ASSERT_TRUE(qt) << body.keys().join(u',').toStdString();
+        EXPECT_EQ(ours, qt) << qt->toStdString();
+    }
+    EXPECT_FALSE(ParameterCoding::jsonBody({ { "a", "x" }, { "inf", qInf() } }));
+    EXPECT_FALSE(ParameterCoding::jsonBody({ { "big", QVariant::fromValue(quint64(1) << 63) } }));
+}
+
 TEST(QueryEncoding, MergeParameters)
 {
     const Parameters base { { "Id", 1 }, { "Name", "a" } };
