@@ -558,6 +558,9 @@ struct NavigationFixture : AppDelegateFixture {
     // Scrolls the screen's column with the wheel until control is in sight, and taps it.
     bool wheelAndTap(QWidget* control)
     {
+        // Replies still on their way may grow the screen above the control.
+        if (!settle())
+            return false;
         auto* scroll = top() ? top()->findChild<QScrollArea*>() : nullptr;
         for (int i = 0; scroll && i < 30; ++i) {
             const QRect shown = scroll->viewport()->rect();
