@@ -1,6 +1,8 @@
 #include "ui/RefreshControl.h"
 
 #include "platform/Clock.h"
+#include "ui/ActivityIndicatorView.h"
+#include "ui/AppColors.h"
 
 #include <QAbstractScrollArea>
 #include <QMouseEvent>
@@ -10,7 +12,9 @@
 RefreshControl::RefreshControl(QAbstractScrollArea* list)
     : QObject(list)
     , list(list)
+    , indicator(new ActivityIndicatorView(AppColors::main(), list))
 {
+    indicator->hide();
     // Presses, drags and wheel turns on the rows' own widgets reach the viewport too when
     // those widgets leave them; the filter only watches and never takes them.
     list->viewport()->installEventFilter(this);
@@ -38,6 +42,17 @@ bool RefreshControl::isAtTop() const
 
 bool RefreshControl::eventFilter(QObject* watched, QEvent* event)
 {
+    // Only input matters. The viewport also reports its own end, which comes while the
+    // list is being destroyed and no longer a scroll area, so nothing else may ask the list.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Wheel:
+        break;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
     if (watched != list->viewport() || !list->isEnabled())
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
@@ -80,6 +95,11 @@ void RefreshControl::beginRefreshing()
     if (refreshing)
         return;
     refreshing = true;
+    const QRect port = list->viewport()->geometry();
+    indicator->move(port.center().x() - indicator->width() / 2, port.top());
+    indicator->raise();
+    indicator->show();
+    indicator->startAnimating();
     Q_EMIT refreshingChanged(true);
 }
 
@@ -88,6 +108,8 @@ void RefreshControl::endRefreshing()
     if (!refreshing)
         return;
     refreshing = false;
+    indicator->stopAnimating();
+    indicator->hide();
     Q_EMIT refreshingChanged(false);
 }
 
