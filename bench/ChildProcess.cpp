@@ -70,7 +70,12 @@ ChildProcess::Result ChildProcess::run(const QByteArray& program,
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    // 2: the child's log too, and everything it printed up to its line.
+    const bool keepAll = qEnvironmentVariableIntValue("TAVRO_BENCH_SHOW_OUTPUT") == 2;
+    if (keepAll)
+        posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
 
     QElapsedTimer timer;
     timer.start();
@@ -104,6 +109,8 @@ ChildProcess::Result ChildProcess::run(const QByteArray& program,
                 ::kill(pid, SIGSTOP);
                 result.rssAtMarkerMiB = residentMiB(pid);
                 ::kill(pid, SIGCONT);
+                if (keepAll)
+                    std::fprintf(stderr, "----\n%s\n", pending.constData());
             }
         }
     }

@@ -9,6 +9,16 @@
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 
+namespace {
+// The bar shows the top screen's items, with a back button when there is a screen below.
+void showItemsOf(NavigationBar* bar, const QList<ViewController*>& list)
+{
+    ViewController* top = list.isEmpty() ? nullptr : list.last();
+    ViewController* previous = list.size() > 1 ? list.at(list.size() - 2) : nullptr;
+    bar->showItems(top, previous, list.size() > 1);
+}
+} // namespace
+
 NavigationController::NavigationController(ViewController* root, QWidget* parent)
     : ViewController(parent)
     , bar(new NavigationBar(this))
@@ -260,10 +270,10 @@ void NavigationController::layoutContents()
 
 void NavigationController::refreshBar()
 {
-    const QList<ViewController*> list = viewControllers();
-    ViewController* top = list.isEmpty() ? nullptr : list.last();
-    ViewController* previous = list.size() > 1 ? list.at(list.size() - 2) : nullptr;
-    bar->showItems(top, previous, list.size() > 1);
+    // A stack whose view is not loaded yet (a tab not selected so far) fills its bar
+    // when it loads.
+    if (isViewLoaded())
+        showItemsOf(bar, viewControllers());
 }
 
 void NavigationController::setNavigationBarHidden(bool hidden, bool animated)
@@ -293,6 +303,7 @@ void NavigationController::viewDidLoad()
 {
     if (ViewController* top = topViewController())
         top->loadViewIfNeeded();
+    showItemsOf(bar, viewControllers());
     layoutContents();
 }
 

@@ -45,6 +45,7 @@ protected:
     // Subclasses that override it call this one first.
     void viewDidLoad() override;
     QList<ViewController*> childrenForAppearance() const override;
+    bool loadsShownChildrenItself() const override { return true; }
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 

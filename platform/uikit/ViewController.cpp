@@ -309,8 +309,12 @@ void ViewController::endAppearanceTransition()
 bool ViewController::event(QEvent* event)
 {
     // Polishing loads a screen that is about to show (or be grabbed), but not one a
-    // container keeps hidden, such as an unselected tab.
-    if (event->type() == QEvent::Polish
+    // container keeps hidden, such as an unselected tab, nor one whose container loads
+    // it with itself and is not loaded yet (a tab's stack is built at once, its top
+    // screen loads on the tab's first selection).
+    const bool containerUnloaded = parentController && !parentController->loaded
+        && !parentController->loading && parentController->loadsShownChildrenItself();
+    if (event->type() == QEvent::Polish && !containerUnloaded
         && !(testAttribute(Qt::WA_WState_ExplicitShowHide) && testAttribute(Qt::WA_WState_Hidden)))
         loadViewIfNeeded();
     const bool handled = QWidget::event(event);

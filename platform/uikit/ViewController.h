@@ -132,6 +132,10 @@ protected:
     // The children that get this screen's appearance calls: by default every child
     // whose view is not hidden; containers narrow it to what they show.
     virtual QList<ViewController*> childrenForAppearance() const;
+    // True for a container that loads the children it shows when its own view loads:
+    // polishing them before that (a stack built for a tab not selected yet) leaves them
+    // unloaded.
+    virtual bool loadsShownChildrenItself() const { return false; }
 
     // For containers: make child a child screen whose view lives in host, without
     // appearance calls (the container drives those); and the reverse.

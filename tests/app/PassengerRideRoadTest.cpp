@@ -420,6 +420,8 @@ TEST_F(PassengerRideRoadTest, FromTheHomesSearchToTheRatingAndThePreviousList)
     ASSERT_TRUE(UserTaps::tap(tabs->tabBar()->button(2)));
     QWidget* reservations = tabs->selectedViewController();
     ASSERT_TRUE(reservations);
+    ASSERT_TRUE(
+        UserTaps::tapText(reservations, L(QStringLiteral("previous_passenger_reservations"))));
     const auto listed = [&](bool current) {
         for (PassengerTripsVC* list : reservations->findChildren<PassengerTripsVC*>()) {
             if (list->presenter->isCurrent != current)

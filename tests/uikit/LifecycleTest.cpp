@@ -73,7 +73,8 @@ const std::vector<LifecycleCase>& cases()
                 s.start(nav);
             },
             [](Scene& s) { s["A"]->navigationController()->popViewController(true); },
-            { "B.willDisappear", "A.willAppear", "B.didDisappear", "A.didAppear" } },
+            // A stays unloaded under B until it shows again.
+            { "A.didLoad", "B.willDisappear", "A.willAppear", "B.didDisappear", "A.didAppear" } },
         { "pop to root skips the middle screen",
             [](Scene& s) {
                 auto* nav = new NavigationController(s.make("A"));
@@ -82,7 +83,7 @@ const std::vector<LifecycleCase>& cases()
                 s.start(nav);
             },
             [](Scene& s) { s["A"]->navigationController()->popToRootViewController(true); },
-            { "C.willDisappear", "A.willAppear", "C.didDisappear", "A.didAppear" } },
+            { "A.didLoad", "C.willDisappear", "A.willAppear", "C.didDisappear", "A.didAppear" } },
         { "set stack with a new top acts as a push",
             [](Scene& s) {
                 auto* nav = new NavigationController(s.make("A"));
@@ -139,6 +140,15 @@ const std::vector<LifecycleCase>& cases()
             [](Scene& s) {
                 auto* tabs = new TabBarController;
                 tabs->setViewControllers({ s.make("A"), s.make("B") });
+                s.start(tabs);
+            },
+            [](Scene& s) { s["A"]->tabBarController()->setSelectedIndex(1); },
+            { "B.didLoad", "A.willDisappear", "B.willAppear", "A.didDisappear", "B.didAppear" } },
+        { "tab switch to a stack loads its top on the first selection",
+            [](Scene& s) {
+                auto* tabs = new TabBarController;
+                tabs->setViewControllers({ new NavigationController(s.make("A")),
+                    new NavigationController(s.make("B")) });
                 s.start(tabs);
             },
             [](Scene& s) { s["A"]->tabBarController()->setSelectedIndex(1); },
