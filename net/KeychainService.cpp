@@ -29,14 +29,7 @@ void replace(const KeychainItem& item)
 
 void KeychainService::save(const QString& key, const QString& value)
 {
-    KeychainItem item { tokenService, key, value.toUtf8(), {} };
-    // Replacing an item by the same value leaves the keychain as it was; the Secret
-    // Service rewrites its keyring file on disk for each delete and add (tens of
-    // milliseconds), which a signed-in launch would pay for the token it already has.
-    const std::optional<KeychainItem> stored = KeychainStore::shared().read(tokenService, key);
-    if (stored && stored->data == item.data && stored->generic.isEmpty())
-        return;
-    replace(item);
+    replace(KeychainItem { tokenService, key, value.toUtf8(), {} });
 }
 
 std::optional<QString> KeychainService::load(const QString& key)

@@ -1,6 +1,5 @@
 #include "net/KeychainService.h"
 #include "tests/net/NetTestSupport.h"
-#include "tests/support/MemoryKeychain.h"
 #include "tests/support/TestEnvironment.h"
 
 class KeychainServiceTest : public NetTest { };
@@ -26,39 +25,6 @@ TEST_F(KeychainServiceTest, TokenItemRoundTrip)
     // An empty stored value is still a value.
     KeychainService::save(QStringLiteral("empty"), QString());
     EXPECT_EQ(KeychainService::load(QStringLiteral("empty")), QString());
-}
-
-TEST_F(KeychainServiceTest, SavingTheStoredValueAgainChangesNothing)
-{
-    struct CountingKeychain : MemoryKeychain {
-        int changes = 0;
-        bool write(const KeychainItem& item) override
-        {
-            ++changes;
-            return MemoryKeychain::write(item);
-        }
-        bool remove(const QString& service, const QString& account) override
-        {
-            ++changes;
-            return MemoryKeychain::remove(service, account);
-        }
-    };
-    auto counting = std::make_shared<CountingKeychain>();
-    KeychainStore::setShared(counting);
-    KeychainService::save(QStringLiteral("user_token"), QStringLiteral("same"));
-    const int afterFirst = counting->changes;
-    EXPECT_GT(afterFirst, 0);
-    KeychainService::save(QStringLiteral("user_token"), QStringLiteral("same"));
-    EXPECT_EQ(counting->changes, afterFirst);
-    KeychainService::save(QStringLiteral("user_token"), QStringLiteral("other"));
-    EXPECT_GT(counting->changes, afterFirst);
-    EXPECT_EQ(KeychainService::load(QStringLiteral("user_token")), QStringLiteral("other"));
-    // An item that carries more than the value is replaced by a plain one.
-    counting->write(
-        { QStringLiteral("Device_Id"), QStringLiteral("user_token"), "other", "extra" });
-    KeychainService::save(QStringLiteral("user_token"), QStringLiteral("other"));
-    EXPECT_TRUE(counting->read(QStringLiteral("Device_Id"), QStringLiteral("user_token"))
-                    ->generic.isEmpty());
 }
 
 TEST_F(KeychainServiceTest, LockedKeychainReadsAsNothing)
