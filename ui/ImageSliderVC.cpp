@@ -47,7 +47,7 @@ void ImageSliderVC::viewDidLoad()
     control->setGraphicsEffect(fade);
     layout->addWidget(collection, 1);
     layout->addWidget(control);
-    sliderPresenter = new ImageSliderPresenter(this, this, this);
+    sliderPresenter = new ImageSliderPresenter(this, this);
 }
 
 void ImageSliderVC::setupCollectionView()

@@ -1,14 +1,10 @@
 #include "app/core/ImageSliderPresenter.h"
 
-#include "app/core/ImageSliderPresenterDelegate.h"
-
 #include <QCoreApplication>
 
-ImageSliderPresenter::ImageSliderPresenter(
-    QObject* delegateObject, ImageSliderPresenterDelegate* sliderDelegate, QObject* parent)
+ImageSliderPresenter::ImageSliderPresenter(QObject* screenObject, QObject* parent)
     : QObject(parent)
-    , owner(delegateObject)
-    , delegate(sliderDelegate)
+    , screen(screenObject)
 {
 }
 
@@ -19,7 +15,7 @@ ImageSliderPresenter::~ImageSliderPresenter()
 
 ImageSliderPresenterDelegate* ImageSliderPresenter::target() const
 {
-    return owner ? delegate : nullptr;
+    return screen.get();
 }
 
 void ImageSliderPresenter::didLoadAdvertisements(const QList<AdvertisementModel>& list)

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "app/core/AdvertisementModel.h"
+#include "app/core/ImageSliderPresenterDelegate.h"
+#include "app/core/ScreenRef.h"
 #include "platform/Clock.h"
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
-
-class ImageSliderPresenterDelegate;
 
 // Holds the advertisements of the slider and moves it on every 5 seconds.
 class ImageSliderPresenter : public QObject {
@@ -15,9 +14,8 @@ class ImageSliderPresenter : public QObject {
 public:
     static constexpr int slideIntervalMs = 5000;
 
-    // delegateObject is the QObject behind delegate; both are held weakly.
-    ImageSliderPresenter(
-        QObject* delegateObject, ImageSliderPresenterDelegate* delegate, QObject* parent = nullptr);
+    // The screen is held weakly.
+    explicit ImageSliderPresenter(QObject* screen, QObject* parent = nullptr);
     ~ImageSliderPresenter() override;
 
     QList<AdvertisementModel> advertisements;
@@ -34,7 +32,6 @@ private:
     ImageSliderPresenterDelegate* target() const;
     void scheduleTick();
 
-    QPointer<QObject> owner;
-    ImageSliderPresenterDelegate* delegate;
+    ScreenRef<ImageSliderPresenterDelegate> screen;
     Clock::Handle sliderTimer;
 };
