@@ -119,6 +119,7 @@ struct PrebookingRoadTest : CaptainFixture {
     static bool wheelTo(QScrollArea* scroll, QWidget* control)
     {
         for (int i = 0; i < 30; ++i) {
+            drainEvents(); // the details lay themselves out before the next look
             const QRect shown = scroll->viewport()->rect();
             const QRect at(control->mapTo(scroll->viewport(), QPoint()), control->size());
             if (shown.contains(at))
