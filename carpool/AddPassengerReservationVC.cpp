@@ -108,7 +108,7 @@ void AddPassengerReservationVC::viewDidLoad()
 {
     BaseVC::viewDidLoad();
     buildView();
-    presenter = std::make_unique<AddPassengerReservationPresenter>(this, this, trip);
+    presenter = std::make_unique<AddPassengerReservationPresenter>(this, trip);
 
     phoneWithCodeTextField->setEnabled(false);
     searchStackView->show();

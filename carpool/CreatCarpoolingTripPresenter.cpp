@@ -58,11 +58,10 @@ std::optional<QString> layoutText(
 
 } // namespace
 
-CreatCarpoolingTripPresenter::CreatCarpoolingTripPresenter(CreatCarpoolingTripView* view,
-    const std::optional<Location>& currentDriverLocation, QObject* parent)
+CreatCarpoolingTripPresenter::CreatCarpoolingTripPresenter(
+    QObject* formObject, const std::optional<Location>& currentDriverLocation, QObject* parent)
     : QObject(parent)
-    , view(view)
-    , viewGuard(view ? view->viewObject() : nullptr)
+    , view(formObject)
 {
     loadCars();
     fromPlaceMark = currentDriverLocation;
@@ -92,7 +91,7 @@ CreatCarpoolingTripPresenter::CreatCarpoolingTripPresenter(CreatCarpoolingTripVi
 
 CreatCarpoolingTripView* CreatCarpoolingTripPresenter::form() const
 {
-    return viewGuard ? view : nullptr;
+    return view.get();
 }
 
 void CreatCarpoolingTripPresenter::showError(const QString& message)

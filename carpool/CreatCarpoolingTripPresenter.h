@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "cars/core/CarsModel.h"
 #include "maps/core/Legs.h"
 #include "platform/Location.h"
@@ -9,7 +10,6 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <optional>
 
 class CreatCarpoolingTripView;
@@ -24,7 +24,8 @@ public:
     // A start is accepted this far ahead of now at the least.
     static constexpr int minimumLeadSeconds = 120;
 
-    CreatCarpoolingTripPresenter(CreatCarpoolingTripView* view,
+    // The form is held weakly: a QObject that is a CreatCarpoolingTripView.
+    CreatCarpoolingTripPresenter(QObject* form,
         const std::optional<Location>& currentDriverLocation, QObject* parent = nullptr);
 
     QList<CarsModel> cars;
@@ -75,8 +76,7 @@ private:
     void calculateCost();
     void updateSeatChoices();
 
-    CreatCarpoolingTripView* view;
-    QPointer<QObject> viewGuard;
+    ScreenRef<CreatCarpoolingTripView> view;
     std::optional<TripCostCalculatorResponse> calculator;
     std::optional<QDateTime> endDate;
     std::optional<QDateTime> day;

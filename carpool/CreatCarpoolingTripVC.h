@@ -76,7 +76,6 @@ public:
     void seatPriceDidEndEditing();
 
     // CreatCarpoolingTripView
-    QObject* viewObject() override { return this; }
     void setStartDateText(const QString& text) override;
     void setStartTimeText(const QString& text) override;
     void setStartLocationText(const QString& text) override;

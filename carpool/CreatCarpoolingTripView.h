@@ -11,9 +11,6 @@ class CreatCarpoolingTripView {
 public:
     virtual ~CreatCarpoolingTripView() = default;
 
-    // The object whose life bounds the form; the presenter holds it weakly.
-    virtual QObject* viewObject() = 0;
-
     virtual void setStartDateText(const QString& text) = 0;
     virtual void setStartTimeText(const QString& text) = 0;
     virtual void setStartLocationText(const QString& text) = 0;

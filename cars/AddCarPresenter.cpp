@@ -32,9 +32,9 @@ std::optional<qint64> idOf(const std::optional<AnyPickerItem>& choice)
 
 } // namespace
 
-AddCarPresenter::AddCarPresenter(QObject* delegate, QObject* parent)
+AddCarPresenter::AddCarPresenter(QObject* screen, QObject* parent)
     : QObject(parent)
-    , delegate(delegate)
+    , delegate(screen)
 {
     const auto& meta = AppConstants::shared().appMetaData;
     if (meta && meta->productionCarDates) {
@@ -55,7 +55,7 @@ AddCarPresenter::AddCarPresenter(QObject* delegate, QObject* parent)
 
 AddCarPresenterDelegate* AddCarPresenter::view() const
 {
-    return dynamic_cast<AddCarPresenterDelegate*>(delegate.data());
+    return delegate.get();
 }
 
 void AddCarPresenter::requestCarMetaData()

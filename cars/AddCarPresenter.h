@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "cars/AddCarPresenterDelegate.h"
 #include "cars/core/AddCarRequestParams.h"
 #include "cars/core/CarMetaDataModel.h"
@@ -9,7 +10,6 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QVariantMap>
 #include <optional>
 
@@ -18,8 +18,8 @@
 class AddCarPresenter : public QObject {
     Q_OBJECT
 public:
-    // delegate is held weakly: an AddCarPresenterDelegate. Asks for the car metadata.
-    explicit AddCarPresenter(QObject* delegate, QObject* parent = nullptr);
+    // The screen is held weakly. Asks for the car metadata.
+    explicit AddCarPresenter(QObject* screen, QObject* parent = nullptr);
 
     AddCarRequestParams requestParams;
     QList<AnyPickerItem> carProductionYears;
@@ -66,6 +66,6 @@ private:
     void show(AddCarPresenterDelegate::Field field, const std::optional<AnyPickerItem>& item);
     std::optional<qint64>* slotId(UploadImageType slot);
 
-    QPointer<QObject> delegate;
+    ScreenRef<AddCarPresenterDelegate> delegate;
     QHash<int, int> photoGenerations; // slot -> its latest photo's number
 };

@@ -10,6 +10,11 @@ CarsPresenter::CarsPresenter(QObject* parent)
 {
 }
 
+CarsPresenterDelegate* CarsPresenter::view() const
+{
+    return delegate.get();
+}
+
 std::optional<int> CarsPresenter::indexOf(qint64 carId) const
 {
     for (int i = 0; i < listItems.size(); ++i) {
@@ -21,46 +26,48 @@ std::optional<int> CarsPresenter::indexOf(qint64 carId) const
 
 void CarsPresenter::getAllCars()
 {
-    if (delegate)
-        delegate->showLoader();
+    if (CarsPresenterDelegate* d = view())
+        d->showLoader();
     requestModel<QList<CarsModel>>(
         DriverCarRoutes::getAllCars(), this,
         [this](const AnyModel& reply) {
             listItems = reply.as<QList<CarsModel>>().value_or(QList<CarsModel>());
-            if (!delegate)
+            CarsPresenterDelegate* d = view();
+            if (!d)
                 return;
-            delegate->dismissLoader();
-            delegate->updateEmptyState(listItems.isEmpty()
+            d->dismissLoader();
+            d->updateEmptyState(listItems.isEmpty()
                     ? std::optional<CustomAPIError>(CustomAPIError(CustomAPIError::notFound))
                     : std::nullopt);
         },
         [this](const CustomAPIError& error) {
             listItems.clear();
-            if (!delegate)
+            CarsPresenterDelegate* d = view();
+            if (!d)
                 return;
-            delegate->dismissLoader();
-            delegate->showApiError(error);
+            d->dismissLoader();
+            d->showApiError(error);
         });
 }
 
 void CarsPresenter::deleteCar(qint64 carId, int index)
 {
     Q_UNUSED(index) // the reply looks its car up by id
-    if (delegate)
-        delegate->showLoader();
+    if (CarsPresenterDelegate* d = view())
+        d->showLoader();
     requestModel<qint64>(
         DriverCarRoutes::deleteCar(carId), this,
         [this, carId](const AnyModel& reply) {
-            if (delegate)
-                delegate->dismissLoader();
+            if (CarsPresenterDelegate* d = view())
+                d->dismissLoader();
             if (!reply.as<qint64>())
                 return;
             const std::optional<int> at = indexOf(carId);
             if (!at)
                 return;
             listItems.removeAt(*at);
-            if (delegate)
-                delegate->carDeleted(*at);
+            if (CarsPresenterDelegate* d = view())
+                d->carDeleted(*at);
         },
         [this, carId](
             const CustomAPIError& error) { handleRequestError(error.message(), carId, false); });
@@ -69,8 +76,8 @@ void CarsPresenter::deleteCar(qint64 carId, int index)
 void CarsPresenter::setDefaultCar(qint64 carId, int index)
 {
     Q_UNUSED(index) // the reply looks its car up by id
-    if (delegate)
-        delegate->showLoader();
+    if (CarsPresenterDelegate* d = view())
+        d->showLoader();
     requestModel<bool>(
         DriverCarRoutes::SetThisCarDefault(carId), this,
         [this, carId](const AnyModel& reply) {
@@ -83,8 +90,8 @@ void CarsPresenter::setDefaultCar(qint64 carId, int index)
                 handleRequestError(message, carId, true);
                 return;
             }
-            if (delegate)
-                delegate->dismissLoader();
+            if (CarsPresenterDelegate* d = view())
+                d->dismissLoader();
             const std::optional<int> at = indexOf(carId);
             if (!at)
                 return;
@@ -98,11 +105,12 @@ void CarsPresenter::setDefaultCar(qint64 carId, int index)
                 car.isDefault = chosen;
             }
             storeDefaultCar(listItems.at(*at));
-            if (!delegate)
+            CarsPresenterDelegate* d = view();
+            if (!d)
                 return;
             for (int i : former)
-                delegate->reloadCar(i);
-            delegate->defaultCarChanged(*at);
+                d->reloadCar(i);
+            d->defaultCarChanged(*at);
         },
         [this, carId](
             const CustomAPIError& error) { handleRequestError(error.message(), carId, true); });
@@ -110,15 +118,16 @@ void CarsPresenter::setDefaultCar(qint64 carId, int index)
 
 void CarsPresenter::handleRequestError(const QString& message, qint64 carId, bool reconfigure)
 {
-    if (!delegate)
+    CarsPresenterDelegate* d = view();
+    if (!d)
         return;
-    delegate->dismissLoader();
+    d->dismissLoader();
     if (!message.isEmpty())
-        delegate->showErrorWithMessage(message);
+        d->showErrorWithMessage(message);
     if (!reconfigure)
         return;
     if (const std::optional<int> at = indexOf(carId))
-        delegate->reloadCar(*at);
+        d->reloadCar(*at);
 }
 
 void CarsPresenter::updateCarCategory(const CarsModel& car, int index)
@@ -129,8 +138,8 @@ void CarsPresenter::updateCarCategory(const CarsModel& car, int index)
     if (!at)
         return;
     listItems[*at].carCategory = car.carCategory;
-    if (delegate)
-        delegate->reloadCar(*at);
+    if (CarsPresenterDelegate* d = view())
+        d->reloadCar(*at);
 }
 
 void CarsPresenter::storeDefaultCar(const CarsModel& car)

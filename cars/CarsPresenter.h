@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "cars/core/CarsModel.h"
 
 #include <QList>
@@ -15,8 +16,8 @@ class CarsPresenter : public QObject {
 public:
     explicit CarsPresenter(QObject* parent = nullptr);
 
-    // The screen that owns this presenter; it outlives every callback.
-    void setDelegate(CarsPresenterDelegate* screen) { delegate = screen; }
+    // The screen, held weakly.
+    void setDelegate(QObject* screen) { delegate = ScreenRef<CarsPresenterDelegate>(screen); }
 
     void getAllCars();
     void deleteCar(qint64 carId, int index);
@@ -32,5 +33,7 @@ private:
     void handleRequestError(const QString& message, qint64 carId, bool reconfigure);
     void storeDefaultCar(const CarsModel& car);
 
-    CarsPresenterDelegate* delegate = nullptr;
+    CarsPresenterDelegate* view() const;
+
+    ScreenRef<CarsPresenterDelegate> delegate;
 };

@@ -5,9 +5,10 @@
 #include "net/DriverCarRoutes.h"
 #include "net/ReplyHandling.h"
 
-EditCarCategoryPresenter::EditCarCategoryPresenter(const CarsModel& car, QObject* parent)
-    : QObject(parent)
+EditCarCategoryPresenter::EditCarCategoryPresenter(const CarsModel& car, QObject* screen)
+    : QObject(screen)
     , selectedCar(car)
+    , delegate(screen)
 {
 }
 
@@ -23,51 +24,54 @@ EditCarCategoryPresenterDelegate* viewOf(EditCarCategoryVC* screen)
 
 void EditCarCategoryPresenter::getCategories()
 {
-    if (delegate)
-        viewOf(delegate)->showLoader();
+    if (EditCarCategoryVC* screen = delegate.get())
+        viewOf(screen)->showLoader();
     requestModel<QList<CarCategoryModel>>(
         DriverCarRoutes::GetCarCategoriesWithPriority(), this,
         [this](const AnyModel& reply) {
-            if (delegate)
-                viewOf(delegate)->dismissLoader();
+            if (EditCarCategoryVC* screen = delegate.get())
+                viewOf(screen)->dismissLoader();
             const std::optional<QList<CarCategoryModel>> list = reply.as<QList<CarCategoryModel>>();
             if (!list)
                 return;
             categories = *list;
-            if (delegate) {
-                viewOf(delegate)->updateEmptyState(categories.isEmpty()
+            if (EditCarCategoryVC* screen = delegate.get()) {
+                viewOf(screen)->updateEmptyState(categories.isEmpty()
                         ? std::optional<CustomAPIError>(CustomAPIError(CustomAPIError::notFound))
                         : std::nullopt);
             }
         },
         [this](const CustomAPIError& error) {
             categories.clear();
-            if (!delegate)
+            EditCarCategoryVC* screen = delegate.get();
+            if (!screen)
                 return;
-            viewOf(delegate)->dismissLoader();
-            viewOf(delegate)->showApiError(error);
+            viewOf(screen)->dismissLoader();
+            viewOf(screen)->showApiError(error);
         });
 }
 
 void EditCarCategoryPresenter::changeCategory(qint64 carId, qint64 categoryId)
 {
-    if (delegate)
-        viewOf(delegate)->showLoader();
+    if (EditCarCategoryVC* screen = delegate.get())
+        viewOf(screen)->showLoader();
     requestModel<CarsModel>(
         DriverCarRoutes::ChangeCarCategory(carId, categoryId), this,
         [this](const AnyModel& reply) {
-            if (delegate)
-                viewOf(delegate)->dismissLoader();
+            if (EditCarCategoryVC* screen = delegate.get())
+                viewOf(screen)->dismissLoader();
             const std::optional<CarsModel> car = reply.as<CarsModel>();
-            if (!car || !delegate)
+            EditCarCategoryVC* screen = delegate.get();
+            if (!car || !screen)
                 return;
-            if (auto* list = dynamic_cast<EditCarCategoryVCDelegate*>(delegate->delegate.data()))
-                list->carCategoryChanged(*car, delegate->carIndex);
+            if (auto* list = dynamic_cast<EditCarCategoryVCDelegate*>(screen->delegate.data()))
+                list->carCategoryChanged(*car, screen->carIndex);
         },
         [this](const CustomAPIError& error) {
-            if (!delegate)
+            EditCarCategoryVC* screen = delegate.get();
+            if (!screen)
                 return;
-            viewOf(delegate)->dismissLoader();
-            viewOf(delegate)->showErrorWithMessage(error.message());
+            viewOf(screen)->dismissLoader();
+            viewOf(screen)->showErrorWithMessage(error.message());
         });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "cars/core/CarCategoryModel.h"
 #include "cars/core/CarsModel.h"
 
@@ -14,14 +15,16 @@ class EditCarCategoryVC;
 class EditCarCategoryPresenter : public QObject {
     Q_OBJECT
 public:
-    EditCarCategoryPresenter(const CarsModel& car, QObject* parent = nullptr);
+    // screen is the grid (held weakly), which also owns the presenter.
+    EditCarCategoryPresenter(const CarsModel& car, QObject* screen);
 
-    // The screen that owns this presenter; it outlives every callback.
-    EditCarCategoryVC* delegate = nullptr;
     QList<CarCategoryModel> categories;
     std::optional<CarCategoryModel> selectedCategory;
     CarsModel selectedCar;
 
     void getCategories();
     void changeCategory(qint64 carId, qint64 categoryId);
+
+private:
+    ScreenRef<EditCarCategoryVC> delegate;
 };

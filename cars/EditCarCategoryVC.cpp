@@ -17,7 +17,6 @@ EditCarCategoryVC::EditCarCategoryVC(const CarsModel& car, int carIndex)
     , carIndex(carIndex)
     , presenter(new EditCarCategoryPresenter(car, this))
 {
-    presenter->delegate = this;
     loadViewIfNeeded();
     setAutoFillBackground(true);
     QPalette page = palette();

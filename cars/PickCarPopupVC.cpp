@@ -24,7 +24,7 @@
 
 PickCarPopupVC::PickCarPopupVC(std::shared_ptr<PreboookingRequestModel> model)
 {
-    presenter = std::make_unique<PickCarPopupPresenter>(this, this, std::move(model));
+    presenter = std::make_unique<PickCarPopupPresenter>(this, std::move(model));
     setModalTransitionStyle(ModalTransitionStyle::CoverVertical);
     setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
 }

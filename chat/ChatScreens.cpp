@@ -11,7 +11,7 @@ void ChatScreens::install()
         auto* presenter = new ChatPresenter(std::make_unique<ChatRepositoryImpl>(), partner);
         auto* screen = new ChatVC(presenter);
         presenter->setParent(screen);
-        presenter->setView(screen, screen);
+        presenter->setView(screen);
         return screen;
     };
 }

@@ -633,6 +633,12 @@ QDate DevState::today() const
     return configured.isValid() ? configured : QDateTime::currentDateTimeUtc().date();
 }
 
+QDateTime DevState::now() const
+{
+    const QDateTime real = QDateTime::currentDateTimeUtc();
+    return QDateTime(today(), real.time(), QTimeZone::utc());
+}
+
 void DevState::setToday(const QDate& day)
 {
     pinnedToday = day;

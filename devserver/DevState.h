@@ -45,6 +45,9 @@ public:
     // setToday, else the one in TAVRO_DEVSERVER_TODAY (yyyy-MM-dd), else the current
     // UTC date. Tests pin it so that lists and pictures stay the same from day to day.
     QDate today() const;
+    // The server's clock for what it checks against "now" (a start time not in the past):
+    // the current time of day on today(), so that a pinned day pins those checks too.
+    QDateTime now() const;
     // Pins today and dates the sample trips from it again (as reset() does for them).
     void setToday(const QDate& day);
 

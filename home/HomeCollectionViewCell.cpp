@@ -1,6 +1,7 @@
 #include "home/HomeCollectionViewCell.h"
 
 #include "platform/uikit/ImageAssets.h"
+#include "platform/uikit/TouchTargets.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
@@ -29,6 +30,7 @@ HomeCollectionViewCell::HomeCollectionViewCell(QWidget* parent)
     inner->addWidget(label);
     inner->addWidget(image, 1);
     setCursor(Qt::PointingHandCursor);
+    TouchTargets::setTappable(this);
     awakeFromNib();
 }
 
@@ -51,6 +53,12 @@ void HomeCollectionViewCell::configure(ServiceType type)
 {
     label->setText(L(serviceTitle(type)));
     image->setPixmap(ImageAssets::pixmap(serviceImageName(type), QSize(48, 48)));
+}
+
+void HomeCollectionViewCell::mousePressEvent(QMouseEvent* event)
+{
+    // The box is the control: it keeps the press, so that its release comes back to it.
+    event->accept();
 }
 
 void HomeCollectionViewCell::mouseReleaseEvent(QMouseEvent* event)

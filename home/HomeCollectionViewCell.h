@@ -24,6 +24,7 @@ Q_SIGNALS:
 
 protected:
     void awakeFromNib() override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:

@@ -44,12 +44,10 @@ bool isWhatsAppHost(const QString& host)
 }
 } // namespace
 
-PassengerHomePresenter::PassengerHomePresenter(
-    ViewController* screen, PassengerHomePresenterDelegate* delegate, QObject* parent)
+PassengerHomePresenter::PassengerHomePresenter(ViewController* screen, QObject* parent)
     : QObject(parent)
     , services(makeServices())
     , screen(screen)
-    , delegate(delegate)
 {
 }
 
@@ -63,23 +61,29 @@ QList<ServiceType> PassengerHomePresenter::makeServices()
 
 PassengerHomePresenterDelegate* PassengerHomePresenter::target() const
 {
-    return screen ? delegate : nullptr;
+    return screen.get();
+}
+
+ViewController* PassengerHomePresenter::controller() const
+{
+    return dynamic_cast<ViewController*>(screen.object());
 }
 
 NavigationController* PassengerHomePresenter::navigation() const
 {
-    return screen ? screen->navigationController() : nullptr;
+    ViewController* view = controller();
+    return view ? view->navigationController() : nullptr;
 }
 
 void PassengerHomePresenter::showLoader() const
 {
-    if (LoaderErrorDelegate* loader = loaderErrorDelegate(screen.data()))
+    if (LoaderErrorDelegate* loader = loaderErrorDelegate(screen.object()))
         loader->showLoader();
 }
 
 void PassengerHomePresenter::dismissLoader() const
 {
-    if (LoaderErrorDelegate* loader = loaderErrorDelegate(screen.data()))
+    if (LoaderErrorDelegate* loader = loaderErrorDelegate(screen.object()))
         loader->dismissLoader();
 }
 
@@ -209,7 +213,7 @@ void PassengerHomePresenter::finishParcelRequest(
         return;
     const auto& block = versionBlock();
     if (block && block->postDeliveryWhatsapp)
-        openParcelWhatsApp(*block->postDeliveryWhatsapp, screen.data());
+        openParcelWhatsApp(*block->postDeliveryWhatsapp, controller());
 }
 
 bool PassengerHomePresenter::openParcelWhatsApp(const QString& contact, ViewController* presenting)

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "home/core/ServiceType.h"
 #include "ui/AdvertisementModel.h"
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 class CustomAPIError;
@@ -20,9 +20,8 @@ class ViewController;
 class PassengerHomePresenter : public QObject {
     Q_OBJECT
 public:
-    // screen is the delegate's view controller; both are held weakly.
-    PassengerHomePresenter(ViewController* screen, PassengerHomePresenterDelegate* delegate,
-        QObject* parent = nullptr);
+    // screen is the home's view controller, held weakly.
+    explicit PassengerHomePresenter(ViewController* screen, QObject* parent = nullptr);
 
     // Fixed at creation.
     const QList<ServiceType> services;
@@ -54,6 +53,7 @@ private:
     void dismissLoader() const;
     void finishParcelRequest(const std::optional<QString>& message, bool redirect);
 
-    QPointer<ViewController> screen;
-    PassengerHomePresenterDelegate* delegate;
+    ViewController* controller() const;
+
+    ScreenRef<PassengerHomePresenterDelegate> screen;
 };

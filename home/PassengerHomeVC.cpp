@@ -23,6 +23,7 @@
 #include "platform/uikit/NavigationItem.h"
 #include "platform/uikit/TabBarController.h"
 #include "platform/uikit/Window.h"
+#include "ui/Accessibility.h"
 #include "ui/Alerts.h"
 #include "ui/AppColors.h"
 #include "ui/CollectionViewEmptyState.h"
@@ -78,7 +79,7 @@ LeftNavView* PassengerHomeVC::welcomeView() const
 void PassengerHomeVC::viewDidLoad()
 {
     BaseVCWithNavItems::viewDidLoad();
-    homePresenter = new PassengerHomePresenter(this, this, this);
+    homePresenter = new PassengerHomePresenter(this, this);
     connect(homePresenter, &PassengerHomePresenter::currentTripAnswered, this,
         &PassengerHomeVC::refreshAnswered);
     connect(homePresenter, &PassengerHomePresenter::advertisementsAnswered, this,
@@ -119,6 +120,9 @@ void PassengerHomeVC::setupCollectionView()
     collection->setAutoFillBackground(false);
     collection->viewport()->setAutoFillBackground(false);
     collection->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    // The header, the service boxes and the advertisements are widgets laid out in the
+    // list's viewport, not rows: a screen reader has to find them as widgets.
+    Accessibility::exposeViewportWidgets(collection);
     content = new QWidget(collection->viewport());
 
     search = new SearchCollectionReusableView(content);

@@ -32,6 +32,8 @@ SearchCollectionReusableView::SearchCollectionReusableView(QWidget* parent)
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
     button->raise();
+    // The button covers the header: it is what a screen reader finds, named by the greeting.
+    button->setAccessibleName(title->text());
     connect(button, &QPushButton::clicked, this, &SearchCollectionReusableView::didTapAction);
 }
 

@@ -34,7 +34,7 @@ SectionsVCDelegate* SectionsVC::target() const
 void SectionsVC::viewDidLoad()
 {
     BaseVC::viewDidLoad();
-    sectionsPresenter = new SectionsPresenter(this, this, sections, this);
+    sectionsPresenter = new SectionsPresenter(this, sections, this);
     collection = new QScrollArea(view());
     collection->setFrameShape(QFrame::NoFrame);
     collection->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -25,7 +25,7 @@ OfferTripPopupVC::OfferTripPopupVC(const QList<OfferTripCodableModel>& offers)
 void OfferTripPopupVC::viewDidLoad()
 {
     BasePopupWithoutDismissVC::viewDidLoad();
-    presenter->setDelegate(this, this);
+    presenter->setDelegate(this);
     card = new QWidget(view());
     card->setObjectName(QStringLiteral("offerTripCard"));
     card->setAttribute(Qt::WA_StyledBackground, true);

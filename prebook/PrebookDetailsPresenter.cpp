@@ -33,14 +33,15 @@ PrebookDetailsPresenter::PrebookDetailsPresenter(std::optional<qint64> tripId, Q
 {
 }
 
-void PrebookDetailsPresenter::setPrebookingDelegate(QObject* owner)
+void PrebookDetailsPresenter::setPrebookingDelegate(QObject* screen)
 {
-    prebookingOwner = owner;
+    prebookingScreen = ScreenRef<PrebookDetailsPresenterDelegate>(screen);
+    buttons = ScreenRef<PrebookingTripDetailsView>(screen);
 }
 
 PrebookDetailsPresenterDelegate* PrebookDetailsPresenter::prebookingDelegate() const
 {
-    return dynamic_cast<PrebookDetailsPresenterDelegate*>(prebookingOwner.data());
+    return prebookingScreen.get();
 }
 
 bool PrebookDetailsPresenter::isTripPassenger() const
@@ -66,7 +67,7 @@ std::optional<PrebookingOffer> PrebookDetailsPresenter::ownOffer() const
 void PrebookDetailsPresenter::updateActions()
 {
     if (tripDetails) {
-        auto* view = dynamic_cast<PrebookingTripDetailsView*>(prebookingOwner.data());
+        PrebookingTripDetailsView* view = buttons.get();
         if (view && isTripPassenger()) {
             view->setTripDetailsButtonHidden(TripDetailsCodableModel::isOpenPrebookingRequest(
                 tripDetails->tripTypeId, tripDetails->tripStatusId));

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "trips/core/TripDetailsPresenter.h"
 
-#include <QPointer>
 #include <optional>
 
 class CaptainOfferCellView;
@@ -22,7 +22,7 @@ public:
     explicit PrebookDetailsPresenter(std::optional<qint64> tripId, QObject* parent = nullptr);
 
     // The screen, held weakly; it answers the view protocols it adopts.
-    void setPrebookingDelegate(QObject* owner);
+    void setPrebookingDelegate(QObject* screen);
     PrebookDetailsPresenterDelegate* prebookingDelegate() const;
 
     std::optional<double> driverFees;
@@ -56,5 +56,6 @@ private:
     // The trip status for the captain's panels: 1 when absent, none when unknown.
     bool isOpenForOffers() const;
 
-    QPointer<QObject> prebookingOwner;
+    ScreenRef<PrebookDetailsPresenterDelegate> prebookingScreen;
+    ScreenRef<PrebookingTripDetailsView> buttons;
 };

@@ -24,7 +24,7 @@ PrebookingTripDateTimeVC::PrebookingTripDateTimeVC(
 void PrebookingTripDateTimeVC::viewDidLoad()
 {
     BasePopupWithoutDismissVC::viewDidLoad();
-    presenter.setDelegate(this, this);
+    presenter.setDelegate(this);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(16, 16, 16, 24);

@@ -183,7 +183,7 @@ void PrebookingTripDetailsVC::viewDidLoad()
     connect(cancelOrRejectTripButton, &QPushButton::clicked, this, [this] { cancel(); });
     connect(tripDetailsButton, &QPushButton::clicked, this, [this] { openTripDetails(); });
 
-    presenterObject->setDelegate(this, this);
+    presenterObject->setDelegate(this);
     presenterObject->setPrebookingDelegate(this);
     presenterObject->getTripDetails();
     if (presenterObject->tripDetails)

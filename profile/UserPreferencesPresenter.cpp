@@ -47,10 +47,9 @@ std::optional<bool> fieldOf(const UserModel& user, UserPreferenceType type)
 }
 } // namespace
 
-UserPreferencesPresenter::UserPreferencesPresenter(PreferenceView* view, QObject* viewObject)
-    : QObject(viewObject)
-    , view(view)
-    , viewObject(viewObject)
+UserPreferencesPresenter::UserPreferencesPresenter(QObject* screen)
+    : QObject(screen)
+    , view(screen)
 {
     const std::optional<UserModel>& user = AppUser::shared().userData();
     for (UserPreferenceType type : allTypes())
@@ -60,7 +59,7 @@ UserPreferencesPresenter::UserPreferencesPresenter(PreferenceView* view, QObject
 
 PreferenceView* UserPreferencesPresenter::liveView() const
 {
-    return viewObject ? view : nullptr;
+    return view.get();
 }
 
 QString UserPreferencesPresenter::requestKey(UserPreferenceType type)

@@ -1,19 +1,19 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "profile/UserPreferencesPresenterProtocol.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QVariantMap>
 
 class PreferenceView;
 
 // The eight trip preferences of the current user, edited as a copy and saved whole.
-// viewObject is the screen as a QObject, held weakly.
+// The screen, held weakly, also owns the presenter.
 class UserPreferencesPresenter : public QObject, public UserPreferencesPresenterProtocol {
     Q_OBJECT
 public:
-    UserPreferencesPresenter(PreferenceView* view, QObject* viewObject);
+    explicit UserPreferencesPresenter(QObject* screen);
 
     QList<UserPreference> preferences;
 
@@ -27,6 +27,5 @@ public:
 
 private:
     PreferenceView* liveView() const;
-    PreferenceView* view;
-    QPointer<QObject> viewObject;
+    ScreenRef<PreferenceView> view;
 };

@@ -19,7 +19,7 @@ UserPreferencesVC::UserPreferencesVC(const QString& title, const QColor& statusC
 void UserPreferencesVC::viewDidLoad()
 {
     ViewControllerWithTitle::viewDidLoad();
-    presenter = new UserPreferencesPresenter(this, this);
+    presenter = new UserPreferencesPresenter(this);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);

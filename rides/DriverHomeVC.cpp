@@ -81,7 +81,7 @@ void DriverHomeVC::viewDidLoad()
     };
     vextaView->queueNumberLabel->clear();
 
-    presenter = new DriverMainPresenter(this, this, this);
+    presenter = new DriverMainPresenter(this, this);
 
     // The first fix of the stream centres the map once.
     LocationManagerHelper& location = LocationManagerHelper::shared();

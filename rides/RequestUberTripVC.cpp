@@ -78,7 +78,7 @@ RequestUberTripVC::RequestUberTripVC(const std::optional<TripDetailsCodableModel
     }
     if (location)
         userLocation = location;
-    presenter = std::make_unique<RequestUberTripPresenter>(this, this, trip);
+    presenter = std::make_unique<RequestUberTripPresenter>(this, trip);
     if (privateTrip && privateTrip->consumerId)
         requestModel->consumerId = privateTrip->consumerId;
 }

@@ -68,15 +68,14 @@ UberMapPresenter::~UberMapPresenter()
     NotificationCenter::shared().removeObserver(this);
 }
 
-void UberMapPresenter::setDelegate(UberMapPresenterDelegate* delegate, QObject* object)
+void UberMapPresenter::setDelegate(QObject* screen)
 {
-    screenDelegate = delegate;
-    screenObject = object;
+    screenRef = ScreenRef<UberMapPresenterDelegate>(screen);
 }
 
 UberMapPresenterDelegate* UberMapPresenter::screen() const
 {
-    return screenObject ? screenDelegate : nullptr;
+    return screenRef.get();
 }
 
 qint64 UberMapPresenter::statusOrPending() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/DriverLocation.h"
+#include "app/core/ScreenRef.h"
 #include "app/core/UpdateTripForHub.h"
 #include "maps/core/Legs.h"
 #include "net/UberRoutes.h"
@@ -12,7 +13,6 @@
 #include "trips/core/TripDetailsCodableModel.h"
 
 #include <QObject>
-#include <QPointer>
 #include <functional>
 #include <optional>
 
@@ -32,9 +32,9 @@ public:
         const TripDetailsCodableModel& trip, bool isCurrentUserDriver, QObject* parent = nullptr);
     ~UberMapPresenter() override;
 
-    // The screen; the presenter never owns it. Set it through setDelegate.
-    UberMapPresenterDelegate* delegate() const { return screenDelegate; }
-    void setDelegate(UberMapPresenterDelegate* delegate, QObject* screenObject);
+    // The screen, held weakly; the presenter never owns it.
+    UberMapPresenterDelegate* delegate() const { return screen(); }
+    void setDelegate(QObject* screen);
 
     std::optional<TripDetailsCodableModel> tripDetails;
     QString screenTitle;
@@ -86,8 +86,7 @@ private:
     void didUpdateDriverLocation(const DriverLocation& location);
     qint64 statusOrPending() const;
 
-    UberMapPresenterDelegate* screenDelegate = nullptr;
-    QPointer<QObject> screenObject;
+    ScreenRef<UberMapPresenterDelegate> screenRef;
     Clock::Handle driverLocationTimer;
     Clock::Handle tripUpdateTimer;
 };

@@ -91,7 +91,7 @@ void UberMapVC::viewDidLoad()
         if (const std::optional<double> lng = tripRecord.fromLongitude)
             mapView->moveCamera(MapCamera(QGeoCoordinate(*lat, *lng), 14));
     }
-    presenter->setDelegate(this, this);
+    presenter->setDelegate(this);
     presenter->viewDidLoad();
 }
 

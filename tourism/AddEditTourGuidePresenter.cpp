@@ -19,27 +19,25 @@ LoaderErrorDelegate* screenOf(QObject* screen)
 
 } // namespace
 
-AddEditTourGuidePresenter::AddEditTourGuidePresenter(
-    QObject* screen, AddEditTourGuidePresenterDelegate* delegate, QObject* parent)
+AddEditTourGuidePresenter::AddEditTourGuidePresenter(QObject* screen, QObject* parent)
     : QObject(parent)
     , screen(screen)
-    , delegate(delegate)
 {
 }
 
 AddEditTourGuidePresenterDelegate* AddEditTourGuidePresenter::target() const
 {
-    return screen ? delegate : nullptr;
+    return screen.get();
 }
 
 void AddEditTourGuidePresenter::loadPickerList(bool isArea)
 {
-    if (LoaderErrorDelegate* s = screenOf(screen))
+    if (LoaderErrorDelegate* s = screenOf(screen.object()))
         s->showLoader();
     requestModel<QList<AreaModel>>(
         isArea ? TourRoutes::GetTouristAreas() : TourRoutes::GetLanguages(), this,
         [this, isArea](const AnyModel& reply) {
-            if (LoaderErrorDelegate* s = screenOf(screen))
+            if (LoaderErrorDelegate* s = screenOf(screen.object()))
                 s->dismissLoader();
             const std::optional<QList<AreaModel>> list = reply.as<QList<AreaModel>>();
             if (!list)
@@ -53,7 +51,7 @@ void AddEditTourGuidePresenter::loadPickerList(bool isArea)
             }
         },
         [this](const CustomAPIError& error) {
-            if (LoaderErrorDelegate* s = screenOf(screen)) {
+            if (LoaderErrorDelegate* s = screenOf(screen.object())) {
                 s->dismissLoader();
                 s->showErrorWithMessage(error.message());
             }
@@ -70,7 +68,7 @@ void AddEditTourGuidePresenter::submitWithLicence(const QMap<QString, QString>& 
 {
     QFile file(localPdfUrl ? localPdfUrl->toLocalFile() : QString());
     if (!localPdfUrl || !file.open(QIODevice::ReadOnly)) {
-        if (LoaderErrorDelegate* s = screenOf(screen))
+        if (LoaderErrorDelegate* s = screenOf(screen.object()))
             s->showErrorWithMessage(L(QStringLiteral("guide_licence_hint")));
         return;
     }
@@ -79,12 +77,12 @@ void AddEditTourGuidePresenter::submitWithLicence(const QMap<QString, QString>& 
     licence.fileType = UploadFileType::File;
     licence.paramName = QStringLiteral("GuideLicence");
     licence.fileName = localPdfName.value_or(QString());
-    if (LoaderErrorDelegate* s = screenOf(screen))
+    if (LoaderErrorDelegate* s = screenOf(screen.object()))
         s->showLoader();
     NetworkService::upload<UserModel>(
         TourRoutes::AddTourismExpert(params), params, QList<FileData> { licence }, this,
         [this](const AnyModel& reply) {
-            if (LoaderErrorDelegate* s = screenOf(screen))
+            if (LoaderErrorDelegate* s = screenOf(screen.object()))
                 s->dismissLoader();
             const std::optional<UserModel> user = reply.as<UserModel>();
             if (!user)
@@ -96,7 +94,7 @@ void AddEditTourGuidePresenter::submitWithLicence(const QMap<QString, QString>& 
         },
         [this](const CustomAPIError& error) {
             // The reason is shown and the fields stay as they are, to send again.
-            if (LoaderErrorDelegate* s = screenOf(screen)) {
+            if (LoaderErrorDelegate* s = screenOf(screen.object())) {
                 s->dismissLoader();
                 s->showErrorWithMessage(error.message());
             }

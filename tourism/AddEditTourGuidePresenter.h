@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "tourism/core/AreaModel.h"
 
 #include <QList>
 #include <QMap>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <optional>
@@ -17,9 +17,8 @@ class AddEditTourGuidePresenterDelegate;
 class AddEditTourGuidePresenter : public QObject {
     Q_OBJECT
 public:
-    // screen is held weakly through its QObject.
-    AddEditTourGuidePresenter(
-        QObject* screen, AddEditTourGuidePresenterDelegate* delegate, QObject* parent = nullptr);
+    // The screen is held weakly.
+    AddEditTourGuidePresenter(QObject* screen, QObject* parent = nullptr);
 
     QList<AreaModel> areas;
     QList<AreaModel> languages;
@@ -34,6 +33,5 @@ public:
 private:
     AddEditTourGuidePresenterDelegate* target() const;
 
-    QPointer<QObject> screen;
-    AddEditTourGuidePresenterDelegate* delegate = nullptr;
+    ScreenRef<AddEditTourGuidePresenterDelegate> screen;
 };

@@ -127,7 +127,7 @@ void AddEditTourGuideVC::viewDidLoad()
     picker = new ImagePickerController(this);
     picker->sourceType = ImagePickerController::SourceType::photoLibrary;
     picker->delegate = this;
-    presenter = new AddEditTourGuidePresenter(this, this, this);
+    presenter = new AddEditTourGuidePresenter(this, this);
     QPointer<AddEditTourGuideVC> self(this);
     connect(termsView, &TermsView::termsTapped, this, [self] {
         if (self)

@@ -17,13 +17,11 @@ void showErrorMessage(QObject* screen, const QString& message)
 
 } // namespace
 
-AddTourReservationPresenter::AddTourReservationPresenter(QObject* screen,
-    AddTourReservationPresenterDelegate* delegate, std::shared_ptr<TourTripRequest> request,
-    QObject* parent)
+AddTourReservationPresenter::AddTourReservationPresenter(
+    QObject* screen, std::shared_ptr<TourTripRequest> request, QObject* parent)
     : QObject(parent)
     , tourGuideRequest(request ? std::move(request) : std::make_shared<TourTripRequest>())
     , screen(screen)
-    , delegate(delegate)
 {
 }
 
@@ -49,14 +47,14 @@ std::optional<QVariantMap> AddTourReservationPresenter::parameters() const
 void AddTourReservationPresenter::submit()
 {
     if (!fromPlaceMark) {
-        if (screen && delegate)
-            showErrorMessage(screen, L(QStringLiteral("pickup_point")));
+        if (screen.get())
+            showErrorMessage(screen.object(), L(QStringLiteral("pickup_point")));
         return;
     }
     // Without the guide's account there is nobody to book: nothing opens.
     const std::optional<QVariantMap> built = parameters();
     if (!built)
         return;
-    if (screen && delegate)
-        delegate->openDateTimeSeat(*built);
+    if (AddTourReservationPresenterDelegate* d = screen.get())
+        d->openDateTimeSeat(*built);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "platform/Location.h"
 #include "tourism/core/TourTripRequest.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QVariantMap>
 #include <memory>
 #include <optional>
@@ -15,9 +15,9 @@ class AddTourReservationPresenterDelegate;
 class AddTourReservationPresenter : public QObject {
     Q_OBJECT
 public:
-    // screen is held weakly through its QObject.
-    AddTourReservationPresenter(QObject* screen, AddTourReservationPresenterDelegate* delegate,
-        std::shared_ptr<TourTripRequest> request, QObject* parent = nullptr);
+    // The screen is held weakly.
+    AddTourReservationPresenter(
+        QObject* screen, std::shared_ptr<TourTripRequest> request, QObject* parent = nullptr);
 
     std::optional<Location> fromPlaceMark;
     std::optional<QString> fromCaption;
@@ -28,6 +28,5 @@ public:
     void submit();
 
 private:
-    QPointer<QObject> screen;
-    AddTourReservationPresenterDelegate* delegate = nullptr;
+    ScreenRef<AddTourReservationPresenterDelegate> screen;
 };

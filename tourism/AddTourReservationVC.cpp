@@ -51,7 +51,7 @@ AddTourReservationVC::AddTourReservationVC(
 void AddTourReservationVC::viewDidLoad()
 {
     BaseVC::viewDidLoad();
-    presenter = new AddTourReservationPresenter(this, this, tourGuideRequest, this);
+    presenter = new AddTourReservationPresenter(this, tourGuideRequest, this);
     auto* column = new QVBoxLayout(view());
     column->setContentsMargins(0, 0, 0, 12);
     column->setSpacing(12);

@@ -29,16 +29,14 @@ TourDateTimeSeatPresenter::TourDateTimeSeatPresenter(const QVariantMap& paramete
 {
 }
 
-void TourDateTimeSeatPresenter::setDelegate(
-    QObject* screenObject, TourDateTimeSeatPresenterDelegate* screenDelegate)
+void TourDateTimeSeatPresenter::setDelegate(QObject* screenObject)
 {
-    screen = screenObject;
-    delegate = screenDelegate;
+    screen = ScreenRef<TourDateTimeSeatPresenterDelegate>(screenObject);
 }
 
 TourDateTimeSeatPresenterDelegate* TourDateTimeSeatPresenter::target() const
 {
-    return screen ? delegate : nullptr;
+    return screen.get();
 }
 
 void TourDateTimeSeatPresenter::setCoupon(const std::optional<CouponModel>& newCoupon)
@@ -72,7 +70,8 @@ void TourDateTimeSeatPresenter::setStartTime(const QTime& time)
     startTime.reset();
     startDateTime.reset();
     if (target()) {
-        showErrorMessage(screen, Lplural(QStringLiteral("invalid_start_time_message"), 60));
+        showErrorMessage(
+            screen.object(), Lplural(QStringLiteral("invalid_start_time_message"), 60));
     }
 }
 
@@ -84,7 +83,8 @@ void TourDateTimeSeatPresenter::reserveTour()
     };
     if (!startDate || !startTime) {
         if (target())
-            showErrorMessage(screen, L(QStringLiteral("Please select trip date and time")));
+            showErrorMessage(
+                screen.object(), L(QStringLiteral("Please select trip date and time")));
         return;
     }
     if (startDateTime) {
@@ -109,13 +109,13 @@ void TourDateTimeSeatPresenter::reserveTour()
 
 void TourDateTimeSeatPresenter::addTourReservation()
 {
-    showScreenLoader(screen);
+    showScreenLoader(screen.object());
     requestModel<TripDetailsCodableModel>(
         TourRoutes::AddTourReservation(Parameters(params)), this,
         [this](const AnyModel& reply) {
             TourDateTimeSeatPresenterDelegate* d = target();
             if (d)
-                dismissScreenLoader(screen);
+                dismissScreenLoader(screen.object());
             const std::optional<TripDetailsCodableModel> trip = reply.as<TripDetailsCodableModel>();
             if (trip) {
                 AnalyticsManager::track(AnalyticsEvent::rideBooked,
@@ -128,7 +128,7 @@ void TourDateTimeSeatPresenter::addTourReservation()
             TourDateTimeSeatPresenterDelegate* d = target();
             if (!d)
                 return;
-            dismissScreenLoader(screen);
-            showErrorMessage(screen, error.message());
+            dismissScreenLoader(screen.object());
+            showErrorMessage(screen.object(), error.message());
         });
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "wallet/core/CouponModel.h"
 #include "wallet/core/TripPaymentTypes.h"
 
 #include <QDateTime>
 #include <QObject>
-#include <QPointer>
 #include <QVariantMap>
 #include <optional>
 
@@ -20,8 +20,8 @@ public:
 
     explicit TourDateTimeSeatPresenter(const QVariantMap& parameters, QObject* parent = nullptr);
 
-    // screen is held weakly through its QObject.
-    void setDelegate(QObject* screen, TourDateTimeSeatPresenterDelegate* delegate);
+    // The screen is held weakly.
+    void setDelegate(QObject* screen);
 
     std::optional<QDate> startDate;
     std::optional<QTime> startTime;
@@ -43,6 +43,5 @@ private:
     TourDateTimeSeatPresenterDelegate* target() const;
 
     QVariantMap params;
-    QPointer<QObject> screen;
-    TourDateTimeSeatPresenterDelegate* delegate = nullptr;
+    ScreenRef<TourDateTimeSeatPresenterDelegate> screen;
 };

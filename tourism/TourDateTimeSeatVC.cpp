@@ -28,7 +28,7 @@ TourDateTimeSeatVC::TourDateTimeSeatVC(
 void TourDateTimeSeatVC::viewDidLoad()
 {
     BaseVC::viewDidLoad();
-    seatPresenter->setDelegate(this, this);
+    seatPresenter->setDelegate(this);
     auto* column = new QVBoxLayout(view());
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(12);

@@ -13,27 +13,25 @@ TourGuideDetailsPresenter::TourGuideDetailsPresenter(
 {
 }
 
-void TourGuideDetailsPresenter::setDelegate(
-    QObject* screenObject, TourGuideDetailsPresenterDelegate* screenDelegate)
+void TourGuideDetailsPresenter::setDelegate(QObject* screenObject)
 {
-    screen = screenObject;
-    delegate = screenDelegate;
+    screen = ScreenRef<TourGuideDetailsPresenterDelegate>(screenObject);
 }
 
 TourGuideDetailsPresenterDelegate* TourGuideDetailsPresenter::target() const
 {
-    return screen ? delegate : nullptr;
+    return screen.get();
 }
 
 void TourGuideDetailsPresenter::loadDetailsInBackground()
 {
     if (!tourGuide.id || !tourArea.id)
         return;
-    showScreenLoader(screen);
+    showScreenLoader(screen.object());
     requestModel<TourGuideModel>(
         TourRoutes::GetTourismExpertDetails(*tourGuide.id, *tourArea.id), this,
         [this](const AnyModel& reply) {
-            dismissScreenLoader(screen);
+            dismissScreenLoader(screen.object());
             const std::optional<TourGuideModel> detailed = reply.as<TourGuideModel>();
             if (!detailed)
                 return;
@@ -45,7 +43,7 @@ void TourGuideDetailsPresenter::loadDetailsInBackground()
             TourGuideDetailsPresenterDelegate* d = target();
             if (!d)
                 return;
-            dismissScreenLoader(screen);
+            dismissScreenLoader(screen.object());
             d->showApiError(error);
         });
 }

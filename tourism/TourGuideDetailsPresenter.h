@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "tourism/core/AreaModel.h"
 #include "tourism/core/TourGuideModel.h"
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 
 class TourGuideDetailsPresenterDelegate;
 
@@ -16,8 +16,8 @@ public:
     TourGuideDetailsPresenter(
         const TourGuideModel& guide, const AreaModel& area, QObject* parent = nullptr);
 
-    // screen is held weakly through its QObject.
-    void setDelegate(QObject* screen, TourGuideDetailsPresenterDelegate* delegate);
+    // The screen is held weakly.
+    void setDelegate(QObject* screen);
     const TourGuideModel& guide() const { return tourGuide; }
     const AreaModel& area() const { return tourArea; }
 
@@ -31,6 +31,5 @@ private:
 
     TourGuideModel tourGuide;
     AreaModel tourArea;
-    QPointer<QObject> screen;
-    TourGuideDetailsPresenterDelegate* delegate = nullptr;
+    ScreenRef<TourGuideDetailsPresenterDelegate> screen;
 };

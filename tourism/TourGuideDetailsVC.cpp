@@ -32,7 +32,7 @@ TourGuideDetailsVC::TourGuideDetailsVC(
 void TourGuideDetailsVC::viewDidLoad()
 {
     ViewControllerWithTitle::viewDidLoad();
-    guidePresenter->setDelegate(this, this);
+    guidePresenter->setDelegate(this);
 
     auto* outer = new QVBoxLayout(view());
     outer->setContentsMargins(0, 0, 0, 12);

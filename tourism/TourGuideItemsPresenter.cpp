@@ -2,13 +2,12 @@
 
 #include "auth/core/AppUser.h"
 #include "platform/Dispatch.h"
+#include "tourism/TourGuideItemsPresenterDelegate.h"
 
-TourGuideItemsPresenter::TourGuideItemsPresenter(
-    QObject* page, bool isLanguages, std::function<void(int)> reloaded, QObject* parent)
+TourGuideItemsPresenter::TourGuideItemsPresenter(QObject* page, bool isLanguages, QObject* parent)
     : QObject(parent)
     , isLanguages(isLanguages)
     , page(page)
-    , reloaded(std::move(reloaded))
 {
     readUser();
 }
@@ -29,15 +28,13 @@ void TourGuideItemsPresenter::reload(bool fromUser)
 {
     if (fromUser)
         readUser();
-    if (!page || !reloaded)
+    if (!page.get())
         return;
     const int count = int(isLanguages ? languages.size() : areas.size());
-    QPointer<QObject> target = page;
-    auto done = reloaded;
     Dispatch::main(
-        [target, done, count] {
-            if (target)
-                done(count);
+        [this, count] {
+            if (TourGuideItemsPresenterDelegate* shown = page.get())
+                shown->reloadItems(count);
         },
         this);
 }

@@ -1,18 +1,18 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "tourism/core/TourismExpertProfile.h"
 
 #include <QObject>
-#include <QPointer>
-#include <functional>
+
+class TourGuideItemsPresenterDelegate;
 
 // The areas or the languages of the current user's guide profile.
 class TourGuideItemsPresenter : public QObject {
     Q_OBJECT
 public:
-    // page is held weakly; reloaded runs with the shown count while it lives.
-    TourGuideItemsPresenter(QObject* page, bool isLanguages, std::function<void(int)> reloaded,
-        QObject* parent = nullptr);
+    // page is held weakly.
+    TourGuideItemsPresenter(QObject* page, bool isLanguages, QObject* parent = nullptr);
 
     const bool isLanguages;
     TourismExpertProfile::Areas areas;
@@ -24,6 +24,5 @@ public:
 private:
     void readUser();
 
-    QPointer<QObject> page;
-    std::function<void(int)> reloaded;
+    ScreenRef<TourGuideItemsPresenterDelegate> page;
 };

@@ -23,14 +23,7 @@ TourGuideItemsVC::TourGuideItemsVC(bool isLanguages)
 void TourGuideItemsVC::viewDidLoad()
 {
     BaseVC::viewDidLoad();
-    QPointer<TourGuideItemsVC> self(this);
-    presenter = new TourGuideItemsPresenter(
-        this, isLanguages,
-        [self](int count) {
-            if (self)
-                self->reloadItems(count);
-        },
-        this);
+    presenter = new TourGuideItemsPresenter(this, isLanguages, this);
     setupCollectionView();
     presenter->reload(false);
 }

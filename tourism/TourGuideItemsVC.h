@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/BaseVC.h"
+#include "tourism/TourGuideItemsPresenterDelegate.h"
 #include "tourism/core/TourismExpertAreasData.h"
 
 #include <QList>
@@ -14,7 +15,7 @@ class QScrollArea;
 class TourGuideItemsPresenter;
 
 // One page of the guide's profile: his area cards or his language chips.
-class TourGuideItemsVC : public BaseVC {
+class TourGuideItemsVC : public BaseVC, public TourGuideItemsPresenterDelegate {
     Q_OBJECT
 public:
     explicit TourGuideItemsVC(bool isLanguages);
@@ -40,7 +41,7 @@ public:
     // An area card's edit button, with the card's index as its tag.
     void editProgram(int tag);
     void presentProgramEditor(const std::shared_ptr<TourismExpertAreasData>& program);
-    void reloadItems(int count);
+    void reloadItems(int count) override;
 
 protected:
     void viewDidLoad() override;

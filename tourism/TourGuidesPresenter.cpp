@@ -5,18 +5,16 @@
 #include "tourism/TourismPageRequest.h"
 #include "ui/ScreenBase.h"
 
-TourGuidesPresenter::TourGuidesPresenter(
-    QObject* screen, TourGuidesPresenterDelegate* delegate, const AreaModel& area, QObject* parent)
+TourGuidesPresenter::TourGuidesPresenter(QObject* screen, const AreaModel& area, QObject* parent)
     : QObject(parent)
     , area(area)
     , screen(screen)
-    , delegate(delegate)
 {
 }
 
 TourGuidesPresenterDelegate* TourGuidesPresenter::target() const
 {
-    return screen ? delegate : nullptr;
+    return screen.get();
 }
 
 void TourGuidesPresenter::reset()
@@ -31,15 +29,15 @@ void TourGuidesPresenter::getTourGuides(int requested)
     if (!area.id)
         return;
     requestTourismPage(
-        TourRoutes::GetTourismExperts(*area.id, requested), requested, this, screen, tourGuides,
-        page, pageSize,
+        TourRoutes::GetTourismExperts(*area.id, requested), requested, this, screen.object(),
+        tourGuides, page, pageSize,
         [this] {
             if (TourGuidesPresenterDelegate* d = target())
                 d->reloadGuides(int(tourGuides.size()));
         },
         [this](ErrorType kind) {
             if (TourGuidesPresenterDelegate* d = target()) {
-                dismissScreenLoader(screen);
+                dismissScreenLoader(screen.object());
                 d->showError(kind);
             }
         });

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "tourism/core/AreaModel.h"
 #include "tourism/core/TourGuideModel.h"
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 
 class TourGuidesPresenterDelegate;
 
@@ -13,9 +13,8 @@ class TourGuidesPresenterDelegate;
 class TourGuidesPresenter : public QObject {
     Q_OBJECT
 public:
-    // screen is held weakly through its QObject.
-    TourGuidesPresenter(QObject* screen, TourGuidesPresenterDelegate* delegate,
-        const AreaModel& area, QObject* parent = nullptr);
+    // The screen is held weakly.
+    TourGuidesPresenter(QObject* screen, const AreaModel& area, QObject* parent = nullptr);
 
     const AreaModel area;
     QList<TourGuideModel> tourGuides;
@@ -31,6 +30,5 @@ public:
 private:
     TourGuidesPresenterDelegate* target() const;
 
-    QPointer<QObject> screen;
-    TourGuidesPresenterDelegate* delegate = nullptr;
+    ScreenRef<TourGuidesPresenterDelegate> screen;
 };

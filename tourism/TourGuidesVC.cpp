@@ -20,7 +20,7 @@ TourGuidesVC::TourGuidesVC(const AreaModel& area)
 void TourGuidesVC::viewDidLoad()
 {
     ViewControllerWithTitle::viewDidLoad();
-    presenter = new TourGuidesPresenter(this, this, areaModel, this);
+    presenter = new TourGuidesPresenter(this, areaModel, this);
     auto* column = new QVBoxLayout(view());
     column->setContentsMargins(0, 0, 0, 0);
     tableView = new QListWidget(view());

@@ -33,7 +33,7 @@ QSize TourismAreasVC::itemSize(double gridWidth)
 void TourismAreasVC::viewDidLoad()
 {
     ViewControllerWithTitle::viewDidLoad();
-    presenter = new TourismAreasVCPresenter(this, this, this);
+    presenter = new TourismAreasVCPresenter(this, this);
     auto* column = new QVBoxLayout(view());
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

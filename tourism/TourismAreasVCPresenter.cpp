@@ -5,17 +5,15 @@
 #include "tourism/TourismAreasPresenterDelegate.h"
 #include "ui/ScreenBase.h"
 
-TourismAreasVCPresenter::TourismAreasVCPresenter(
-    QObject* screen, TourismAreasPresenterDelegate* delegate, QObject* parent)
+TourismAreasVCPresenter::TourismAreasVCPresenter(QObject* screen, QObject* parent)
     : QObject(parent)
     , screen(screen)
-    , delegate(delegate)
 {
 }
 
 TourismAreasPresenterDelegate* TourismAreasVCPresenter::target() const
 {
-    return screen ? delegate : nullptr;
+    return screen.get();
 }
 
 void TourismAreasVCPresenter::reset()
@@ -27,11 +25,11 @@ void TourismAreasVCPresenter::reset()
 
 void TourismAreasVCPresenter::getAreas(int requested)
 {
-    showScreenLoader(screen);
+    showScreenLoader(screen.object());
     requestModel<QList<AreaModel>>(
         TourRoutes::GetTouristAreas(), this,
         [this, requested](const AnyModel& reply) {
-            dismissScreenLoader(screen);
+            dismissScreenLoader(screen.object());
             const std::optional<QList<AreaModel>> list = reply.as<QList<AreaModel>>();
             if (!list)
                 return;
@@ -51,7 +49,7 @@ void TourismAreasVCPresenter::getAreas(int requested)
             TourismAreasPresenterDelegate* d = target();
             if (!d)
                 return;
-            dismissScreenLoader(screen);
+            dismissScreenLoader(screen.object());
             d->showApiError(error);
         });
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "tourism/core/AreaModel.h"
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 
 class TourismAreasPresenterDelegate;
 
@@ -12,9 +12,8 @@ class TourismAreasPresenterDelegate;
 class TourismAreasVCPresenter : public QObject {
     Q_OBJECT
 public:
-    // screen is held weakly through its QObject.
-    TourismAreasVCPresenter(
-        QObject* screen, TourismAreasPresenterDelegate* delegate, QObject* parent = nullptr);
+    // The screen is held weakly.
+    TourismAreasVCPresenter(QObject* screen, QObject* parent = nullptr);
 
     QList<AreaModel> areas;
     int page = 0;
@@ -28,6 +27,5 @@ public:
 private:
     TourismAreasPresenterDelegate* target() const;
 
-    QPointer<QObject> screen;
-    TourismAreasPresenterDelegate* delegate = nullptr;
+    ScreenRef<TourismAreasPresenterDelegate> screen;
 };

@@ -14,13 +14,13 @@
 // counters belong to the presenter, which is the request's context.
 template <typename Row>
 void requestTourismPage(const URLRequestBuilder& route, int requested, QObject* presenter,
-    const QPointer<QObject>& screen, QList<Row>& rows, int& page, int& pageSize,
+    QPointer<QObject> screen, QList<Row>& rows, int& page, int& pageSize,
     std::function<void()> loaded, std::function<void(ErrorType)> failed)
 {
     showScreenLoader(screen);
     requestResult<QList<Row>>(
         route, presenter,
-        [&, requested, loaded = std::move(loaded), failed](const AnyModel& reply) {
+        [&, screen, requested, loaded = std::move(loaded), failed](const AnyModel& reply) {
             dismissScreenLoader(screen);
             const std::optional<QList<Row>> list = reply.as<QList<Row>>();
             if (!list) {

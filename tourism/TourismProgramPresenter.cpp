@@ -6,18 +6,17 @@
 #include "tourism/TourismProgramPresenterDelegate.h"
 #include "ui/ScreenBase.h"
 
-TourismProgramPresenter::TourismProgramPresenter(QObject* screen,
-    TourismProgramPresenterDelegate* delegate, const AreaModel& area, QObject* parent)
+TourismProgramPresenter::TourismProgramPresenter(
+    QObject* screen, const AreaModel& area, QObject* parent)
     : QObject(parent)
     , area(area)
     , screen(screen)
-    , delegate(delegate)
 {
 }
 
 TourismProgramPresenterDelegate* TourismProgramPresenter::target() const
 {
-    return screen ? delegate : nullptr;
+    return screen.get();
 }
 
 void TourismProgramPresenter::reset()
@@ -32,15 +31,15 @@ void TourismProgramPresenter::getPrograms(int requested)
     if (!area.id)
         return;
     requestTourismPage(
-        TourRoutes::GetTourismProgramsByAreaId(*area.id, requested), requested, this, screen,
-        programs, page, pageSize,
+        TourRoutes::GetTourismProgramsByAreaId(*area.id, requested), requested, this,
+        screen.object(), programs, page, pageSize,
         [this] {
             if (TourismProgramPresenterDelegate* d = target())
                 d->reloadPrograms(int(programs.size()));
         },
         [this](ErrorType kind) {
             if (TourismProgramPresenterDelegate* d = target()) {
-                dismissScreenLoader(screen);
+                dismissScreenLoader(screen.object());
                 d->showError(kind);
             }
         });
@@ -58,10 +57,10 @@ void TourismProgramPresenter::openProgram(int index)
 
 void TourismProgramPresenter::visitProgram(qint64 id, const QString& address)
 {
-    showScreenLoader(screen);
+    showScreenLoader(screen.object());
     auto done = [this, address] {
         if (TourismProgramPresenterDelegate* d = target()) {
-            dismissScreenLoader(screen);
+            dismissScreenLoader(screen.object());
             d->openProgramURL(address);
         }
     };

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "tourism/core/AreaModel.h"
 #include "tourism/core/TourismProgramModel.h"
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 
 class TourismProgramPresenterDelegate;
 
@@ -13,9 +13,8 @@ class TourismProgramPresenterDelegate;
 class TourismProgramPresenter : public QObject {
     Q_OBJECT
 public:
-    // screen is held weakly through its QObject.
-    TourismProgramPresenter(QObject* screen, TourismProgramPresenterDelegate* delegate,
-        const AreaModel& area, QObject* parent = nullptr);
+    // The screen is held weakly.
+    TourismProgramPresenter(QObject* screen, const AreaModel& area, QObject* parent = nullptr);
 
     const AreaModel area;
     QList<TourismProgramModel> programs;
@@ -33,6 +32,5 @@ public:
 private:
     TourismProgramPresenterDelegate* target() const;
 
-    QPointer<QObject> screen;
-    TourismProgramPresenterDelegate* delegate = nullptr;
+    ScreenRef<TourismProgramPresenterDelegate> screen;
 };

@@ -37,7 +37,7 @@ TourismProgramVC::TourismProgramVC(const AreaModel& area)
 void TourismProgramVC::viewDidLoad()
 {
     ViewControllerWithTitle::viewDidLoad();
-    presenter = new TourismProgramPresenter(this, this, areaModel, this);
+    presenter = new TourismProgramPresenter(this, areaModel, this);
     auto* column = new QVBoxLayout(view());
     column->setContentsMargins(0, 0, 0, 0);
     tableView = new QListWidget(view());

@@ -20,7 +20,7 @@ PassengerTripsPresenter::PassengerTripsPresenter(
 
 PassengerTripsPresenterDelegate* PassengerTripsPresenter::screen() const
 {
-    return dynamic_cast<PassengerTripsPresenterDelegate*>(delegate.data());
+    return delegate.get();
 }
 
 void PassengerTripsPresenter::getTrips()
@@ -28,7 +28,7 @@ void PassengerTripsPresenter::getTrips()
     if (isLoadMore)
         return;
     isLoadMore = true;
-    if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate))
+    if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
         loader->showLoader();
     // The two search kinds carry the page in their own dictionary: it follows the
     // counter, so page 1 comes after page 0 rather than page 0 again.
@@ -66,7 +66,7 @@ void PassengerTripsPresenter::getTrips()
 bool PassengerTripsPresenter::finishRequest()
 {
     isLoadMore = false;
-    if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate))
+    if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
         loader->dismissLoader();
     if (!refreshPending)
         return true;
@@ -110,7 +110,7 @@ void PassengerTripsPresenter::send(const URLRequestBuilder& route, QList<Row>& l
                     view->showApiError(error);
                 return;
             }
-            if (ErrorDelegate* view = loaderErrorDelegate(delegate))
+            if (ErrorDelegate* view = loaderErrorDelegate(delegate.object()))
                 view->showErrorWithMessage(error.message());
         });
 }
@@ -161,7 +161,7 @@ std::optional<qint64> PassengerTripsPresenter::tripIdAt(int row) const
 void PassengerTripsPresenter::didSelectTrip(int row)
 {
     const std::optional<qint64> tripId = tripIdAt(row);
-    auto* view = dynamic_cast<ViewController*>(delegate.data());
+    auto* view = dynamic_cast<ViewController*>(delegate.object());
     if (!tripId || !view)
         return;
     NavigationController* nav = view->navigationController();

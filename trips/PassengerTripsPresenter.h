@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "carpool/core/CarpoolingTripItem.h"
 #include "net/URLRequestBuilder.h"
 #include "prebook/core/PrebookingTripItemModel.h"
@@ -8,7 +9,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <optional>
 
 class PassengerTripsPresenterDelegate;
@@ -23,7 +23,10 @@ public:
     PassengerTripsPresenter(bool isCurrent, TripTypesApis tripType, QObject* parent = nullptr);
 
     // The list screen, held weakly: a QObject that is a PassengerTripsPresenterDelegate.
-    void setDelegate(QObject* screen) { delegate = screen; }
+    void setDelegate(QObject* screen)
+    {
+        delegate = ScreenRef<PassengerTripsPresenterDelegate>(screen);
+    }
 
     int page = 0; // the page asked for next
     int pageSize = 0; // rows the pages received so far hold when full
@@ -55,6 +58,6 @@ private:
     // Ends the request that ran; false when a refresh came meanwhile and took over.
     bool finishRequest();
 
-    QPointer<QObject> delegate;
+    ScreenRef<PassengerTripsPresenterDelegate> delegate;
     bool refreshPending = false;
 };

@@ -78,19 +78,19 @@ void ReviewTripDetailsPresenter::addTrip()
     if (sending)
         return;
     sending = true;
-    if (LoaderErrorDelegate* view = loaderErrorDelegate(delegate))
+    if (LoaderErrorDelegate* view = loaderErrorDelegate(delegate.object()))
         view->showLoader();
     requestModel<TripDetailsCodableModel>(
         DriverTripRoutes::AddTrip(addTripParameters()), this,
         [this](const AnyModel& model) {
             sending = false;
-            if (LoaderErrorDelegate* view = loaderErrorDelegate(delegate))
+            if (LoaderErrorDelegate* view = loaderErrorDelegate(delegate.object()))
                 view->dismissLoader();
             didAddTrip(model.as<TripDetailsCodableModel>());
         },
         [this](const CustomAPIError& error) {
             sending = false;
-            if (LoaderErrorDelegate* view = loaderErrorDelegate(delegate)) {
+            if (LoaderErrorDelegate* view = loaderErrorDelegate(delegate.object())) {
                 view->dismissLoader();
                 view->showErrorWithMessage(error.message());
             }
@@ -104,7 +104,7 @@ void ReviewTripDetailsPresenter::didAddTrip(const std::optional<TripDetailsCodab
     }
     // The server stored the trip even when its reply carries none: the captain's
     // lists refresh and he hears of it all the same.
-    auto* screen = dynamic_cast<ViewController*>(delegate.data());
+    auto* screen = dynamic_cast<ViewController*>(delegate.object());
     if (!screen)
         return;
     NotificationCenter::shared().post(AppNotificationNames::refreshTripsForDriverNotification);

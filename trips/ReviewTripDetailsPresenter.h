@@ -1,12 +1,14 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "net/Parameters.h"
 #include "platform/PriceModel.h"
 #include "trips/core/TripDetailsCodableModel.h"
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
+
+class ReviewTripDetailsPresenterDelegate;
 
 // The review of a carpool trip the captain is about to publish: its bill rows, and
 // the request that publishes it.
@@ -19,7 +21,10 @@ public:
     const TripDetailsCodableModel tripDetails;
     // The review screen, held weakly: a ViewController that is a
     // ReviewTripDetailsPresenterDelegate.
-    void setDelegate(QObject* screen) { delegate = screen; }
+    void setDelegate(QObject* screen)
+    {
+        delegate = ScreenRef<ReviewTripDetailsPresenterDelegate>(screen);
+    }
 
     // Seat price, expected income, seats, back-seat passengers, distance.
     QList<PriceModel> priceRows() const;
@@ -32,6 +37,6 @@ public:
 
 private:
     void didAddTrip(const std::optional<TripDetailsCodableModel>& trip);
-    QPointer<QObject> delegate;
+    ScreenRef<ReviewTripDetailsPresenterDelegate> delegate;
     bool sending = false;
 };

@@ -12,7 +12,7 @@ ReviewsPresenter::ReviewsPresenter(QObject* parent)
 
 ReviewsPresenterDelegate* ReviewsPresenter::screen() const
 {
-    return dynamic_cast<ReviewsPresenterDelegate*>(delegate.data());
+    return delegate.get();
 }
 
 void ReviewsPresenter::loadReviews()
@@ -24,7 +24,7 @@ void ReviewsPresenter::loadReviews()
 
 void ReviewsPresenter::getRateSummary()
 {
-    if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate))
+    if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
         loader->showLoader();
     requestModel<UserRateSummaryModelCodable>(
         UserRoutes::getRateSummary(), this,
@@ -38,7 +38,7 @@ void ReviewsPresenter::getRateSummary()
                 view->didLoadRateSummary();
         },
         [this](const CustomAPIError& error) {
-            if (ErrorDelegate* view = loaderErrorDelegate(delegate))
+            if (ErrorDelegate* view = loaderErrorDelegate(delegate.object()))
                 view->showErrorWithMessage(error.message());
         });
 }
@@ -48,7 +48,7 @@ void ReviewsPresenter::getReviewsPage()
     if (isLoadMore)
         return;
     isLoadMore = true;
-    if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate))
+    if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
         loader->showLoader();
     const int sent = page;
     requestModel<QList<RateModelCodable>>(
@@ -66,12 +66,12 @@ void ReviewsPresenter::getReviewsPage()
                 page = sent + 1;
             }
             isLoadMore = false;
-            if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate))
+            if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
                 loader->dismissLoader();
         },
         [this](const CustomAPIError& error) {
             isLoadMore = false;
-            if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate))
+            if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
                 loader->dismissLoader();
             if (ReviewsPresenterDelegate* view = screen())
                 view->showApiError(error);

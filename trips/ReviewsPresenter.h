@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "trips/core/RateModelCodable.h"
 #include "trips/core/UserRateSummaryModelCodable.h"
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <optional>
 
 class ReviewsPresenterDelegate;
@@ -21,7 +21,7 @@ public:
     explicit ReviewsPresenter(QObject* parent = nullptr);
 
     // The reviews screen, held weakly: a QObject that is a ReviewsPresenterDelegate.
-    void setDelegate(QObject* screen) { delegate = screen; }
+    void setDelegate(QObject* screen) { delegate = ScreenRef<ReviewsPresenterDelegate>(screen); }
 
     int page = 0;
     bool noDataToLoad = false;
@@ -36,5 +36,5 @@ public:
 
 private:
     ReviewsPresenterDelegate* screen() const;
-    QPointer<QObject> delegate;
+    ScreenRef<ReviewsPresenterDelegate> delegate;
 };

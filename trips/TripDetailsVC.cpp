@@ -96,6 +96,11 @@ void TripDetailsVC::viewDidLoad()
     tourGuideView = new TourGuideView(column);
     tripInstructionsView = new TripInstructionView(column);
     driverVerificcationView = new AccountVerificationView(column);
+    // The box keeps to the column's card margins and titles.
+    driverVerificcationView->layout()->setContentsMargins(16, 6, 16, 6);
+    driverVerificcationView->titleLabel->setFont(AppFont::font(AppFont::Weight::bold, 18));
+    driverVerificcationView->titleLabel->setStyleSheet(
+        QStringLiteral("color: %1;").arg(AppColors::navy().name()));
     tripProgramView = new TripProgramView(column);
     passengersView = new PassengersView(column);
     seatsView = new SeatsView(column);
@@ -193,7 +198,7 @@ void TripDetailsVC::viewDidLoad()
             self->tripPresenter->requestTaxInvoice(*self->tripPresenter->tripDetails->tripId);
     };
 
-    tripPresenter->setScreen(this, this);
+    tripPresenter->setScreen(this);
     tripPresenter->getTripDetails();
 }
 

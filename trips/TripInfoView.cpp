@@ -99,6 +99,8 @@ void TripInfoView::setStatus(const QString& text, const QString& hexColour)
         return;
     }
     tripStatusImageView->show();
+    // The badge is a picture; a screen reader reads its text.
+    tripStatusImageView->setAccessibleName(text);
     if (const std::optional<QPixmap> badge = TripStatusBadge::render(text, hexColour))
         tripStatusImageView->setPixmap(*badge);
 }

@@ -62,9 +62,13 @@ public:
     }
 };
 
+constexpr char viewportWidgetsKey[] = "tavroViewportWidgets";
+
 QAccessibleInterface* describe(const QString&, QObject* object)
 {
     auto* view = qobject_cast<QWidget*>(object);
+    if (qobject_cast<QAbstractItemView*>(view) && view->property(viewportWidgetsKey).toBool())
+        return new QAccessibleWidget(view, QAccessible::Pane);
     if (!view || qobject_cast<QAbstractButton*>(view) || !TouchTargets::isTappable(view))
         return nullptr;
     return new TappableView(view);
@@ -117,6 +121,12 @@ void Accessibility::nameRows(QAbstractItemView* list)
                 model->setData(index, name, Qt::AccessibleTextRole);
         }
     }
+}
+
+void Accessibility::exposeViewportWidgets(QAbstractItemView* list)
+{
+    if (list)
+        list->setProperty(viewportWidgetsKey, true);
 }
 
 QString Accessibility::visibleText(const QWidget* view)

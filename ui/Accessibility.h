@@ -14,6 +14,10 @@ void install();
 // Names each row of the list that is a widget of its own by that widget's texts
 // (the installed descriptions do this whenever the list paints for a screen reader).
 void nameRows(QAbstractItemView* list);
+// Describes a list that lays out widgets of its own in its viewport, instead of rows,
+// as the plain view it is: a screen reader then finds those widgets inside it. Call it
+// before the list is first described (when it is set up).
+void exposeViewportWidgets(QAbstractItemView* list);
 // The texts a view shows, in reading order (top to bottom, then along the line),
 // joined by ", "; its accessible name when it has one.
 QString visibleText(const QWidget* view);

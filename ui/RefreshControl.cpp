@@ -1,6 +1,8 @@
 #include "ui/RefreshControl.h"
 
 #include "platform/Clock.h"
+#include "ui/ActivityIndicatorView.h"
+#include "ui/AppColors.h"
 
 #include <QAbstractScrollArea>
 #include <QMouseEvent>
@@ -10,7 +12,9 @@
 RefreshControl::RefreshControl(QAbstractScrollArea* list)
     : QObject(list)
     , list(list)
+    , indicator(new ActivityIndicatorView(AppColors::main(), list))
 {
+    indicator->hide();
     // Presses, drags and wheel turns on the rows' own widgets reach the viewport too when
     // those widgets leave them; the filter only watches and never takes them.
     list->viewport()->installEventFilter(this);
@@ -80,6 +84,11 @@ void RefreshControl::beginRefreshing()
     if (refreshing)
         return;
     refreshing = true;
+    const QRect port = list->viewport()->geometry();
+    indicator->move(port.center().x() - indicator->width() / 2, port.top());
+    indicator->raise();
+    indicator->show();
+    indicator->startAnimating();
     Q_EMIT refreshingChanged(true);
 }
 
@@ -88,6 +97,8 @@ void RefreshControl::endRefreshing()
     if (!refreshing)
         return;
     refreshing = false;
+    indicator->stopAnimating();
+    indicator->hide();
     Q_EMIT refreshingChanged(false);
 }
 

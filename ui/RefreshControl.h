@@ -4,12 +4,14 @@
 #include <QPointF>
 #include <optional>
 
+class ActivityIndicatorView;
 class QAbstractScrollArea;
 
 // The pull-to-refresh state of a list (or of any scroll view). A screen attaches one
 // to its list and starts its reload on valueChanged; the list's reload operations end it.
 // On the desktop a pull is a mouse drag down by pullDistance from a press made while the
-// list is at its top, or the wheel turned up while it is there.
+// list is at its top, or the wheel turned up while it is there. While it refreshes a
+// spinner in the main colour turns at the top of the list.
 class RefreshControl : public QObject {
     Q_OBJECT
 public:
@@ -25,6 +27,8 @@ public:
     static RefreshControl* of(QAbstractScrollArea* list);
 
     bool isRefreshing() const { return refreshing; }
+    // The spinner shown at the list's top while it refreshes.
+    ActivityIndicatorView* indicatorView() const { return indicator; }
     void beginRefreshing();
     void endRefreshing();
     // Ends refreshing afterMs from now on the app clock, unless the list is gone by then.
@@ -46,6 +50,7 @@ private:
     bool isAtTop() const;
 
     QAbstractScrollArea* list;
+    ActivityIndicatorView* indicator;
     bool refreshing = false;
     // The global position of a press made at the top; absent when no drag can pull.
     std::optional<QPointF> dragStart;

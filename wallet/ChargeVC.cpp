@@ -30,7 +30,7 @@ ChargeVC::ChargeVC(const ChargeTypeEnum& chargeType)
 void ChargeVC::viewDidLoad()
 {
     ViewControllerWithTitle::viewDidLoad();
-    presenter->delegate = this;
+    presenter->setDelegate(this);
     QVBoxLayout* column = WalletSheetLayout::column(this, 20);
     closeButton = WalletSheetLayout::addCloseButton(this, column);
     chargeTypeImageView = new QLabel(this);

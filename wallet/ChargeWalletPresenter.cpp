@@ -25,9 +25,14 @@ ChargeWalletPresenter::ChargeWalletPresenter(const ChargeTypeEnum& type, QObject
 {
 }
 
+void ChargeWalletPresenter::setDelegate(QObject* screen)
+{
+    delegate = ScreenRef<ChargeWalletPresenterDelegate>(screen);
+}
+
 ChargeWalletPresenterDelegate* ChargeWalletPresenter::view() const
 {
-    return dynamic_cast<ChargeWalletPresenterDelegate*>(delegate.data());
+    return delegate.get();
 }
 
 std::optional<double> ChargeWalletPresenter::parseAmount(const QString& text)
@@ -47,7 +52,7 @@ bool ChargeWalletPresenter::checkRequired(const std::optional<QString>& text)
 {
     if (!validateRequiredField(text, type.hintKey()))
         return true;
-    if (LoaderErrorDelegate* screen = loaderErrorDelegate(delegate))
+    if (LoaderErrorDelegate* screen = loaderErrorDelegate(delegate.object()))
         screen->showErrorWithMessage(type.hint());
     return false;
 }
@@ -64,7 +69,7 @@ void ChargeWalletPresenter::startCharge(
     else if (*amount < minimumAmount)
         refusal = QStringLiteral("minimum_amount_5_sar");
     if (!refusal.isEmpty()) {
-        if (LoaderErrorDelegate* screen = loaderErrorDelegate(delegate))
+        if (LoaderErrorDelegate* screen = loaderErrorDelegate(delegate.object()))
             screen->showErrorWithMessage(L(refusal));
         return;
     }
@@ -76,7 +81,7 @@ void ChargeWalletPresenter::startCharge(
     if (!screen)
         return;
     auto* checkout = new CheckoutVC(paymentWay, *amount);
-    checkout->delegate = delegate;
+    checkout->delegate = delegate.object();
     checkout->setModalTransitionStyle(ViewController::ModalTransitionStyle::CoverVertical);
     checkout->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
     screen->openCheckout(checkout);
@@ -99,17 +104,18 @@ void ChargeWalletPresenter::chargeByCard(const std::optional<QString>& text)
 
 void ChargeWalletPresenter::sendCharge(const WalletRoutes& route)
 {
-    showScreenLoader(delegate);
+    showScreenLoader(delegate.object());
     requestModel<Transaction>(
         route, this,
         [this](const AnyModel& model) {
-            dismissScreenLoader(delegate);
+            dismissScreenLoader(delegate.object());
             const std::optional<Transaction> transaction = model.as<Transaction>();
-            if (transaction && view())
-                view()->showSuccess(transaction->reason.value_or(QString()));
+            ChargeWalletPresenterDelegate* screen = view();
+            if (transaction && screen)
+                screen->showSuccess(transaction->reason.value_or(QString()));
         },
         [this](const CustomAPIError& error) {
-            if (LoaderErrorDelegate* screen = loaderErrorDelegate(delegate)) {
+            if (LoaderErrorDelegate* screen = loaderErrorDelegate(delegate.object())) {
                 screen->dismissLoader();
                 screen->showErrorWithMessage(error.message());
             }

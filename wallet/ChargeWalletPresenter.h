@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/core/PaymentWay.h"
+#include "app/core/ScreenRef.h"
 #include "wallet/ChargeTypeEnum.h"
 
 #include <QObject>
-#include <QPointer>
 #include <optional>
 
 class ChargeWalletPresenterDelegate;
@@ -18,8 +18,8 @@ public:
     explicit ChargeWalletPresenter(const ChargeTypeEnum& type, QObject* parent = nullptr);
 
     const ChargeTypeEnum type;
-    // The screen, held weakly: a ChargeWalletPresenterDelegate.
-    QPointer<QObject> delegate;
+    // The screen, held weakly.
+    void setDelegate(QObject* screen);
 
     void startCharge(const std::optional<QString>& text, const PaymentWay& paymentWay);
     void chargeByCoupon(const std::optional<QString>& text);
@@ -34,4 +34,6 @@ private:
     void sendCharge(const WalletRoutes& route);
     ChargeWalletPresenterDelegate* view() const;
     bool checkRequired(const std::optional<QString>& text);
+
+    ScreenRef<ChargeWalletPresenterDelegate> delegate;
 };

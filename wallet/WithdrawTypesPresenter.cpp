@@ -3,9 +3,9 @@
 #include "app/core/AppConstants.h"
 #include "wallet/WithdrawTypesVC.h"
 
-WithdrawTypesPresenter::WithdrawTypesPresenter(QObject* delegate, QObject* parent)
+WithdrawTypesPresenter::WithdrawTypesPresenter(QObject* screen, QObject* parent)
     : QObject(parent)
-    , delegate(delegate)
+    , delegate(screen)
 {
     const auto& meta = AppConstants::shared().appMetaData;
     if (meta && meta->withdrawalTypes)
@@ -14,7 +14,7 @@ WithdrawTypesPresenter::WithdrawTypesPresenter(QObject* delegate, QObject* paren
 
 void WithdrawTypesPresenter::openWithdrawType(int row)
 {
-    auto* screen = qobject_cast<WithdrawTypesVC*>(delegate.data());
+    WithdrawTypesVC* screen = delegate.get();
     if (!screen || row < 0 || row >= paymentTypes.size())
         return;
     if (paymentTypes.at(row).id == 1)

@@ -1,22 +1,24 @@
 #pragma once
 
 #include "app/core/BaseNameModel.h"
+#include "app/core/ScreenRef.h"
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
+
+class WithdrawTypesVC;
 
 // The withdrawal methods of the metadata, taken once at creation.
 class WithdrawTypesPresenter : public QObject {
     Q_OBJECT
 public:
-    // delegate is held weakly: the list screen (a WithdrawTypesVC).
-    explicit WithdrawTypesPresenter(QObject* delegate, QObject* parent = nullptr);
+    // The list screen, held weakly.
+    explicit WithdrawTypesPresenter(QObject* screen, QObject* parent = nullptr);
 
     QList<BaseNameModel> paymentTypes;
     // Id 1 is the bank transfer; any other id, or none, the phone-wallet payout.
     void openWithdrawType(int row);
 
 private:
-    QPointer<QObject> delegate;
+    ScreenRef<WithdrawTypesVC> delegate;
 };

@@ -7,13 +7,11 @@
 #include "net/ReplyHandling.h"
 #include "net/UserRoutes.h"
 
-AddPassengerReservationPresenter::AddPassengerReservationPresenter(QObject* owner,
-    AddPassengerReservationPresenterDelegate* delegate,
-    const std::optional<TripDetailsCodableModel>& trip, QObject* parent)
+AddPassengerReservationPresenter::AddPassengerReservationPresenter(
+    QObject* screen, const std::optional<TripDetailsCodableModel>& trip, QObject* parent)
     : QObject(parent)
     , trip(trip)
-    , owner(owner)
-    , delegate(delegate)
+    , delegate(screen)
 {
     totalCost = seatPrice();
     updateCost();
@@ -21,7 +19,7 @@ AddPassengerReservationPresenter::AddPassengerReservationPresenter(QObject* owne
 
 AddPassengerReservationPresenterDelegate* AddPassengerReservationPresenter::screen() const
 {
-    return owner ? delegate : nullptr;
+    return delegate.get();
 }
 
 double AddPassengerReservationPresenter::seatPrice() const

@@ -1,21 +1,20 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "auth/core/UserModel.h"
 #include "carpool/core/AddPassengerReservationPresenterDelegate.h"
 #include "net/Parameters.h"
 #include "trips/core/TripDetailsCodableModel.h"
 
 #include <QObject>
-#include <QPointer>
 #include <optional>
 
 // The captain's reservation for a passenger on his trip: the passenger found by phone
 // (or a new one), the seats within the trip's free seats and their cost.
 class AddPassengerReservationPresenter : public QObject {
 public:
-    // The screen is held weakly through owner.
-    AddPassengerReservationPresenter(QObject* owner,
-        AddPassengerReservationPresenterDelegate* delegate,
+    // The screen is held weakly.
+    AddPassengerReservationPresenter(QObject* screen,
         const std::optional<TripDetailsCodableModel>& trip, QObject* parent = nullptr);
 
     std::optional<TripDetailsCodableModel> trip;
@@ -43,6 +42,5 @@ private:
     void sendReservation(const Parameters& parameters);
     void fail(const QString& message);
 
-    QPointer<QObject> owner;
-    AddPassengerReservationPresenterDelegate* delegate = nullptr;
+    ScreenRef<AddPassengerReservationPresenterDelegate> delegate;
 };

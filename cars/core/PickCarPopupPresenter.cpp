@@ -13,19 +13,17 @@ std::optional<QString> codeOf(const std::optional<CouponModel>& coupon)
 }
 } // namespace
 
-PickCarPopupPresenter::PickCarPopupPresenter(QObject* owner,
-    PickCarPopupPresenterDelegate* delegate, std::shared_ptr<PreboookingRequestModel> model,
-    QObject* parent)
+PickCarPopupPresenter::PickCarPopupPresenter(
+    QObject* picker, std::shared_ptr<PreboookingRequestModel> model, QObject* parent)
     : QObject(parent)
     , model(std::move(model))
-    , owner(owner)
-    , delegate(delegate)
+    , delegate(picker)
 {
 }
 
 PickCarPopupPresenterDelegate* PickCarPopupPresenter::screen() const
 {
-    return owner ? delegate : nullptr;
+    return delegate.get();
 }
 
 std::optional<qsizetype> PickCarPopupPresenter::selectedIndex() const

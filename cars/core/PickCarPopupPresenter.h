@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "cars/core/PickCarPopupPresenterDelegate.h"
 #include "prebook/core/PreboookingRequestModel.h"
 #include "rides/core/CarCategoryWithCostModel.h"
@@ -8,7 +9,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <memory>
 #include <optional>
 
@@ -18,10 +18,9 @@ class CustomAPIError;
 // distance, the passenger's category, payment type and coupon, and the priced request.
 class PickCarPopupPresenter : public QObject {
 public:
-    // The picker is held weakly through owner; model is the request the calling screen
-    // shares.
-    PickCarPopupPresenter(QObject* owner, PickCarPopupPresenterDelegate* delegate,
-        std::shared_ptr<PreboookingRequestModel> model, QObject* parent = nullptr);
+    // The picker is held weakly; model is the request the calling screen shares.
+    PickCarPopupPresenter(
+        QObject* picker, std::shared_ptr<PreboookingRequestModel> model, QObject* parent = nullptr);
 
     QList<CarCategoryWithCostModel> carCategories;
     std::optional<CarCategoryWithCostModel> selectedCarCategory;
@@ -44,6 +43,5 @@ private:
     void searchPrebookingTrips();
     void trackFaresViewed() const;
 
-    QPointer<QObject> owner;
-    PickCarPopupPresenterDelegate* delegate = nullptr;
+    ScreenRef<PickCarPopupPresenterDelegate> delegate;
 };

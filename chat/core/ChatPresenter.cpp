@@ -18,18 +18,17 @@ ChatPresenter::~ChatPresenter()
     timer.cancel();
 }
 
-void ChatPresenter::setView(QObject* owner, ChatView* chatView)
+void ChatPresenter::setView(QObject* screen)
 {
-    viewOwner = owner;
-    view = chatView;
+    view = ScreenRef<ChatView>(screen);
 }
 
 void ChatPresenter::toView(std::function<void(ChatView&)> call)
 {
     Dispatch::main(
         [this, call = std::move(call)] {
-            if (viewOwner && view)
-                call(*view);
+            if (ChatView* shown = view.get())
+                call(*shown);
         },
         this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "chat/core/ChatPresenterProtocol.h"
 #include "chat/core/ChatRepository.h"
 #include "chat/core/ChatView.h"
@@ -7,7 +8,6 @@
 
 #include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <QSet>
 #include <memory>
 
@@ -23,9 +23,9 @@ public:
         const std::optional<ChatPartner>& partner, QObject* parent = nullptr);
     ~ChatPresenter() override;
 
-    // owner is the QObject behind view; calls stop when it is destroyed.
-    void setView(QObject* owner, ChatView* view);
-    QObject* viewObject() const { return viewOwner; }
+    // The chat screen, held weakly: calls stop when it is destroyed.
+    void setView(QObject* screen);
+    QObject* viewObject() const { return view.object(); }
 
     const QList<MessageModel::Ref>& messages() const override { return messageList; }
     const std::optional<ChatPartner>& partner() const override { return chatPartner; }
@@ -67,6 +67,5 @@ private:
     int sendsInFlight = 0;
     QHash<qint64, MessageModel::Ref> heldOwnCopies;
     Clock::Handle timer;
-    QPointer<QObject> viewOwner;
-    ChatView* view = nullptr;
+    ScreenRef<ChatView> view;
 };

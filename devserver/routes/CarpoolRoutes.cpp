@@ -223,8 +223,7 @@ void addCarpoolRoutes(DevApi& api)
         if (!isPrebookingBody(body))
             return invalidParameters();
         const QDateTime start = readUtc(body.value("StartDateTime").toString());
-        if (!start.isValid()
-            || start < QDateTime::currentDateTimeUtc().addSecs(prebookingDelay(api) * 60))
+        if (!start.isValid() || start < state.now().addSecs(prebookingDelay(api) * 60))
             return DevApi::error(400, 110, QStringLiteral("Invalid start time"));
         const std::optional<DevUser> passenger = state.user(*call.userId);
         const QJsonObject profile = passenger ? passenger->profile : QJsonObject();

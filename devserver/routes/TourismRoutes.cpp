@@ -388,7 +388,7 @@ void addTourismRoutes(DevApi& api)
             call.body.value("StartDate").toString(), QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
         start.setTimeSpec(Qt::UTC);
         // Five minutes of slack for a device clock a little ahead of the server's.
-        if (!start.isValid() || start < QDateTime::currentDateTimeUtc().addSecs(3600 - 300))
+        if (!start.isValid() || start < state.now().addSecs(3600 - 300))
             return DevApi::error(400, 48, QStringLiteral("invalid_start_time_message"));
         const QString startText = start.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
         for (const QJsonObject& trip : state.trips.all()) {

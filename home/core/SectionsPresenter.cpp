@@ -2,18 +2,17 @@
 
 #include "home/core/SectionsPresenterDelegate.h"
 
-SectionsPresenter::SectionsPresenter(QObject* delegateObject, SectionsPresenterDelegate* delegate,
-    const QList<SectionTypeEnum>& sections, QObject* parent)
+SectionsPresenter::SectionsPresenter(
+    QObject* strip, const QList<SectionTypeEnum>& sections, QObject* parent)
     : QObject(parent)
     , sections(sections)
-    , owner(delegateObject)
-    , delegate(delegate)
+    , delegate(strip)
 {
 }
 
 void SectionsPresenter::didSelectSection(int index)
 {
     selectedSection = index;
-    if (owner)
-        delegate->didSelectSection(index);
+    if (SectionsPresenterDelegate* d = delegate.get())
+        d->didSelectSection(index);
 }

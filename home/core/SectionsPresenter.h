@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "home/core/SectionTypeEnum.h"
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 
 class SectionsPresenterDelegate;
 
@@ -13,9 +13,9 @@ class SectionsPresenterDelegate;
 class SectionsPresenter : public QObject {
     Q_OBJECT
 public:
-    // delegateObject is the QObject behind delegate; both are held weakly.
-    SectionsPresenter(QObject* delegateObject, SectionsPresenterDelegate* delegate,
-        const QList<SectionTypeEnum>& sections, QObject* parent = nullptr);
+    // The strip is held weakly.
+    SectionsPresenter(
+        QObject* strip, const QList<SectionTypeEnum>& sections, QObject* parent = nullptr);
 
     const QList<SectionTypeEnum> sections;
     int selectedSection = 0;
@@ -24,6 +24,5 @@ public:
     void didSelectSection(int index);
 
 private:
-    QPointer<QObject> owner;
-    SectionsPresenterDelegate* delegate;
+    ScreenRef<SectionsPresenterDelegate> delegate;
 };

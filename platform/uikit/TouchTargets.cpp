@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QTextEdit>
 
 namespace {
@@ -195,12 +196,16 @@ bool TouchTargets::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     auto* mouse = static_cast<QMouseEvent*>(event);
-    if (!widget)
+    if (!widget || delivering)
         return false;
     const QPoint windowPoint = widget->mapTo(widget->window(), mouse->position().toPoint());
 
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
         if (mouse->button() != Qt::LeftButton || widget == routed)
+            return false;
+        // Only where the press lands: one a child let go on its way up to its parents
+        // stays theirs.
+        if (widget->childAt(mouse->position().toPoint()))
             return false;
         QWidget* target = routedTarget(widget, windowPoint);
         if (!target)
@@ -209,6 +214,8 @@ bool TouchTargets::eventFilter(QObject* watched, QEvent* event)
         pressedAt = windowPoint;
         moved = false;
         send(mouse, QEvent::MouseButtonPress, windowPoint, true);
+        // Taken: the widgets under the touch must not get it again on its way up.
+        mouse->accept();
         return true;
     }
     if (!routed || widget == routed)
@@ -217,6 +224,7 @@ bool TouchTargets::eventFilter(QObject* watched, QEvent* event)
         if ((windowPoint - pressedAt).manhattanLength() > tapSlop)
             moved = true;
         send(mouse, QEvent::MouseMove, windowPoint, !moved);
+        mouse->accept();
         return true;
     }
     if (mouse->button() != Qt::LeftButton)
@@ -225,6 +233,7 @@ bool TouchTargets::eventFilter(QObject* watched, QEvent* event)
     const bool tap = !moved && touchRect(routed).contains(windowPoint);
     send(mouse, QEvent::MouseButtonRelease, windowPoint, tap);
     routed = nullptr;
+    mouse->accept();
     return true;
 }
 
@@ -251,5 +260,6 @@ void TouchTargets::send(
     QMouseEvent routedEvent(type, local, local, global,
         type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, original->modifiers(),
         original->pointingDevice());
+    const QScopedValueRollback guard(delivering, true);
     QCoreApplication::sendEvent(target, &routedEvent);
 }

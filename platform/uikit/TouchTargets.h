@@ -45,4 +45,7 @@ private:
     QPointer<QWidget> routed;
     QPoint pressedAt;
     bool moved = false;
+    // While a routed event is delivered: a control that ignores it hands it to its parents,
+    // which must not route it again.
+    bool delivering = false;
 };

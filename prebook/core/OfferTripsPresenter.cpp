@@ -29,15 +29,14 @@ OfferTripsPresenter::~OfferTripsPresenter()
     timer.cancel();
 }
 
-void OfferTripsPresenter::setDelegate(QObject* screenOwner, OfferTripsPresenterDelegate* screen)
+void OfferTripsPresenter::setDelegate(QObject* popup)
 {
-    owner = screenOwner;
-    delegate = screen;
+    delegate = ScreenRef<OfferTripsPresenterDelegate>(popup);
 }
 
 OfferTripsPresenterDelegate* OfferTripsPresenter::screen() const
 {
-    return owner ? delegate : nullptr;
+    return delegate.get();
 }
 
 void OfferTripsPresenter::startTimer()

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "platform/Clock.h"
 #include "prebook/core/OfferTripCodableModel.h"
 #include "prebook/core/OfferTripsPresenterDelegate.h"
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 
 // The incoming-offer popup's presenter: the offers shown, a one-second expiry check
 // on the app's Clock, and the accept and reject requests.
@@ -19,8 +19,8 @@ public:
         const QList<OfferTripCodableModel>& offers, QObject* parent = nullptr);
     ~OfferTripsPresenter() override;
 
-    // The popup, called only while owner lives.
-    void setDelegate(QObject* owner, OfferTripsPresenterDelegate* delegate);
+    // The popup, held weakly: called only while it lives.
+    void setDelegate(QObject* popup);
 
     QList<OfferTripCodableModel> offers;
 
@@ -37,7 +37,6 @@ private:
     OfferTripsPresenterDelegate* screen() const;
     void scheduleTick();
 
-    QPointer<QObject> owner;
-    OfferTripsPresenterDelegate* delegate = nullptr;
+    ScreenRef<OfferTripsPresenterDelegate> delegate;
     Clock::Handle timer;
 };

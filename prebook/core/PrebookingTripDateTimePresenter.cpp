@@ -12,16 +12,14 @@ PrebookingTripDateTimePresenter::PrebookingTripDateTimePresenter(
 {
 }
 
-void PrebookingTripDateTimePresenter::setDelegate(
-    QObject* newOwner, PrebookingTripDateTimePresenterDelegate* newDelegate)
+void PrebookingTripDateTimePresenter::setDelegate(QObject* newScreen)
 {
-    owner = newOwner;
-    screen = newDelegate;
+    screen = ScreenRef<PrebookingTripDateTimePresenterDelegate>(newScreen);
 }
 
 PrebookingTripDateTimePresenterDelegate* PrebookingTripDateTimePresenter::delegate() const
 {
-    return owner ? screen : nullptr;
+    return screen.get();
 }
 
 std::optional<QDateTime> PrebookingTripDateTimePresenter::combinedStartDateTime() const

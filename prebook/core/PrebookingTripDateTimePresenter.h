@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "prebook/core/PrebookingTripDateTimePresenterDelegate.h"
 #include "prebook/core/PreboookingRequestModel.h"
 
 #include <QDateTime>
 #include <QObject>
-#include <QPointer>
 #include <QTimeZone>
 #include <memory>
 #include <optional>
@@ -21,8 +21,8 @@ public:
     std::optional<QDateTime> startDate;
     // Only its hour and minute count.
     std::optional<QDateTime> startTime;
-    // The screen, held weakly through owner; nothing is called once owner is gone.
-    void setDelegate(QObject* owner, PrebookingTripDateTimePresenterDelegate* delegate);
+    // The screen, held weakly; nothing is called once it is gone.
+    void setDelegate(QObject* screen);
     std::optional<QDateTime> startDateTime;
     const std::shared_ptr<PreboookingRequestModel> model;
     // The device's zone (a test names another).
@@ -40,6 +40,5 @@ public:
 private:
     PrebookingTripDateTimePresenterDelegate* delegate() const;
 
-    QPointer<QObject> owner;
-    PrebookingTripDateTimePresenterDelegate* screen = nullptr;
+    ScreenRef<PrebookingTripDateTimePresenterDelegate> screen;
 };

@@ -24,11 +24,9 @@ bool userAcceptsOfferTrips()
 }
 } // namespace
 
-DriverMainPresenter::DriverMainPresenter(
-    QObject* owner, DriverMainPresenterDelegate* view, QObject* parent)
+DriverMainPresenter::DriverMainPresenter(QObject* screenObject, QObject* parent)
     : QObject(parent)
-    , owner(owner)
-    , view(view)
+    , view(screenObject)
 {
     TripManager& loop = TripManager::shared();
     loop.delegate = this;
@@ -47,7 +45,7 @@ DriverMainPresenter::DriverMainPresenter(
 
 DriverMainPresenterDelegate* DriverMainPresenter::screen() const
 {
-    return owner ? view : nullptr;
+    return view.get();
 }
 
 void DriverMainPresenter::start()

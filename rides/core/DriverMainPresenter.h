@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "rides/core/DriverMainPresenterDelegate.h"
 #include "trips/core/TripDetailsCodableModel.h"
 
 #include <QObject>
-#include <QPointer>
 #include <optional>
 
 // The captain home's presenter: availability (switched on only after the owner's
@@ -13,9 +13,8 @@
 class DriverMainPresenter : public QObject {
     Q_OBJECT
 public:
-    // owner is the screen's QObject: the delegate is called only while it lives.
-    DriverMainPresenter(
-        QObject* owner, DriverMainPresenterDelegate* view, QObject* parent = nullptr);
+    // The screen is held weakly: it is called only while it lives.
+    explicit DriverMainPresenter(QObject* screen, QObject* parent = nullptr);
 
     // The captain's started trip as the loop last read it.
     std::optional<TripDetailsCodableModel> currentTrip;
@@ -39,6 +38,5 @@ private:
     void confirmOwner(std::function<void()> confirmed, bool reenableOnRefusal);
     void refuse(const QString& key, bool reenable);
 
-    QPointer<QObject> owner;
-    DriverMainPresenterDelegate* view;
+    ScreenRef<DriverMainPresenterDelegate> view;
 };

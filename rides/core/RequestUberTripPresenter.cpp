@@ -4,19 +4,17 @@
 #include "net/ReplyHandling.h"
 #include "net/UberRoutes.h"
 
-RequestUberTripPresenter::RequestUberTripPresenter(QObject* owner,
-    RequestUberTripPresenterDelegate* delegate, std::optional<TripDetailsCodableModel> trip,
-    QObject* parent)
+RequestUberTripPresenter::RequestUberTripPresenter(
+    QObject* screen, std::optional<TripDetailsCodableModel> trip, QObject* parent)
     : QObject(parent)
     , trip(std::move(trip))
-    , owner(owner)
-    , delegate(delegate)
+    , delegate(screen)
 {
 }
 
 RequestUberTripPresenterDelegate* RequestUberTripPresenter::screen() const
 {
-    return owner ? delegate : nullptr;
+    return delegate.get();
 }
 
 void RequestUberTripPresenter::fail(const CustomAPIError& error)

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "net/Parameters.h"
 #include "rides/core/RequestUberTripPresenterDelegate.h"
 #include "trips/core/TripDetailsCodableModel.h"
 
 #include <QObject>
-#include <QPointer>
 #include <optional>
 
 class CustomAPIError;
@@ -14,8 +14,8 @@ class CustomAPIError;
 // server made of it, opens the driver search and cancels the offer on request.
 class RequestUberTripPresenter : public QObject {
 public:
-    // The screen is held weakly through owner; trip is a pending offer, if any.
-    RequestUberTripPresenter(QObject* owner, RequestUberTripPresenterDelegate* delegate,
+    // The screen is held weakly; trip is a pending offer, if any.
+    explicit RequestUberTripPresenter(QObject* screen,
         std::optional<TripDetailsCodableModel> trip = std::nullopt, QObject* parent = nullptr);
 
     std::optional<TripDetailsCodableModel> trip;
@@ -27,6 +27,5 @@ private:
     RequestUberTripPresenterDelegate* screen() const;
     void fail(const CustomAPIError& error);
 
-    QPointer<QObject> owner;
-    RequestUberTripPresenterDelegate* delegate = nullptr;
+    ScreenRef<RequestUberTripPresenterDelegate> delegate;
 };

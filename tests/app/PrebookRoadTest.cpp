@@ -262,6 +262,11 @@ TEST_F(PrebookingRoadTest, PassengerSeesOffersAfterAPullAcceptsOneAndSeesItsPric
     EXPECT_TRUE(trip->tripCarView->carTypeAndPlateNumberLabel->text().contains("KSA 8080"))
         << qPrintable(trip->tripCarView->carTypeAndPlateNumberLabel->text());
     EXPECT_EQ(billValue(trip->tripBillView, "total_price_for_passenger"), "345.00 SAR");
+    // The trip waits for its start and her booking is accepted: the badge names the
+    // trip's state in words of its own, never the reservation's "pending".
+    EXPECT_EQ(trip->tripInfoView->tripStatusImageView->accessibleName(),
+        L(QStringLiteral("trip_status_pending")));
+    EXPECT_EQ(trip->reserveStatusButton->text(), L(QStringLiteral("reservation_status_accepted")));
 }
 
 TEST_F(PrebookingRoadTest, CaptainOffersAndSeesTheAcceptedPriceAndCar)

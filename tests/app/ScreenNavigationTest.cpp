@@ -558,8 +558,14 @@ struct NavigationFixture : AppDelegateFixture {
     // Scrolls the screen's column with the wheel until control is in sight, and taps it.
     bool wheelAndTap(QWidget* control)
     {
-        auto* scroll = top() ? top()->findChild<QScrollArea*>() : nullptr;
-        for (int i = 0; scroll && i < 30; ++i) {
+        // The screen may still grow as its last replies land: look where the control is
+        // once it has settled, after every turn.
+        for (int i = 0; i < 30; ++i) {
+            if (!settle())
+                return false;
+            auto* scroll = top() ? top()->findChild<QScrollArea*>() : nullptr;
+            if (!scroll)
+                break;
             const QRect shown = scroll->viewport()->rect();
             const QRect at(control->mapTo(scroll->viewport(), QPoint()), control->size());
             if (shown.contains(at))
@@ -567,7 +573,7 @@ struct NavigationFixture : AppDelegateFixture {
             if (!UserTaps::turnWheel(scroll->viewport(), at.top() > shown.top() ? -2 : 2))
                 return false;
         }
-        return settle() && UserTaps::tap(control);
+        return UserTaps::tap(control);
     }
 };
 

@@ -72,7 +72,7 @@ struct AddPassengerReservationTest : RouteSearchFixture {
 
     void open(const TripDetailsCodableModel& record = trip())
     {
-        presenter = std::make_unique<AddPassengerReservationPresenter>(&screen, &screen, record);
+        presenter = std::make_unique<AddPassengerReservationPresenter>(&screen, record);
     }
 
     bool answered(int before) const

@@ -29,7 +29,6 @@ public:
         reviews.clear();
     }
 
-    QObject* viewObject() override { return this; }
     void setStartDateText(const QString& t) override { texts["date"] = t; }
     void setStartTimeText(const QString& t) override { texts["time"] = t; }
     void setStartLocationText(const QString& t) override { texts["pickup"] = t; }

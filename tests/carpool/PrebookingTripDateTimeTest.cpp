@@ -31,7 +31,7 @@ struct PrebookingTripDateTimeTest : RouteSearchFixture {
         model->setLocation(hamra.coordinate, true, QStringLiteral("Al Hamra"));
         presenter = std::make_unique<PrebookingTripDateTimePresenter>(model);
         presenter->localZone = riyadh;
-        presenter->setDelegate(&step, &step);
+        presenter->setDelegate(&step);
     }
 
     QDateTime at(int daysAhead, int hour, int minute) const
@@ -118,7 +118,7 @@ TEST_F(PrebookingTripDateTimeTest, ConfirmWritesTheUtcStartAndEndThenTheFarePick
     // Without a time nothing is written.
     auto fresh = std::make_shared<PreboookingRequestModel>(TripTypes::prebookingTrip);
     PrebookingTripDateTimePresenter empty(fresh);
-    empty.setDelegate(&step, &step);
+    empty.setDelegate(&step);
     step.errors.clear();
     empty.startDate = now;
     empty.confirm();

@@ -39,7 +39,7 @@ struct RouteSearchAnswerTest : RouteSearchFixture {
         request->startDateTimeString = tomorrowUtc(7);
         request->endDateTime = tomorrowUtc(16);
         request->distance = 950;
-        presenter = std::make_unique<PickCarPopupPresenter>(&picker, &picker, request);
+        presenter = std::make_unique<PickCarPopupPresenter>(&picker, request);
         presenter->carCategories = { CarCategoryWithCostModel {} };
         presenter->carCategories.first().id = 1;
         presenter->carCategories.first().realCost = 900;

@@ -12,7 +12,7 @@
 namespace {
 
 // The list screen as the presenter sees it: every callback in order.
-class FakeCarList : public CarsPresenterDelegate {
+class FakeCarList : public QObject, public CarsPresenterDelegate {
 public:
     QStringList calls;
     QStringList errors;
@@ -261,4 +261,15 @@ TEST_F(CarsPresenterTest, ACategoryChangeTakesOnlyTheCategory)
     EXPECT_EQ(list.calls, QStringList { "reload:1" });
     EXPECT_EQ(presenter->listItems.at(1).carCategory, changed.carCategory);
     EXPECT_EQ(presenter->listItems.at(1).plateNumber, before.plateNumber);
+}
+
+TEST_F(CarsPresenterTest, AListClosedBeforeTheReplyIsNeverCalled)
+{
+    auto closed = std::make_unique<FakeCarList>();
+    presenter->setDelegate(closed.get());
+    presenter->getAllCars();
+    EXPECT_EQ(closed->loaders, 1);
+    closed.reset();
+    ASSERT_TRUE(waitFor([&] { return presenter->listItems.size() == 2; }));
+    EXPECT_TRUE(list.calls.isEmpty());
 }

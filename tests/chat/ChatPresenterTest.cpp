@@ -54,7 +54,7 @@ struct ChatPresenterTest : ChatTest {
     void open(std::optional<ChatPartner> with)
     {
         presenter = std::make_unique<ChatPresenter>(std::make_unique<ChatRepositoryImpl>(), with);
-        presenter->setView(view.get(), view.get());
+        presenter->setView(view.get());
     }
     // Opens with the first page holding messages 12, 11, 10 (newest first).
     void openWithPage()

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,4 +91,28 @@ TEST_F(DevTripSeedsTest, SampleDatesFollowTheServersToday)
         for (const QJsonObject& row : previous)
             EXPECT_LT(start(row), midnight) << row.value("TripId").toInteger();
     }
+}
+
+TEST_F(DevTripSeedsTest, StartTimesAreCheckedAgainstTheServersDay)
+{
+    // A request's start must not be in the past of the server's day, whatever the wall
+    // clock says: tests pin that day and keep their dates.
+    const HeaderList sara = as(1);
+    server.state().setToday(QDate(2024, 3, 7));
+    const auto prebook = [&](const QString& start) {
+        const QJsonObject body { { "FromCaption", "Olaya" }, { "ToCaption", "Malqa" },
+            { "StartDateTime", start }, { "EndDateTime", start }, { "FromLatitude", 24.69 },
+            { "FromLongitude", 46.68 }, { "ToLatitude", 24.8 }, { "ToLongitude", 46.6 },
+            { "ExpectedDistance", 12.5 }, { "ExpectedCost", 300.0 }, { "RealCost", 300.0 },
+            { "RealCostWithoutCommission", 270.0 }, { "CarCategoryId", 1 },
+            { "SystemSettingId", 1 }, { "PaymentType", true } };
+        return httpRequest("POST", server.origin() + "/api/AddPrebookingTrip",
+            sara + HeaderList { { "Content-Type", "application/json" } },
+            QJsonDocument(body).toJson());
+    };
+    const HttpResult ahead = prebook(QStringLiteral("2024-03-09T10:00:00"));
+    EXPECT_EQ(ahead.status, 200) << ahead.body.toStdString();
+    EXPECT_EQ(ahead.at("model.StartDateTime").toString(), "2024-03-09T10:00:00");
+    const HttpResult past = prebook(QStringLiteral("2024-03-06T10:00:00"));
+    EXPECT_EQ(past.status, 400) << past.body.toStdString();
 }

@@ -87,7 +87,7 @@ struct PassengerHomePresenterTest : AppDelegateFixture {
         AppDelegateFixture::TearDown();
     }
 
-    PassengerHomePresenter* makePresenter() { return new PassengerHomePresenter(home, home, home); }
+    PassengerHomePresenter* makePresenter() { return new PassengerHomePresenter(home); }
     QStringList eventNames() const
     {
         QStringList names;
@@ -388,7 +388,7 @@ TEST_F(PassengerHomePresenterTest, RepliesAfterThePresenterOrScreenIsGoneChangeN
     EXPECT_EQ(home->calls, QStringList { "loader" });
 
     // The screen goes first: the presenter lives on, but nobody is called.
-    auto* orphan = new PassengerHomePresenter(home, home);
+    auto* orphan = new PassengerHomePresenter(home);
     server.scriptNext(QStringLiteral("getCurrentStartedTripForPassenger"),
         DevReply { .status = 200, .body = "{\"model\": {\"Id\": 3}}", .delayMs = 100 });
     orphan->getCurrentTrip();

@@ -24,6 +24,7 @@
 #include "tests/support/FakeLocationBackend.h"
 #include "tests/support/UserTaps.h"
 #include "tests/support/shell/TestSession.h"
+#include "ui/Accessibility.h"
 #include "ui/ApiErrorBackgroundView.h"
 #include "ui/HomeDrawnMark.h"
 #include "ui/ImageSliderCollectionViewCell.h"
@@ -32,6 +33,7 @@
 #include "ui/ListBackground.h"
 #include "ui/RefreshControl.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListView>
@@ -395,4 +397,38 @@ TEST_F(PassengerHomeVCTest, TheHomeIsMarkedDrawnOnceItsFirstAdvertisementIsOnScr
     ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(marks.size(), 1);
     HomeDrawnMark::setHandler(nullptr);
+}
+
+TEST_F(PassengerHomeVCTest, AScreenReaderFindsTheSearchHeaderTheBoxesAndTheAdvertisements)
+{
+    Accessibility::install();
+    signIn();
+    PassengerHomeVC* home = openHome();
+    ASSERT_TRUE(home);
+    struct Node {
+        QAccessible::Role role;
+        QString name;
+        QObject* object;
+    };
+    QList<Node> found;
+    const std::function<void(QAccessibleInterface*, int)> walk
+        = [&](QAccessibleInterface* face, int depth) {
+              if (!face || depth > 12)
+                  return;
+              found.append({ face->role(), face->text(QAccessible::Name), face->object() });
+              for (int i = 0; i < face->childCount(); ++i)
+                  walk(face->child(i), depth + 1);
+          };
+    walk(QAccessible::queryAccessibleInterface(home->view()), 0);
+    const auto button = [&](const QString& name) {
+        return std::any_of(found.begin(), found.end(), [&](const Node& node) {
+            return node.role == QAccessible::Button && node.name.contains(name);
+        });
+    };
+    EXPECT_TRUE(button(L("where_do_you_want_to_go").arg(QStringLiteral("Sara"))));
+    for (const QString& title : { L("book_in_advance"), L("tourism"), L("post") })
+        EXPECT_TRUE(button(title)) << title.toStdString();
+    const QObject* slider = home->sliderVC()->view();
+    EXPECT_TRUE(std::any_of(
+        found.begin(), found.end(), [&](const Node& node) { return node.object == slider; }));
 }

@@ -102,7 +102,7 @@ struct CaptainOffersTest : AppDelegateFixture {
 TEST_F(CaptainOffersTest, OffersLapseAtTheirExpiryAndThePopupCloses)
 {
     OfferTripsPresenter presenter({ offer(1, 5), offer(2, 10), offer(3, 60), offer(4, {}) });
-    presenter.setDelegate(&screen, &screen);
+    presenter.setDelegate(&screen);
     presenter.startTimer();
     clock.advance(1000); // the offer without an expiry goes at the first tick
     EXPECT_EQ(ids(presenter.offers), (QList<qint64> { 1, 2, 3 }));
@@ -168,7 +168,7 @@ TEST_F(CaptainOffersTest, WithoutADefaultCarNothingIsSent)
 {
     AppUser::shared().updateUserData([](UserModel& user) { user.defaultCar.reset(); });
     OfferTripsPresenter presenter({ offer(5, 60) });
-    presenter.setDelegate(&screen, &screen);
+    presenter.setDelegate(&screen);
     presenter.acceptOffer(0);
     EXPECT_EQ(screen.errors, QStringList { L("Result_NoDefaultCar_Found") });
     ASSERT_TRUE(server.waitIdle());
@@ -187,7 +187,7 @@ TEST_F(CaptainOffersTest, WithoutADefaultCarNothingIsSent)
 TEST_F(CaptainOffersTest, RejectRemovesTheRowAndTheLastClosesThePopup)
 {
     OfferTripsPresenter presenter({ offer(5, 60), offer(6, 60) });
-    presenter.setDelegate(&screen, &screen);
+    presenter.setDelegate(&screen);
     presenter.rejectOffer(6);
     ASSERT_TRUE(waitFor([&] { return screen.removed.size() == 1; }));
     EXPECT_EQ(screen.removed, QList<int> { 1 });

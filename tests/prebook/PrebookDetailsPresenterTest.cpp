@@ -68,7 +68,7 @@ struct PrebookPresenterTest : PrebookServerTest {
     void open(qint64 tripId)
     {
         presenter = std::make_unique<PrebookDetailsPresenter>(tripId);
-        presenter->setDelegate(screen.get(), screen.get());
+        presenter->setDelegate(screen.get());
         presenter->setPrebookingDelegate(screen.get());
         presenter->getTripDetails();
         ASSERT_TRUE(settle());
@@ -100,7 +100,7 @@ struct PrebookPresenterTest : PrebookServerTest {
     void record(const QByteArray& json)
     {
         presenter = std::make_unique<PrebookDetailsPresenter>(std::nullopt);
-        presenter->setDelegate(screen.get(), screen.get());
+        presenter->setDelegate(screen.get());
         presenter->setPrebookingDelegate(screen.get());
         presenter->tripDetails
             = TripDetailsCodableModel::fromJson(QJsonDocument::fromJson(json).object());

@@ -51,7 +51,7 @@ TEST_F(CaptainLoopTest, AvailableCaptainWithoutTripAsksEveryThirtySeconds)
     EXPECT_EQ(screen.centred.size(), 0);
 
     // A second start (a new home) replaces the timers: each route once per period.
-    presenter = std::make_unique<DriverMainPresenter>(&screen, &screen);
+    presenter = std::make_unique<DriverMainPresenter>(&screen);
     ASSERT_TRUE(waitFor([&] { return count("checkDriverStartedTrip") == 2; }));
     ASSERT_TRUE(waitFor([&] { return count("GetReservedPlace") == 2; }));
     EXPECT_EQ(screen.availability, (QList<bool> { true, true }));

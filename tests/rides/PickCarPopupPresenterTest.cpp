@@ -9,7 +9,7 @@ struct PickCarPopupPresenterTest : RidePresenterFixture {
     void SetUp() override
     {
         RidePresenterFixture::SetUp();
-        presenter = std::make_unique<PickCarPopupPresenter>(&screen, &screen, model);
+        presenter = std::make_unique<PickCarPopupPresenter>(&screen, model);
     }
     void TearDown() override
     {
@@ -151,8 +151,8 @@ TEST_F(PickCarPopupPresenterTest, ConfirmAfterThePickerIsGoneSendsNothing)
 {
     fetched();
     presenter->selectCategory(0);
-    auto gone = std::make_unique<QObject>();
-    PickCarPopupPresenter orphan(gone.get(), &screen, model);
+    auto gone = std::make_unique<FakeRideScreen>();
+    PickCarPopupPresenter orphan(gone.get(), model);
     orphan.carCategories = presenter->carCategories;
     orphan.selectCategory(0);
     gone.reset();

@@ -8,7 +8,7 @@ struct RequestUberTripPresenterTest : RidePresenterFixture {
     void SetUp() override
     {
         RidePresenterFixture::SetUp();
-        presenter = std::make_unique<RequestUberTripPresenter>(&screen, &screen);
+        presenter = std::make_unique<RequestUberTripPresenter>(&screen);
         model->carCategoryId = 2;
         model->expectedCost = 18.5;
         model->realCost = 18.5;
@@ -56,6 +56,19 @@ TEST_F(RequestUberTripPresenterTest, PostOpensTheSearchAndCancelEndsTheOffer)
     EXPECT_EQ(cancels.first().query, QStringLiteral("OfferTripId=%1").arg(id).toUtf8());
     EXPECT_EQ(server.state().trips.trip(id)->value("TripStatusId"), 5);
     EXPECT_TRUE(presenter->trip);
+}
+
+TEST_F(RequestUberTripPresenterTest, AnOfferAnsweredAfterItsScreenIsGoneKeepsTheTripAndCallsNobody)
+{
+    auto closed = std::make_unique<FakeRideScreen>();
+    RequestUberTripPresenter orphan(closed.get());
+    orphan.requestTrip(model->offerTripParameters());
+    EXPECT_EQ(closed->loaders, 1);
+    closed.reset();
+    ASSERT_TRUE(waitFor([&] { return orphan.trip.has_value(); }));
+    EXPECT_EQ(server.state().offerTrips.size(), 1);
+    EXPECT_EQ(screen.searches, 0);
+    EXPECT_EQ(screen.dismissed, 0);
 }
 
 TEST_F(RequestUberTripPresenterTest, FailuresShowOnlyTheMessage)

@@ -5,8 +5,8 @@
 #include "platform/LocationBackend.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ProductAnalytics.h"
-#include "tests/support/shell/RideScreenFixture.h"
 #include "tests/support/FakeLocationBackend.h"
+#include "tests/support/shell/RideScreenFixture.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ struct UberMapPresenterTest : RideScreenFixture {
         const QJsonObject seen = captain ? *raw : DevTrips::passengerView(*raw, 1);
         presenter = std::make_unique<UberMapPresenter>(
             TripDetailsCodableModel::fromJson(seen).value(), captain);
-        presenter->setDelegate(&map, &map);
+        presenter->setDelegate(&map);
     }
 
     void fix(double lat, double lng)
@@ -322,7 +322,7 @@ TEST_F(UberMapPresenterTest, CancelsFromBothSidesAndAFailureKeepsTheRecord)
     ASSERT_TRUE(server.rides().assign(second, 2));
     UberMapPresenter captain(
         TripDetailsCodableModel::fromJson(*server.state().trips.trip(second)).value(), true);
-    captain.setDelegate(&captainMap, &captainMap);
+    captain.setDelegate(&captainMap);
     captain.sendCancelRequest(UberRoutes::CancelMyOfferTripForDriver(second), QString(), false);
     ASSERT_TRUE(waitFor([&] { return captainMap.calls.contains("popToRoot"); }));
     EXPECT_EQ(lastQuery(QStringLiteral("/api/CancelOfferTrip")).queryItemValue("OfferTripId"),

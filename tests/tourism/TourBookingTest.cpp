@@ -197,7 +197,7 @@ TEST_F(TourBookingTest, PickupPointBuildsTheParameters)
 
     // Without the guide's account nothing opens.
     auto anonymous = std::make_shared<TourTripRequest>();
-    AddTourReservationPresenter presenter(nullptr, nullptr, anonymous);
+    AddTourReservationPresenter presenter(nullptr, anonymous);
     presenter.fromPlaceMark = Location(24.7, 46.6);
     EXPECT_FALSE(presenter.parameters());
 }
@@ -286,14 +286,14 @@ TEST_F(TourDateTimeTest, BookingShowsThePopupAndLeadsHome)
         QStringLiteral("0123456789abcdef0123456789abcdef"), false, 60);
     TourDateTimeSeatVC* screen = open();
     ASSERT_TRUE(screen);
-    screen->datePickerView->setSelectedDate(QDate(2027, 1, 2));
+    screen->datePickerView->setSelectedDate(QDate(2030, 1, 1));
     screen->timePickerView->timePicker()->setTime(QTime(10, 0));
     ASSERT_TRUE(UserTaps::tap(screen->submitButton));
     ASSERT_TRUE(waitForRequests(QStringLiteral("AddTourismReservation")));
     const QJsonObject body = bodyOf(server.requestsTo("/api/AddTourismReservation").first());
     const QJsonObject expected = QJsonDocument::fromJson(R"({"FromLatitude": 24.7,
         "FromLongitude": 46.6, "StartFrom": "", "TourismExpertUserId": 70, "SeatCount": 1,
-        "TourismRoutes": [201, 202], "StartDate": "2027-01-02T07:00:00", "PaymentType": true})")
+        "TourismRoutes": [201, 202], "StartDate": "2030-01-01T07:00:00", "PaymentType": true})")
                                      .object();
     EXPECT_EQ(body, expected);
     ASSERT_TRUE(QTest::qWaitFor(
@@ -302,7 +302,7 @@ TEST_F(TourDateTimeTest, BookingShowsThePopupAndLeadsHome)
     for (const auto& event : ProductAnalytics::mainInstance().queuedEvents()) {
         names.append(event.name);
         if (event.name == "Ride_Search_Initiated") {
-            EXPECT_EQ(event.properties.value("StartDateTime"), "2027-01-02T07:00:00");
+            EXPECT_EQ(event.properties.value("StartDateTime"), "2030-01-01T07:00:00");
             EXPECT_EQ(event.properties.value("FromCaption"), "");
             EXPECT_TRUE(event.properties.contains("TripType"));
             EXPECT_EQ(event.properties.value("PhoneNumber"), "501234567");
@@ -339,7 +339,7 @@ TEST_F(TourDateTimeTest, FailureKeepsTheChoicesAndTheKeys)
         QStringLiteral("0123456789abcdef0123456789abcdef"), false, 60);
     TourDateTimeSeatVC* screen = open();
     ASSERT_TRUE(screen);
-    screen->datePickerView->setSelectedDate(QDate(2027, 1, 2));
+    screen->datePickerView->setSelectedDate(QDate(2030, 1, 2));
     screen->timePickerView->timePicker()->setTime(QTime(11, 30));
     screen->showPaymentType(TripPaymentTypes::wallet);
     server.scriptNext(QStringLiteral("AddTourismReservation"),

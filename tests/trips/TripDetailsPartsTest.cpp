@@ -136,7 +136,20 @@ TEST_F(TripDetailsParts, PassengerCardsOfATourismTrip)
     QList<VerificationMethodView*> cards
         = screen->driverVerificcationView->findChildren<VerificationMethodView*>();
     EXPECT_EQ(cards.size(), 3);
+    // The identity card here is the captain's: its line does not speak of the reader's card.
+    ASSERT_EQ(cards.size(), 3);
+    EXPECT_FALSE(cards[2]->verifyDescLabel->text().contains(QStringLiteral("your")))
+        << qPrintable(cards[2]->verifyDescLabel->text());
     EXPECT_TRUE(screen->paymentView->isHidden());
+    // Its box keeps to the column's margins like the cards above and below it.
+    ASSERT_TRUE(waitFor([&] { return screen->driverVerificcationView->isVisible(); }));
+    const auto box = [&](QWidget* content) {
+        return QRect(content->mapTo(screen->view(), QPoint()), content->size());
+    };
+    const QRect code = box(screen->tripCodeView->contentView);
+    const QRect verification = box(screen->driverVerificcationView->contentView);
+    EXPECT_EQ(verification.left(), code.left());
+    EXPECT_EQ(verification.right(), code.right());
 }
 
 TEST_F(TripDetailsParts, ReservingWithSeatsAndAChosenPayment)

@@ -125,7 +125,7 @@ struct TripPresenterTest : TripRecordTest {
     void open(qint64 tripId)
     {
         presenter = std::make_unique<NewTripDetailsPresenter>(tripId);
-        presenter->setScreen(screen.get(), screen.get());
+        presenter->setScreen(screen.get());
         presenter->getTripDetails();
         ASSERT_TRUE(settle());
         ASSERT_TRUE(presenter->tripDetails);

@@ -115,3 +115,18 @@ TEST_F(LocalizationTest, BothLanguagesTranslateTheSameKeysIncludingTheShellsTitl
     use({ QStringLiteral("ar") });
     EXPECT_EQ(L(QStringLiteral("home_tab")), QStringLiteral("الرئيسية"));
 }
+
+TEST_F(LocalizationTest, ATripWaitingForItsStartIsNotNamedLikeAReservationWaitingForAnAnswer)
+{
+    // Trip details show both badges side by side: an upcoming trip beside an accepted
+    // booking must not read "pending" beside "accepted".
+    for (const char* language : { "en", "ar" }) {
+        SCOPED_TRACE(language);
+        use({ QString::fromLatin1(language) });
+        const QString trip = L(QStringLiteral("trip_status_pending"));
+        EXPECT_NE(trip, QStringLiteral("trip_status_pending"));
+        for (const char* reservation :
+            { "reservation_status_pending", "reservation_status_accepted", "pending" })
+            EXPECT_NE(trip, L(QString::fromLatin1(reservation))) << reservation;
+    }
+}

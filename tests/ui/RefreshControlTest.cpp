@@ -3,6 +3,7 @@
 #include "tests/support/ManualClock.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/UserTaps.h"
+#include "ui/ActivityIndicatorView.h"
 #include "ui/ListPaging.h"
 
 #include <QLabel>
@@ -87,12 +88,22 @@ TEST(RefreshControl, OnePullUntilItEndsThenTheNextAfterThePause)
     ASSERT_TRUE(UserTaps::dragDown(f.list->viewport(), 120));
     ASSERT_TRUE(UserTaps::turnWheel(f.list->viewport(), 2));
     EXPECT_EQ(f.pulls->count(), 1);
+    // The user sees the refresh turning at the list's top, and it lets taps through.
+    ActivityIndicatorView* spinner = f.control->indicatorView();
+    ASSERT_TRUE(spinner);
+    EXPECT_TRUE(spinner->isVisible());
+    EXPECT_TRUE(spinner->isAnimating());
+    EXPECT_TRUE(f.list->viewport()->geometry().contains(spinner->geometry().center()));
+    EXPECT_LT(spinner->geometry().top(), f.list->viewport()->geometry().top() + 20);
+    EXPECT_TRUE(spinner->testAttribute(Qt::WA_TransparentForMouseEvents));
 
     ListPaging::endRefreshingAfterPause(f.list);
     clock.advance(RefreshControl::endDelayMs - 1);
     EXPECT_TRUE(f.control->isRefreshing());
     clock.advance(1);
     EXPECT_FALSE(f.control->isRefreshing());
+    EXPECT_FALSE(spinner->isVisible());
+    EXPECT_FALSE(spinner->isAnimating());
     ASSERT_TRUE(UserTaps::turnWheel(f.list->viewport(), 1));
     EXPECT_EQ(f.pulls->count(), 2);
     Clock::setShared(nullptr);

@@ -146,7 +146,7 @@ TEST_F(ChargeTest, TheGatewayAmountIsCheckedBeforeTheCheckoutOpens)
     for (const auto& c : cases) {
         FakeChargeScreen screen;
         ChargeWalletPresenter presenter(ChargeTypeEnum::credit(way(0)));
-        presenter.delegate = &screen;
+        presenter.setDelegate(&screen);
         presenter.startCharge(c.text, way(0));
         const std::string label = c.text.value_or(QStringLiteral("<none>")).toStdString();
         if (c.error.isEmpty()) {

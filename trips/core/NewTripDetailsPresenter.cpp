@@ -30,16 +30,15 @@ NewTripDetailsPresenter::NewTripDetailsPresenter(std::optional<qint64> tripId, Q
 {
 }
 
-void NewTripDetailsPresenter::setScreen(QObject* owner, NewTripDetailsPresenterDelegate* delegate)
+void NewTripDetailsPresenter::setScreen(QObject* screen)
 {
-    setDelegate(owner, delegate);
-    screenOwner = owner;
-    screen = delegate;
+    setDelegate(screen);
+    tripScreen = ScreenRef<NewTripDetailsPresenterDelegate>(screen);
 }
 
 NewTripDetailsPresenterDelegate* NewTripDetailsPresenter::prebookingDelegate() const
 {
-    return screenOwner ? screen : nullptr;
+    return tripScreen.get();
 }
 
 std::optional<ReservationForDrivers> NewTripDetailsPresenter::reservationAt(qsizetype index) const

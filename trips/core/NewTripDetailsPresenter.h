@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "net/AnyModel.h"
 #include "tourism/core/TourismRouteModel.h"
 #include "trips/core/DriverActionOnPassenger.h"
@@ -20,7 +21,7 @@ public:
     explicit NewTripDetailsPresenter(std::optional<qint64> tripId, QObject* parent = nullptr);
 
     // Sets both the base delegate and the screen of popups and navigation.
-    void setScreen(QObject* owner, NewTripDetailsPresenterDelegate* screen);
+    void setScreen(QObject* screen);
     NewTripDetailsPresenterDelegate* prebookingDelegate() const;
 
     std::optional<CouponModel> coupon;
@@ -57,6 +58,5 @@ private:
     void sendArrival(qint64 tripId, double latitude, double longitude);
     void applyTripUpdate(const AnyModel& reply);
 
-    QPointer<QObject> screenOwner;
-    NewTripDetailsPresenterDelegate* screen = nullptr;
+    ScreenRef<NewTripDetailsPresenterDelegate> tripScreen;
 };

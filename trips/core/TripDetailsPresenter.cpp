@@ -12,15 +12,14 @@ TripDetailsPresenter::TripDetailsPresenter(std::optional<qint64> tripId, QObject
 {
 }
 
-void TripDetailsPresenter::setDelegate(QObject* owner, TripDetailsPresenterDelegate* delegate)
+void TripDetailsPresenter::setDelegate(QObject* screenObject)
 {
-    delegateOwner = owner;
-    delegatePointer = delegate;
+    screen = ScreenRef<TripDetailsPresenterDelegate>(screenObject);
 }
 
 TripDetailsPresenterDelegate* TripDetailsPresenter::delegate() const
 {
-    return delegateOwner ? delegatePointer : nullptr;
+    return screen.get();
 }
 
 void TripDetailsPresenter::showLoader()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/ScreenRef.h"
 #include "net/CustomAPIError.h"
 #include "platform/PriceModel.h"
 #include "trips/core/TripDetailsCodableModel.h"
@@ -7,7 +8,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <optional>
 
 // Loads one trip record by id, keeps it, and reports the action inputs and the bill
@@ -21,8 +21,8 @@ public:
     std::optional<TripDetailsCodableModel> tripDetails;
     std::optional<qint64> tripId;
 
-    // owner is the QObject whose lifetime bounds the delegate (the screen itself).
-    void setDelegate(QObject* owner, TripDetailsPresenterDelegate* delegate);
+    // The screen, held weakly.
+    void setDelegate(QObject* screen);
     TripDetailsPresenterDelegate* delegate() const;
 
     // The bill rows for the current user.
@@ -48,6 +48,5 @@ protected:
     void showError(const QString& message);
 
 private:
-    QPointer<QObject> delegateOwner;
-    TripDetailsPresenterDelegate* delegatePointer = nullptr;
+    ScreenRef<TripDetailsPresenterDelegate> screen;
 };

@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>identity_verify_desc</source>
-        <translation>Photos of both sides of your ID card</translation>
+        <translation>Photos of both sides of the ID card</translation>
     </message>
     <message>
         <source>verify_button</source>

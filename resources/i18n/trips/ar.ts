@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>trip_status_pending</source>
-        <translation>قيد الانتظار</translation>
+        <translation>قادمة</translation>
     </message>
     <message>
         <source>trip_status_started</source>

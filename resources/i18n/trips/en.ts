@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>trip_status_pending</source>
-        <translation>Pending</translation>
+        <translation>Upcoming</translation>
     </message>
     <message>
         <source>trip_status_started</source>

@@ -90,7 +90,7 @@ struct CaptainFixture : AppDelegateFixture {
     // The presenter made as the home makes it, and the first fix delivered.
     void startHome(const QGeoCoordinate& at = olaya)
     {
-        presenter = std::make_unique<DriverMainPresenter>(&screen, &screen);
+        presenter = std::make_unique<DriverMainPresenter>(&screen);
         QCoreApplication::processEvents();
         backend.deliver({ Location(at.latitude(), at.longitude()) });
         QCoreApplication::processEvents();
