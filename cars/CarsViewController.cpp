@@ -7,6 +7,7 @@
 #include "platform/Dispatch.h"
 #include "platform/uikit/Animations.h"
 #include "platform/uikit/NavigationController.h"
+#include "ui/Accessibility.h"
 #include "ui/Alerts.h"
 #include "ui/AppColors.h"
 #include "ui/CustomButton.h"
@@ -36,6 +37,8 @@ void CarsViewController::viewDidLoad()
     column->setContentsMargins(16, 12, 16, 24);
     column->setSpacing(12);
     tableView = new QListWidget(this);
+    // Its rows hold buttons a screen reader has to reach.
+    Accessibility::exposeRowControls(tableView);
     column->addWidget(tableView, 1);
     addCarButton = new CustomButton(this);
     addCarButton->setObjectName(QStringLiteral("addCarButton"));

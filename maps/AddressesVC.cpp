@@ -4,6 +4,7 @@
 #include "maps/AddressesPresenter.h"
 #include "platform/Dispatch.h"
 #include "platform/uikit/NavigationController.h"
+#include "ui/Accessibility.h"
 #include "ui/Alerts.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
@@ -30,6 +31,8 @@ void AddressesVC::viewDidLoad()
     auto* layout = new QVBoxLayout(view());
     layout->setContentsMargins(0, 0, 0, 20);
     table = new QListWidget(view());
+    // Its rows hold buttons a screen reader has to reach.
+    Accessibility::exposeRowControls(table);
     table->setFrameShape(QFrame::NoFrame);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setStyleSheet(QStringLiteral("QListWidget { background: transparent; }"));

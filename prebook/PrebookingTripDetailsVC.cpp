@@ -17,6 +17,7 @@
 #include "trips/TripCodeView.h"
 #include "trips/TripInfoView.h"
 #include "trips/core/TripDate.h"
+#include "ui/Accessibility.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/ListPaging.h"
@@ -124,6 +125,8 @@ void PrebookingTripDetailsVC::buildLayout()
         ViewStyle::of(view)->setBackgroundColor(AppColors::white());
     card->addWidget(offersHeader);
     tableView = new QListWidget(offersCard);
+    // Its rows hold buttons a screen reader has to reach.
+    Accessibility::exposeRowControls(tableView);
     tableView->setObjectName(OffersHeader::reuseIdentifier());
     tableView->setFrameShape(QFrame::NoFrame);
     tableView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -5,6 +5,7 @@
 #include "rides/DriverInfoTableViewCell.h"
 #include "rides/NoResultTableViewCell.h"
 #include "rides/SearchDriverTableViewCell.h"
+#include "ui/Accessibility.h"
 #include "ui/ActivityIndicatorView.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
@@ -78,6 +79,8 @@ void TripOfferPopupVC::viewDidLoad()
     auto* card = new QVBoxLayout(topRoundedView);
     card->setContentsMargins(0, 30, 0, 0);
     tableView = new QListWidget(topRoundedView);
+    // Its rows hold buttons a screen reader has to reach.
+    Accessibility::exposeRowControls(tableView);
     tableView->setFrameShape(QFrame::NoFrame);
     tableView->setSelectionMode(QAbstractItemView::NoSelection);
     tableView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -4,6 +4,7 @@
 #include "platform/Dispatch.h"
 #include "tourism/TourGuideTableViewCell.h"
 #include "tourism/TourGuidesPresenter.h"
+#include "ui/Accessibility.h"
 #include "ui/AppColors.h"
 #include "ui/RefreshControl.h"
 #include "ui/TableViewEmptyState.h"
@@ -24,6 +25,8 @@ void TourGuidesVC::viewDidLoad()
     auto* column = new QVBoxLayout(view());
     column->setContentsMargins(0, 0, 0, 0);
     tableView = new QListWidget(view());
+    // Its rows hold buttons a screen reader has to reach.
+    Accessibility::exposeRowControls(tableView);
     column->addWidget(tableView);
     setupTableView();
     presenter->reset();

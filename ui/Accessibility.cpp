@@ -27,8 +27,8 @@ QString plain(const QLabel* label)
 // A view the user taps: a button, named by what it shows.
 class TappableView : public QAccessibleWidget {
 public:
-    explicit TappableView(QWidget* view)
-        : QAccessibleWidget(view, QAccessible::Button)
+    explicit TappableView(QWidget* view, QAccessible::Role role = QAccessible::Button)
+        : QAccessibleWidget(view, role)
     {
         addControllingSignal(QStringLiteral("destroyed()"));
     }
@@ -40,10 +40,15 @@ public:
         return QAccessibleWidget::text(kind);
     }
 
-    QStringList actionNames() const override { return { pressAction() }; }
+    QStringList actionNames() const override
+    {
+        if (role() != QAccessible::Button && !TouchTargets::isTappable(widget()))
+            return {};
+        return { pressAction() };
+    }
     void doAction(const QString& name) override
     {
-        if (name != pressAction())
+        if (!actionNames().contains(name))
             return;
         QWidget* view = widget();
         if (TapAction::hasTapAction(view)) {
@@ -63,12 +68,28 @@ public:
 };
 
 constexpr char viewportWidgetsKey[] = "tavroViewportWidgets";
+constexpr char rowControlsKey[] = "tavroRowControls";
+
+bool isRowOfControlsList(const QWidget* view)
+{
+    const QWidget* viewport = view ? view->parentWidget() : nullptr;
+    const auto* list
+        = viewport ? qobject_cast<const QAbstractItemView*>(viewport->parentWidget()) : nullptr;
+    return list && list->viewport() == viewport && list->property(rowControlsKey).toBool();
+}
 
 QAccessibleInterface* describe(const QString&, QObject* object)
 {
     auto* view = qobject_cast<QWidget*>(object);
-    if (qobject_cast<QAbstractItemView*>(view) && view->property(viewportWidgetsKey).toBool())
-        return new QAccessibleWidget(view, QAccessible::Pane);
+    if (qobject_cast<QAbstractItemView*>(view)) {
+        if (view->property(viewportWidgetsKey).toBool())
+            return new QAccessibleWidget(view, QAccessible::Pane);
+        if (view->property(rowControlsKey).toBool())
+            return new QAccessibleWidget(view, QAccessible::List);
+    }
+    // A row of such a list: an item named by its texts, its controls inside it.
+    if (isRowOfControlsList(view) && !qobject_cast<QAbstractButton*>(view))
+        return new TappableView(view, QAccessible::ListItem);
     if (!view || qobject_cast<QAbstractButton*>(view) || !TouchTargets::isTappable(view))
         return nullptr;
     return new TappableView(view);
@@ -127,6 +148,12 @@ void Accessibility::exposeViewportWidgets(QAbstractItemView* list)
 {
     if (list)
         list->setProperty(viewportWidgetsKey, true);
+}
+
+void Accessibility::exposeRowControls(QAbstractItemView* list)
+{
+    if (list)
+        list->setProperty(rowControlsKey, true);
 }
 
 QString Accessibility::visibleText(const QWidget* view)

@@ -18,6 +18,10 @@ void nameRows(QAbstractItemView* list);
 // as the plain view it is: a screen reader then finds those widgets inside it. Call it
 // before the list is first described (when it is set up).
 void exposeViewportWidgets(QAbstractItemView* list);
+// Describes each row of a list whose rows are widgets holding controls (Accept and
+// Reject, Edit and Delete) as a list item named by its texts, with its controls inside
+// it, so that a screen reader reaches those controls. Call it when the list is set up.
+void exposeRowControls(QAbstractItemView* list);
 // The texts a view shows, in reading order (top to bottom, then along the line),
 // joined by ", "; its accessible name when it has one.
 QString visibleText(const QWidget* view);

@@ -34,7 +34,8 @@ void CancelAnimatedView::setCrossOpacity(qreal value)
 
 void CancelAnimatedView::animate()
 {
-    auto* group = new QParallelAnimationGroup;
+    // Owned by the view, so that a view closed mid-run takes its animation with it.
+    auto* group = new QParallelAnimationGroup(this);
     auto* circle = new QPropertyAnimation(this, "circleTurn");
     circle->setStartValue(90.0);
     circle->setEndValue(-180.0);

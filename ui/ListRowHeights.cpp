@@ -41,7 +41,9 @@ void ListRowHeights::fit(QListWidget* list, int minimumHeight)
 
 bool ListRowHeights::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == target->viewport() && event->type() == QEvent::Resize)
+    // The type first: the viewport also reports its own end, while the list is being
+    // destroyed and no longer answers as a list.
+    if (event->type() == QEvent::Resize && watched == target->viewport())
         fit(target, minimum);
     return QObject::eventFilter(watched, event);
 }

@@ -42,6 +42,17 @@ bool RefreshControl::isAtTop() const
 
 bool RefreshControl::eventFilter(QObject* watched, QEvent* event)
 {
+    // Only input matters. The viewport also reports its own end, which comes while the
+    // list is being destroyed and no longer a scroll area, so nothing else may ask the list.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Wheel:
+        break;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
     if (watched != list->viewport() || !list->isEnabled())
         return QObject::eventFilter(watched, event);
     switch (event->type()) {

@@ -53,7 +53,8 @@ QPainterPath SuccessAnimatedView::checkPath() const
 
 void SuccessAnimatedView::animate()
 {
-    auto* group = new QParallelAnimationGroup;
+    // Owned by the view, so that a view closed mid-run takes its animation with it.
+    auto* group = new QParallelAnimationGroup(this);
     auto* endAnimation = new QPropertyAnimation(this, "strokeEnd");
     endAnimation->setStartValue(0.0);
     endAnimation->setEndValue(0.93);

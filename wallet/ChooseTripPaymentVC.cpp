@@ -5,6 +5,7 @@
 #include "app/Coordinator.h"
 #include "app/core/AppNotificationNames.h"
 #include "platform/NotificationCenter.h"
+#include "ui/Accessibility.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/CustomButton.h"
@@ -46,6 +47,8 @@ void ChooseTripPaymentVC::viewDidLoad()
     tableHeader->layout()->setContentsMargins(0, 0, 0, 0);
     column->addWidget(tableHeader);
     tableView = new QListWidget(this);
+    // Its rows hold buttons a screen reader has to reach.
+    Accessibility::exposeRowControls(tableView);
     column->addWidget(tableView);
 
     copounTitleLabel = new QLabel(this);

@@ -569,7 +569,8 @@ TEST_F(CoordinatorTest, ScreenAndPopupRoutesOpenTheirScreens)
     } rows[] = {
         { "payment from the tour seat step",
             [](Scene& s) {
-                s.onTop(new TourDateTimeSeatVC(new TourDateTimeSeatPresenter({}), Qt::white));
+                auto* presenter = new TourDateTimeSeatPresenter({});
+                presenter->setParent(s.onTop(new TourDateTimeSeatVC(presenter, Qt::white)));
                 Coordinator::openChooseTripPayment(TripPaymentTypes::wallet, {}, s.nav, nullptr);
                 return nullptr;
             },

@@ -241,8 +241,8 @@ TEST_F(ChooseTripTypeVCTest, PrebookingIsPublishedListedAndLogged)
             AppNotificationNames::prebookCreatedDone }));
 
     // A start inside the server's delay is refused and the popup stays.
-    request->startDateTimeString = QDateTime::currentDateTimeUtc().addSecs(60).toString(
-        QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
+    request->startDateTimeString
+        = server.state().now().addSecs(60).toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
     open(answer(threeTrips));
     ASSERT_TRUE(UserTaps::tap(popup->prebookingView));
     popup->bookTrip();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -107,4 +108,68 @@ TEST(AccessibilityTest, RowsDrawnByWidgetsAreNamedByTheirTextsInReadingOrder)
     Accessibility::nameRows(&list);
     EXPECT_EQ(list.item(0)->data(Qt::AccessibleTextRole).toString(),
         QStringLiteral("Home, Olaya, Riyadh, Edit"));
+}
+
+TEST(AccessibilityTest, ListsWhoseRowsHoldControlsLetAScreenReaderReachThem)
+{
+    Accessibility::install();
+    // The home's way: widgets laid out in a list's viewport, no rows.
+    QListView home;
+    Accessibility::exposeViewportWidgets(&home);
+    auto* header = new QLabel(QStringLiteral("Where to, Sara?"), home.viewport());
+    // An offer list: each row a card with its own Accept button.
+    QListWidget offers;
+    Accessibility::exposeRowControls(&offers);
+    offers.resize(390, 400);
+    for (const QString& name : { QStringLiteral("Khalid"), QStringLiteral("Omar") }) {
+        auto* item = new QListWidgetItem(&offers);
+        item->setSizeHint(QSize(390, 80));
+        offers.setItemWidget(item, row(name, QStringLiteral("345.00 SAR")));
+    }
+    home.show();
+    offers.show();
+    Q_UNUSED(header)
+
+    struct Node {
+        QAccessible::Role role;
+        QString name;
+        QAccessibleInterface* face;
+    };
+    const auto tree = [](QWidget* top) {
+        QList<Node> nodes;
+        const std::function<void(QAccessibleInterface*, int)> walk
+            = [&](QAccessibleInterface* face, int depth) {
+                  if (!face || depth > 8)
+                      return;
+                  nodes.append({ face->role(), face->text(QAccessible::Name), face });
+                  for (int i = 0; i < face->childCount(); ++i)
+                      walk(face->child(i), depth + 1);
+              };
+        walk(QAccessible::queryAccessibleInterface(top), 0);
+        return nodes;
+    };
+    const QList<Node> homeNodes = tree(&home);
+    EXPECT_TRUE(std::any_of(homeNodes.begin(), homeNodes.end(),
+        [](const Node& node) { return node.name == QStringLiteral("Where to, Sara?"); }));
+
+    const QList<Node> offerNodes = tree(&offers);
+    ASSERT_FALSE(offerNodes.isEmpty());
+    EXPECT_EQ(offerNodes.first().role, QAccessible::List);
+    QStringList rows;
+    int buttons = 0;
+    for (const Node& node : offerNodes) {
+        if (node.role == QAccessible::ListItem)
+            rows << node.name;
+        if (node.role == QAccessible::Button && node.name == QStringLiteral("Edit")) {
+            ++buttons;
+            // A real button: pressing it through the screen reader clicks it.
+            EXPECT_TRUE(node.face->actionInterface()
+                && node.face->actionInterface()->actionNames().contains(
+                    QAccessibleActionInterface::pressAction()));
+        }
+    }
+    EXPECT_EQ(rows,
+        QStringList({ QStringLiteral("Khalid, 345.00 SAR, Edit"),
+            QStringLiteral("Omar, 345.00 SAR, Edit") }));
+    EXPECT_EQ(buttons, 2);
 }
