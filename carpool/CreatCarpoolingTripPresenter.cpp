@@ -260,7 +260,8 @@ void CreatCarpoolingTripPresenter::setGoogleLegs(const std::optional<Legs>& newL
 {
     leg = newLeg;
     if (CreatCarpoolingTripView* f = form())
-        f->setExpectedDistanceText(leg ? twoDecimals(wholeKilometres(*leg)) : QString());
+        f->setExpectedDistanceText(
+            leg ? NumberText::localized(twoDecimals(wholeKilometres(*leg))) : QString());
     if (leg)
         dropHeldPrice();
     calculateCost();
@@ -307,7 +308,7 @@ void CreatCarpoolingTripPresenter::updateSeatChoices()
     if (!carSeatsCount.isEmpty())
         selectedSeats = carSeatsCount.constFirst();
     if (CreatCarpoolingTripView* f = form())
-        f->setSeatsText(selectedSeats ? QStringLiteral("1") : QStringLiteral("0"));
+        f->setSeatsText(NumberText::integer(selectedSeats ? 1 : 0));
 }
 
 void CreatCarpoolingTripPresenter::selectSeats(const std::optional<AnyPickerItem>& item)
@@ -315,7 +316,7 @@ void CreatCarpoolingTripPresenter::selectSeats(const std::optional<AnyPickerItem
     selectedSeats = item;
     const std::optional<qint64> id = item ? item->id() : std::nullopt;
     if (CreatCarpoolingTripView* f = form())
-        f->setSeatsText(id ? QString::number(*id) : QStringLiteral("0"));
+        f->setSeatsText(NumberText::integer(id ? *id : 0));
 }
 
 void CreatCarpoolingTripPresenter::calculateCost()

@@ -29,17 +29,8 @@ bool rightToLeft()
 // The car category's picture in a card's car image, the "car" asset until it has come.
 void showCarCategoryImage(QLabel* imageView, const std::optional<TripCar>& car)
 {
-    const QSize size = imageView->size().isEmpty() ? QSize(56, 40) : imageView->size();
-    imageView->setPixmap(ImageAssets::pixmap(QStringLiteral("car"), { 40, 40 }));
-    const QUrl address(car ? car->carCategoryImage.value_or(QString()) : QString());
-    if (!address.isValid() || address.scheme().isEmpty())
-        return;
-    QPointer<QLabel> view(imageView);
-    ImageCache::shared().load(address, imageView, [view, size](const std::optional<QImage>& image) {
-        if (view && image && !image->isNull())
-            view->setPixmap(QPixmap::fromImage(
-                image->scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    });
+    TripCarView::showCategoryImage(
+        imageView, car ? car->carCategoryImage.value_or(QString()) : QString());
 }
 } // namespace
 

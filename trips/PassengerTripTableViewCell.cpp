@@ -6,6 +6,7 @@
 #include "trips/core/TripStatuses.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/ElidedLabel.h"
 #include "ui/ImageView.h"
 #include "ui/Localization.h"
 #include "ui/NumberText.h"
@@ -79,11 +80,14 @@ PassengerTripTableViewCell::PassengerTripTableViewCell(QWidget* parent)
     auto* route = new QGridLayout;
     route->setHorizontalSpacing(8);
     route->setVerticalSpacing(2);
-    pickupCaptionLabel = label(contentView, AppFont::Weight::regular, 14, AppColors::navy());
-    dropOffCaptionLabel = label(contentView, AppFont::Weight::regular, 14, AppColors::navy());
-    for (QLabel* caption : { pickupCaptionLabel, dropOffCaptionLabel }) {
-        caption->setWordWrap(true);
-        caption->setMaximumHeight(caption->fontMetrics().lineSpacing() * 2 + 2);
+    // One line each, ended with "…" when long (the details show the whole address), as
+    // tall as an Arabic line, so that a geocoded address fits the fixed row.
+    for (QLabel** caption : { &pickupCaptionLabel, &dropOffCaptionLabel }) {
+        auto* line = new ElidedLabel(contentView);
+        line->setFont(AppFont::font(AppFont::Weight::regular, 14));
+        line->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::navy().name()));
+        line->setMinimumHeight(AppFont::lineSpacing(line->font()));
+        *caption = line;
     }
     route->addWidget(dot(contentView, AppColors::main()), 0, 0, Qt::AlignVCenter);
     route->addWidget(pickupCaptionLabel, 0, 1);

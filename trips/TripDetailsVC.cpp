@@ -64,6 +64,21 @@ TripDetailsVC::TripDetailsVC(qint64 tripId)
 
 TripDetailsVC::~TripDetailsVC() = default;
 
+// The bar keeps the shared look while the details show, whatever the screen that was
+// on top of them left it in (the add-passenger form colours it as it goes).
+void TripDetailsVC::viewWillAppear(bool animated)
+{
+    ViewControllerWithTitle::viewWillAppear(animated);
+    resetNavigationBarAppearance();
+}
+
+void TripDetailsVC::viewWillDisappear(bool animated)
+{
+    ViewControllerWithTitle::viewWillDisappear(animated);
+    setNavigationBarColor(
+        AppColors::asset(QStringLiteral("background Color")).value_or(AppColors::white()));
+}
+
 void TripDetailsVC::viewDidLoad()
 {
     ViewControllerWithTitle::viewDidLoad();
@@ -343,6 +358,8 @@ void TripDetailsVC::configureTripInfo()
     tripInfoView->carNameLabel->setText(car
             ? (rtl() ? car->carCategoryNameLT : car->carCategoryNameEN).value_or(QString())
             : QString());
+    TripCarView::showCategoryImage(
+        tripInfoView->carImageView, car ? car->carCategoryImage.value_or(QString()) : QString());
     tripInfoView->dropOffCaptionLabel->setText(
         trip ? trip->toCaption.value_or(QString()) : QString());
     tripInfoView->pickupCaptionLabel->setText(
@@ -382,6 +399,8 @@ void TripDetailsVC::configureCarView()
             ? (rtl() ? car->carCategoryNameLT : car->carCategoryNameEN).value_or(QString())
             : QString());
     tripCarView->carTypeAndPlateNumberLabel->setText(car ? car->carDescription() : QString());
+    TripCarView::showCategoryImage(
+        tripCarView->carImageView, car ? car->carCategoryImage.value_or(QString()) : QString());
 }
 
 void TripDetailsVC::configureDriverCard()

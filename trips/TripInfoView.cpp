@@ -65,7 +65,7 @@ TripInfoView::TripInfoView(QWidget* parent)
     endTimeLabel = label(contentView, AppFont::Weight::medium, 14, AppColors::slate());
     for (QLabel* caption : { pickupCaptionLabel, dropOffCaptionLabel }) {
         caption->setWordWrap(true);
-        caption->setMaximumHeight(caption->fontMetrics().lineSpacing() * 2 + 2);
+        caption->setMaximumHeight(AppFont::lineSpacing(caption->font()) * 2 + 2);
     }
     route->addWidget(startTimeLabel, 0, 0);
     route->addWidget(pickupCaptionLabel, 0, 1);

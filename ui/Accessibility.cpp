@@ -24,32 +24,58 @@ QString plain(const QLabel* label)
     return document.toPlainText();
 }
 
-// A view the user taps: a button, named by what it shows.
-class TappableView : public QAccessibleWidget {
+constexpr char viewportWidgetsKey[] = "tavroViewportWidgets";
+constexpr char rowControlsKey[] = "tavroRowControls";
+
+bool isRowOfControlsList(const QWidget* view)
+{
+    const QWidget* viewport = view ? view->parentWidget() : nullptr;
+    const auto* list
+        = viewport ? qobject_cast<const QAbstractItemView*>(viewport->parentWidget()) : nullptr;
+    return list && list->viewport() == viewport && list->property(rowControlsKey).toBool();
+}
+
+// One of the app's own views. What it is is decided when a screen reader asks, since
+// a view may be made tappable, or put into a list as a row, after it was first
+// described: a view the user taps is a button named by what it shows; a row of a list
+// whose rows hold controls is an item named by its texts, its controls inside it;
+// anything else is a plain view.
+class AppView : public QAccessibleWidget {
 public:
-    explicit TappableView(QWidget* view, QAccessible::Role role = QAccessible::Button)
-        : QAccessibleWidget(view, role)
+    explicit AppView(QWidget* view)
+        : QAccessibleWidget(view, QAccessible::Client)
     {
         addControllingSignal(QStringLiteral("destroyed()"));
     }
 
+    QAccessible::Role role() const override
+    {
+        if (TouchTargets::isTappable(widget()))
+            return QAccessible::Button;
+        if (isRowOfControlsList(widget()))
+            return QAccessible::ListItem;
+        return QAccessibleWidget::role();
+    }
+
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Name)
+        if (kind == QAccessible::Name && role() != QAccessible::Client)
             return Accessibility::visibleText(widget());
         return QAccessibleWidget::text(kind);
     }
 
     QStringList actionNames() const override
     {
-        if (role() != QAccessible::Button && !TouchTargets::isTappable(widget()))
-            return {};
+        if (!TouchTargets::isTappable(widget()))
+            return QAccessibleWidget::actionNames();
         return { pressAction() };
     }
     void doAction(const QString& name) override
     {
-        if (!actionNames().contains(name))
+        if (name != pressAction() || !TouchTargets::isTappable(widget())) {
+            QAccessibleWidget::doAction(name);
             return;
+        }
         QWidget* view = widget();
         if (TapAction::hasTapAction(view)) {
             TapAction::handleTapGesture(view);
@@ -67,32 +93,47 @@ public:
     }
 };
 
-constexpr char viewportWidgetsKey[] = "tavroViewportWidgets";
-constexpr char rowControlsKey[] = "tavroRowControls";
-
-bool isRowOfControlsList(const QWidget* view)
+// True for a view of the app's own classes only, down to QWidget: Qt describes its
+// own widgets (labels, fields, lists) itself.
+bool isPlainAppView(const QWidget* view)
 {
-    const QWidget* viewport = view ? view->parentWidget() : nullptr;
-    const auto* list
-        = viewport ? qobject_cast<const QAbstractItemView*>(viewport->parentWidget()) : nullptr;
-    return list && list->viewport() == viewport && list->property(rowControlsKey).toBool();
+    for (const QMetaObject* meta = view->metaObject(); meta; meta = meta->superClass()) {
+        if (meta == &QWidget::staticMetaObject)
+            return true;
+        if (meta->className()[0] == 'Q')
+            return false;
+    }
+    return false;
 }
 
 QAccessibleInterface* describe(const QString&, QObject* object)
 {
     auto* view = qobject_cast<QWidget*>(object);
+    if (!view || qobject_cast<QAbstractButton*>(view))
+        return nullptr;
     if (qobject_cast<QAbstractItemView*>(view)) {
         if (view->property(viewportWidgetsKey).toBool())
             return new QAccessibleWidget(view, QAccessible::Pane);
         if (view->property(rowControlsKey).toBool())
             return new QAccessibleWidget(view, QAccessible::List);
-    }
-    // A row of such a list: an item named by its texts, its controls inside it.
-    if (isRowOfControlsList(view) && !qobject_cast<QAbstractButton*>(view))
-        return new TappableView(view, QAccessible::ListItem);
-    if (!view || qobject_cast<QAbstractButton*>(view) || !TouchTargets::isTappable(view))
         return nullptr;
-    return new TappableView(view);
+    }
+    if (isPlainAppView(view) || TouchTargets::isTappable(view))
+        return new AppView(view);
+    return nullptr;
+}
+
+// A list described before it was marked is described again.
+void describeAgain(QAbstractItemView* list)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+    if (face && face->tableInterface()) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+        QAccessibleEvent reorder(list, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reorder);
+    }
 }
 
 // Names the rows of lists whose rows are widgets of their own, as the lists draw
@@ -146,14 +187,18 @@ void Accessibility::nameRows(QAbstractItemView* list)
 
 void Accessibility::exposeViewportWidgets(QAbstractItemView* list)
 {
-    if (list)
-        list->setProperty(viewportWidgetsKey, true);
+    if (!list)
+        return;
+    list->setProperty(viewportWidgetsKey, true);
+    describeAgain(list);
 }
 
 void Accessibility::exposeRowControls(QAbstractItemView* list)
 {
-    if (list)
-        list->setProperty(rowControlsKey, true);
+    if (!list)
+        return;
+    list->setProperty(rowControlsKey, true);
+    describeAgain(list);
 }
 
 QString Accessibility::visibleText(const QWidget* view)

@@ -1,6 +1,7 @@
 #include "ui/AppFont.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
 
 namespace {
@@ -122,4 +123,15 @@ std::optional<QFont> AppFont::named(const QString& name, qreal size)
         }
     }
     return std::nullopt;
+}
+
+int AppFont::lineSpacing(const QFont& font)
+{
+    int tallest = QFontMetrics(font).lineSpacing();
+    for (const QString& family : font.families()) {
+        QFont face(font);
+        face.setFamilies({ family });
+        tallest = qMax(tallest, QFontMetrics(face).lineSpacing());
+    }
+    return tallest;
 }

@@ -26,4 +26,9 @@ public:
 
     // The Noto families the given family maps onto, Latin first.
     static QStringList families(Family family);
+
+    // The height of one line of text in the font, whichever of its families draws it: an
+    // Arabic line stands taller than a Latin one, so a label kept to a number of lines is
+    // sized with this, not with the first family's metrics.
+    static int lineSpacing(const QFont& font);
 };

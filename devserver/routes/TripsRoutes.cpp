@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QTimeZone>
+#include <cmath>
 
 namespace {
 
@@ -247,6 +248,19 @@ const qint64 minimumLeadSeconds = 120;
 
 // A captain allowed to share rides publishes a carpool trip in one of his own cars:
 // pending, its seats all free, found by the passengers' search of its cities.
+// The trip's car as trips carry it; its category's picture, kept as a path on this
+// server, becomes a full address, as the captain's car list gives it.
+QJsonObject tripCarWithPicture(const DevCall& call, const QJsonObject& car)
+{
+    QJsonObject tripCar = DevTrips::tripCarOf(car);
+    const QString image = tripCar.value("CarCategoryImage").toString();
+    if (image.startsWith(QLatin1Char('/')))
+        tripCar.insert("CarCategoryImage",
+            QStringLiteral("http://%1%2")
+                .arg(QString::fromLatin1(call.request.header("Host")), image));
+    return tripCar;
+}
+
 DevReply addTrip(DevState& state, DevCall& call)
 {
     const std::optional<DevUser> user = state.user(*call.userId);
@@ -295,7 +309,7 @@ DevReply addTrip(DevState& state, DevCall& call)
         { "AvailableSeat", seats },
         { "CarCategoryId", car->value("CarCategory").toObject().value("Id") },
         { "Driver", DevPrebook::driverOf(state, *call.userId) },
-        { "TripCar", DevTrips::tripCarOf(*car) },
+        { "TripCar", tripCarWithPicture(call, *car) },
         { "ReservationForDrivers", QJsonArray {} },
     };
     for (const char* key : { "FromCaption", "ToCaption", "FromLatitude", "FromLongitude",
@@ -311,6 +325,13 @@ DevReply addTrip(DevState& state, DevCall& call)
     }
     if (b.contains("SystemSettingId"))
         cost.insert("AirportId", b.value("SystemSettingId"));
+    // The commission is what the passenger pays above the captain's net price.
+    if (b.contains("RealCost") && b.contains("RealCostWithoutCommission"))
+        cost.insert("AppPercentageValue",
+            std::round(
+                (b.value("RealCost").toDouble() - b.value("RealCostWithoutCommission").toDouble())
+                * 100.0)
+                / 100.0);
     trip.insert("TripCostCalculatorResponse", cost);
     // The seat price the passengers' search shows.
     if (b.contains("RealCost"))

@@ -9,6 +9,7 @@
 #include "platform/uikit/ImageAssets.h"
 #include "rides/DriverHomeVC.h"
 #include "tests/support/FakeLocationBackend.h"
+#include "trips/PassengerTripTableViewCell.h"
 #include "trips/PassengerTripsPresenter.h"
 #include "trips/PassengersView.h"
 #include "trips/TripCarView.h"
@@ -20,6 +21,7 @@
 #include "ui/DesignableUITextField.h"
 #include "ui/DonePopupVC.h"
 #include "ui/GenderView.h"
+#include "ui/ImageView.h"
 #include "ui/PhoneView.h"
 
 #include <QLabel>
@@ -142,6 +144,10 @@ struct CarpoolRoadTest : RouteSearchRoad {
             EXPECT_TRUE(waitFor([&] { return image->pixmap().toImage() != placeholder; }));
 
         const int before = count("AddTrip");
+        // The confirm button sits under the cards: down to it with the wheel.
+        if (auto* scroll = review->findChild<QScrollArea*>()) {
+            EXPECT_TRUE(wheelTo(scroll, review->reserveButton));
+        }
         if (!UserTaps::tapText(review, L("confirm_trip_creation"))
             || !waitFor([&] { return qobject_cast<DonePopupVC*>(top()); }))
             return std::nullopt;
@@ -181,6 +187,12 @@ TEST_F(CarpoolRoadTest, ACaptainPublishesACarpoolAndAPassengerFindsAndBooksASeat
     const QJsonObject stored = *server.state().trips.trip(*published);
     EXPECT_NEAR(stored.value("ToLatitude").toDouble(), hamra.coordinate.latitude(), 0.01);
     EXPECT_NEAR(stored.value("ToLongitude").toDouble(), hamra.coordinate.longitude(), 0.01);
+    // His payment details add up: the commission is what the seat costs above his net.
+    const QJsonObject cost = stored.value("TripCostCalculatorResponse").toObject();
+    EXPECT_GT(cost.value("AppPercentageValue").toDouble(), 0.0);
+    EXPECT_NEAR(cost.value("AppPercentageValue").toDouble(),
+        cost.value("RealCost").toDouble() - cost.value("RealCostWithoutCommission").toDouble(),
+        0.011);
 
     // He adds a passenger himself from the trip in his trips tab: an impatient double tap
     // sends one reservation, and the form closes on the trip, which lists her.
@@ -196,6 +208,11 @@ TEST_F(CarpoolRoadTest, ACaptainPublishesACarpoolAndAPassengerFindsAndBooksASeat
     ASSERT_TRUE(tapTripRow(trips, *published));
     ASSERT_TRUE(waitForTop<TripDetailsVC>());
     TripDetailsVC* own = topAs<TripDetailsVC>();
+    // Both of its cards show the car category's picture.
+    const QImage placeholder = ImageAssets::pixmap(QStringLiteral("car"), { 40, 40 }).toImage();
+    for (QLabel* image : { own->tripInfoView->carImageView, own->tripCarView->carImageView })
+        EXPECT_TRUE(waitFor([&] { return image->pixmap().toImage() != placeholder; }))
+            << "the trip's car picture";
     ASSERT_TRUE(waitFor([&] { return own->addPassengerButton->isVisible(); }));
     ASSERT_TRUE(wheelTo(own->scrollView, own->addPassengerButton));
     ASSERT_TRUE(UserTaps::tap(own->addPassengerButton));
@@ -214,6 +231,9 @@ TEST_F(CarpoolRoadTest, ACaptainPublishesACarpoolAndAPassengerFindsAndBooksASeat
         = form->reservationButton->mapTo(window, form->reservationButton->rect().center());
     QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, button);
     ASSERT_TRUE(waitFor([&] { return top() == own; })) << "the form closes on the trip";
+    EXPECT_EQ(own->navigationController()->navigationBar()->appearance().backgroundColor,
+        NavigationBar::standardAppearance().backgroundColor)
+        << "the details keep the bar's shared look after the form";
     ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(count("AddReservationForNewUser"), reservationsBefore + 1);
     EXPECT_TRUE(waitFor([&] { return UserTaps::findByText(own->passengersView, "Noura"); }));
@@ -242,6 +262,16 @@ TEST_F(CarpoolRoadTest, ACaptainPublishesACarpoolAndAPassengerFindsAndBooksASeat
         return false;
     })) << "the published trip is found: "
         << server.requestsTo(QStringLiteral("/api/findTrip")).last().body.toStdString();
+    // Its row shows the car category's picture.
+    int publishedRow = -1;
+    for (int i = 0; i < carpools->presenter->carpoolingTrips.size(); ++i) {
+        if (carpools->presenter->carpoolingTrips.at(i).id == *published)
+            publishedRow = i;
+    }
+    EXPECT_TRUE(waitFor([&] {
+        PassengerTripTableViewCell* cell = carpools->cellAt(publishedRow);
+        return cell && !cell->carImageView->image().isNull();
+    })) << "the row's car picture";
     ASSERT_TRUE(bookSeat(carpools, *published));
     const QJsonObject booked = *server.state().trips.trip(*published);
     EXPECT_TRUE(DevTrips::reservationOf(booked, 1).has_value());

@@ -21,6 +21,7 @@
 #include "trips/PassengerTripsPresenter.h"
 #include "trips/PassengerTripsVC.h"
 #include "trips/TripDetailsVC.h"
+#include "ui/Accessibility.h"
 #include "ui/MessageBannerView.h"
 #include "ui/TavroButton.h"
 
@@ -138,7 +139,16 @@ struct RouteSearchRoad : AppDelegateFixture {
             return stopped("the place search");
         PlaceAutocompleteViewController* search = topAs<PlaceAutocompleteViewController>();
         QTest::keyClicks(search->searchField(), text);
-        if (!waitFor([&] { return search->resultsList()->count() > 0; }))
+        // The answers to the whole text, not those to a first letter that came back late.
+        if (!waitFor([&] {
+                QListWidget* answers = search->resultsList();
+                if (answers->count() == 0)
+                    return false;
+                QString shown = answers->item(0)->text();
+                if (QWidget* row = answers->itemWidget(answers->item(0)))
+                    shown += Accessibility::visibleText(row);
+                return shown.contains(text, Qt::CaseInsensitive);
+            }))
             return stopped("the answers");
         QListWidget* list = search->resultsList();
         if (!UserTaps::tapAt(list->viewport(), list->visualItemRect(list->item(0)).center()))

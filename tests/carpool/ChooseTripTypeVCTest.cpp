@@ -240,7 +240,7 @@ TEST_F(ChooseTripTypeVCTest, PrebookingIsPublishedListedAndLogged)
         QStringList({ AppNotificationNames::refreshPrebookingForPassengerNotification,
             AppNotificationNames::prebookCreatedDone }));
 
-    // A start inside the server's delay is refused and the popup stays.
+    // A start inside the server's delay (by its own clock) is refused and the popup stays.
     request->startDateTimeString
         = server.state().now().addSecs(60).toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
     open(answer(threeTrips));

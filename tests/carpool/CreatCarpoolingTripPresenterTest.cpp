@@ -3,6 +3,8 @@
 #include "platform/DateExtensions.h"
 #include "tests/carpool/CarpoolPresenterFixture.h"
 
+#include <QGuiApplication>
+
 namespace {
 
 QString localText(const QDateTime& date, const QString& pattern)
@@ -102,6 +104,19 @@ TEST_F(CarpoolPresenterFixture, CarListTable)
         EXPECT_TRUE(presenter->carSeatsCount.isEmpty());
         EXPECT_FALSE(presenter->selectedSeats);
     }
+}
+
+TEST_F(CarpoolPresenterFixture, AnArabicFormWritesSeatsAndDistanceInArabicIndicDigits)
+{
+    // The dates of the form are Arabic-Indic there; the seats and the distance beside them too.
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    open();
+    EXPECT_EQ(form.texts.value("seats"), QStringLiteral("\u0661"));
+    presenter->selectSeats(presenter->carSeatsCount.at(2));
+    EXPECT_EQ(form.texts.value("seats"), QStringLiteral("\u0663"));
+    route(12000);
+    EXPECT_EQ(form.texts.value("distance"), QStringLiteral("\u0661\u0662\u066B\u0660\u0660"));
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 TEST_F(CarpoolPresenterFixture, RouteLengthAndTheCostBody)

@@ -1,12 +1,17 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/UserTaps.h"
 #include "tests/trips/TripTestSupport.h"
+#include "trips/PassengerTripTableViewCell.h"
 #include "trips/PassengersView.h"
 #include "trips/TripBillView.h"
 #include "trips/TripCarView.h"
 #include "trips/TripInfoView.h"
 #include "trips/TripStatusBadge.h"
+#include "ui/AppFont.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QTest>
 
 namespace {
@@ -154,4 +159,41 @@ TEST_F(TripListViews, StatusBadgeByDirection)
     EXPECT_EQ(car.titleLabel->text(), QStringLiteral("Car"));
     EXPECT_TRUE(car.carNameLabel->text().isEmpty());
     EXPECT_TRUE(info.tripIdLabel->text().isEmpty());
+}
+
+TEST_F(TripListViews, AGeocodedArabicAddressIsNotCutOnTheCardOrTheRow)
+{
+    // The map's addresses come in Arabic, whose lines stand taller than Latin ones.
+    const QString address
+        = QStringLiteral("العليا, الرياض، منطقة الرياض، المملكة العربية السعودية");
+
+    // The trip card gives each address its two lines whole.
+    TripInfoView info;
+    info.pickupCaptionLabel->setText(address);
+    info.dropOffCaptionLabel->setText(address);
+    info.resize(358, 400);
+    info.show();
+    info.resize(358, info.sizeHint().height());
+    QApplication::processEvents();
+    for (QLabel* caption : { info.pickupCaptionLabel, info.dropOffCaptionLabel }) {
+        EXPECT_GE(caption->height(), caption->heightForWidth(caption->width()))
+            << "the address is cut at " << caption->height() << " px";
+    }
+    EXPECT_LE(
+        info.pickupCaptionLabel->geometry().bottom(), info.dropOffCaptionLabel->geometry().top());
+
+    // The row keeps one whole line each, ended with "…", one under the other.
+    PassengerTripTableViewCell row;
+    row.pickupCaptionLabel->setText(address);
+    row.dropOffCaptionLabel->setText(address);
+    row.resize(390, PassengerTripTableViewCell::rowHeight);
+    row.show();
+    QApplication::processEvents();
+    QFont arabic = row.pickupCaptionLabel->font();
+    arabic.setFamilies({ AppFont::families(AppFont::Family::somar).last() });
+    for (QLabel* caption : { row.pickupCaptionLabel, row.dropOffCaptionLabel })
+        EXPECT_GE(caption->height(), QFontMetrics(arabic).lineSpacing());
+    EXPECT_LE(
+        row.pickupCaptionLabel->geometry().bottom(), row.dropOffCaptionLabel->geometry().top());
+    EXPECT_EQ(row.pickupCaptionLabel->text(), address) << "the whole address stays readable";
 }

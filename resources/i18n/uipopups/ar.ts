@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>prebooking_trip_created_button_title</source>
-        <translation>عرض العروض</translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>carpooling_trip_message_title</source>

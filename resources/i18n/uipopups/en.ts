@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>prebooking_trip_created_button_title</source>
-        <translation>View offers</translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>carpooling_trip_message_title</source>
