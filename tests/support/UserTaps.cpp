@@ -78,9 +78,6 @@ namespace {
 // settled, when it is widget or one of its own; nullptr (and a failure) otherwise.
 QWidget* reachable(QWidget* widget, QPoint point, const char* what)
 {
-    // What the screen still has to lay out or draw comes first: the finger lands on the
-    // screen the user sees.
-    drainEvents();
     QWidget* window = widget->window();
     const QPoint inWindow = widget->mapTo(window, point);
     if (!window->rect().contains(inWindow)) {
@@ -241,6 +238,9 @@ bool scrollTo(QWidget* widget)
 
 bool tap(QWidget* widget)
 {
+    // What the screen still has to lay out comes first: the finger lands on the control
+    // where the user sees it.
+    drainEvents();
     if (!usable(widget, "tap"))
         return false;
     return tapAt(widget, widget->rect().center());

@@ -17,8 +17,9 @@ QWidget* findByText(QWidget* root, const QString& text);
 // The visible row of an item view whose display text is text; its centre in the viewport, or
 // a null point when no visible row shows it.
 QPoint rowCentre(QAbstractItemView* view, const QString& text);
-// Taps the centre of widget. Fails the current test and returns false when the widget is
-// hidden, disabled, outside its window or covered there by a widget that is not its own.
+// Taps the centre of widget once the screen has settled. Fails the current test and returns
+// false when the widget is hidden, disabled, outside its window or covered there by a
+// widget that is not its own.
 bool tap(QWidget* widget);
 // Scrolls every scroll area and list that holds widget until its centre is in the window,
 // as a user swipes a control into sight; fails when no scrolling brings it there.
