@@ -312,6 +312,7 @@ struct RouteSearchRoad : AppDelegateFixture {
     static bool wheelTo(QScrollArea* scroll, QWidget* control)
     {
         for (int i = 0; i < 30; ++i) {
+            drainEvents(); // the screen lays itself out before the next look
             const QRect shown = scroll->viewport()->rect();
             const QRect at(control->mapTo(scroll->viewport(), QPoint()), control->size());
             if (shown.contains(at))
