@@ -20,17 +20,10 @@
 // Service keychain (a private keyring), the push service and the payment stand-in; the
 // user gets around by tapping what the screens show.
 struct AccountRoadFixture : AppDelegateFixture {
-    std::shared_ptr<SecretServiceKeychain> realKeychain;
-
     void SetUp() override
     {
         AppDelegateFixture::SetUp();
-        // One keyring serves every test of this process: a process reaches one session
-        // bus only.
-        ASSERT_TRUE(PrivateKeyring::forThisProcess())
-            << "no D-Bus session with gnome-keyring can be started here";
-        realKeychain = std::make_shared<SecretServiceKeychain>();
-        KeychainStore::setShared(realKeychain);
+        ASSERT_TRUE(useRealKeychain());
         AppConfig config = AppConfig::current();
         config.set(AppConfig::paymentUrl, server.origin() + QStringLiteral("/__services/payments"));
         AppConfig::setCurrent(config);
@@ -38,14 +31,6 @@ struct AccountRoadFixture : AppDelegateFixture {
         // The app's clock runs from now, as the server's stamps do.
         clock.setCurrentDateTime(QDateTime::currentDateTimeUtc());
     }
-    void TearDown() override
-    {
-        // The next test of this process starts with no session in the shared keyring.
-        if (realKeychain)
-            realKeychain->remove(QStringLiteral("Device_Id"), QStringLiteral("user_token"));
-        AppDelegateFixture::TearDown();
-    }
-
     // A stored session of a server user in the real keychain, as a sign-in leaves it.
     void storeRealSession(int userId, UserType type)
     {
@@ -70,12 +55,7 @@ struct AccountRoadFixture : AppDelegateFixture {
     // server outlive it.
     void relaunch()
     {
-        delegate.reset();
-        SocketManager::shared().reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        resetStandIns();
-        AppDelegate::wireShell();
-        delegate = std::make_unique<AppDelegate>();
+        restartApp();
         launchApp();
     }
 

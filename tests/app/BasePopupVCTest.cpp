@@ -6,6 +6,7 @@
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/Window.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/UserTaps.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -58,7 +59,7 @@ TEST_F(PopupTest, OnlyBasePopupVCIsDismissedByATapOnTheDimmedArea)
 {
     auto* plain = present<CardPopup<BasePopupWithoutDismissVC>>();
     EXPECT_EQ(plain->palette().color(QPalette::Window), QColor(0, 0, 0, 77));
-    QTest::mouseClick(plain, Qt::LeftButton, {}, QPoint(20, 100));
+    ASSERT_TRUE(UserTaps::tapAt(plain, QPoint(20, 100)));
     drainEvents();
     EXPECT_EQ(home->presentedViewController(), plain);
     plain->close();
@@ -66,11 +67,11 @@ TEST_F(PopupTest, OnlyBasePopupVCIsDismissedByATapOnTheDimmedArea)
 
     auto* dismissing = present<CardPopup<BasePopupVC>>();
     // On the card: stays.
-    QTest::mouseClick(dismissing->card, Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_TRUE(UserTaps::tapAt(dismissing->card, QPoint(10, 10)));
     drainEvents();
     EXPECT_EQ(home->presentedViewController(), dismissing);
     // Around it: goes.
-    QTest::mouseClick(dismissing, Qt::LeftButton, {}, QPoint(20, 100));
+    ASSERT_TRUE(UserTaps::tapAt(dismissing, QPoint(20, 100)));
     EXPECT_TRUE(waitFor([&] { return home->presentedViewController() == nullptr; }));
 }
 

@@ -38,24 +38,14 @@ namespace {
 const QString plate = QStringLiteral("5,2,3,4,ب,ا,د");
 
 struct CaptainCarRoadTest : AppDelegateFixture {
-    std::shared_ptr<SecretServiceKeychain> realKeychain;
     FakeImagePicker picker;
 
     void SetUp() override
     {
         AppDelegateFixture::SetUp();
-        ASSERT_TRUE(PrivateKeyring::forThisProcess())
-            << "no D-Bus session with gnome-keyring can be started here";
-        realKeychain = std::make_shared<SecretServiceKeychain>();
-        KeychainStore::setShared(realKeychain);
+        ASSERT_TRUE(useRealKeychain());
         defaults->set(QStringLiteral("sliderKey"), true);
         useMapServices();
-    }
-    void TearDown() override
-    {
-        if (realKeychain)
-            realKeychain->remove(QStringLiteral("Device_Id"), QStringLiteral("user_token"));
-        AppDelegateFixture::TearDown();
     }
 
     TabBarController* tabs() const { return qobject_cast<TabBarController*>(root()); }
@@ -71,13 +61,7 @@ struct CaptainCarRoadTest : AppDelegateFixture {
 
     void relaunch()
     {
-        delegate.reset();
-        SocketManager::shared().reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        resetStandIns();
-        AppUser::shared().reload();
-        AppDelegate::wireShell();
-        delegate = std::make_unique<AppDelegate>();
+        restartApp();
         launchSignedIn();
     }
 
@@ -156,9 +140,7 @@ void expectPlateLeftToRight(const QLabel* label, const QString& shownPlate)
 TEST_F(CaptainCarRoadTest, AddsACarWithItsPhotosAndReadsItsPlateBackInBothLanguages)
 {
     TestSession::storeSession(server, 2, UserType::captain);
-    int pushClients = 0;
-    QObject::connect(&server.services(), &DevServices::pushClientRegistered, &server,
-        [&](const QString&) { ++pushClients; });
+    countPushClients();
     launchSignedIn();
     EXPECT_TRUE(waitFor([&] { return pushClients >= 1; }));
 

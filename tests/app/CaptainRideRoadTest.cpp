@@ -29,6 +29,7 @@
 #include "rides/UberMapVC.h"
 #include "rides/UberPassengerPopupVC.h"
 #include "rides/VextaView.h"
+#include "tests/app/RoadChat.h"
 #include "tests/support/PrivateKeyring.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/UserTaps.h"
@@ -185,15 +186,10 @@ struct CaptainRideRoadTest : CaptainFixture {
     // (defaults, keychain, the server) stays; the app-wide services start afresh.
     void relaunch()
     {
-        delegate.reset();
-        SocketManager::shared().reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        resetLoop();
-        LocationManagerHelper::shared().reset();
-        resetStandIns();
-        AppUser::shared().reload();
-        AppDelegate::wireShell();
-        delegate = std::make_unique<AppDelegate>();
+        restartApp([this] {
+            resetLoop();
+            LocationManagerHelper::shared().reset();
+        });
         ASSERT_TRUE(launch());
         passStartDelay();
         ASSERT_TRUE(waitFor([&] { return tabs(); }));
@@ -229,13 +225,8 @@ bool starFilled(TripStarsView* stars, int i)
 
 TEST_F(CaptainRideRoadTest, AnInstantRideFromLaunchThroughARelaunchToTheRatingAndTheNextOffer)
 {
-    ASSERT_TRUE(PrivateKeyring::forThisProcess())
-        << "no D-Bus session with gnome-keyring can be started here";
-    auto realKeychain = std::make_shared<SecretServiceKeychain>();
-    KeychainStore::setShared(realKeychain);
-    int pushClients = 0;
-    QObject::connect(&server.services(), &DevServices::pushClientRegistered, &server,
-        [&](const QString&) { ++pushClients; });
+    ASSERT_TRUE(useRealKeychain());
+    countPushClients();
 
     // Fahad signed in before, in passenger mode and not available.
     server.state().updateProfile(2, QJsonObject { { "AcceptOfferTrips", false } });
@@ -326,19 +317,11 @@ TEST_F(CaptainRideRoadTest, AnInstantRideFromLaunchThroughARelaunchToTheRatingAn
         chat = qobject_cast<ChatVC*>(homeStack->topViewController());
         return chat && chat->isVisible();
     }));
-    QLineEdit* field = chat->recordSendUploadView()->messageTextField();
-    ASSERT_TRUE(UserTaps::tap(field));
-    QTest::keyClicks(field, QStringLiteral("At the gate in two minutes"));
-    ASSERT_TRUE(UserTaps::tap(chat->recordSendUploadView()->sendMessage()));
+    ASSERT_TRUE(RoadChat::send(chat, QStringLiteral("At the gate in two minutes")));
     ASSERT_TRUE(waitFor([&] { return count("AddChat") == 1; }));
     server.chat().post(tripId, DevCaptains::simulatedPassenger, QStringLiteral("I am by the door"));
     pass(2 * ChatPresenter::pollInterval);
-    const auto texts = [&] {
-        QStringList out;
-        for (const MessageModel::Ref& m : chat->presenter()->messages())
-            out << m->message.value_or(QString());
-        return out;
-    };
+    const auto texts = [&] { return RoadChat::texts(chat); };
     EXPECT_EQ(texts().count(QStringLiteral("At the gate in two minutes")), 1)
         << qPrintable(texts().join('|'));
     EXPECT_EQ(texts().count(QStringLiteral("I am by the door")), 1)
@@ -471,8 +454,6 @@ TEST_F(CaptainRideRoadTest, AnInstantRideFromLaunchThroughARelaunchToTheRatingAn
     // The loop's next read does not bring the rejected offer back.
     pass(TripManager::tickMs);
     EXPECT_TRUE(offerPopups().isEmpty());
-
-    realKeychain->remove(QStringLiteral("Device_Id"), QStringLiteral("user_token"));
 }
 
 TEST_F(CaptainRideRoadTest, WithTheHubDownTheNextLoopTickBringsTheOffer)

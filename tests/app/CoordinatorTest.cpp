@@ -1,3 +1,4 @@
+#include "tests/support/UserTaps.h"
 #include "tests/support/shell/AppDelegateFixture.h"
 
 #include "app/BaseVCWithoutBackgroundColor.h"
@@ -832,7 +833,7 @@ TEST_F(CoordinatorTest, ForcedUpdateOpensTheStoreAndTheServicePopupGoesBack)
     home->present(update, false);
     drainEvents();
     ASSERT_TRUE(update->updateButton());
-    QTest::mouseClick(update->updateButton(), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(update->updateButton()));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first(), QUrl(QStringLiteral("https://store.example/tavro")));
     update->dismiss(false);
@@ -846,6 +847,6 @@ TEST_F(CoordinatorTest, ForcedUpdateOpensTheStoreAndTheServicePopupGoesBack)
     EXPECT_EQ(popup->messagelabel()->text(), L(QStringLiteral("Tavro_Service_Not_Working_Now")));
     EXPECT_NE(popup->messagelabel()->text(), QStringLiteral("Tavro_Service_Not_Working_Now"));
     EXPECT_EQ(popup->backButton()->text(), L(QStringLiteral("Back")));
-    QTest::mouseClick(popup->backButton(), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(popup->backButton()));
     EXPECT_TRUE(waitFor([&] { return home->presentedViewController() == nullptr; }));
 }

@@ -15,6 +15,7 @@
 #include "prebook/PrebookingTripDetailsVC.h"
 #include "profile/NotificationsVC.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/UserTaps.h"
 #include "tests/support/shell/AppDelegateFixture.h"
 #include "trips/TripDetailsVC.h"
 
@@ -183,7 +184,7 @@ TEST_F(PushTest, APushInTheForegroundIsPresentedWithABannerAndOpeningItRoutesIt)
         if (c.open == Open::tapDelivered)
             ASSERT_TRUE(UserNotificationCenter::shared().tap(0));
         else
-            QTest::mouseClick(banner, Qt::LeftButton, {}, banner->rect().center());
+            ASSERT_TRUE(UserTaps::tapAt(banner, banner->rect().center()));
         if (c.prebooking) {
             ASSERT_TRUE(top<PrebookingTripDetailsVC>(navigation));
             EXPECT_EQ(top<PrebookingTripDetailsVC>(navigation)->tripId(), c.tripId);

@@ -35,6 +35,7 @@
 #include "rides/UberMapPresenter.h"
 #include "rides/UberMapVC.h"
 #include "rides/core/RequestUberTripPresenter.h"
+#include "tests/app/RoadChat.h"
 #include "tests/support/PrivateKeyring.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/UserTaps.h"
@@ -122,16 +123,12 @@ bool scrollAndTap(QWidget* root, const QString& text)
 struct PassengerRideRoadTest : AppDelegateFixture {
     QPointer<TabBarController> tabs;
     QPointer<NavigationController> homeStack;
-    bool realKeychain = false;
 
     void SetUp() override
     {
         AppDelegateFixture::SetUp();
         // The real Secret Service keychain, on a keyring no other test shares.
-        ASSERT_TRUE(PrivateKeyring::forThisProcess())
-            << "no D-Bus session with gnome-keyring can be started here";
-        KeychainStore::setShared(std::make_shared<SecretServiceKeychain>());
-        realKeychain = true;
+        ASSERT_TRUE(useRealKeychain());
         defaults->set(QStringLiteral("sliderKey"), true); // tutorials already seen
         useMapServices();
         AppConfig config = AppConfig::current();
@@ -143,10 +140,6 @@ struct PassengerRideRoadTest : AppDelegateFixture {
     }
     void TearDown() override
     {
-        if (realKeychain) {
-            KeychainStore::shared().remove(
-                QStringLiteral("Device_Id"), QStringLiteral("user_token"));
-        }
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         AppDelegateFixture::TearDown();
     }
@@ -374,19 +367,11 @@ TEST_F(PassengerRideRoadTest, FromTheHomesSearchToTheRatingAndThePreviousList)
         return chat && chat->isVisible();
     }));
     server.rides().arrive(tripId);
-    QLineEdit* field = chat->recordSendUploadView()->messageTextField();
-    ASSERT_TRUE(UserTaps::tap(field));
-    typeText(field, QStringLiteral("I am at the gate"));
-    ASSERT_TRUE(UserTaps::tap(chat->recordSendUploadView()->sendMessage()));
+    ASSERT_TRUE(RoadChat::send(chat, QStringLiteral("I am at the gate")));
     ASSERT_TRUE(waitFor([&] { return server.requestsTo("/api/AddChat").size() == 1; }));
     server.chat().answerNow();
     pass(2 * ChatPresenter::pollInterval);
-    const auto texts = [&] {
-        QStringList out;
-        for (const MessageModel::Ref& m : chat->presenter()->messages())
-            out << m->message.value_or(QString());
-        return out;
-    };
+    const auto texts = [&] { return RoadChat::texts(chat); };
     EXPECT_EQ(texts().count(QStringLiteral("I am at the gate")), 1)
         << qPrintable(texts().join('|'));
     EXPECT_EQ(texts().count(DevChat::answerText), 1) << qPrintable(texts().join('|'));

@@ -45,30 +45,17 @@ constexpr qint64 norasRequest = 2003; // real cost 100, of the sample passenger
 
 struct PrebookingRoadTest : CaptainFixture {
     QPointer<TabBarController> tabs;
-    std::shared_ptr<SecretServiceKeychain> realKeychain;
-    int pushClients = 0;
 
     void SetUp() override
     {
         CaptainFixture::SetUp();
-        ASSERT_TRUE(PrivateKeyring::forThisProcess())
-            << "no D-Bus session with gnome-keyring can be started here";
-        realKeychain = std::make_shared<SecretServiceKeychain>();
-        KeychainStore::setShared(realKeychain);
-        QObject::connect(&server.services(), &DevServices::pushClientRegistered, &server,
-            [this](const QString&) { ++pushClients; });
+        ASSERT_TRUE(useRealKeychain());
+        countPushClients();
         defaults->set(QStringLiteral("sliderKey"), true); // tutorials already seen
         useMapServices();
         clock.setCurrentDateTime(QDateTime::currentDateTimeUtc());
         server.hub().setPingIntervalMs(5);
         UserNotificationCenter::shared().setUserGrants(true);
-    }
-
-    void TearDown() override
-    {
-        if (realKeychain)
-            realKeychain->remove(QStringLiteral("Device_Id"), QStringLiteral("user_token"));
-        CaptainFixture::TearDown();
     }
 
     // A session kept from an earlier run: the user's token in the real keychain.
@@ -89,16 +76,11 @@ struct PrebookingRoadTest : CaptainFixture {
     // A quit and a new start of the app, signed in as before.
     bool relaunch()
     {
-        delegate.reset();
-        SocketManager::shared().reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        resetLoop();
-        LocationManagerHelper::shared().reset();
-        resetStandIns();
+        restartApp([this] {
+            resetLoop();
+            LocationManagerHelper::shared().reset();
+        });
         UserNotificationCenter::shared().setUserGrants(true);
-        AppUser::shared().reload();
-        AppDelegate::wireShell();
-        delegate = std::make_unique<AppDelegate>();
         return launchTabs();
     }
 
@@ -119,6 +101,7 @@ struct PrebookingRoadTest : CaptainFixture {
     static bool wheelTo(QScrollArea* scroll, QWidget* control)
     {
         for (int i = 0; i < 30; ++i) {
+            drainEvents(); // the details lay themselves out before the next look
             const QRect shown = scroll->viewport()->rect();
             const QRect at(control->mapTo(scroll->viewport(), QPoint()), control->size());
             if (shown.contains(at))

@@ -39,8 +39,6 @@
 // carpool-or-prebook choice.
 struct RouteSearchRoad : AppDelegateFixture {
     QPointer<NavigationController> homeStack;
-    std::shared_ptr<SecretServiceKeychain> realKeychain;
-    int pushClients = 0;
 
     void SetUp() override
     {
@@ -52,18 +50,8 @@ struct RouteSearchRoad : AppDelegateFixture {
         AppConfig::setCurrent(config);
         // The server checks start times against its own clock.
         clock.setCurrentDateTime(QDateTime::currentDateTimeUtc());
-        ASSERT_TRUE(PrivateKeyring::forThisProcess())
-            << "no D-Bus session with gnome-keyring can be started here";
-        realKeychain = std::make_shared<SecretServiceKeychain>();
-        KeychainStore::setShared(realKeychain);
-        QObject::connect(&server.services(), &DevServices::pushClientRegistered, &server,
-            [this](const QString&) { ++pushClients; });
-    }
-    void TearDown() override
-    {
-        if (realKeychain)
-            realKeychain->remove(QStringLiteral("Device_Id"), QStringLiteral("user_token"));
-        AppDelegateFixture::TearDown();
+        ASSERT_TRUE(useRealKeychain());
+        countPushClients();
     }
 
     // A session of the user kept from an earlier run: his token in the real keychain.
@@ -74,15 +62,7 @@ struct RouteSearchRoad : AppDelegateFixture {
     // whileClosed runs once the old app has gone.
     void relaunch(const std::function<void()>& whileClosed = {})
     {
-        delegate.reset();
-        SocketManager::shared().reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (whileClosed)
-            whileClosed();
-        resetStandIns();
-        AppUser::shared().reload();
-        AppDelegate::wireShell();
-        delegate = std::make_unique<AppDelegate>();
+        restartApp(whileClosed);
         launchHome();
     }
 
@@ -332,6 +312,7 @@ struct RouteSearchRoad : AppDelegateFixture {
     static bool wheelTo(QScrollArea* scroll, QWidget* control)
     {
         for (int i = 0; i < 30; ++i) {
+            drainEvents(); // the screen lays itself out before the next look
             const QRect shown = scroll->viewport()->rect();
             const QRect at(control->mapTo(scroll->viewport(), QPoint()), control->size());
             if (shown.contains(at))

@@ -48,16 +48,12 @@ const QString plannerKey = QStringLiteral("abcd1234.0123456789abcdef0123456789ab
 
 struct TourismRoadTest : AppDelegateFixture {
     FakeLocationBackend location;
-    int pushRegistrations = 0;
 
     void SetUp() override
     {
         AppDelegateFixture::SetUp();
-        ASSERT_TRUE(PrivateKeyring::forThisProcess())
-            << "no D-Bus session with gnome-keyring can be started here";
-        KeychainStore::setShared(std::make_shared<SecretServiceKeychain>());
-        QObject::connect(&server.services(), &DevServices::pushClientRegistered, &server.services(),
-            [this](const QString&) { ++pushRegistrations; });
+        ASSERT_TRUE(useRealKeychain());
+        countPushClients();
         defaults->set(QStringLiteral("sliderKey"), true); // tutorials already seen
         useMapServices();
         // The booking's one-hour rule runs on the app's clock, the server's on its own.
@@ -69,20 +65,8 @@ struct TourismRoadTest : AppDelegateFixture {
             AppConfig::aiPlannerUrl, server.origin() + QStringLiteral("/__services/planner"));
         config.set(AppConfig::aiPlannerKey, plannerKey);
         AppConfig::setCurrent(config);
-        signIn();
-    }
-
-    // Sara's session as a sign-in leaves it, in the real keychain.
-    void signIn()
-    {
-        KeychainItem item;
-        item.service = QStringLiteral("Device_Id");
-        item.account = QStringLiteral("user_token");
-        item.data = server.state().issueToken(1).toUtf8();
-        ASSERT_TRUE(KeychainStore::shared().write(item));
-        defaults->set(QStringLiteral("AppUserIsLogin"), true);
-        defaults->set(QStringLiteral("UserTypeID"), int(UserType::passenger));
-        AppUser::shared().reload();
+        // Sara's session as a sign-in leaves it, in the real keychain.
+        TestSession::storeSession(server, 1, UserType::passenger);
     }
 
     QWidget* window() const { return delegate->window; }
@@ -90,25 +74,19 @@ struct TourismRoadTest : AppDelegateFixture {
     // Launch to the passenger's tabs, with the push service registered.
     void start()
     {
-        const int registered = pushRegistrations;
+        const int registered = pushClients;
         delegate->ensureWindow();
         ASSERT_TRUE(launch());
         passStartDelay();
         ASSERT_TRUE(waitFor([&] { return qobject_cast<TabBarController*>(root()); }));
-        ASSERT_TRUE(waitFor([&] { return pushRegistrations > registered; }))
+        ASSERT_TRUE(waitFor([&] { return pushClients > registered; }))
             << "the push service got no registration";
     }
 
     // The app quits and starts again: the keychain, defaults and server stay.
     void relaunch()
     {
-        delegate.reset();
-        SocketManager::shared().reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        resetStandIns();
-        AppUser::shared().reload();
-        AppDelegate::wireShell();
-        delegate = std::make_unique<AppDelegate>();
+        restartApp();
         start();
     }
 

@@ -1,4 +1,5 @@
 #include "tests/auth/AuthFixture.h"
+#include "tests/support/UserTaps.h"
 
 #include "app/core/AppConstants.h"
 #include "app/core/UrlOpener.h"
@@ -94,11 +95,11 @@ TEST_F(AccountVerificationTest, EmailCodeThroughThePopupRefillsTheList)
 
     server.scriptNext(QStringLiteral("RequestEmailVerification"),
         DevServer::errorReply(400, 3, QStringLiteral("something went wrong")));
-    list->rows.at(0)->verfiyButton->click();
+    ASSERT_TRUE(UserTaps::tap(list->rows.at(0)->verfiyButton));
     EXPECT_EQ(nextBanner(), CustomAPIError(CustomAPIError::somethingWentWrong).message());
     EXPECT_EQ(list->presentedViewController(), nullptr);
 
-    list->rows.at(0)->verfiyButton->click();
+    ASSERT_TRUE(UserTaps::tap(list->rows.at(0)->verfiyButton));
     ASSERT_TRUE(waitFor([list] { return list->presentedViewController() != nullptr; }));
     const DevRequest asked = lastRequest(QStringLiteral("RequestEmailVerification"));
     EXPECT_TRUE(asked.query.isEmpty());
@@ -107,12 +108,12 @@ TEST_F(AccountVerificationTest, EmailCodeThroughThePopupRefillsTheList)
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->titleLabel->text(), L("enter_confirmation_code_for_email"));
 
-    popup->confrimButton->click(); // empty: nothing, the popup stays
+    ASSERT_TRUE(UserTaps::tap(popup->confrimButton)); // empty: nothing, the popup stays
     EXPECT_EQ(list->presentedViewController(), popup);
     EXPECT_EQ(requestCount(QStringLiteral("VerifyEmail")), 0);
 
     popup->codeTextField->setText(DevState::demoCode);
-    popup->confrimButton->click();
+    ASSERT_TRUE(UserTaps::tap(popup->confrimButton));
     ASSERT_TRUE(waitFor([this] { return AppUser::shared().userData()->emailVerified == true; }));
     EXPECT_EQ(list->presentedViewController(), nullptr);
     EXPECT_EQ(lastRequest(QStringLiteral("VerifyEmail")).query, "vcode=1234");
@@ -123,7 +124,7 @@ TEST_F(AccountVerificationTest, PhoneCodeAsksForAnSmsAndChecksWithTheBearer)
 {
     signInWith({ { "Verified", false } });
     VerifyUserVC* list = openList();
-    list->rows.at(1)->verfiyButton->click();
+    ASSERT_TRUE(UserTaps::tap(list->rows.at(1)->verfiyButton));
     ASSERT_TRUE(waitFor([list] { return list->presentedViewController() != nullptr; }));
     EXPECT_EQ(lastRequest(QStringLiteral("ResendPhoneVerification")).query,
         "SendVcodeByWhatsapp=false&phone=501234567");
@@ -132,7 +133,7 @@ TEST_F(AccountVerificationTest, PhoneCodeAsksForAnSmsAndChecksWithTheBearer)
     EXPECT_EQ(popup->titleLabel->text(), L("enter_confirmation_code_for_phone"));
 
     popup->codeTextField->setText(QStringLiteral("9999"));
-    popup->confrimButton->click();
+    ASSERT_TRUE(UserTaps::tap(popup->confrimButton));
     EXPECT_EQ(nextBanner(), CustomAPIError(CustomAPIError::invalidVerificationCode).message());
     EXPECT_EQ(list->presentedViewController(), nullptr);
     EXPECT_FALSE(showsMark(list->rows.at(1)));
@@ -154,7 +155,7 @@ TEST_F(AccountVerificationTest, IdentityRowOpensTheUploadOrTellsOfTheReview)
 {
     signInWith({ { "IsIdentityCardPhotoUploaded", false } });
     VerifyUserVC* list = openList();
-    list->rows.at(2)->verfiyButton->click();
+    ASSERT_TRUE(UserTaps::tap(list->rows.at(2)->verfiyButton));
     auto* upload = top<UploadIdentityVC>();
     ASSERT_TRUE(upload);
     EXPECT_EQ(upload->screenTitle, QStringLiteral("identity"));
@@ -253,13 +254,13 @@ TEST_F(UploadTest, SendsBothPhotosAsPngPartsAndReplacesTheUser)
     EXPECT_EQ(upload->sendButton->text(), L("send_button_title"));
     upload->didSelect(photo(Qt::red), QUrl(), UploadImageType::front_identity);
     ASSERT_TRUE(waitFor([this] { return encoded(); }));
-    upload->sendButton->click(); // the back photo is missing
+    ASSERT_TRUE(UserTaps::tap(upload->sendButton)); // the back photo is missing
     ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(requestCount(QStringLiteral("uploadIdentityImage")), 0);
 
     upload->didSelect(photo(Qt::blue), QUrl(), UploadImageType::back_identity);
     ASSERT_TRUE(waitFor([this] { return encoded(); }));
-    upload->sendButton->click();
+    ASSERT_TRUE(UserTaps::tap(upload->sendButton));
     ASSERT_TRUE(waitFor([this] { return top<UploadIdentityVC>() == nullptr; }));
     EXPECT_EQ(nextBanner(), L("your_identity_upload_succesfully"));
 
@@ -294,7 +295,7 @@ TEST_F(UploadTest, LateEncodingsNeverOverwriteANewerChoice)
     upload->backImageView->deletePhoto();
     ASSERT_TRUE(server.waitIdle());
     EXPECT_FALSE(presenter->backImageData);
-    upload->sendButton->click();
+    ASSERT_TRUE(UserTaps::tap(upload->sendButton));
     ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(requestCount(QStringLiteral("uploadIdentityImage")), 0);
 
@@ -302,7 +303,7 @@ TEST_F(UploadTest, LateEncodingsNeverOverwriteANewerChoice)
     upload->frontImageView->deletePhoto();
     upload->didSelect(photo(Qt::blue), QUrl(), UploadImageType::back_identity);
     ASSERT_TRUE(waitFor([this] { return encoded(); }));
-    upload->sendButton->click();
+    ASSERT_TRUE(UserTaps::tap(upload->sendButton));
     ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(requestCount(QStringLiteral("uploadIdentityImage")), 0);
 }
@@ -324,7 +325,7 @@ TEST_F(UploadTest, AFailedUploadKeepsThePhotosAndTheLoaderStopsAfterTwentySecond
     ASSERT_TRUE(waitFor([this] { return encoded(); }));
     server.scriptNext(QStringLiteral("uploadIdentityImage"),
         DevServer::errorReply(400, 12, QStringLiteral("invalid photo")));
-    upload->sendButton->click();
+    ASSERT_TRUE(UserTaps::tap(upload->sendButton));
     EXPECT_EQ(nextBanner(), CustomAPIError(CustomAPIError::invalidPhoto).message());
     EXPECT_EQ(top<UploadIdentityVC>(), upload);
     EXPECT_TRUE(upload->presenter->frontImageData && upload->presenter->backImageData);
@@ -361,11 +362,11 @@ TEST_F(AccountVerificationTest, StatusViewSaysReviewOrVerifiedAndContactsSupport
         return true;
     });
     auto* status = top<UploadIdentityVC>();
-    status->sendButton->click();
+    ASSERT_TRUE(UserTaps::tap(status->sendButton));
     AppConstants::shared().appMetaData
         = MetaDataModel::fromJson(QJsonObject { { "WhatsappNumber", "+966 500 000 100" } });
     ASSERT_TRUE(AppConstants::shared().appMetaData);
-    status->sendButton->click();
+    ASSERT_TRUE(UserTaps::tap(status->sendButton));
     UrlOpener::setHandler({});
     EXPECT_EQ(opened, (QList<QUrl> { QUrl(QStringLiteral("https://wa.me/966500000100")) }));
 }

@@ -1,4 +1,5 @@
 #include "tests/auth/AuthFixture.h"
+#include "tests/support/UserTaps.h"
 
 #include "auth/ForgetPasswordVC.h"
 #include "auth/SignUpViewController.h"
@@ -10,7 +11,6 @@
 #include "ui/CustomTextFieldView.h"
 #include "ui/Localization.h"
 #include "ui/PhoneView.h"
-#include "ui/TapAction.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,7 +35,7 @@ struct LoginTest : AuthFixture {
     void submit(const QString& phone, const QString& password)
     {
         type(phone, password);
-        login->signInButton->click();
+        ASSERT_TRUE(UserTaps::tap(login->signInButton));
     }
     std::optional<QString> storedToken() const
     {
@@ -142,10 +142,10 @@ TEST_F(LoginTest, UnverifiedPhoneOpensTheCodeScreen)
 TEST_F(LoginTest, LinksOpenSignUpAndTheForgottenPasswordScreen)
 {
     EXPECT_TRUE(login->biometricBtnImage->isHidden());
-    TapAction::handleTapGesture(login->signupLabel);
+    ASSERT_TRUE(UserTaps::tap(login->signupLabel));
     ASSERT_TRUE(top<SignUpViewController>());
     navigation()->popViewController(false);
-    TapAction::handleTapGesture(login->forgetPasswordLabel);
+    ASSERT_TRUE(UserTaps::tap(login->forgetPasswordLabel));
     ASSERT_TRUE(top<ForgetPasswordVC>());
 }
 

@@ -1,4 +1,5 @@
 #include "tests/auth/AuthFixture.h"
+#include "tests/support/UserTaps.h"
 
 #include "auth/ChangePasswordPresenter.h"
 #include "auth/ChangePasswordVC.h"
@@ -33,7 +34,7 @@ struct PasswordResetTest : AuthFixture {
     void send(const QString& phone)
     {
         forget->phoneView->phoneTextField->setText(phone);
-        forget->sendButton->click();
+        ASSERT_TRUE(UserTaps::tap(forget->sendButton));
     }
     ResetPasswordVC* reachReset(const QString& code)
     {
@@ -49,7 +50,7 @@ struct PasswordResetTest : AuthFixture {
     {
         reset->newPasswordView->textField->setText(first);
         reset->confirmPasswordView->textField->setText(second);
-        reset->sendButton->click();
+        ASSERT_TRUE(UserTaps::tap(reset->sendButton));
     }
 };
 
@@ -209,12 +210,12 @@ TEST_F(PasswordResetTest, ChangeSendsBothPasswordsWithTheBearer)
     change->oldPasswordView->textField->setText(QStringLiteral("wrong1"));
     change->newPasswordView->textField->setText(QStringLiteral("secret3"));
     change->confirmPasswordView->textField->setText(QStringLiteral("secret3"));
-    change->sendButton->click();
+    ASSERT_TRUE(UserTaps::tap(change->sendButton));
     EXPECT_EQ(nextBanner(), CustomAPIError(CustomAPIError::incorrectOldPassword).message());
     EXPECT_EQ(top<ChangePasswordVC>(), change);
 
     change->oldPasswordView->textField->setText(QStringLiteral("123456"));
-    change->sendButton->click();
+    ASSERT_TRUE(UserTaps::tap(change->sendButton));
     ASSERT_TRUE(waitFor([this, change] { return top<ChangePasswordVC>() != change; }));
     EXPECT_EQ(nextBanner(), L("change_password_done"));
     const DevRequest sent = lastRequest(QStringLiteral("changePassword"));

@@ -1,4 +1,5 @@
 #include "tests/auth/AuthFixture.h"
+#include "tests/support/UserTaps.h"
 
 #include "net/CustomAPIError.h"
 #include "ui/AppColors.h"
@@ -65,10 +66,11 @@ TEST_F(SignUpTest, LoadsTheCitiesOnceAndChecksInOrder)
     navigation()->popViewController(false);
 
     // Only the first failing check is told.
-    form->signupButton->click();
+    ASSERT_TRUE(UserTaps::scrollTo(form->signupButton));
+    ASSERT_TRUE(UserTaps::tap(form->signupButton));
     EXPECT_EQ(nextBanner(), L("enter_field") + ' ' + L("phone_placeholder"));
     fill();
-    form->signupButton->click();
+    ASSERT_TRUE(UserTaps::tap(form->signupButton));
     EXPECT_EQ(nextBanner(), L("city_placeholder"));
     EXPECT_EQ(requestCount(QStringLiteral("Users/Register")), 0);
 }
@@ -79,7 +81,8 @@ TEST_F(SignUpTest, RegistersAndReplacesItselfWithTheCodeScreen)
     fill();
     chooseCity(1);
     EXPECT_EQ(form->cityTextField->text(), QStringLiteral("Jeddah"));
-    form->signupButton->click();
+    ASSERT_TRUE(UserTaps::scrollTo(form->signupButton));
+    ASSERT_TRUE(UserTaps::tap(form->signupButton));
     ASSERT_TRUE(waitFor([this] { return top<VerificationVC>() != nullptr; }));
 
     const DevRequest sent = lastRequest(QStringLiteral("Users/Register"));
@@ -114,7 +117,8 @@ TEST_F(SignUpTest, RegistersAndReplacesItselfWithTheCodeScreen)
     form->view();
     fill();
     chooseCity(0);
-    form->signupButton->click();
+    ASSERT_TRUE(UserTaps::scrollTo(form->signupButton));
+    ASSERT_TRUE(UserTaps::tap(form->signupButton));
     EXPECT_EQ(nextBanner(), CustomAPIError(CustomAPIError::phoneNumberAlreadyExists).message());
 }
 

@@ -1,4 +1,5 @@
 #include "tests/auth/AuthFixture.h"
+#include "tests/support/UserTaps.h"
 
 #include "net/CustomAPIError.h"
 #include "ui/AppColors.h"
@@ -12,7 +13,6 @@
 #include "auth/VerificationVCPresenter.h"
 #include "ui/CustomButton.h"
 #include "ui/Localization.h"
-#include "ui/TapAction.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -125,12 +125,12 @@ TEST_F(VerificationTest, CountdownExpiresAndResendRestartsIt)
     // A failed resend keeps the send-again text and runs no countdown.
     server.scriptNext(QStringLiteral("ResendPhoneVerification"),
         DevServer::errorReply(400, 10, QStringLiteral("User not found")));
-    TapAction::handleTapGesture(code->didNotGetCodeLabel);
+    ASSERT_TRUE(UserTaps::tap(code->didNotGetCodeLabel));
     EXPECT_EQ(nextBanner(), CustomAPIError(CustomAPIError::userNotFound).message());
     EXPECT_FALSE(code->didNotGetCodeLabel->isHidden());
     EXPECT_FALSE(code->presenter()->isTimerRunning());
 
-    TapAction::handleTapGesture(code->didNotGetCodeLabel);
+    ASSERT_TRUE(UserTaps::tap(code->didNotGetCodeLabel));
     ASSERT_TRUE(waitFor([this] { return code->presenter()->isTimerRunning(); }));
     EXPECT_EQ(lastRequest(QStringLiteral("ResendPhoneVerification")).query,
         "SendVcodeByWhatsapp=false&phone=501234567");
@@ -148,7 +148,7 @@ TEST_F(VerificationTest, TheDemoCodeSignsTheNewUserIn)
     open(verifyType(QStringLiteral("551234599")), true);
     EXPECT_TRUE(code->skipContainer->isVisible());
 
-    code->submitButton->click();
+    ASSERT_TRUE(UserTaps::tap(code->submitButton));
     EXPECT_EQ(nextBanner(), L("verfication_code_empty"));
     EXPECT_EQ(requestCount(QStringLiteral("Users/Verify")), 0);
 
@@ -156,7 +156,7 @@ TEST_F(VerificationTest, TheDemoCodeSignsTheNewUserIn)
         code->verficationView->textField1, QStringLiteral("9"));
     code->verficationView->textFieldShouldChangeCharacters(
         code->verficationView->textField2, QStringLiteral("9"));
-    code->submitButton->click(); // a partial code goes as it is
+    ASSERT_TRUE(UserTaps::tap(code->submitButton)); // a partial code goes as it is
     EXPECT_EQ(nextBanner(), CustomAPIError(CustomAPIError::invalidVerificationCode).message());
     EXPECT_EQ(lastRequest(QStringLiteral("Users/Verify")).query, "PhoneNumber=551234599&Vcode=99");
 

@@ -2,6 +2,7 @@
 #include "carpool/AddPassengerReservationVC.h"
 #include "carpool/core/AddPassengerReservationPresenter.h"
 #include "tests/carpool/RouteSearchFixture.h"
+#include "tests/support/UserTaps.h"
 #include "trips/core/AddPassengerReservationDelegate.h"
 #include "ui/DesignableUITextField.h"
 #include "ui/GenderView.h"
@@ -261,7 +262,7 @@ TEST_F(AddPassengerReservationTest, ScreenSearchesFillsAndReportsTheReservation)
     EXPECT_EQ(form->phoneView->countryCodeLLabel->text(), "+966");
 
     QTest::keyClicks(form->phoneView->phoneTextField, "0501234567");
-    QTest::mouseClick(form->searchButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(form->searchButton));
     ASSERT_TRUE(waitFor([&] { return form->reservationStackView->isVisible(); }));
     EXPECT_FALSE(form->searchStackView->isVisible());
     EXPECT_EQ(form->nameTextField->text(), "Sara Al-Harbi");
@@ -270,31 +271,31 @@ TEST_F(AddPassengerReservationTest, ScreenSearchesFillsAndReportsTheReservation)
     EXPECT_TRUE(form->genderView->hasChoice());
     EXPECT_EQ(form->phoneWithCodeTextField->text(), "+966 0501234567");
     for (int i = 0; i < 4; ++i)
-        QTest::mouseClick(form->increaseButton, Qt::LeftButton);
+        ASSERT_TRUE(UserTaps::tap(form->increaseButton));
     EXPECT_EQ(form->seatsLabel->text(), "3");
     EXPECT_EQ(form->costLabel->text(), "135.0");
 
     // Reset: the search again with one seat; then an unknown number opens an empty form
     // whose gender mark is cleared.
-    QTest::mouseClick(form->resetSearchButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(form->resetSearchButton));
     EXPECT_TRUE(form->searchStackView->isVisible());
     EXPECT_EQ(form->seatsLabel->text(), "1");
     form->phoneView->phoneTextField->setText("0561234567");
-    QTest::mouseClick(form->searchButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(form->searchButton));
     ASSERT_TRUE(waitFor([&] { return form->reservationStackView->isVisible(); }));
     EXPECT_TRUE(form->nameTextField->text().isEmpty());
     EXPECT_TRUE(form->nameTextField->isEnabled());
     EXPECT_FALSE(form->genderView->hasChoice());
 
     QTest::keyClicks(form->nameTextField, "Noura");
-    QTest::mouseClick(form->reservationButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(form->reservationButton));
     auto error = nextBanner();
     ASSERT_TRUE(error);
     EXPECT_EQ(error->second, L("enter_field") + " " + L("gender_title"));
     EXPECT_TRUE(server.requestsTo(reservePath).isEmpty());
 
-    QTest::mouseClick(form->genderView->femaleButton, Qt::LeftButton);
-    QTest::mouseClick(form->reservationButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(form->genderView->femaleButton));
+    ASSERT_TRUE(UserTaps::tap(form->reservationButton));
     ASSERT_TRUE(waitFor([&] { return details.reloads == 1; }));
     const auto done = nextBanner();
     ASSERT_TRUE(done);

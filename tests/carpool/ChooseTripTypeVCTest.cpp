@@ -4,6 +4,7 @@
 #include "carpool/TripTypeView.h"
 #include "platform/NotificationCenter.h"
 #include "tests/carpool/RouteSearchFixture.h"
+#include "tests/support/UserTaps.h"
 #include "ui/DonePopupVC.h"
 #include "ui/ViewStyle.h"
 
@@ -123,8 +124,8 @@ TEST_F(ChooseTripTypeVCTest, BookButtonFollowsTheChoiceAndTheSummary)
         SCOPED_TRACE(row.name);
         open(answer(row.json));
         if (row.carpool)
-            QTest::mouseClick(
-                *row.carpool ? popup->carpollingView : popup->prebookingView, Qt::LeftButton);
+            ASSERT_TRUE(
+                UserTaps::tap(*row.carpool ? popup->carpollingView : popup->prebookingView));
         EXPECT_EQ(popup->bookButton->isEnabled(), row.enabled);
         EXPECT_EQ(buttonAlpha(), row.enabled ? 1.0 : 0.5);
         EXPECT_EQ(popup->bookButton->text(), L(QString::fromLatin1(row.title)));
@@ -132,9 +133,9 @@ TEST_F(ChooseTripTypeVCTest, BookButtonFollowsTheChoiceAndTheSummary)
 
     // The shadow goes with the choice.
     open(answer(threeTrips));
-    QTest::mouseClick(popup->carpollingView, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(popup->carpollingView));
     EXPECT_TRUE(ViewStyle::of(popup->carpollingView->contentView)->hasShadow());
-    QTest::mouseClick(popup->prebookingView, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(popup->prebookingView));
     EXPECT_TRUE(ViewStyle::of(popup->prebookingView->contentView)->hasShadow());
     EXPECT_FALSE(ViewStyle::of(popup->carpollingView->contentView)->hasShadow());
     EXPECT_EQ(popup->selectedType->kind(), PrebookingTripTypeEnum::Case::prebooking);
@@ -157,8 +158,8 @@ TEST_F(ChooseTripTypeVCTest, CarpoolTripsCloseTheChainThenOpenTheList)
             request->startDateTimeString.reset();
         posted.clear();
         open(answer(threeTrips));
-        QTest::mouseClick(popup->carpollingView, Qt::LeftButton);
-        QTest::mouseClick(popup->bookButton, Qt::LeftButton);
+        ASSERT_TRUE(UserTaps::tap(popup->carpollingView));
+        ASSERT_TRUE(UserTaps::tap(popup->bookButton));
         settle();
         EXPECT_FALSE(rootScreen->presentedViewController());
         EXPECT_EQ(posted, QStringList { AppNotificationNames::findCarpoolingTrip });
@@ -177,7 +178,7 @@ TEST_F(ChooseTripTypeVCTest, TripAlertIsSentThenItsDonePopupClosesTheChain)
 {
     // A failure keeps the popup and its choice.
     open(answer(R"({"CarPoolingSearchResponse":{"TripsCount":0}})"));
-    QTest::mouseClick(popup->carpollingView, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(popup->carpollingView));
     server.scriptNext(QStringLiteral("AddWaitingTrip"), DevServer::errorReply(400, 48));
     popup->bookTrip();
     const auto error = nextBanner();
@@ -199,7 +200,7 @@ TEST_F(ChooseTripTypeVCTest, TripAlertIsSentThenItsDonePopupClosesTheChain)
     EXPECT_EQ(donePopup()->type, DoneTypes::trip_alert_created);
     EXPECT_EQ(server.state().waitingTrips.size(), 1);
 
-    QTest::mouseClick(donePopup()->backButton(), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(donePopup()->backButton()));
     settle();
     EXPECT_FALSE(rootScreen->presentedViewController());
     EXPECT_EQ(posted,
@@ -210,8 +211,8 @@ TEST_F(ChooseTripTypeVCTest, TripAlertIsSentThenItsDonePopupClosesTheChain)
 TEST_F(ChooseTripTypeVCTest, PrebookingIsPublishedListedAndLogged)
 {
     open(answer(threeTrips));
-    QTest::mouseClick(popup->prebookingView, Qt::LeftButton);
-    QTest::mouseClick(popup->bookButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(popup->prebookingView));
+    ASSERT_TRUE(UserTaps::tap(popup->bookButton));
     ASSERT_TRUE(waitFor([&] { return donePopup() != nullptr; }));
     EXPECT_EQ(donePopup()->type, DoneTypes::prebooking_trip_created_done);
     const QList<QJsonObject> sent = bodies(QStringLiteral("/api/AddPrebookingTrip"));
@@ -233,7 +234,7 @@ TEST_F(ChooseTripTypeVCTest, PrebookingIsPublishedListedAndLogged)
                     == 1);
     EXPECT_TRUE(stored);
 
-    QTest::mouseClick(donePopup()->backButton(), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(donePopup()->backButton()));
     settle();
     EXPECT_EQ(posted,
         QStringList({ AppNotificationNames::refreshPrebookingForPassengerNotification,
@@ -243,7 +244,7 @@ TEST_F(ChooseTripTypeVCTest, PrebookingIsPublishedListedAndLogged)
     request->startDateTimeString
         = server.state().now().addSecs(60).toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
     open(answer(threeTrips));
-    QTest::mouseClick(popup->prebookingView, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(popup->prebookingView));
     popup->bookTrip();
     ASSERT_TRUE(nextBanner());
     EXPECT_TRUE(popup);

@@ -6,6 +6,7 @@
 #include "platform/uikit/NavigationController.h"
 #include "tests/carpool/CarpoolPresenterFixture.h"
 #include "tests/carpool/ServerLists.h"
+#include "tests/support/UserTaps.h"
 #include "ui/CustomButton.h"
 #include "ui/CustomTextFieldView.h"
 #include "ui/DonePopupVC.h"
@@ -86,7 +87,7 @@ TEST_F(CarpoolFormTest, FieldsNeverTakeTheKeyboardAndRefuseTyping)
     EXPECT_EQ(screen->seatsTextField->text(), QStringLiteral("1"));
 
     // The seat picker opens with cars loaded; apply goes to the presenter.
-    QTest::mouseClick(screen->seatsTextField, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(screen->seatsTextField));
     auto* picker = qobject_cast<ListPickerPopup*>(screen->presentedViewController());
     ASSERT_TRUE(picker);
     ASSERT_EQ(picker->config->items.size(), 4);
@@ -115,7 +116,7 @@ TEST_F(CarpoolFormTest, PointsFillTheirFieldsAndAskOneRoute)
 {
     show();
     EXPECT_TRUE(screen->presenter->isStartLocation);
-    QTest::mouseClick(screen->endLocationTextField, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(screen->endLocationTextField));
     EXPECT_FALSE(screen->presenter->isStartLocation);
     screen->didChooseLocation(hamra, LocationType::dropOff, "Al Hamra");
     EXPECT_EQ(screen->endLocationTextField->text(), QStringLiteral("Al Hamra"));
@@ -167,6 +168,7 @@ TEST_F(CarpoolFormTest, CreateHandsThePlaceholderDescriptionAsEmptyAndPushesTheR
     choosePoints();
     screen->infoTextField->setPlainText(L("trip_description_placeholder"));
     screen->isTwoPassengersCheckBox->setOn(true);
+    // choosePoints leaves the map picker it opened over the form: pressed directly.
     screen->createTripButton->click();
     auto* review = qobject_cast<ReviewTripDetailsVC*>(navigation->topViewController());
     ASSERT_TRUE(review) << form.errors.join(",").toStdString();
@@ -183,6 +185,7 @@ TEST_F(CarpoolFormTest, NoCarAlertAndItsActions)
         SCOPED_TRACE(action);
         server.scriptNext(QStringLiteral("getAllCars"), DevServer::modelReply(QJsonArray {}));
         show(false);
+        // The alert the form raised on loading no cars covers the field: pressed directly.
         QTest::mouseClick(screen->carTextField, Qt::LeftButton);
         auto* alert = qobject_cast<AlertController*>(screen->presentedViewController());
         ASSERT_TRUE(alert) << "no picker opens without cars";
@@ -206,15 +209,15 @@ TEST_F(CarpoolFormTest, TripMadeOnTheFormIsAmongTheCaptainsCurrentTrips)
     // The server's clock reads the form's.
     server.state().captains.shiftMs = QDateTime::currentDateTimeUtc().msecsTo(now.toUTC());
     show();
-    QTest::mouseClick(screen->startLocationTextField, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(screen->startLocationTextField));
     screen->didChooseLocation(olaya, LocationType::pickup, "Olaya, Riyadh");
-    QTest::mouseClick(screen->endLocationTextField, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(screen->endLocationTextField));
     screen->didChooseLocation(hamra, LocationType::dropOff, "Al Hamra, Jeddah");
     const QDate tomorrow = now.date().addDays(1);
     screen->didChooseDate(QDateTime(tomorrow, QTime(0, 0)));
     screen->didChooseTime(QDateTime(tomorrow, QTime(7, 0)));
     for (QLineEdit* field : { screen->carTextField.data(), screen->seatsTextField.data() }) {
-        QTest::mouseClick(field, Qt::LeftButton);
+        ASSERT_TRUE(UserTaps::tap(field));
         auto* picker = qobject_cast<ListPickerPopup*>(screen->presentedViewController());
         ASSERT_TRUE(picker);
         if (field == screen->seatsTextField)
@@ -227,14 +230,15 @@ TEST_F(CarpoolFormTest, TripMadeOnTheFormIsAmongTheCaptainsCurrentTrips)
     ASSERT_TRUE(
         waitFor([&] { return !screen->seatTotalPriceTextField->textField->text().isEmpty(); }));
 
-    screen->createTripButton->click();
+    ASSERT_TRUE(UserTaps::scrollTo(screen->createTripButton));
+    ASSERT_TRUE(UserTaps::tap(screen->createTripButton));
     auto* review = qobject_cast<ReviewTripDetailsVC*>(navigation->topViewController());
     ASSERT_TRUE(review);
-    QTest::mouseClick(review->reserveButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(review->reserveButton));
     ASSERT_TRUE(
         waitFor([&] { return qobject_cast<DonePopupVC*>(review->presentedViewController()); }));
-    QTest::mouseClick(qobject_cast<DonePopupVC*>(review->presentedViewController())->backButton(),
-        Qt::LeftButton);
+    ASSERT_TRUE(
+        UserTaps::tap(qobject_cast<DonePopupVC*>(review->presentedViewController())->backButton()));
     ASSERT_TRUE(waitFor([&] { return navigation->viewControllers().size() == 1; }));
 
     const QString start = QDateTime(tomorrow, QTime(7, 0))

@@ -6,6 +6,7 @@
 #include "tests/carpool/RouteSearchFixture.h"
 #include "tests/carpool/ServerLists.h"
 #include "tests/support/TimeZoneGuard.h"
+#include "tests/support/UserTaps.h"
 #include "trips/TripBillView.h"
 #include "trips/TripCarView.h"
 #include "trips/TripInfoView.h"
@@ -109,7 +110,8 @@ TEST_F(ReviewTripDetailsVCTest, ConfirmPublishesOnceThenBackLeavesTheRoot)
         [&refreshed](const Notification&) { ++refreshed; });
     auto* review = new ReviewTripDetailsVC(record());
     showPushed(review);
-    QTest::mouseClick(review->reserveButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(review->reserveButton));
+    // A quick second tap, pressed before the reply can bring its popup over the button.
     QTest::mouseClick(review->reserveButton, Qt::LeftButton);
     ASSERT_TRUE(
         waitFor([&] { return qobject_cast<DonePopupVC*>(review->presentedViewController()); }));
@@ -122,7 +124,7 @@ TEST_F(ReviewTripDetailsVCTest, ConfirmPublishesOnceThenBackLeavesTheRoot)
     auto* done = qobject_cast<DonePopupVC*>(review->presentedViewController());
     EXPECT_EQ(done->type, DoneTypes::carpooling_trip_created_done);
     EXPECT_EQ(done->titleLabel()->text(), L("carpooling_trip_message_title"));
-    QTest::mouseClick(done->backButton(), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(done->backButton()));
     settle();
     EXPECT_EQ(navigation->viewControllers().size(), 1);
 }

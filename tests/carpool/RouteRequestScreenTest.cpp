@@ -88,7 +88,7 @@ TEST_F(RouteRequestScreenTest, PickupChooserOpensByItselfOnceAndFieldsNeverTakeF
 
     for (QLineEdit* field :
         { screen->sourceLocationTextField.data(), screen->destinationLocationTextField.data() }) {
-        QTest::mouseClick(field, Qt::LeftButton);
+        ASSERT_TRUE(UserTaps::tap(field));
         settle();
         EXPECT_FALSE(field->hasFocus());
         EXPECT_EQ(field->focusPolicy(), Qt::NoFocus);
@@ -138,7 +138,7 @@ TEST_F(RouteRequestScreenTest, RouteDrawsItsLineAndOpensTheDateStepOnce)
         EXPECT_EQ(screen->requestModel->duration, 3600);
         EXPECT_TRUE(steps.isEmpty());
         if (tapNext)
-            QTest::mouseClick(screen->nextButton, Qt::LeftButton);
+            ASSERT_TRUE(UserTaps::tap(screen->nextButton));
         clock.advance(2000);
         settle();
         ASSERT_EQ(steps.size(), 1);

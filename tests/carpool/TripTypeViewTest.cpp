@@ -3,6 +3,8 @@
 #include "carpool/TripAlertTableViewCellDelegate.h"
 #include "net/NetHooks.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/UserTaps.h"
 #include "ui/Localization.h"
 
 #include <QLabel>
@@ -64,18 +66,19 @@ TEST(TripAlertTableViewCell, ButtonsNeedDataAndADelegate)
 {
     AlertListener listener;
     TripAlertTableViewCell cell;
-    cell.searchButton->click();
+    ASSERT_TRUE(showOnScreen(&cell));
+    ASSERT_TRUE(UserTaps::tap(cell.searchButton));
     cell.delegate = &listener;
-    cell.deleteButton->click();
+    ASSERT_TRUE(UserTaps::tap(cell.deleteButton));
     EXPECT_TRUE(listener.heard.isEmpty()) << "no data yet";
     TripAlertsModel alert;
     alert.id = 7;
     alert.sourceCity = QStringLiteral("Riyadh");
     cell.cellData = alert;
-    cell.searchButton->click();
-    cell.deleteButton->click();
+    ASSERT_TRUE(UserTaps::tap(cell.searchButton));
+    ASSERT_TRUE(UserTaps::tap(cell.deleteButton));
     EXPECT_EQ(listener.heard, (QStringList { "search Riyadh", "delete 7 1" }));
     cell.delegate = nullptr;
-    cell.searchButton->click();
+    ASSERT_TRUE(UserTaps::tap(cell.searchButton));
     EXPECT_EQ(listener.heard.size(), 2);
 }

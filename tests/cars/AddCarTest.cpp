@@ -13,6 +13,7 @@
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/Window.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/UserTaps.h"
 #include "tests/support/shell/AppDelegateFixture.h"
 #include "ui/BannerQueue.h"
 #include "ui/CustomButton.h"
@@ -380,8 +381,9 @@ TEST_F(AddCarTest, PhotosUploadAsLinedPngAndADeletedPhotoCountsAsMissing)
             .delayMs = 200 });
     form->didSelect(photo(100, 100), {}, UploadImageType::car_paper);
     ASSERT_TRUE(waitFor([&] { return uploads().size() == 3; }));
-    form->carPaperView->deleteButton()->click();
-    form->carInsuranceView->deleteButton()->click();
+    ASSERT_TRUE(UserTaps::scrollTo(form->carPaperView->deleteButton()));
+    ASSERT_TRUE(UserTaps::tap(form->carPaperView->deleteButton()));
+    ASSERT_TRUE(UserTaps::tap(form->carInsuranceView->deleteButton()));
     ASSERT_TRUE(server.waitIdle());
     EXPECT_FALSE(form->presenter->requestParams.carPaperlId);
     EXPECT_FALSE(form->presenter->requestParams.carInsuranceId);

@@ -12,6 +12,7 @@
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/Window.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/UserTaps.h"
 #include "tests/support/shell/AppDelegateFixture.h"
 #include "ui/ApiErrorBackgroundView.h"
 #include "ui/BannerQueue.h"
@@ -127,7 +128,7 @@ TEST_F(CarsScreenTest, TheRadioMakesOneCarTheDefaultOnlyWhenTheServerSaysSo)
 TEST_F(CarsScreenTest, DeletingAsksFirstAndEmptiesTheList)
 {
     open();
-    list->cellAt(1)->deleteButton->click();
+    ASSERT_TRUE(UserTaps::tap(list->cellAt(1)->deleteButton));
     AlertController* alert = alertOn(list);
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title(), L(QStringLiteral("Delete Car")));
@@ -137,14 +138,14 @@ TEST_F(CarsScreenTest, DeletingAsksFirstAndEmptiesTheList)
     EXPECT_TRUE(queries(QStringLiteral("deleteCar")).isEmpty());
 
     // The sedan carries pending carpools: refused, list kept.
-    list->cellAt(0)->deleteButton->click();
+    ASSERT_TRUE(UserTaps::tap(list->cellAt(0)->deleteButton));
     alertOn(list)->triggerAction(0);
     ASSERT_TRUE(waitFor([&] { return BannerQueue::shared().current(); }));
     EXPECT_EQ(bannerBody(), ReplyHandling::errorForCode(22).message());
     EXPECT_EQ(list->tableView->count(), 2);
     BannerQueue::shared().clear();
 
-    list->cellAt(1)->deleteButton->click();
+    ASSERT_TRUE(UserTaps::tap(list->cellAt(1)->deleteButton));
     alertOn(list)->triggerAction(0);
     ASSERT_TRUE(waitFor([&] { return list->tableView->count() == 1; }));
     EXPECT_EQ(queries(QStringLiteral("deleteCar")).last(), QByteArray("carId=22"));
@@ -152,7 +153,7 @@ TEST_F(CarsScreenTest, DeletingAsksFirstAndEmptiesTheList)
     // The last car: the no-cars state.
     server.state().removeCar(2, 21);
     server.scriptNext(QStringLiteral("deleteCar"), DevServer::modelReply(21));
-    list->cellAt(0)->deleteButton->click();
+    ASSERT_TRUE(UserTaps::tap(list->cellAt(0)->deleteButton));
     alertOn(list)->triggerAction(0);
     ASSERT_TRUE(waitFor([&] { return list->tableView->count() == 0 && emptyState(); }));
     EXPECT_EQ(emptyState()->messageLabel()->text(), L(QStringLiteral("You_do_not_have_a_car")));
@@ -182,7 +183,7 @@ TEST_F(CarsScreenTest, TheCategoryChangeReplacesOnlyTheRowsCategory)
 {
     open();
     const QString plate = list->cellAt(1)->carModelWithPlateNumberLabel->text();
-    list->cellAt(1)->editCategoryButton->click();
+    ASSERT_TRUE(UserTaps::tap(list->cellAt(1)->editCategoryButton));
     auto* grid = qobject_cast<EditCarCategoryVC*>(nav->topViewController());
     ASSERT_TRUE(grid);
     EXPECT_EQ(grid->delegate, list);
@@ -191,7 +192,7 @@ TEST_F(CarsScreenTest, TheCategoryChangeReplacesOnlyTheRowsCategory)
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(grid->cellAt(i)->isSelected());
 
-    grid->saveButton->click();
+    ASSERT_TRUE(UserTaps::tap(grid->saveButton));
     alertOn(grid)->triggerAction(0);
     ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(queries(QStringLiteral("ChangeCarCategory")).isEmpty());
@@ -199,7 +200,7 @@ TEST_F(CarsScreenTest, TheCategoryChangeReplacesOnlyTheRowsCategory)
     grid->selectItem(2);
     EXPECT_TRUE(grid->cellAt(2)->isSelected());
     server.scriptNext(QStringLiteral("ChangeCarCategory"), DevServer::errorReply(400, 48, "bad"));
-    grid->saveButton->click();
+    ASSERT_TRUE(UserTaps::tap(grid->saveButton));
     alertOn(grid)->triggerAction(0);
     ASSERT_TRUE(waitFor([&] { return BannerQueue::shared().current(); }));
     EXPECT_EQ(nav->topViewController(), grid);
@@ -207,7 +208,7 @@ TEST_F(CarsScreenTest, TheCategoryChangeReplacesOnlyTheRowsCategory)
     BannerQueue::shared().clear();
 
     QPointer<EditCarCategoryVC> watch(grid);
-    grid->saveButton->click();
+    ASSERT_TRUE(UserTaps::tap(grid->saveButton));
     alertOn(grid)->triggerAction(0);
     ASSERT_TRUE(waitFor([&] { return nav->topViewController() == list; }));
     EXPECT_EQ(queries(QStringLiteral("ChangeCarCategory")).last(),

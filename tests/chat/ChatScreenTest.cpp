@@ -1,4 +1,5 @@
 #include "tests/chat/ChatScreenTestSupport.h"
+#include "tests/support/UserTaps.h"
 
 #include "chat/PlayVoiceView.h"
 #include "platform/NotificationCenter.h"
@@ -76,7 +77,7 @@ TEST_F(ChatScreenTest, SendingFromTheBarTurnsTheMarkAndClearsTheField)
 
     QTest::keyClicks(field, "   ");
     EXPECT_TRUE(send->isEnabled());
-    send->click();
+    ASSERT_TRUE(UserTaps::tap(send));
     settle();
     EXPECT_EQ(field->text(), "   ");
     EXPECT_EQ(requests("AddChat"), 0);
@@ -86,7 +87,7 @@ TEST_F(ChatScreenTest, SendingFromTheBarTurnsTheMarkAndClearsTheField)
     server.scriptNext(
         "AddChat", DevReply { .status = 200, .body = {}, .headers = {}, .delayMs = 300 });
     server.clearRequests();
-    send->click();
+    ASSERT_TRUE(UserTaps::tap(send));
     EXPECT_EQ(field->text(), "");
     EXPECT_FALSE(send->isEnabled());
     settle();
@@ -132,7 +133,7 @@ TEST_F(ChatScreenTest, ArrowShowsAwayFromTheNewestAndBringsItBack)
     table()->setContentOffset(150);
     settle();
     EXPECT_EQ(screen->arrowAlpha(), 1);
-    screen->arrowButton()->click();
+    ASSERT_TRUE(UserTaps::tap(screen->arrowButton()));
     settle();
     EXPECT_EQ(table()->contentOffset(), 0);
     EXPECT_EQ(screen->arrowAlpha(), 0);
@@ -151,13 +152,13 @@ TEST_F(ChatScreenTest, KeyboardNotificationsMoveTheBar)
     post(ChatVC::keyboardWillShowNotification, QRect(0, 544, 390, 300));
     EXPECT_EQ(screen->messageViewBottomConstraint(), 300);
     field->setFocus();
-    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, QPoint(100, 100));
+    ASSERT_TRUE(UserTaps::tapAt(table()->viewport(), QPoint(100, 100)));
     EXPECT_FALSE(field->hasFocus());
 
     post(ChatVC::keyboardWillHideNotification, QRect(0, 844, 390, 300));
     EXPECT_EQ(screen->messageViewBottomConstraint(), 0);
     field->setFocus();
-    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, QPoint(100, 100));
+    ASSERT_TRUE(UserTaps::tapAt(table()->viewport(), QPoint(100, 100)));
     EXPECT_TRUE(field->hasFocus());
 }
 
@@ -245,6 +246,7 @@ TEST_F(ChatScreenTest, ThePlayButtonIsDisabledForTheTurn)
     AudioTest::note("turn.wav", 5);
     PlayVoiceView* voice = cell(0)->voiceView();
     voice->soundName = QStringLiteral("turn.wav");
+    // The first row is a text message with its voice view hidden: pressed directly.
     QTest::mouseClick(voice->playSoundButton(), Qt::LeftButton);
     EXPECT_TRUE(voice->isPlaying());
     EXPECT_FALSE(voice->playSoundButton()->isEnabled());

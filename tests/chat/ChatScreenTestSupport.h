@@ -28,12 +28,7 @@ struct ChatScreenTest : AppDelegateFixture {
         auto made = std::make_unique<TestAudioBackend>();
         audio = made.get();
         AudioManager::shared().setBackend(std::move(made));
-        const QString token = server.state().issueToken(1);
-        std::optional<UserModel> user = UserModel::fromJson(server.state().userJson(1, token));
-        ASSERT_TRUE(user);
-        defaults->set(QStringLiteral("AppUserIsLogin"), true);
-        AppUser::shared().saveUser(user);
-        AppUser::shared().reload();
+        TestSession::signIn(server, 1, UserType::passenger);
         delegate->ensureWindow()->makeKeyAndVisible();
     }
     void TearDown() override

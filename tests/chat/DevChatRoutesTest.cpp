@@ -1,7 +1,7 @@
 #include "tests/chat/ChatTestSupport.h"
+#include "tests/support/shell/TestSession.h"
 
 #include "net/ReplyHandling.h"
-#include "platform/KeychainStore.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -25,14 +25,7 @@ struct DevChatRoutesTest : ChatTest {
         AppConfig::setCurrent(savedConfig);
         ChatTest::TearDown();
     }
-    void signIn(int userId)
-    {
-        KeychainItem item;
-        item.service = QStringLiteral("Device_Id");
-        item.account = QStringLiteral("user_token");
-        item.data = server.state().issueToken(userId).toUtf8();
-        KeychainStore::shared().write(item);
-    }
+    void signIn(int userId) { TestSession::storeSession(server, userId, UserType::passenger); }
     ChatRepository::MessagesResult fetch(bool older, qint64 partner, qint64 trip, qint64 last)
     {
         std::optional<ChatRepository::MessagesResult> result;

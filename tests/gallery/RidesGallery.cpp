@@ -22,6 +22,7 @@
 #include "rides/UberPassengerPopupVC.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/shell/LocalMapServices.h"
+#include "tests/support/shell/RideOffers.h"
 
 #include <QJsonDocument>
 #include <QListWidget>
@@ -53,31 +54,9 @@ PrivateTripModel olayaToMalqa()
 // Sara's instant offer posted on the server; its id.
 qint64 postOffer(GalleryContext& gallery)
 {
-    DevServer& server = gallery.server();
-    DevRequest request;
-    request.method = "POST";
-    request.path = QStringLiteral("/api/AddOfferTrip");
-    request.headers = { { "Authorization", "Bearer " + server.state().issueToken(1).toUtf8() } };
-    const QJsonObject body { { "FromCaption", "Olaya, Riyadh" },
-        { "ToCaption", "Al Malqa, Riyadh" }, { "FromLatitude", olaya.coordinate.latitude() },
-        { "FromLongitude", olaya.coordinate.longitude() },
-        { "ToLatitude", malqa.coordinate.latitude() },
-        { "ToLongitude", malqa.coordinate.longitude() }, { "StartDateTime", "2026-12-31T10:00:00" },
-        { "EndDateTime", "2026-12-31T10:20:00" }, { "ExpectedDistance", 10 },
-        { "ExpectedCost", 32.5 }, { "CarCategoryId", 1 }, { "RealCost", 32.5 },
-        { "RealCostWithoutCommission", 28.26 }, { "SystemSettingId", 0 }, { "PaymentType", true },
-        { "SeatCount", 4 }, { "DurationInSeconds", 1200 } };
-    request.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
-    qint64 id = 0;
-    server.dispatch(request, [&id](const DevReply& reply) {
-        id = QJsonDocument::fromJson(reply.body)
-                 .object()
-                 .value("model")
-                 .toObject()
-                 .value("TripId")
-                 .toInteger();
-    });
-    return id;
+    return RideOffers::post(gallery.server(), 1,
+        RideOffers::instant(olaya, QStringLiteral("Olaya, Riyadh"), malqa,
+            QStringLiteral("Al Malqa, Riyadh"), 32.5, 28.26, true));
 }
 
 // The captain's side as his own fix would draw it: him 2 km north of the pickup.

@@ -10,6 +10,7 @@
 #include "platform/AppConfig.h"
 #include "platform/uikit/WebView.h"
 #include "tests/support/PageTaps.h"
+#include "tests/support/UserTaps.h"
 #include "tourism/AddEditTourGuideVC.h"
 #include "tourism/AddTourReservationVC.h"
 #include "tourism/AreaPickerItem.h"
@@ -109,7 +110,7 @@ TAVRO_GALLERY({ "TourguidesAndProgramsVC-programs",
     },
     [](QWidget* made, GalleryContext&) {
         auto* screen = qobject_cast<TourguidesAndProgramsVC*>(made);
-        screen->segmentedControl->buttons().at(1)->click();
+        UserTaps::tap(screen->segmentedControl->buttons().at(1));
     } });
 
 TAVRO_GALLERY({ "TourguidesAndProgramsVC-noGuides", [](GalleryContext& gallery) {

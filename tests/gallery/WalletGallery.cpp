@@ -1,5 +1,6 @@
 // The wallet and the trip payment choice.
 #include "tests/gallery/Gallery.h"
+#include "tests/support/UserTaps.h"
 
 #include "app/core/AppConstants.h"
 #include "auth/core/AppUser.h"
@@ -49,7 +50,7 @@ void typeCoupon(QWidget* made, const QString& code)
 {
     auto* screen = qobject_cast<ChooseTripPaymentVC*>(made);
     screen->copounTextField->setText(code);
-    screen->verifyButton->click();
+    UserTaps::tap(screen->verifyButton);
 }
 
 CheckoutSettings madaSettings()

@@ -1,3 +1,4 @@
+#include "tests/support/UserTaps.h"
 #include "tests/support/shell/AppDelegateFixture.h"
 
 #include "home/FilterModel.h"
@@ -97,7 +98,7 @@ struct FilterScreensTest : AppDelegateFixture {
     {
         QListWidget* list = popup->sortTableView();
         const QRect rect = list->visualItemRect(list->item(row));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        ASSERT_TRUE(UserTaps::tapAt(list->viewport(), rect.center()));
     }
     static QList<bool> checks(const NameModels& items)
     {
@@ -123,7 +124,7 @@ TEST_F(FilterScreensTest, SortTakesOneChoiceAndCitiesSeveral)
     EXPECT_EQ(popup->row(0)->sortNameLabel()->text(), QStringLiteral("Newest"));
 
     // Apply with nothing chosen: nothing happens.
-    QTest::mouseClick(popup->applyButton(), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(popup->applyButton()));
     EXPECT_TRUE(recorder.selections.isEmpty());
     EXPECT_EQ(host->presentedViewController(), popup);
 
@@ -133,7 +134,7 @@ TEST_F(FilterScreensTest, SortTakesOneChoiceAndCitiesSeveral)
     clickRow(popup, 1);
     EXPECT_EQ(checks(options), (QList<bool> { false, true }));
     EXPECT_FALSE(popup->row(0)->radioButton()->isChecked);
-    QTest::mouseClick(popup->applyButton(), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(popup->applyButton()));
     ASSERT_EQ(recorder.selections.size(), 1);
     EXPECT_EQ(recorder.selections.first().first, NameModels { options.at(1) }); // the same object
     EXPECT_EQ(recorder.selections.first().second, DropDownType::sortBy);
@@ -153,7 +154,7 @@ TEST_F(FilterScreensTest, SortTakesOneChoiceAndCitiesSeveral)
     ASSERT_EQ(popup->sortTableView()->count(), 3);
     clickRow(popup, 2);
     clickRow(popup, 0);
-    QTest::mouseClick(popup->applyButton(), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(popup->applyButton()));
     ASSERT_EQ(recorder.selections.size(), 2);
     const NameModels chosen = recorder.selections.last().first;
     ASSERT_EQ(chosen.size(), 2);
@@ -172,11 +173,11 @@ TEST_F(FilterScreensTest, DimmedAreaClosesTheCardDoesNot)
     QuestionFilterPopupVC* popup
         = openPopup(DropDownType::sortBy, { NameModel::make(QStringLiteral("Newest")) });
     EXPECT_EQ(popup->view()->palette().color(QPalette::Window).alpha(), 102);
-    QTest::mouseClick(popup->headerLabel(), Qt::LeftButton);
-    QTest::mouseClick(popup->view(), Qt::LeftButton, {},
-        popup->headerLabel()->parentWidget()->geometry().center());
+    ASSERT_TRUE(UserTaps::tap(popup->headerLabel()));
+    ASSERT_TRUE(
+        UserTaps::tapAt(popup->view(), popup->headerLabel()->parentWidget()->geometry().center()));
     EXPECT_EQ(host->presentedViewController(), popup);
-    QTest::mouseClick(popup->view(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(UserTaps::tapAt(popup->view(), QPoint(5, 5)));
     EXPECT_TRUE(waitFor([&] { return host->presentedViewController() == nullptr; }));
     EXPECT_TRUE(recorder.selections.isEmpty());
 }
@@ -276,7 +277,7 @@ TEST_F(FilterScreensTest, FilterScreenFieldsResetAndApply)
     QuestionFilterPopupVC* popup = screen->shownPopup();
     ASSERT_TRUE(popup);
     clickRow(popup, 1);
-    QTest::mouseClick(popup->applyButton(), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(popup->applyButton()));
     EXPECT_TRUE(waitFor([&] { return screen->presentedViewController() == nullptr; }));
     EXPECT_EQ(screen->destinationView()->dropDownTextField->text(), QStringLiteral("Jeddah"));
     EXPECT_EQ(screen->sortByView()->dropDownTextField->text(), L("nearest"));
@@ -285,7 +286,7 @@ TEST_F(FilterScreensTest, FilterScreenFieldsResetAndApply)
     EXPECT_EQ(recorder.filters.size(), 1);
 
     // Apply: the filter the fields hold, with the shown filter's kind and flag.
-    QTest::mouseClick(screen->applyButton(), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(screen->applyButton()));
     ASSERT_EQ(recorder.filters.size(), 2);
     const FilterModel applied = recorder.filters.last();
     EXPECT_FALSE(applied.isNewestDate);

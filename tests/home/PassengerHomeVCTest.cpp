@@ -22,6 +22,7 @@
 #include "platform/uikit/TabBarController.h"
 #include "tests/home/HomeTestSupport.h"
 #include "tests/support/FakeLocationBackend.h"
+#include "tests/support/UserTaps.h"
 #include "tests/support/shell/TestSession.h"
 #include "ui/Accessibility.h"
 #include "ui/ApiErrorBackgroundView.h"
@@ -184,21 +185,21 @@ TEST_F(PassengerHomeVCTest, BoxesHeaderAndWelcomeViewOpenTheirRoads)
     ASSERT_TRUE(home);
     NavigationController* nav = homeNavigation();
 
-    QTest::mouseClick(home->boxes().at(0), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(home->boxes().at(0)));
     ASSERT_EQ(nav->viewControllers().size(), 2);
     EXPECT_EQ(nav->topViewController()->title(), QStringLiteral("book_in_advance"));
     nav->popToRootViewController(false);
 
     // The header: the position of the last centring.
     home->centerMapOnUserLocation(Location(24.7, 46.6));
-    QTest::mouseClick(home->searchHeader()->actionButton(), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(home->searchHeader()->actionButton()));
     ASSERT_EQ(rideRequests.size(), 1);
     ASSERT_TRUE(rideRequests.first());
     EXPECT_DOUBLE_EQ(rideRequests.first()->latitude(), 24.7);
     EXPECT_TRUE(nav->topViewController()->hidesBottomBarWhenPushed());
     nav->popToRootViewController(false);
 
-    QTest::mouseClick(home->welcomeView(), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(home->welcomeView()));
     EXPECT_EQ(tabs()->selectedIndex(), 3);
 }
 
@@ -222,7 +223,7 @@ TEST_F(PassengerHomeVCTest, ParcelConfirmationSendsTheRequestOnConfirm)
     EXPECT_EQ(alert->actions().at(1).style(), AlertAction::Style::Destructive);
     drainEvents();
     ASSERT_TRUE(alert->buttonForAction(0));
-    QTest::mouseClick(alert->buttonForAction(0), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(alert->buttonForAction(0)));
     EXPECT_TRUE(waitFor([&] {
         return server.requestsTo(QStringLiteral("/api/AddRequestsToSendPackage")).size() == 1;
     }));

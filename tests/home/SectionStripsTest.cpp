@@ -13,6 +13,7 @@
 #include "tests/support/ManualClock.h"
 #include "tests/support/TestDefaults.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/UserTaps.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
@@ -131,16 +132,16 @@ TEST_F(StripsTest, TapsAndSwipesTellTheHostOnceByTheDirectionRule)
     expectUnderlineUnder(s, 0);
 
     recorder.reports.clear();
-    QTest::mouseClick(s->cells().at(1), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(s->cells().at(1)));
     EXPECT_EQ(recorder.reports, QList<Report> { forward(1) });
     EXPECT_EQ(s->presenter()->selectedSection, 1);
     expectUnderlineUnder(s, 1);
-    QTest::mouseClick(s->cells().at(0), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(s->cells().at(0)));
     EXPECT_EQ(recorder.reports, (QList<Report> { forward(1), reverse(0) }));
     expectUnderlineUnder(s, 0);
 
     // A later reload tells the chosen index again.
-    QTest::mouseClick(s->cells().at(1), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(s->cells().at(1)));
     recorder.reports.clear();
     s->reloadSections();
     turn();
@@ -191,7 +192,7 @@ TEST_F(StripsTest, ArabicStripIsMirroredAndTheUnderlineFollows)
     ASSERT_EQ(s->cells().size(), 2);
     EXPECT_GT(s->cells().at(0)->x(), s->cells().at(1)->x());
     expectUnderlineUnder(s, 0);
-    QTest::mouseClick(s->cells().at(1), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(s->cells().at(1)));
     expectUnderlineUnder(s, 1);
 }
 
@@ -219,7 +220,7 @@ TEST_F(StripsTest, ChipsIndicatorFontsAndScrolling)
     EXPECT_TRUE(chips->roundedView()->testAttribute(Qt::WA_TransparentForMouseEvents));
 
     // Scrolling off: a tap on a chip does not move the row.
-    QTest::mouseClick(chips->cells().at(1), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(chips->cells().at(1)));
     EXPECT_EQ(recorder.reports.last(), forward(1));
     EXPECT_EQ(chips->sectionsCollectionView()->horizontalScrollBar()->value(), 0);
     EXPECT_FALSE(chips->cells().at(0)->isSelected());
@@ -250,7 +251,7 @@ TEST_F(StripsTest, ArabicChipIndicatorMeetsTheChipsRightEdge)
     for (int i : { 0, 1 }) {
         SCOPED_TRACE(i);
         if (i == 1)
-            QTest::mouseClick(chips->cells().at(1), Qt::LeftButton);
+            ASSERT_TRUE(UserTaps::tap(chips->cells().at(1)));
         QWidget* chip = chips->cells().at(i);
         const QRect frame(chip->mapTo(chips->view(), QPoint()), chip->size());
         EXPECT_EQ(chips->roundedView()->geometry().right(), frame.right());

@@ -10,6 +10,7 @@
 #include "platform/uikit/ViewTag.h"
 #include "tests/support/FakeLocationBackend.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/UserTaps.h"
 #include "tests/support/shell/AppDelegateFixture.h"
 #include "ui/AppColors.h"
 #include "ui/RefreshControl.h"
@@ -77,7 +78,7 @@ TEST_F(AddressScreensTest, TheListDeletesAfterConfirmation)
     EXPECT_EQ(second->addressTitleLabel()->text(), QStringLiteral("Work"));
     EXPECT_FALSE(second->editButton()->isHidden());
 
-    second->deleteButton()->click();
+    ASSERT_TRUE(UserTaps::tap(second->deleteButton()));
     turn();
     ASSERT_TRUE(alert());
     EXPECT_EQ(alert()->title(), QStringLiteral("Delete address"));
@@ -89,14 +90,14 @@ TEST_F(AddressScreensTest, TheListDeletesAfterConfirmation)
     EXPECT_EQ(list->moreTableView()->count(), 3) << "cancel changes nothing";
     EXPECT_TRUE(server.requestsTo("/api/deleteUserAddress").isEmpty());
 
-    list->cellAt(1)->deleteButton()->click();
+    ASSERT_TRUE(UserTaps::tap(list->cellAt(1)->deleteButton()));
     turn();
     alert()->triggerAction(0);
     ASSERT_TRUE(waitFor([&] { return list->moreTableView()->count() == 2; }));
     EXPECT_EQ(server.requestsTo("/api/deleteUserAddress").last().query, "Id=302");
 
     for (int left = 2; left > 0; --left) {
-        list->cellAt(0)->deleteButton()->click();
+        ASSERT_TRUE(UserTaps::tap(list->cellAt(0)->deleteButton()));
         turn();
         alert()->triggerAction(0);
         ASSERT_TRUE(waitFor([&] { return list->moreTableView()->count() == left - 1; }));
@@ -109,7 +110,7 @@ TEST_F(AddressScreensTest, TheListDeletesAfterConfirmation)
     noId.title = QStringLiteral("Draft");
     list->presenter()->setAddresses({ noId });
     server.clearRequests();
-    list->cellAt(0)->deleteButton()->click();
+    ASSERT_TRUE(UserTaps::tap(list->cellAt(0)->deleteButton()));
     turn();
     alert()->triggerAction(0);
     ASSERT_TRUE(server.waitIdle());
@@ -127,7 +128,7 @@ TEST_F(AddressScreensTest, RefreshAndASaveReload)
     // The rows come back with the reloaded list, a turn after the refresh ends.
     ASSERT_TRUE(waitFor([&] { return list->cellAt(0) != nullptr; }));
 
-    list->cellAt(0)->editButton()->click();
+    ASSERT_TRUE(UserTaps::tap(list->cellAt(0)->editButton()));
     auto* editor = qobject_cast<AddAddressVC*>(nav->topViewController());
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->title(), QStringLiteral("Edit address"));
@@ -148,7 +149,7 @@ TEST_F(AddressScreensTest, RefreshAndASaveReload)
     EXPECT_EQ(body.value("isEnabled"), QJsonValue(true));
     EXPECT_EQ(body.value("address"), QJsonValue("Building 12, Olaya Street"));
 
-    list->addAddressButton()->click();
+    ASSERT_TRUE(UserTaps::tap(list->addAddressButton()));
     auto* adding = qobject_cast<AddAddressVC*>(nav->topViewController());
     ASSERT_TRUE(adding);
     EXPECT_EQ(adding->title(), QStringLiteral("Add address"));
@@ -271,7 +272,7 @@ TEST_F(AddScreenTest, RestsGeocodeAfterTwoSecondsAndOnlyTheirOwnPoint)
 TEST_F(AddScreenTest, AnEditKeepsItsDetailsUntilADrag)
 {
     openList();
-    list->cellAt(0)->editButton()->click();
+    ASSERT_TRUE(UserTaps::tap(list->cellAt(0)->editButton()));
     editor = qobject_cast<AddAddressVC*>(nav->topViewController());
     ASSERT_TRUE(editor);
     turn();

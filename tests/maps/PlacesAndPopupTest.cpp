@@ -165,7 +165,7 @@ TEST_F(PlacesTest, TheReadyMadeSearchScreen)
     popup->openAutocomplete();
     search = qobject_cast<PlaceAutocompleteViewController*>(popup->presentedViewController());
     ASSERT_TRUE(search);
-    search->cancelButton()->click();
+    ASSERT_TRUE(UserTaps::tap(search->cancelButton()));
     EXPECT_EQ(popup->presentedViewController(), nullptr);
     EXPECT_TRUE(form->reports.isEmpty());
 }
@@ -204,7 +204,7 @@ TEST_F(PopupTest, EachTypesLook)
         EXPECT_EQ(popup->locationTextField()->placeholderText(), QString::fromUtf8(hint));
         EXPECT_EQ(popup->confirmButton()->text(), QString::fromUtf8(title));
         EXPECT_FALSE(popup->iconImageView()->pixmap().isNull());
-        popup->confirmButton()->click();
+        ASSERT_TRUE(UserTaps::tap(popup->confirmButton()));
         EXPECT_EQ(form->presentedViewController(), popup) << "confirm does nothing";
         EXPECT_TRUE(form->reports.isEmpty());
     }

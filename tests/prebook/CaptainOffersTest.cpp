@@ -1,3 +1,4 @@
+#include "tests/support/UserTaps.h"
 #include "tests/support/shell/CaptainFixture.h"
 
 #include "app/BaseVC.h"
@@ -146,7 +147,7 @@ TEST_F(CaptainOffersTest, AcceptTakesTheDefaultCarAndOpensTheRideMap)
     EXPECT_EQ(cell->tripsCountLabel->text(), Lplural(QStringLiteral("%d_trips"), 18));
     EXPECT_TRUE(cell->tripPriceLabel->text().endsWith(L("SAR")));
 
-    cell->acceptButton->click();
+    ASSERT_TRUE(UserTaps::tap(cell->acceptButton));
     ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 2; }));
     const QUrlQuery query(
         QString::fromUtf8(server.requestsTo("/api/AcceptOfferTrip").constLast().query));

@@ -8,6 +8,8 @@
 #include "prebook/core/PrebookOfferTableViewCellDelegate.h"
 #include "prebook/core/PrebookingOffer.h"
 #include "tests/support/TestDefaults.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/UserTaps.h"
 #include "ui/DashedLineView.h"
 #include "ui/ImageView.h"
 #include "ui/Localization.h"
@@ -104,6 +106,7 @@ struct SendOffer : AmountFilter {
     {
         view.didEndEditing = [this](const QString& text) { reports << u"end:"_qs + text; };
         view.didTapOnSubmitOffer = [this] { reports << u"submit"_qs; };
+        ASSERT_TRUE(showOnScreen(&view));
     }
 };
 
@@ -112,21 +115,23 @@ TEST_F(SendOffer, EndsEditingFirstThenSubmits)
     QFocusEvent focusIn(QEvent::FocusIn);
     QCoreApplication::sendEvent(&field, &focusIn);
     type(QStringLiteral("120"));
-    view.addOfferButton->click();
+    ASSERT_TRUE(UserTaps::tap(view.addOfferButton));
     EXPECT_EQ(reports, QStringList({ u"end:120"_qs, u"submit"_qs }));
 
     reports.clear();
-    view.addOfferButton->click();
+    ASSERT_TRUE(UserTaps::tap(view.addOfferButton));
     EXPECT_EQ(reports, QStringList({ u"submit"_qs }));
 
     // A new closure replaces the old one; none set does nothing.
     view.didTapOnSubmitOffer = [this] { reports << u"second"_qs; };
-    view.addOfferButton->click();
+    ASSERT_TRUE(UserTaps::tap(view.addOfferButton));
     EXPECT_EQ(reports.last(), u"second"_qs);
     AddOfferView bare;
-    bare.addOfferButton->click();
+    ASSERT_TRUE(showOnScreen(&bare));
+    ASSERT_TRUE(UserTaps::tap(bare.addOfferButton));
     MyOfferView mine;
-    mine.deleteOfferButton->click();
+    ASSERT_TRUE(showOnScreen(&mine));
+    ASSERT_TRUE(UserTaps::tap(mine.deleteOfferButton));
 }
 
 TEST(OfferPanels, TextsAndBillRows)
@@ -139,12 +144,13 @@ TEST(OfferPanels, TextsAndBillRows)
     EXPECT_TRUE(add.hintLabel->text().isEmpty());
 
     MyOfferView mine;
+    ASSERT_TRUE(showOnScreen(&mine));
     EXPECT_EQ(mine.titleLabel->text(), L(u"your_prebooking_offer"_qs));
     EXPECT_EQ(mine.deleteOfferButton->text(), L(u"delete_offer"_qs));
     EXPECT_TRUE(mine.offerStatusLabel->text().isEmpty());
     int deletes = 0;
     mine.didTapOnDeleteOffer = [&] { ++deletes; };
-    mine.deleteOfferButton->click();
+    ASSERT_TRUE(UserTaps::tap(mine.deleteOfferButton));
     EXPECT_EQ(deletes, 1);
 
     auto kinds = [&] {
@@ -224,11 +230,12 @@ TEST(OfferRow, FillSetsEveryElementForEachOffer)
     }
     EXPECT_FALSE(row.captainImageView->image().isNull());
 
+    ASSERT_TRUE(showOnScreen(&row));
     RowReports reports;
-    row.acceptButton->click(); // no delegate yet
+    ASSERT_TRUE(UserTaps::tap(row.acceptButton)); // no delegate yet
     row.delegate = &reports;
-    row.acceptButton->click();
-    row.rejectButton->click();
+    ASSERT_TRUE(UserTaps::tap(row.acceptButton));
+    ASSERT_TRUE(UserTaps::tap(row.rejectButton));
     ASSERT_EQ(reports.taps.size(), 2);
     EXPECT_EQ(reports.taps[0], std::make_pair(u"accept"_qs, &row));
     EXPECT_EQ(reports.taps[1], std::make_pair(u"reject"_qs, &row));

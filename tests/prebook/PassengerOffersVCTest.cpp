@@ -1,4 +1,5 @@
 #include "tests/prebook/PrebookTestSupport.h"
+#include "tests/support/UserTaps.h"
 
 #include "platform/uikit/AlertController.h"
 #include "platform/uikit/Animations.h"
@@ -98,11 +99,11 @@ TEST_F(PassengerOffersTest, StripAndPagesStayInStep)
     ASSERT_TRUE(waitFor([this] { return !listRequests().isEmpty(); }));
     server.clearRequests();
 
-    tab->segmentedControl->buttons().at(1)->click();
+    ASSERT_TRUE(UserTaps::tap(tab->segmentedControl->buttons().at(1)));
     EXPECT_EQ(tab->pagerViewController->viewControllers(), QList<ViewController*> { list(1) });
     ASSERT_TRUE(waitFor([this] { return !listRequests().isEmpty(); }));
     EXPECT_EQ(listRequests().first(), "GET GetPreviousPrebookingTrips?Page=0");
-    tab->segmentedControl->buttons().at(1)->click(); // the shown one again
+    ASSERT_TRUE(UserTaps::tap(tab->segmentedControl->buttons().at(1))); // the shown one again
     EXPECT_EQ(tab->pagerViewController->viewControllers(), QList<ViewController*> { list(1) });
 
     // A swipe back moves the strip.
@@ -135,7 +136,8 @@ TEST_F(PassengerOffersTest, ARowOpensItsPrebookedTrip)
 
     // Cancelling the request there pops back and both lists start again from page 0.
     server.clearRequests();
-    details->cancelOrRejectTripButton->click();
+    ASSERT_TRUE(UserTaps::scrollTo(details->cancelOrRejectTripButton));
+    ASSERT_TRUE(UserTaps::tap(details->cancelOrRejectTripButton));
     AlertController* alert = nullptr;
     ASSERT_TRUE(waitFor([&] {
         QCoreApplication::processEvents();

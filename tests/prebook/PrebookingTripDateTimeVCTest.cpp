@@ -2,6 +2,7 @@
 #include "app/Screens.h"
 #include "prebook/PrebookScreens.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/UserTaps.h"
 #include "tests/support/shell/AppDelegateFixture.h"
 #include "ui/TimePickerView.h"
 
@@ -64,7 +65,7 @@ TEST_F(PrebookingTripDateTimeVCTest, CloseLeavesTheRequestAndSubmitGoesToTheFare
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->datePickerView->minimumDate(), now.date());
     const qsizetype sent = server.requests().size();
-    QTest::mouseClick(screen->closeButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(screen->closeButton));
     EXPECT_FALSE(root->presentedViewController());
     EXPECT_FALSE(model->startDateTime);
     EXPECT_FALSE(model->startDateTimeString);
@@ -75,7 +76,7 @@ TEST_F(PrebookingTripDateTimeVCTest, CloseLeavesTheRequestAndSubmitGoesToTheFare
     screen = open();
     screen->datePickerView->setSelectedDate(now.date().addDays(1));
     screen->timePickerView->timePicker()->setTime(QTime(7, 0));
-    QTest::mouseClick(screen->submitButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(screen->submitButton));
     ASSERT_EQ(pickers.size(), 1);
     EXPECT_EQ(pickers.first(), model);
     EXPECT_EQ(model->startDateTimeString, "2024-05-02T04:00:00");

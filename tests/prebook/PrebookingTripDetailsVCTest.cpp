@@ -18,6 +18,7 @@
 #include "prebook/PrebookScreens.h"
 #include "prebook/PrebookingTripDetailsVC.h"
 #include "tests/support/FakeLocationBackend.h"
+#include "tests/support/UserTaps.h"
 #include "trips/TripCodeView.h"
 #include "trips/TripDetailsVC.h"
 #include "trips/TripsScreens.h"
@@ -126,7 +127,8 @@ TEST_F(PrebookScreenTest, PassengerAcceptsAnOffer)
     EXPECT_FALSE(screen->cancelOrRejectTripButton->isHidden());
     EXPECT_TRUE(screen->tripDetailsButton->isHidden());
 
-    row(1)->acceptButton->click();
+    ASSERT_TRUE(UserTaps::scrollTo(row(1)->acceptButton));
+    ASSERT_TRUE(UserTaps::tap(row(1)->acceptButton));
     ASSERT_TRUE(reloaded());
     EXPECT_EQ(sent(),
         (QStringList { "GET AcceptPrebookingOffer?PrebookingOfferId=5002",
@@ -139,7 +141,7 @@ TEST_F(PrebookScreenTest, PassengerAcceptsAnOffer)
     EXPECT_TRUE(screen->cancelOrRejectTripButton->isHidden());
 
     const int depth = navigation->viewControllers().size();
-    screen->tripDetailsButton->click();
+    ASSERT_TRUE(UserTaps::tap(screen->tripDetailsButton));
     EXPECT_EQ(navigation->viewControllers().size(), depth + 1);
     EXPECT_TRUE(navigation->viewControllers().last()->hidesBottomBarWhenPushed());
 }
@@ -156,14 +158,15 @@ TEST_F(PrebookScreenTest, PassengerWithoutOffersCancels)
     EXPECT_TRUE(tagged);
 
     // "Cancel" sends nothing; "ok" cancels, pops and tells the offers tab.
-    screen->cancelOrRejectTripButton->click();
+    ASSERT_TRUE(UserTaps::scrollTo(screen->cancelOrRejectTripButton));
+    ASSERT_TRUE(UserTaps::tap(screen->cancelOrRejectTripButton));
     ASSERT_TRUE(waitFor([this] { return alert() != nullptr; }));
     EXPECT_EQ(alert()->message(), L("cancel_prebook_request"));
     alert()->triggerAction(1);
     ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(sent().isEmpty());
 
-    screen->cancelOrRejectTripButton->click();
+    ASSERT_TRUE(UserTaps::tap(screen->cancelOrRejectTripButton));
     ASSERT_TRUE(waitFor([this] { return alert() != nullptr; }));
     alert()->triggerAction(0);
     ASSERT_TRUE(waitFor([this] { return navigation->viewControllers().size() == 1; }));
@@ -183,12 +186,13 @@ TEST_F(PrebookScreenTest, CaptainOffersSeesHisOfferAndWithdrawsIt)
 
     // Editing ends with a text that is no number: no amount, nothing sent.
     screen->addOfferView->didEndEditing("1,5");
-    screen->addOfferView->addOfferButton->click();
+    ASSERT_TRUE(UserTaps::scrollTo(screen->addOfferView->addOfferButton));
+    ASSERT_TRUE(UserTaps::tap(screen->addOfferView->addOfferButton));
     EXPECT_FALSE(screen->presenter()->driverFees);
     EXPECT_TRUE(sent().isEmpty());
     // An empty field: nothing sent and nothing shown.
     screen->addOfferView->didEndEditing("");
-    screen->addOfferView->addOfferButton->click();
+    ASSERT_TRUE(UserTaps::tap(screen->addOfferView->addOfferButton));
     EXPECT_FALSE(screen->presenter()->driverFees);
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(alert(), nullptr);
@@ -196,7 +200,7 @@ TEST_F(PrebookScreenTest, CaptainOffersSeesHisOfferAndWithdrawsIt)
     // Arabic-Indic digits read as the same amount.
     screen->addOfferView->didEndEditing(QString::fromUtf8("٩٠"));
     EXPECT_EQ(screen->presenter()->driverFees, 90);
-    screen->addOfferView->addOfferButton->click();
+    ASSERT_TRUE(UserTaps::tap(screen->addOfferView->addOfferButton));
     ASSERT_TRUE(waitFor([this] { return alert() != nullptr; }));
     EXPECT_EQ(alert()->title(), L("trip_cost_alert_title"));
     EXPECT_TRUE(alert()->message().contains("103.50 SAR"));
@@ -208,7 +212,7 @@ TEST_F(PrebookScreenTest, CaptainOffersSeesHisOfferAndWithdrawsIt)
     // The field being edited holds the amount: sending ends editing with its text.
     server.clearRequests();
     screen->addOfferView->offerTextField->setText("90");
-    screen->addOfferView->addOfferButton->click();
+    ASSERT_TRUE(UserTaps::tap(screen->addOfferView->addOfferButton));
     ASSERT_TRUE(waitFor([this] { return alert() != nullptr; }));
     alert()->triggerAction(0);
     ASSERT_TRUE(reloaded());
@@ -219,7 +223,8 @@ TEST_F(PrebookScreenTest, CaptainOffersSeesHisOfferAndWithdrawsIt)
     EXPECT_EQ(screen->myOfferView->arrangedSubviews().size(), 3);
 
     server.clearRequests();
-    screen->myOfferView->deleteOfferButton->click();
+    ASSERT_TRUE(UserTaps::scrollTo(screen->myOfferView->deleteOfferButton));
+    ASSERT_TRUE(UserTaps::tap(screen->myOfferView->deleteOfferButton));
     ASSERT_TRUE(waitFor([this] { return alert() != nullptr; }));
     EXPECT_EQ(alert()->message(), L("cancel_prebook_offer"));
     alert()->triggerAction(0);
@@ -357,7 +362,7 @@ TEST_F(PrebookRoadTest, BothRoadsWithTheSimulatedSides)
     EXPECT_EQ(row(0)->offerPriceLabel->text(), formatPrice(345)); // 300 with 15 %
     EXPECT_EQ(row(1)->offerPriceLabel->text(), formatPrice(379.5)); // 330 with 15 %
     server.clearRequests();
-    row(0)->acceptButton->click();
+    ASSERT_TRUE(UserTaps::tap(row(0)->acceptButton));
     ASSERT_TRUE(reloaded());
     EXPECT_EQ(screen->presenter()->tripDetails->tripStatusId, 1);
     EXPECT_EQ(screen->presenter()->tripDetails->passengerReservation->statusId, 2);
@@ -388,7 +393,8 @@ TEST_F(PrebookRoadTest, BothRoadsWithTheSimulatedSides)
 
     // His trip details open the trip, which he starts and finishes.
     server.clearRequests();
-    screen->tripDetailsButton->click();
+    ASSERT_TRUE(UserTaps::scrollTo(screen->tripDetailsButton));
+    ASSERT_TRUE(UserTaps::tap(screen->tripDetailsButton));
     auto* details = qobject_cast<TripDetailsVC*>(navigation->topViewController());
     ASSERT_TRUE(details);
     ASSERT_TRUE(waitFor([details] { return details->presenter()->tripDetails.has_value(); }));

@@ -1,4 +1,5 @@
 #include "tests/profile/ProfileTestSupport.h"
+#include "tests/support/UserTaps.h"
 
 #include "app/Helper.h"
 #include "app/core/AppConstants.h"
@@ -150,7 +151,7 @@ TEST_F(ContactUsTest, APrefilledFormSendsLogsShowsTheToastAndCloses)
     EXPECT_EQ(screen->phoneView->phoneTextField->text(), QStringLiteral("501234567"));
     EXPECT_EQ(screen->phoneView->countryCodeLLabel->text(), QStringLiteral("+966"));
     screen->messageTextView->setPlainText(QStringLiteral("Where is my receipt?"));
-    screen->sendButton->click();
+    ASSERT_TRUE(UserTaps::tap(screen->sendButton));
     ASSERT_TRUE(waitForRequests(QStringLiteral("ContactUs")));
     const QJsonObject body
         = QJsonDocument::fromJson(server.requestsTo(QStringLiteral("/api/ContactUs")).first().body)
@@ -179,7 +180,7 @@ TEST_F(ContactUsTest, AFailedSendKeepsTheForm)
     signIn(1, UserType::passenger); // the request needs a session; the form stays as typed
     server.scriptNext(
         QStringLiteral("ContactUs"), DevServer::errorReply(400, 48, QStringLiteral("bad")));
-    screen->sendButton->click();
+    ASSERT_TRUE(UserTaps::tap(screen->sendButton));
     ASSERT_TRUE(waitForRequests(QStringLiteral("ContactUs")));
     ASSERT_TRUE(waitForBanner());
     EXPECT_EQ(bannerTitle(), L(QStringLiteral("Error")));
@@ -194,7 +195,7 @@ TEST_F(ContactUsTest, ChannelButtonsOpenTheSettingsChannels)
     ContactusVC* screen = open();
     Helper::setCellularCheck([] { return true; });
     for (int tag = 0; tag < 3; ++tag)
-        screen->channelButtons[tag]->click();
+        ASSERT_TRUE(UserTaps::tap(screen->channelButtons[tag]));
     ASSERT_EQ(opened.size(), 3);
     EXPECT_EQ(opened[0].toString(), QStringLiteral("tel:920000000"));
     EXPECT_TRUE(opened[1].toString().contains(QStringLiteral("966500000000")));
@@ -202,7 +203,7 @@ TEST_F(ContactUsTest, ChannelButtonsOpenTheSettingsChannels)
 
     opened.clear();
     setSettings(QJsonObject { { "ContactPhone", "920000000" } });
-    screen->channelButtons[2]->click();
+    ASSERT_TRUE(UserTaps::tap(screen->channelButtons[2]));
     EXPECT_TRUE(opened.isEmpty());
 }
 

@@ -8,6 +8,7 @@
 #include "profile/EditProfileValidationModel.h"
 #include "tests/support/FakeImagePicker.h"
 #include "tests/support/TimeZoneGuard.h"
+#include "tests/support/UserTaps.h"
 #include "ui/AppColors.h"
 #include "ui/CustomButton.h"
 #include "ui/DatePicker.h"
@@ -137,7 +138,7 @@ TEST_F(EditProfileTest, FillsTheFormAndKeepsTheBirthDayInEveryTimeZone)
     EXPECT_TRUE(screen->cityTextField->isReadOnly());
 
     screen->fullNameTextField->setText(QStringLiteral("Sara H."));
-    screen->editProfileButton->click();
+    ASSERT_TRUE(UserTaps::tap(screen->editProfileButton));
     ASSERT_TRUE(waitForRequests(QStringLiteral("updateProfile")));
     const QJsonObject body = lastBody("updateProfile");
     zone.reset();
@@ -161,7 +162,7 @@ TEST_F(EditProfileTest, TheBirthDateIsChosenOnWheelsUpToToday)
     DatePicker* wheels = screen->birthDatePicker;
     ASSERT_TRUE(wheels);
     EXPECT_FALSE(wheels->isVisible());
-    QTest::mouseClick(screen->birthdateTextField, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(screen->birthdateTextField));
     settle();
     ASSERT_TRUE(wheels->isVisible());
     EXPECT_EQ(wheels->mode(), DatePicker::Mode::date);
@@ -169,8 +170,8 @@ TEST_F(EditProfileTest, TheBirthDateIsChosenOnWheelsUpToToday)
     EXPECT_EQ(wheels->maximumDate(), QDate::currentDate());
     // English reads month, day, year: a tap on the row below the day band takes the 21st.
     PickerWheel* day = wheels->wheels().at(1);
-    QTest::mouseClick(day, Qt::LeftButton, {},
-        QPoint(day->width() / 2, day->height() / 2 + PickerWheel::rowHeight));
+    ASSERT_TRUE(
+        UserTaps::tapAt(day, QPoint(day->width() / 2, day->height() / 2 + PickerWheel::rowHeight)));
     EXPECT_EQ(wheels->date(), QDate(1990, 5, 21));
     QTest::keyClick(wheels, Qt::Key_Return);
     settle();
@@ -206,7 +207,7 @@ TEST_F(EditProfileTest, ErrorsKeepTheFormAndTheStoredUser)
     ASSERT_TRUE(waitForRequests(QStringLiteral("GetCities")));
     server.scriptNext(QStringLiteral("updateProfile"), DevServer::errorReply(400, 13));
     screen->fullNameTextField->setText(QStringLiteral("Changed"));
-    screen->editProfileButton->click();
+    ASSERT_TRUE(UserTaps::tap(screen->editProfileButton));
     ASSERT_TRUE(waitForRequests(QStringLiteral("updateProfile")));
     ASSERT_TRUE(waitForBanner());
     EXPECT_EQ(bannerTitle(), L(QStringLiteral("Error")));

@@ -1,4 +1,5 @@
 #include "tests/profile/ProfileTestSupport.h"
+#include "tests/support/UserTaps.h"
 
 #include "profile/AnswerTableViewCell.h"
 #include "profile/FaqsVC.h"
@@ -8,7 +9,6 @@
 #include "ui/ErrorBackgroundView.h"
 #include "ui/ListBackground.h"
 #include "ui/RefreshControl.h"
-#include "ui/TapAction.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -68,14 +68,14 @@ TEST_F(FaqListTest, LoadsWithoutBearerAndTogglesAnswers)
     EXPECT_EQ(header->questionLabel->text(), *faqs->presenter->faqs[1].qeustionEN);
     EXPECT_EQ(header->questionLabel->textFormat(), Qt::PlainText);
 
-    TapAction::handleTapGesture(header);
+    ASSERT_TRUE(UserTaps::tap(header));
     EXPECT_EQ(faqs->numberOfRows(1), 1);
     EXPECT_EQ(header->arrowImageName, QStringLiteral("arrow-left"));
     ASSERT_TRUE(faqs->answerCell(1));
     EXPECT_EQ(faqs->answerCell(1)->textLabel->text(), *faqs->presenter->faqs[1].answerEN);
     EXPECT_EQ(faqs->tableView->count(), 6);
 
-    TapAction::handleTapGesture(header);
+    ASSERT_TRUE(UserTaps::tap(header));
     EXPECT_EQ(faqs->numberOfRows(1), 0);
     EXPECT_EQ(header->arrowImageName, QStringLiteral("right-arrow"));
     EXPECT_FALSE(faqs->answerCell(1));

@@ -108,18 +108,18 @@ TEST_F(MoreMenuTest, RowsRouteOrCallOrOpenTheLanguagePopup)
     NavigationController* nav = more->navigationController();
 
     Helper::setCellularCheck([] { return true; });
-    tapRow(more->tableView, 7);
+    ASSERT_TRUE(UserTaps::tapRow(more->tableView, 7));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0].toString(), QStringLiteral("tel:911"));
 
-    tapRow(more->tableView, 4);
+    ASSERT_TRUE(UserTaps::tapRow(more->tableView, 4));
     ASSERT_EQ(nav->viewControllers().size(), 2);
     // The referral screen (a stand-in in this program) with its title key.
     EXPECT_EQ(nav->topViewController()->title(), QStringLiteral("earn_from_app"));
     nav->popViewController(false);
     settle();
 
-    tapRow(more->tableView, 5);
+    ASSERT_TRUE(UserTaps::tapRow(more->tableView, 5));
     auto* popup = qobject_cast<LanguagePopupVC*>(more->presentedViewController());
     ASSERT_TRUE(popup);
     EXPECT_EQ(
@@ -157,7 +157,7 @@ TEST_F(MoreMenuTest, FooterNamesTheMakerAndOpensOnlyWebAddresses)
     for (const Case& c : cases) {
         opened.clear();
         changeConfig(QString::fromLatin1(c.site));
-        TapAction::handleTapGesture(more->developedByLabel);
+        ASSERT_TRUE(UserTaps::tap(more->developedByLabel));
         EXPECT_EQ(opened.size(), c.opens ? 1 : 0) << c.site;
         if (c.opens && !opened.isEmpty()) {
             EXPECT_EQ(opened[0], QUrl(QString::fromLatin1(c.site)));
@@ -168,7 +168,7 @@ TEST_F(MoreMenuTest, FooterNamesTheMakerAndOpensOnlyWebAddresses)
 TEST_F(MoreMenuTest, TappingTheCurrentLanguageChangesNothing)
 {
     MoreVC* more = openMore(UserType::passenger);
-    tapRow(more->tableView, 5);
+    ASSERT_TRUE(UserTaps::tapRow(more->tableView, 5));
     auto* popup = qobject_cast<LanguagePopupVC*>(more->presentedViewController());
     ASSERT_TRUE(popup);
     EXPECT_TRUE(popup->englishCircleCheckBox->on());
@@ -186,7 +186,7 @@ TEST_F(MoreMenuTest, SwitchingLanguageRebuildsTheSameModeInTheNewDirection)
     for (UserType type : { UserType::captain, UserType::passenger }) {
         setLanguage(true);
         MoreVC* more = openMore(type);
-        tapRow(more->tableView, 5);
+        ASSERT_TRUE(UserTaps::tapRow(more->tableView, 5));
         QPointer<LanguagePopupVC> popup
             = qobject_cast<LanguagePopupVC*>(more->presentedViewController());
         ASSERT_TRUE(popup);
@@ -213,7 +213,7 @@ TEST_F(MoreMenuTest, SwitchingLanguageRebuildsTheSameModeInTheNewDirection)
         EXPECT_EQ(languageCell(fresh)->languageButton->text(), QStringLiteral("English"));
 
         // And back to Arabic.
-        tapRow(fresh->tableView, 5);
+        ASSERT_TRUE(UserTaps::tapRow(fresh->tableView, 5));
         auto* again = qobject_cast<LanguagePopupVC*>(fresh->presentedViewController());
         ASSERT_TRUE(again);
         again->arabicCircleCheckBox->handleTapCheckBox();

@@ -1,4 +1,5 @@
 #include "tests/profile/ProfileTestSupport.h"
+#include "tests/support/UserTaps.h"
 
 #include "app/PendingScreen.h"
 #include "net/CustomAPIError.h"
@@ -65,7 +66,7 @@ struct ProfileTabTest : ProfileTest {
     {
         const int row = int(rowTitles(profile->tableView).indexOf(L(QString::fromLatin1(key))));
         ASSERT_GE(row, 0);
-        tapRow(profile->tableView, row);
+        ASSERT_TRUE(UserTaps::tapRow(profile->tableView, row));
         AlertController* alert = alertOn(profile);
         ASSERT_TRUE(alert);
         ASSERT_EQ(alert->actions().size(), 2);
@@ -124,7 +125,7 @@ TEST_F(ProfileTabTest, RowsOpenTheirScreensAndAGuideIsToldHeIsOne)
 {
     ProfileTabVC* profile = openProfile(1, UserType::passenger);
     NavigationController* nav = profile->navigationController();
-    tapRow(profile->tableView, 0);
+    ASSERT_TRUE(UserTaps::tapRow(profile->tableView, 0));
     auto* personal = qobject_cast<PersonalProfileVC*>(nav->topViewController());
     ASSERT_TRUE(personal);
     EXPECT_EQ(personal->title(), L(QStringLiteral("my_profile")));
@@ -136,14 +137,14 @@ TEST_F(ProfileTabTest, RowsOpenTheirScreensAndAGuideIsToldHeIsOne)
     EXPECT_EQ(profile->tableView->contentSizeObservers(), 1);
 
     for (int row : { 1, 2 }) { // wallet, saved places
-        tapRow(profile->tableView, row);
+        ASSERT_TRUE(UserTaps::tapRow(profile->tableView, row));
         EXPECT_EQ(nav->viewControllers().size(), 2) << row;
         nav->popViewController(false);
         settle();
     }
 
     AppUser::shared().updateUserData([](UserModel& user) { user.isTourismExpert = true; });
-    tapRow(profile->tableView, 3);
+    ASSERT_TRUE(UserTaps::tapRow(profile->tableView, 3));
     EXPECT_EQ(nav->viewControllers().size(), 1);
     ASSERT_TRUE(waitForBanner());
     EXPECT_EQ(bannerBody(), L(QStringLiteral("you_already_expert")));
@@ -160,11 +161,11 @@ TEST_F(ProfileTabTest, PersonalMenuShowsFiveRowsForEveryType)
         EXPECT_EQ(rowTitles(menu.tableView), expected);
     }
     ProfileTabVC* profile = openProfile(1, UserType::passenger);
-    tapRow(profile->tableView, 0);
+    ASSERT_TRUE(UserTaps::tapRow(profile->tableView, 0));
     auto* personal
         = qobject_cast<PersonalProfileVC*>(profile->navigationController()->topViewController());
     ASSERT_TRUE(personal);
-    tapRow(personal->tableView, 2);
+    ASSERT_TRUE(UserTaps::tapRow(personal->tableView, 2));
     EXPECT_EQ(profile->navigationController()->topViewController()->title(),
         L(QStringLiteral("favorites")));
 }

@@ -7,6 +7,7 @@
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/TabBarController.h"
 #include "profile/ProfileScreens.h"
+#include "tests/support/UserTaps.h"
 #include "tests/support/shell/TestSession.h"
 #include "ui/ActivityLoader.h"
 #include "ui/BannerQueue.h"
@@ -84,14 +85,6 @@ struct ProfileTest : AppDelegateFixture {
     int requestCount(const QString& route) const
     {
         return int(server.requestsTo(QStringLiteral("/api/") + route).size());
-    }
-    static void tapRow(QListWidget* table, int row)
-    {
-        ASSERT_TRUE(table);
-        ASSERT_LT(row, table->count());
-        table->scrollToItem(table->item(row));
-        const QPoint at = table->visualItemRect(table->item(row)).center();
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
     }
     static QString bannerTitle()
     {

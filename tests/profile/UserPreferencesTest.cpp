@@ -1,4 +1,5 @@
 #include "tests/profile/ProfileTestSupport.h"
+#include "tests/support/UserTaps.h"
 
 #include "net/ReplyHandling.h"
 #include "net/UserRoutes.h"
@@ -58,7 +59,7 @@ TEST_F(UserPreferencesTest, AUserWithoutFlagsSeesEightOffSwitchesAndSendsEightFa
     }
     EXPECT_EQ(screen->cellAt(4)->iconName, QStringLiteral("air-conditiong"));
     EXPECT_EQ(screen->saveButton->text(), L(QStringLiteral("save_preferences_button")));
-    screen->saveButton->click();
+    ASSERT_TRUE(UserTaps::tap(screen->saveButton));
     ASSERT_TRUE(waitForRequests(QStringLiteral("EditPreferences")));
     const QJsonObject body = sentBody();
     EXPECT_EQ(body.size(), 8);
@@ -75,9 +76,9 @@ TEST_F(UserPreferencesTest, ASaveStoresTheServersFlagsWithTheEarlierTokensAndClo
     AppUser::shared().updateUserData([&](UserModel& user) { user.token = QList<Token> { held }; });
     UserPreferencesVC* screen = open();
     QPointer<UserPreferencesVC> alive(screen);
-    screen->cellAt(0)->switchButton->click(); // luggage
-    screen->cellAt(7)->switchButton->click(); // Wi-Fi
-    screen->saveButton->click();
+    ASSERT_TRUE(UserTaps::tap(screen->cellAt(0)->switchButton)); // luggage
+    ASSERT_TRUE(UserTaps::tap(screen->cellAt(7)->switchButton)); // Wi-Fi
+    ASSERT_TRUE(UserTaps::tap(screen->saveButton));
     ASSERT_TRUE(waitForRequests(QStringLiteral("EditPreferences")));
     EXPECT_EQ(sentBody().value("LikePets"), QJsonValue(true));
     EXPECT_EQ(sentBody().value("HaveWifi"), QJsonValue(true));
@@ -115,9 +116,9 @@ TEST_F(UserPreferencesTest, NoUserOrAFailureKeepsTheScreenAndTheSwitches)
     for (const Case& c : cases) {
         BannerQueue::shared().clear();
         UserPreferencesVC* screen = open();
-        screen->cellAt(2)->switchButton->click();
+        ASSERT_TRUE(UserTaps::tap(screen->cellAt(2)->switchButton));
         server.scriptNext(QStringLiteral("EditPreferences"), c.reply);
-        screen->saveButton->click();
+        ASSERT_TRUE(UserTaps::tap(screen->saveButton));
         ASSERT_TRUE(waitForRequests(QStringLiteral("EditPreferences"), ++sent));
         EXPECT_EQ(nav->topViewController(), screen);
         EXPECT_TRUE(screen->cellAt(2)->switchButton->isChecked());

@@ -1,3 +1,4 @@
+#include "tests/support/UserTaps.h"
 #include "tests/support/shell/CaptainFixture.h"
 
 #include "carpool/CarpoolingView.h"
@@ -12,7 +13,6 @@
 #include "rides/VextaView.h"
 #include "ui/Localization.h"
 #include "ui/SwitchView.h"
-#include "ui/TapAction.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -150,7 +150,7 @@ TEST_F(CaptainHomeTest, TheCurrentTripButtonOpensTheRideMap)
     EXPECT_TRUE(mapsOpened.isEmpty());
     tick();
     ASSERT_TRUE(waitFor([&] { return !home->currentTripButton->isHidden(); }));
-    home->currentTripButton->click();
+    ASSERT_TRUE(UserTaps::tap(home->currentTripButton));
     ASSERT_TRUE(waitFor([&] { return homeNavigation()->viewControllers().size() == 2; }));
     EXPECT_EQ(mapsOpened, QList<qint64> { 1007 });
     EXPECT_EQ(homeNavigation()->viewControllers().first(), home);
@@ -163,12 +163,12 @@ TEST_F(CaptainHomeTest, CarpoolEntryNeedsThePermission)
     ASSERT_TRUE(home);
     AppUser::shared().updateUserData(
         [](UserModel& user) { user.hasRideSharingCreationPermission.reset(); });
-    TapAction::handleTapGesture(home->carpollingView);
+    ASSERT_TRUE(UserTaps::tap(home->carpollingView));
     EXPECT_EQ(home->errors, QStringList { L("No_Permission_ToCreat_Trip") });
     EXPECT_EQ(homeNavigation()->viewControllers().size(), 1);
     AppUser::shared().updateUserData(
         [](UserModel& user) { user.hasRideSharingCreationPermission = true; });
-    TapAction::handleTapGesture(home->carpollingView);
+    ASSERT_TRUE(UserTaps::tap(home->carpollingView));
     ASSERT_TRUE(waitFor([&] { return homeNavigation()->viewControllers().size() == 2; }));
     EXPECT_TRUE(homeNavigation()->viewControllers().last()->hidesBottomBarWhenPushed());
 }
@@ -189,7 +189,7 @@ TEST_F(CaptainHomeTest, LeavingTheQueueAsksFirst)
     };
     for (const Case& c : { Case { "cancel", 1, false }, Case { "confirm", 0, true } }) {
         SCOPED_TRACE(c.name);
-        home->vextaView->cancelButton->click();
+        ASSERT_TRUE(UserTaps::tap(home->vextaView->cancelButton));
         EXPECT_FALSE(home->vextaView->cancelButton->isEnabled());
         auto* alert = qobject_cast<AlertController*>(home->presentedViewController());
         ASSERT_TRUE(alert);

@@ -11,6 +11,7 @@
 #include "rides/DriverPendingTripRequest.h"
 #include "tests/support/TestDefaults.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/UserTaps.h"
 #include "ui/BannerQueue.h"
 #include "ui/ImageView.h"
 #include "ui/Localization.h"
@@ -230,16 +231,17 @@ TEST_F(OfferWaitingRowsTest, CallJoinsTheKeyAndTheNumber)
 {
     ViewController host;
     DriverInfoTableViewCell row;
+    ASSERT_TRUE(showOnScreen(&row));
     row.offerRequest = offer();
-    row.callButton->click(); // no delegate
+    ASSERT_TRUE(UserTaps::tap(row.callButton)); // no delegate
     row.delegate = &host;
     PassengerAddReservationModel noKey = reservation();
     noKey.driverPhoneKey.reset();
     row.offerRequest = offer(noKey);
-    row.callButton->click();
+    ASSERT_TRUE(UserTaps::tap(row.callButton));
     EXPECT_TRUE(opened.isEmpty());
     row.offerRequest = offer();
-    row.callButton->click();
+    ASSERT_TRUE(UserTaps::tap(row.callButton));
     EXPECT_EQ(opened, QList<QUrl> { QUrl(QStringLiteral("tel:+966500000001")) });
 }
 
@@ -255,9 +257,10 @@ TEST_F(OfferWaitingRowsTest, PendingRequestRowHandsOverACopy)
 {
     Acceptor list;
     DriverPendingTripRequest row;
+    ASSERT_TRUE(showOnScreen(&row));
     EXPECT_EQ(row.acceptButton->text(), L("Accept"));
     row.delegate = &list;
-    row.acceptButton->click(); // no offer
+    ASSERT_TRUE(UserTaps::tap(row.acceptButton)); // no offer
     OfferTripModel request = offer();
     request.passengerName = QStringLiteral("Noura");
     request.passengerRate = 4;
@@ -270,12 +273,12 @@ TEST_F(OfferWaitingRowsTest, PendingRequestRowHandsOverACopy)
     EXPECT_EQ(row.sourcePlaceLabel->text(), "Olaya");
     EXPECT_EQ(row.destinationPlaceLabel->text(), "Malqa");
     EXPECT_EQ(row.ratingView->rating(), 4);
-    row.acceptButton->click();
+    ASSERT_TRUE(UserTaps::tap(row.acceptButton));
     ASSERT_EQ(list.accepted.size(), 1);
     EXPECT_EQ(list.accepted.first(), request);
 
     row.delegate = nullptr;
-    row.acceptButton->click();
+    ASSERT_TRUE(UserTaps::tap(row.acceptButton));
     EXPECT_EQ(list.accepted.size(), 1);
 }
 

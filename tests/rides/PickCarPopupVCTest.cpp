@@ -2,7 +2,9 @@
 #include "cars/CarCategoryTableViewCell.h"
 #include "cars/core/PickCarPopupPresenter.h"
 #include "cars/core/PickCarPopupVCDelegate.h"
+#include "tests/support/UserTaps.h"
 #include "tests/support/shell/RideScreenFixture.h"
+#include "ui/BannerQueue.h"
 #include "ui/NumberText.h"
 #include "ui/ViewStyle.h"
 
@@ -113,7 +115,7 @@ TEST_F(PickCarPopupVCTest, ChosenRowGetsTheShadowAndConfirmGoesToTheHostWhileItL
     auto host = std::make_unique<FakePickerHost>();
     open();
     picker->delegate = host.get();
-    picker->reserveButton->click();
+    ASSERT_TRUE(UserTaps::tap(picker->reserveButton));
     EXPECT_EQ(host->confirmed, 0);
     EXPECT_FALSE(model->carCategoryId.has_value());
 
@@ -122,13 +124,16 @@ TEST_F(PickCarPopupVCTest, ChosenRowGetsTheShadowAndConfirmGoesToTheHostWhileItL
     EXPECT_TRUE(ViewStyle::of(picker->cellAt(1)->roundedView)->hasShadow());
     picker->carTableView->setCurrentRow(2);
     EXPECT_FALSE(ViewStyle::of(picker->cellAt(1)->roundedView)->hasShadow());
-    picker->reserveButton->click();
+    // The banner of the empty confirm shows, and goes before the next tap.
+    drainEvents();
+    BannerQueue::shared().clear();
+    ASSERT_TRUE(UserTaps::tap(picker->reserveButton));
     EXPECT_EQ(host->confirmed, 1);
     EXPECT_EQ(model->carCategoryId, 3);
 
     // The ride request screen gone: a confirm posts nothing and the picker stays.
     host.reset();
-    picker->reserveButton->click();
+    ASSERT_TRUE(UserTaps::tap(picker->reserveButton));
     EXPECT_TRUE(picker);
     EXPECT_EQ(requestCount(QStringLiteral("/api/AddOfferTrip")), 0);
 }

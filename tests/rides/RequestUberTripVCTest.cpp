@@ -8,6 +8,7 @@
 #include "rides/RouteLine.h"
 #include "rides/SearchDriverPopupVC.h"
 #include "rides/core/RequestUberTripPresenter.h"
+#include "tests/support/UserTaps.h"
 #include "tests/support/shell/RideScreenFixture.h"
 #include "ui/BannerQueue.h"
 #include "ui/MessageBannerView.h"
@@ -106,7 +107,7 @@ TEST_F(RequestUberTripVCTest, OpenedWithNothingOpensThePickupChooserOnce)
     EXPECT_FALSE(screen->presentedViewController());
 
     // A press on the drop-off field opens its chooser.
-    QTest::mouseClick(screen->destinationLocationTextField, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(screen->destinationLocationTextField));
     EXPECT_TRUE(screen->presentedViewController());
     EXPECT_FALSE(screen->isSourceLocation);
 }
@@ -243,7 +244,7 @@ TEST_F(RequestUberTripVCTest, APendingOfferReopensTheSearchAndCancelSendsOnlyWit
     auto* search = qobject_cast<SearchDriverPopupVC*>(screen->presentedViewController());
     ASSERT_TRUE(search);
     EXPECT_TRUE(screen->destinationMarker);
-    search->cancelButton->click();
+    ASSERT_TRUE(UserTaps::tap(search->cancelButton));
     ASSERT_TRUE(
         waitFor([&] { return requestCount(QStringLiteral("/api/CancelMyOfferTrip")) == 1; }));
     EXPECT_EQ(lastQuery(QStringLiteral("/api/CancelMyOfferTrip")).queryItemValue("OfferTripId"),

@@ -7,6 +7,8 @@
 #include "rides/UberMapVC.h"
 #include "rides/core/NoResultTableViewCellDelegate.h"
 #include "rides/core/RequestUberTripPresenter.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/UserTaps.h"
 #include "tests/support/shell/RideScreenFixture.h"
 
 #include <QLabel>
@@ -124,6 +126,8 @@ TEST_F(SearchDriverPopupVCTest, APollFailureShowsItsMessageAndTheSearchGoesOn)
 TEST_F(SearchDriverPopupVCTest, CancelSendsOnceAndClosesAtOnceThenNothingPolls)
 {
     openOnOffer();
+    // A quick double tap: both presses land before the loop lets the closed popup go, so
+    // they are made directly.
     popup->cancelButton->click();
     popup->cancelButton->click();
     settle();
@@ -147,11 +151,12 @@ TEST(SearchDriverRows, TheSearchRowCannotCancelAndTheNoResultRowRefreshesThrough
     EXPECT_EQ(searching.searchForCaptainLabel->text(), L(QStringLiteral("Searching For Captain")));
 
     NoResultTableViewCell none;
+    ASSERT_TRUE(showOnScreen(&none));
     EXPECT_EQ(none.backButton->text(), L(QStringLiteral("Refresh")));
-    none.backButton->click(); // no host: nothing
+    ASSERT_TRUE(UserTaps::tap(none.backButton)); // no host: nothing
     FakeRowHost host;
     none.delegate = &host;
-    none.backButton->click();
+    ASSERT_TRUE(UserTaps::tap(none.backButton));
     EXPECT_EQ(host.refreshes, 1);
 }
 

@@ -5,6 +5,7 @@
 #include "rides/TripOfferPopupVC.h"
 #include "tests/support/TestDefaults.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/UserTaps.h"
 #include "ui/ActivityIndicatorView.h"
 #include "ui/ImageView.h"
 #include "ui/Localization.h"
@@ -111,8 +112,8 @@ TEST(TripOfferPopupVC, RowsReportThroughThePopup)
     accepted.show();
     auto* cell = qobject_cast<DriverInfoTableViewCell*>(accepted.row());
     ASSERT_TRUE(cell);
-    cell->trackButton->click();
-    cell->myTripsButton->click();
+    ASSERT_TRUE(UserTaps::tap(cell->trackButton));
+    ASSERT_TRUE(UserTaps::tap(cell->myTripsButton));
 
     TripOfferPopupVC none;
     none.offer = offerWith(4, false);
@@ -121,12 +122,12 @@ TEST(TripOfferPopupVC, RowsReportThroughThePopup)
     none.show();
     auto* back = qobject_cast<NoResultTableViewCell*>(none.row());
     ASSERT_TRUE(back);
-    back->backButton->click();
+    ASSERT_TRUE(UserTaps::tap(back->backButton));
     EXPECT_EQ(outcome.heard, (QStringList { "finish track 77", "finish trips none", "back" }));
 
     // Without a delegate nothing happens.
     none.delegate = nullptr;
-    back->backButton->click();
+    ASSERT_TRUE(UserTaps::tap(back->backButton));
     EXPECT_EQ(outcome.heard.size(), 3);
 }
 

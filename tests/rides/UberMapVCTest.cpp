@@ -10,8 +10,10 @@
 #include "rides/UberDriverPopupVC.h"
 #include "rides/UberMapPresenter.h"
 #include "rides/UberPassengerPopupVC.h"
-#include "tests/support/shell/RideScreenFixture.h"
 #include "tests/support/FakeLocationBackend.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/UserTaps.h"
+#include "tests/support/shell/RideScreenFixture.h"
 #include "trips/CancelTripPopupVC.h"
 #include "trips/CaptainView.h"
 #include "trips/PersonView.h"
@@ -193,7 +195,7 @@ TEST_F(UberMapVCTest, TheCaptainArrivesWaitsStartsFinishesAndRatesThePassenger)
     EXPECT_TRUE(panel->cancelButton->isHidden());
 
     LocationManagerHelper::shared().lastKnownLocation = Location(24.6951, 46.6851);
-    panel->startOrFinishOrArrivedTripButton->click();
+    ASSERT_TRUE(UserTaps::tap(panel->startOrFinishOrArrivedTripButton));
     ASSERT_TRUE(
         waitFor([&] { return requestCount(QStringLiteral("/api/ArrivedToPickUpPoint")) == 1; }));
     ASSERT_TRUE(waitFor([&] {
@@ -206,7 +208,7 @@ TEST_F(UberMapVCTest, TheCaptainArrivesWaitsStartsFinishesAndRatesThePassenger)
     EXPECT_FALSE(panel->cancelButton->isEnabled());
     EXPECT_FALSE(panel->timerView->isHidden());
 
-    panel->startOrFinishOrArrivedTripButton->click();
+    ASSERT_TRUE(UserTaps::tap(panel->startOrFinishOrArrivedTripButton));
     ASSERT_TRUE(waitFor([&] {
         return panel->startOrFinishOrArrivedTripButton->text()
             == L(QStringLiteral("finish_trip_button"));
@@ -215,7 +217,7 @@ TEST_F(UberMapVCTest, TheCaptainArrivesWaitsStartsFinishesAndRatesThePassenger)
     // Status 9 changes nothing; a tap on 3 after 2 keeps the title.
     panel->configureForStatus(9, false, std::nullopt);
     EXPECT_TRUE(panel->isArrivedToLocation);
-    panel->startOrFinishOrArrivedTripButton->click();
+    ASSERT_TRUE(UserTaps::tap(panel->startOrFinishOrArrivedTripButton));
     ASSERT_TRUE(
         waitFor([&] { return qobject_cast<TripBillPopupVC*>(map->presentedViewController()); }));
     EXPECT_EQ(
@@ -255,11 +257,12 @@ TEST_F(UberMapVCTest, TheCaptainsCancelWaitsForTheEndOfTheWait)
     }
     // A track button with tag 1 asks for the pickup, another for the destination.
     UberPassengerPopupVC panel;
+    ASSERT_TRUE(showOnScreen(panel.view()));
     panel.view();
     QList<bool> asked;
     panel.onTrackTripOnMapTapped = [&](bool pickup) { asked << pickup; };
-    panel.trackPickupButton->click();
-    panel.trackDestinationButton->click();
+    ASSERT_TRUE(UserTaps::tap(panel.trackPickupButton));
+    ASSERT_TRUE(UserTaps::tap(panel.trackDestinationButton));
     EXPECT_EQ(asked, QList<bool>({ true, false }));
 }
 
@@ -267,7 +270,7 @@ TEST_F(UberMapVCTest, ThePassengersCancelGoesThroughBothPopups)
 {
     open(false);
     UberDriverPopupVC* panel = map->popupVC;
-    panel->cancelButton->click();
+    ASSERT_TRUE(UserTaps::tap(panel->cancelButton));
     settle();
     auto* confirm = qobject_cast<CancelTripPopupVC*>(panel->presentedViewController());
     ASSERT_TRUE(confirm);

@@ -5,8 +5,10 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLayout>
 #include <QTest>
 #include <QUuid>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,6 +74,20 @@ bool waitFor(const std::function<bool()>& pred, int timeoutMs)
         QTest::qSleep(1);
     }
     return true;
+}
+
+bool showOnScreen(QWidget* widget)
+{
+    if (!widget)
+        return false;
+    QWidget* window = widget->window();
+    // Its size as its current contents ask for it.
+    if (QLayout* layout = window->layout())
+        layout->activate();
+    // A phone's screen, or more where the widget asks for more.
+    window->resize(QSize(390, 844).expandedTo(window->sizeHint()));
+    window->show();
+    return QTest::qWaitForWindowExposed(window);
 }
 
 bool drainEvents(int timeoutMs)

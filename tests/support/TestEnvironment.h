@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 // Paths and helpers every test shares.
 namespace TestEnvironment {
 void setHome(const QString& path);
@@ -22,5 +24,8 @@ bool waitFor(const std::function<bool()>& pred, int timeoutMs = 5000);
 // Runs the event loop until a pass finds nothing to do (no posted event, no due timer,
 // no ready socket); false when work keeps coming for timeoutMs.
 bool drainEvents(int timeoutMs = 1000);
+// Shows widget's window on the screen, phone-sized or larger where it asks to be, and
+// waits until it is there; false when it never shows.
+bool showOnScreen(QWidget* widget);
 // Spins the event loop for ms milliseconds.
 void spin(int ms);

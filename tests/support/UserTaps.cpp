@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
@@ -84,11 +85,19 @@ QWidget* reachable(QWidget* widget, QPoint point, const char* what)
         return nullptr;
     }
     QWidget* under = nullptr;
-    const auto reaches = [&] {
+    const auto lands = [&] {
         under = window->childAt(inWindow);
         if (!under)
             under = window;
         return under == widget || widget->isAncestorOf(under);
+    };
+    const auto reaches = [&] {
+        if (lands())
+            return true;
+        // As in the app's running loop, a cover that was let go of (a cleared banner) is
+        // gone by the time the finger comes down.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return lands();
     };
     // A user taps once the screen has settled: a transition's passing cover is waited out.
     if (!waitFor(reaches, 1000)) {
@@ -112,8 +121,15 @@ bool usable(QWidget* widget, const char* what)
         return false;
     }
     if (!widget->isVisible() || !widget->isEnabled()) {
+        // The first hidden one from the widget up, to tell what hides it.
+        QWidget* hidden = widget;
+        while (hidden && !hidden->isHidden())
+            hidden = hidden->parentWidget();
         ADD_FAILURE() << what << " on a " << (widget->isVisible() ? "disabled" : "hidden") << " "
-                      << widget->metaObject()->className() << " " << qPrintable(shownText(widget));
+                      << widget->metaObject()->className() << " " << qPrintable(shownText(widget))
+                      << (hidden && hidden != widget ? " (hidden with "
+                                     + std::string(hidden->metaObject()->className()) + ")"
+                                                     : std::string());
         return false;
     }
     return true;
@@ -184,8 +200,47 @@ bool turnWheel(QWidget* widget, int notches)
     return true;
 }
 
+bool scrollTo(QWidget* widget)
+{
+    if (!usable(widget, "scroll"))
+        return false;
+    QWidget* window = widget->window();
+    const auto inWindow
+        = [&] { return window->rect().contains(widget->mapTo(window, widget->rect().center())); };
+    // A swipe at a time, as long as the screen keeps laying itself out under the finger.
+    for (int swipe = 0; swipe < 5 && !inWindow(); ++swipe) {
+        for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+            if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+                if (scroll->widget() && scroll->widget()->isAncestorOf(widget))
+                    scroll->ensureWidgetVisible(widget, 0, 0);
+            } else if (auto* view = qobject_cast<QAbstractItemView*>(up)) {
+                // The row whose own widget holds widget.
+                QAbstractItemModel* model = view->model();
+                for (int row = 0; model && row < model->rowCount(view->rootIndex()); ++row) {
+                    const QModelIndex index = model->index(row, 0, view->rootIndex());
+                    QWidget* cell = view->indexWidget(index);
+                    if (cell && (cell == widget || cell->isAncestorOf(widget))) {
+                        view->scrollTo(index);
+                        break;
+                    }
+                }
+            }
+        }
+        drainEvents();
+    }
+    if (!inWindow()) {
+        ADD_FAILURE() << "no scrolling brings " << widget->metaObject()->className() << " "
+                      << qPrintable(shownText(widget)) << " into the window";
+        return false;
+    }
+    return true;
+}
+
 bool tap(QWidget* widget)
 {
+    // What the screen still has to lay out comes first: the finger lands on the control
+    // where the user sees it.
+    drainEvents();
     if (!usable(widget, "tap"))
         return false;
     return tapAt(widget, widget->rect().center());
@@ -213,6 +268,32 @@ bool tapRow(QAbstractItemView* view, const QString& text)
         2000);
     if (centre.isNull()) {
         ADD_FAILURE() << "no visible row shows \"" << qPrintable(text) << "\"";
+        return false;
+    }
+    return tapAt(view->viewport(), centre);
+}
+
+bool tapRow(QAbstractItemView* view, int row)
+{
+    if (!usable(view, "row tap"))
+        return false;
+    const QModelIndex index
+        = view->model() ? view->model()->index(row, 0, view->rootIndex()) : QModelIndex();
+    if (!index.isValid()) {
+        ADD_FAILURE() << "no row " << row << " to tap";
+        return false;
+    }
+    view->scrollTo(index);
+    QPoint centre;
+    (void)QTest::qWaitFor(
+        [&] {
+            const QRect rect = view->visualRect(index).intersected(view->viewport()->rect());
+            centre = rect.isValid() ? rect.center() : QPoint();
+            return !centre.isNull();
+        },
+        2000);
+    if (centre.isNull()) {
+        ADD_FAILURE() << "row " << row << " does not show";
         return false;
     }
     return tapAt(view->viewport(), centre);

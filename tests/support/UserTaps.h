@@ -17,9 +17,13 @@ QWidget* findByText(QWidget* root, const QString& text);
 // The visible row of an item view whose display text is text; its centre in the viewport, or
 // a null point when no visible row shows it.
 QPoint rowCentre(QAbstractItemView* view, const QString& text);
-// Taps the centre of widget. Fails the current test and returns false when the widget is
-// hidden, disabled, outside its window or covered there by a widget that is not its own.
+// Taps the centre of widget once the screen has settled. Fails the current test and returns
+// false when the widget is hidden, disabled, outside its window or covered there by a
+// widget that is not its own.
 bool tap(QWidget* widget);
+// Scrolls every scroll area and list that holds widget until its centre is in the window,
+// as a user swipes a control into sight; fails when no scrolling brings it there.
+bool scrollTo(QWidget* widget);
 // Taps point (in widget's coordinates) through widget's window.
 bool tapAt(QWidget* widget, QPoint point);
 // Presses at widget's centre, drags the finger down by distance in a few moves and lifts
@@ -33,6 +37,9 @@ bool tapText(QWidget* root, const QString& text);
 // Taps the row of view that shows text, once it shows (waiting up to 2 s); fails when no
 // visible row shows it.
 bool tapRow(QAbstractItemView* view, const QString& text);
+// Scrolls view to its row-th row, as a user brings it into sight, and taps it; fails when
+// there is no such row.
+bool tapRow(QAbstractItemView* view, int row);
 // Taps the row that shows text in whichever visible item view under root lists it.
 bool tapRowIn(QWidget* root, const QString& text);
 } // namespace UserTaps

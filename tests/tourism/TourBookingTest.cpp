@@ -18,6 +18,7 @@
 #include "ui/TimePickerView.h"
 
 #include "tests/support/TimeZoneGuard.h"
+#include "tests/support/UserTaps.h"
 #include "ui/DatePicker.h"
 #include <QCalendarWidget>
 #include <QJsonDocument>
@@ -103,7 +104,7 @@ TEST_F(TourBookingTest, DetailsLoadForTheGuideAndArea)
     ASSERT_EQ(table->rowCount(), 3);
     table->selectRow(2);
     table->selectRow(0);
-    screen->reserveButton->click();
+    ASSERT_TRUE(UserTaps::tap(screen->reserveButton));
     settle();
     auto* pickup = top<AddTourReservationVC>();
     if (!pickup) {
@@ -133,7 +134,7 @@ TEST_F(TourBookingTest, DetailsWithoutIdsPlacesOrCar)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->guideNameLabel->text().isEmpty(); }, 3000));
     EXPECT_EQ(screen->tripProgramView->tableView->rowCount(), 0);
     BannerQueue::shared().clear();
-    screen->reserveButton->click();
+    ASSERT_TRUE(UserTaps::tap(screen->reserveButton));
     ASSERT_TRUE(waitForBanner());
     EXPECT_EQ(bannerBody(), L("choose_at_least_one_place"));
     EXPECT_EQ(nav->topViewController(), screen);
@@ -287,7 +288,7 @@ TEST_F(TourDateTimeTest, BookingShowsThePopupAndLeadsHome)
     ASSERT_TRUE(screen);
     screen->datePickerView->setSelectedDate(QDate(2030, 1, 1));
     screen->timePickerView->timePicker()->setTime(QTime(10, 0));
-    screen->submitButton->click();
+    ASSERT_TRUE(UserTaps::tap(screen->submitButton));
     ASSERT_TRUE(waitForRequests(QStringLiteral("AddTourismReservation")));
     const QJsonObject body = bodyOf(server.requestsTo("/api/AddTourismReservation").first());
     const QJsonObject expected = QJsonDocument::fromJson(R"({"FromLatitude": 24.7,
@@ -344,12 +345,13 @@ TEST_F(TourDateTimeTest, FailureKeepsTheChoicesAndTheKeys)
     server.scriptNext(QStringLiteral("AddTourismReservation"),
         DevApi::error(400, 25, QStringLiteral("you_can_not_tour_twice")));
     BannerQueue::shared().clear();
-    screen->submitButton->click();
+    ASSERT_TRUE(UserTaps::tap(screen->submitButton));
     ASSERT_TRUE(waitForBanner());
     EXPECT_EQ(bannerBody(), CustomAPIError(CustomAPIError::alreadyBookedTrip).message());
     EXPECT_FALSE(screen->presentedViewController());
     server.scriptNext(QStringLiteral("AddTourismReservation"), DevApi::model(QJsonValue()));
-    screen->submitButton->click();
+    BannerQueue::shared().clear(); // the banner goes before the next tap
+    ASSERT_TRUE(UserTaps::tap(screen->submitButton));
     ASSERT_TRUE(waitForRequests(QStringLiteral("AddTourismReservation"), 2));
     const QList<DevRequest> sent = server.requestsTo("/api/AddTourismReservation");
     EXPECT_EQ(bodyOf(sent.at(0)), bodyOf(sent.at(1)));

@@ -1,3 +1,4 @@
+#include "tests/support/UserTaps.h"
 #include "tests/tourism/TourismTestSupport.h"
 
 #include "home/SectionCollectionViewCell.h"
@@ -117,7 +118,7 @@ TEST_F(TourGuideProfileTest, EditorSavesTheProgramme)
     auto* card = qobject_cast<TourGuideCityCollectionViewCell*>(areas->cells().at(1));
     ASSERT_TRUE(card);
     EXPECT_EQ(card->cityName->text(), QStringLiteral("AlUla"));
-    card->editButton->click();
+    ASSERT_TRUE(UserTaps::tap(card->editButton));
     settle();
     auto* editor = qobject_cast<EditTourGuideProgramVC*>(areas->presentedViewController());
     ASSERT_TRUE(editor);

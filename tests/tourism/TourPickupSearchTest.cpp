@@ -1,3 +1,4 @@
+#include "tests/support/UserTaps.h"
 #include "tests/tourism/TourismTestSupport.h"
 
 #include "maps/AddTripMapViewController.h"
@@ -58,7 +59,7 @@ struct TourPickupSearchTest : TourismTest {
 
     PlaceAutocompleteViewController* openSearch()
     {
-        screen->searchButton->click();
+        EXPECT_TRUE(UserTaps::tap(screen->searchButton));
         settle();
         return qobject_cast<PlaceAutocompleteViewController*>(screen->presentedViewController());
     }
@@ -115,7 +116,7 @@ TEST_F(TourPickupSearchTest, ASearchedPlaceCountsOnceConfirmedInThePicker)
     EXPECT_EQ(screen->userLocation->coordinate, QGeoCoordinate(24.695, 46.685));
 
     // The date and time step carries the confirmed point and caption into the booking.
-    screen->submitButton->click();
+    ASSERT_TRUE(UserTaps::tap(screen->submitButton));
     settle();
     auto* next = top<TourDateTimeSeatVC>();
     ASSERT_TRUE(next);
@@ -153,7 +154,7 @@ TEST_F(TourPickupSearchTest, FailedEmptyOrCancelledSearchChangesNothing)
     settle();
     EXPECT_EQ(screen->presentedViewController(), search);
 
-    search->cancelButton()->click();
+    ASSERT_TRUE(UserTaps::tap(search->cancelButton()));
     settle();
     EXPECT_EQ(screen->presentedViewController(), nullptr);
     EXPECT_EQ(nav->topViewController(), screen);

@@ -1,3 +1,5 @@
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/UserTaps.h"
 #include "tests/tourism/TourismTestSupport.h"
 
 #include "platform/AppConfig.h"
@@ -87,7 +89,7 @@ TEST_F(TourismAreasTest, GridShowsAreasByLayoutAndOpensTheTappedOne)
     screen->presenter->selectArea(-1);
     settle();
     EXPECT_EQ(nav->topViewController(), screen);
-    QTest::mouseClick(screen->cellAt(1), Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_TRUE(UserTaps::tapAt(screen->cellAt(1), QPoint(10, 10)));
     settle();
     auto* tabs = top<TourguidesAndProgramsVC>();
     ASSERT_TRUE(tabs);
@@ -116,8 +118,9 @@ TEST_F(TourismAreasTest, EmptyAndOfflineReplies)
 TEST_F(TourismAreasTest, BannerOpensThePlannerInItsMode)
 {
     CustomAiView banner;
-    banner.newTourButton->click();
-    banner.myToursButton->click(); // nothing set: nothing happens
+    ASSERT_TRUE(showOnScreen(&banner));
+    ASSERT_TRUE(UserTaps::tap(banner.newTourButton));
+    ASSERT_TRUE(UserTaps::tap(banner.myToursButton)); // nothing set: nothing happens
     EXPECT_EQ(banner.titleLabel->text(), L(QStringLiteral("book_with_ai")));
     EXPECT_EQ(banner.newTourLabel->text(), L(QStringLiteral("new_tour")));
     EXPECT_EQ(banner.myToursLabel->text(), L(QStringLiteral("my_tours")));
@@ -128,14 +131,14 @@ TEST_F(TourismAreasTest, BannerOpensThePlannerInItsMode)
 
     usePlanner(server.origin() + QStringLiteral("/__services/planner"));
     TourismAreasVC* screen = open();
-    screen->quendalAiView->myToursButton->click();
+    ASSERT_TRUE(UserTaps::tap(screen->quendalAiView->myToursButton));
     settle();
     auto* web = top<VeltoAiWebVC>();
     ASSERT_TRUE(web);
     EXPECT_EQ(web->type, QuendalAiType::myTrips);
     nav->popViewController(false);
     settle();
-    screen->quendalAiView->newTourButton->click();
+    ASSERT_TRUE(UserTaps::tap(screen->quendalAiView->newTourButton));
     settle();
     ASSERT_TRUE(top<VeltoAiWebVC>());
     EXPECT_EQ(top<VeltoAiWebVC>()->type, QuendalAiType::createTrip);

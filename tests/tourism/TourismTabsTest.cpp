@@ -1,3 +1,4 @@
+#include "tests/support/UserTaps.h"
 #include "tests/tourism/TourismTestSupport.h"
 
 #include "app/core/UrlOpener.h"
@@ -73,11 +74,11 @@ TEST_F(TourismTabsTest, TabsPageWithoutAnimationAndSwipesSelect)
     EXPECT_TRUE(qobject_cast<TourGuidesVC*>(pages.at(0)));
     EXPECT_EQ(pager->viewControllers(), QList<ViewController*> { pages.at(0) });
 
-    screen->segmentedControl->buttons().at(1)->click();
+    ASSERT_TRUE(UserTaps::tap(screen->segmentedControl->buttons().at(1)));
     settle();
     EXPECT_EQ(pager->viewControllers(), QList<ViewController*> { pages.at(1) });
     ASSERT_TRUE(waitForRequests(QStringLiteral("GetTourismProgramsByAreaId")));
-    screen->segmentedControl->buttons().at(0)->click();
+    ASSERT_TRUE(UserTaps::tap(screen->segmentedControl->buttons().at(0)));
     settle();
     EXPECT_EQ(pager->viewControllers(), QList<ViewController*> { pages.at(0) });
 
@@ -145,17 +146,17 @@ TEST_F(TourismTabsTest, RowTapAndReserveOpenTheSameGuide)
     TourGuidesVC* screen = guides(server.state().tourism.guidesInArea(2));
     ASSERT_EQ(screen->tableView->count(), 2);
     EXPECT_FALSE(background(screen->tableView));
-    screen->cellAt(1)->programssButton->click();
+    ASSERT_TRUE(UserTaps::tap(screen->cellAt(1)->programssButton));
     settle();
     EXPECT_EQ(nav->topViewController(), screen);
-    screen->cellAt(1)->reserveButton->click();
+    ASSERT_TRUE(UserTaps::tap(screen->cellAt(1)->reserveButton));
     settle();
     auto* details = top<TourGuideDetailsVC>();
     ASSERT_TRUE(details);
     EXPECT_EQ(details->presenter()->guide().id, 8);
     nav->popViewController(false);
     settle();
-    tapRow(screen->tableView, 1);
+    ASSERT_TRUE(UserTaps::tapRow(screen->tableView, 1));
     settle();
     ASSERT_TRUE(top<TourGuideDetailsVC>());
     EXPECT_EQ(top<TourGuideDetailsVC>()->presenter()->guide().id, 8);
@@ -268,7 +269,7 @@ TEST_F(TourismTabsTest, ProgrammeRowsAndTheirTaps)
         BannerQueue::shared().clear();
         if (c.reply)
             server.scriptNext(QStringLiteral("VisitTourismProgram"), *c.reply);
-        tapRow(screen->tableView, c.row);
+        ASSERT_TRUE(UserTaps::tapRow(screen->tableView, c.row));
         if (c.posted) {
             ASSERT_TRUE(waitForRequests(QStringLiteral("VisitTourismProgram"), ++posts));
             const DevRequest post

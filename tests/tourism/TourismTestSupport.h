@@ -5,6 +5,7 @@
 #include "app/Screens.h"
 #include "devserver/DevApi.h"
 #include "platform/uikit/NavigationController.h"
+#include "tests/support/UserTaps.h"
 #include "tests/support/shell/TestSession.h"
 #include "tourism/TourismScreens.h"
 #include "ui/ActivityLoader.h"
@@ -73,15 +74,6 @@ struct TourismTest : AppDelegateFixture {
     int requestCount(const QString& route) const
     {
         return int(server.requestsTo(QStringLiteral("/api/") + route).size());
-    }
-    static void tapRow(QListWidget* table, int row)
-    {
-        ASSERT_TRUE(table);
-        ASSERT_LT(row, table->count());
-        table->scrollToItem(table->item(row));
-        QWidget* cell = table->itemWidget(table->item(row));
-        ASSERT_TRUE(cell);
-        QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(5, 5));
     }
     static bool waitForBanner()
     {

@@ -1,6 +1,7 @@
 #include "platform/uikit/Animations.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/Window.h"
+#include "tests/support/UserTaps.h"
 #include "tests/trips/TripTestSupport.h"
 #include "trips/CancelTripPopupVC.h"
 #include "trips/ReasonsPopupVC.h"
@@ -54,7 +55,7 @@ struct CancelReasonsPopup : TripRecordTest {
         cancel->delegate = captain;
         captain->present(cancel, false);
         waitFor([&] { return cancel->isAppeared(); });
-        QTest::mouseClick(cancel->confirmCancelButton, Qt::LeftButton);
+        EXPECT_TRUE(UserTaps::tap(cancel->confirmCancelButton));
         auto* reasons = qobject_cast<ReasonsPopupVC*>(cancel->presentedViewController());
         if (reasons)
             waitFor([&] { return reasons->isAppeared(); });
@@ -73,7 +74,7 @@ TEST_F(CancelReasonsPopup, TheSecondChoiceWinsAndClosesTheChain)
     EXPECT_EQ(reasons->tableView->item(0)->text(), QStringLiteral("The captain is late"));
     EXPECT_EQ(reasons->applyButton->text(), QStringLiteral("Confirm"));
 
-    QTest::mouseClick(reasons->applyButton, Qt::LeftButton); // nothing chosen
+    ASSERT_TRUE(UserTaps::tap(reasons->applyButton)); // nothing chosen
     drainEvents();
     EXPECT_EQ(cancel->presentedViewController(), reasons);
     // A tap on a row turns its radio box on; the next tap moves it.
@@ -83,12 +84,12 @@ TEST_F(CancelReasonsPopup, TheSecondChoiceWinsAndClosesTheChain)
     };
     ASSERT_TRUE(cell(0) && cell(1));
     EXPECT_GE(cell(0)->height(), 44);
-    QTest::mouseClick(cell(0)->nameLabel, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(cell(0)->nameLabel));
     EXPECT_TRUE(cell(0)->isSelected());
-    QTest::mouseClick(cell(1)->nameLabel, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(cell(1)->nameLabel));
     EXPECT_FALSE(cell(0)->isSelected());
     EXPECT_TRUE(cell(1)->isSelected());
-    QTest::mouseClick(reasons->applyButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(reasons->applyButton));
     EXPECT_EQ(captain->cancelled, QList<int> { 2 });
     ASSERT_TRUE(waitFor([&] { return !captain->presentedViewController(); }));
 }
@@ -99,14 +100,14 @@ TEST_F(CancelReasonsPopup, OutsideTouchesAndWaiting)
     CancelTripPopupVC* const cancel = chain.first;
     ReasonsPopupVC* const reasons = chain.second;
     ASSERT_TRUE(reasons);
-    QTest::mouseClick(reasons, Qt::LeftButton, {}, QPoint(10, 60));
+    ASSERT_TRUE(UserTaps::tapAt(reasons, QPoint(10, 60)));
     ASSERT_TRUE(waitFor([&] { return !cancel->presentedViewController(); }));
     EXPECT_TRUE(captain->cancelled.isEmpty());
     // The confirmation ignores outside touches; waiting closes it.
-    QTest::mouseClick(cancel, Qt::LeftButton, {}, QPoint(10, 60));
+    ASSERT_TRUE(UserTaps::tapAt(cancel, QPoint(10, 60)));
     drainEvents();
     EXPECT_EQ(captain->presentedViewController(), cancel);
-    QTest::mouseClick(cancel->waitButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(cancel->waitButton));
     ASSERT_TRUE(waitFor([&] { return !captain->presentedViewController(); }));
     EXPECT_EQ(captain->dismissals, 1);
     EXPECT_TRUE(captain->cancelled.isEmpty());

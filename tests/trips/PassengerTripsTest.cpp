@@ -5,6 +5,7 @@
 #include "home/SectionCollectionViewCell.h"
 #include "home/TopSectionsVC.h"
 #include "tests/support/TimeZoneGuard.h"
+#include "tests/support/UserTaps.h"
 #include "tests/trips/TripScreenSupport.h"
 #include "trips/MyRidesCollectionViewCell.h"
 #include "trips/PassengerTripTableViewCell.h"
@@ -316,8 +317,8 @@ TEST_F(PassengerTrips, ATapOpensTheKindsDetails)
     PassengerTripsVC* list
         = open(1, UserType::passenger, true, TripTypesApis::getTripsForPassenger);
     const QModelIndex first = list->tableView->model()->index(0, 0);
-    QTest::mouseClick(list->tableView->viewport(), Qt::LeftButton, {},
-        list->tableView->visualRect(first).center());
+    ASSERT_TRUE(
+        UserTaps::tapAt(list->tableView->viewport(), list->tableView->visualRect(first).center()));
     ASSERT_TRUE(waitFor([&] { return qobject_cast<TripDetailsVC*>(nav->topViewController()); }));
     EXPECT_TRUE(nav->topViewController()->hidesBottomBarWhenPushed());
     nav->popToRootViewController(false);
@@ -451,13 +452,13 @@ TEST_F(PassengerTrips, MyTripsTabsShowCurrentThenPreviousRides)
     EXPECT_EQ(current->presenter->rowCount(), 5);
 
     // The second chip shows the previous rides.
-    QTest::mouseClick(tabs->sectionsVC->cells().at(1), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(tabs->sectionsVC->cells().at(1)));
     ASSERT_TRUE(waitFor([&] {
         return tabs->pagerViewController->viewControllers() == QList<ViewController*> { previous };
     }));
     ASSERT_TRUE(waitFor([&] { return previous->presenter->rowCount() == 30; }));
     EXPECT_TRUE(sent().contains(QStringLiteral("GET getPassengerPreviousRides?Page=0")));
-    QTest::mouseClick(tabs->sectionsVC->cells().at(0), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(tabs->sectionsVC->cells().at(0)));
     ASSERT_TRUE(waitFor([&] {
         return tabs->pagerViewController->viewControllers() == QList<ViewController*> { current };
     }));

@@ -1,3 +1,5 @@
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/UserTaps.h"
 #include "tests/trips/TripPresenterSupport.h"
 #include "trips/RateDriverPopupVC.h"
 
@@ -35,7 +37,7 @@ struct RateDriverPopupTest : TripPresenterTest {
         person.isRateDriver = ratesCaptain;
         auto made = std::make_unique<RateDriverPopupVC>(person);
         made->delegate = &opener;
-        made->view();
+        EXPECT_TRUE(showOnScreen(made->view()));
         return made;
     }
     QList<DevRequest> ratings() const
@@ -65,7 +67,7 @@ TEST_F(RateDriverPopupTest, FourStarsSendTheirFactorToTheCaptainsRoute)
     EXPECT_TRUE(rating->personView->callButton->isHidden());
     rating->rateView->setRating(4);
     rating->messageTextView->setPlainText(QStringLiteral("ok"));
-    QTest::mouseClick(rating->rateButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(rating->rateButton));
     ASSERT_TRUE(waitFor([&] { return !opener.calls.isEmpty(); }));
     ASSERT_EQ(ratings().size(), 1);
     EXPECT_EQ(QJsonDocument::fromJson(ratings().first().body).object(),
@@ -81,7 +83,7 @@ TEST_F(RateDriverPopupTest, FourStarsSendTheirFactorToTheCaptainsRoute)
 
     // A second rating of the same reservation fails: stars and comment stay.
     opener.calls.clear();
-    QTest::mouseClick(rating->rateButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(rating->rateButton));
     ASSERT_TRUE(waitFor([&] { return ratings().size() == 2; }));
     ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(opener.calls.isEmpty());
@@ -96,7 +98,7 @@ TEST_F(RateDriverPopupTest, UntouchedStarsAndMissingFactors)
     scale(fiveStars());
     auto rating = popup(false, 2006);
     EXPECT_EQ(rating->rateView->rating(), 5);
-    QTest::mouseClick(rating->rateButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(rating->rateButton));
     ASSERT_TRUE(waitFor([&] { return !opener.calls.isEmpty(); }));
     ASSERT_EQ(server.requestsTo("/api/RateAPassenger").size(), 1);
     EXPECT_EQ(QJsonDocument::fromJson(ratings().first().body).object().value("RateFactorId"), 15);
@@ -106,10 +108,10 @@ TEST_F(RateDriverPopupTest, UntouchedStarsAndMissingFactors)
     for (const QList<RateFactors>& factors : { QList { factor(11, 1), factor(12, 2) },
              QList { factor(std::nullopt, 5), factor(16, 5) } }) {
         scale(factors);
-        QTest::mouseClick(rating->rateButton, Qt::LeftButton);
+        ASSERT_TRUE(UserTaps::tap(rating->rateButton));
     }
     AppConstants::shared().reset();
-    QTest::mouseClick(rating->rateButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(rating->rateButton));
     ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(ratings().isEmpty());
 }
@@ -120,7 +122,7 @@ TEST_F(RateDriverPopupTest, OnlyTheDimmedAreaTellsTheOpener)
     auto rating = popup(true, 2006);
     rating->view()->resize(390, 844);
     rating->view()->show();
-    QTest::mouseClick(rating->rateButton, Qt::LeftButton); // no metadata: nothing
+    ASSERT_TRUE(UserTaps::tap(rating->rateButton)); // no metadata: nothing
     QTest::mousePress(rating->titleLabel, Qt::LeftButton);
     EXPECT_TRUE(opener.calls.isEmpty());
     QTest::mousePress(rating->view(), Qt::LeftButton, {}, QPoint(5, 5));

@@ -4,6 +4,7 @@
 #include "app/Screens.h"
 #include "auth/AccountVerificationView.h"
 #include "auth/VerificationMethodView.h"
+#include "tests/support/UserTaps.h"
 #include "tests/trips/TripScreenSupport.h"
 #include "trips/SeatsView.h"
 #include "trips/TourGuideView.h"
@@ -12,7 +13,6 @@
 #include "ui/ImageView.h"
 #include "ui/ReadMoreLabel.h"
 #include "ui/RefreshControl.h"
-#include "ui/TapAction.h"
 #include "wallet/PaymentTypeView.h"
 
 #include <QLayout>
@@ -160,7 +160,8 @@ TEST_F(TripDetailsParts, ReservingWithSeatsAndAChosenPayment)
     screen->seatsView->incrementValue();
 
     // The payment row opens the chooser; its answer sets the row and the method.
-    TapAction::handleTapGesture(screen->seatsView->paymentView);
+    ASSERT_TRUE(UserTaps::scrollTo(screen->seatsView->paymentView));
+    ASSERT_TRUE(UserTaps::tap(screen->seatsView->paymentView));
     ASSERT_TRUE(waitFor([&] { return nav->topViewController() != screen; }));
     EXPECT_EQ(nav->topViewController()->title(), QStringLiteral("payment choice"));
     CouponModel coupon;
@@ -175,7 +176,8 @@ TEST_F(TripDetailsParts, ReservingWithSeatsAndAChosenPayment)
     EXPECT_EQ(screen->presenter()->coupon->coupon, QStringLiteral("RAMADAN"));
 
     server.clearRequests();
-    QTest::mouseClick(screen->reserveTripButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::scrollTo(screen->reserveTripButton));
+    ASSERT_TRUE(UserTaps::tap(screen->reserveTripButton));
     ASSERT_TRUE(waitFor([&] { return !sent().filter(u"addReservation").isEmpty(); }));
     const QString body = sent().filter(u"addReservation").first();
     EXPECT_TRUE(body.contains(u"\"SeatCount\":2")) << body.toStdString();
@@ -187,7 +189,8 @@ TEST_F(TripDetailsParts, CaptainAddsAPassengerAndPullsToRefresh)
 {
     TripDetailsVC* screen = open(2, UserType::captain, 1002);
     ASSERT_FALSE(screen->addPassengerButton->isHidden());
-    QTest::mouseClick(screen->addPassengerButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::scrollTo(screen->addPassengerButton));
+    ASSERT_TRUE(UserTaps::tap(screen->addPassengerButton));
     ASSERT_TRUE(addedFor);
     EXPECT_EQ(addedFor->tripId, 1002);
     EXPECT_EQ(nav->topViewController()->title(), QStringLiteral("add passenger"));

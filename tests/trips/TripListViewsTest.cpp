@@ -1,3 +1,5 @@
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/UserTaps.h"
 #include "tests/trips/TripTestSupport.h"
 #include "trips/PassengerTripTableViewCell.h"
 #include "trips/PassengersView.h"
@@ -83,6 +85,7 @@ TEST_F(TripListViews, PassengersListTextsTapsAndEmptyState)
 {
     setMode(UserType::captain);
     PassengersView view;
+    ASSERT_TRUE(showOnScreen(&view));
     EXPECT_EQ(view.tableView->height(), PassengersView::emptyHeight);
     EXPECT_EQ(view.tableView->rowCount(), 0);
 
@@ -105,14 +108,15 @@ TEST_F(TripListViews, PassengersListTextsTapsAndEmptyState)
     view.didTapOnCellWithAction = [&](int row, DriverActionOnPassenger action) {
         taps.append({ row, action });
     };
-    QTest::mouseClick(view.cellAt(1)->acceptButton, Qt::LeftButton);
-    QTest::mouseClick(view.cellAt(0)->rejectButton, Qt::LeftButton);
+    ASSERT_TRUE(showOnScreen(&view)); // grown with its rows
+    ASSERT_TRUE(UserTaps::tap(view.cellAt(1)->acceptButton));
+    ASSERT_TRUE(UserTaps::tap(view.cellAt(0)->rejectButton));
     ASSERT_EQ(taps.size(), 2);
     EXPECT_EQ(taps[0], std::pair(1, DriverActionOnPassenger::accept));
     EXPECT_EQ(taps[1], std::pair(0, DriverActionOnPassenger::reject));
     // The trip was replaced by a shorter one before the reload: the old row is ignored.
     view.trip = tripWith(1, { reservation(1) });
-    QTest::mouseClick(view.cellAt(1)->acceptButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(view.cellAt(1)->acceptButton));
     EXPECT_EQ(taps.size(), 2);
 
     view.trip.reset();

@@ -1,3 +1,5 @@
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/UserTaps.h"
 #include "tests/trips/TripPresenterSupport.h"
 #include "trips/TripBillPopupVC.h"
 #include "trips/TripComplainPopupVC.h"
@@ -17,16 +19,17 @@ TEST_F(TripPopups, ComplaintIsSentOnceAndClosesASecondLater)
     signIn(1, UserType::passenger);
     TripComplainPopupVC popup(2006);
     popup.view();
+    ASSERT_TRUE(showOnScreen(popup.view()));
     int sent = 0;
     popup.onComplaintSent = [&] { ++sent; };
 
     popup.messageTextView->setPlainText(QStringLiteral("  \n "));
-    QTest::mouseClick(popup.sendButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(popup.sendButton));
     ASSERT_TRUE(server.waitIdle());
     EXPECT_TRUE(complaints().isEmpty());
 
     popup.messageTextView->setPlainText(QStringLiteral("The car was late"));
-    QTest::mouseClick(popup.sendButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(popup.sendButton));
     ASSERT_TRUE(waitFor([&] { return complaints().size() == 1; }));
     EXPECT_EQ(QJsonDocument::fromJson(complaints().first().body).object(),
         (QJsonObject { { "ReservationId", 2006 }, { "Compliant", "The car was late" } }));
@@ -39,7 +42,7 @@ TEST_F(TripPopups, ComplaintIsSentOnceAndClosesASecondLater)
     EXPECT_TRUE(server.state().trips.trip(1001)->value("IsPassengerAddCompliant").toBool());
 
     // A second complaint is refused by the server; the popup keeps its text.
-    QTest::mouseClick(popup.sendButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(popup.sendButton));
     ASSERT_TRUE(waitFor([&] { return complaints().size() == 2; }));
     ASSERT_TRUE(server.waitIdle());
     clock.advance(2000);
@@ -53,11 +56,12 @@ TEST_F(TripPopups, AReplyWithoutAComplaintIsNotASuccess)
     signIn(1, UserType::passenger);
     TripComplainPopupVC popup(2006);
     popup.view();
+    ASSERT_TRUE(showOnScreen(popup.view()));
     int sent = 0;
     popup.onComplaintSent = [&] { ++sent; };
     popup.messageTextView->setPlainText(QStringLiteral("Late"));
     server.scriptNext("AddTripComplaint", DevServer::modelReply(QJsonValue(true)));
-    QTest::mouseClick(popup.sendButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(popup.sendButton));
     ASSERT_TRUE(waitFor([&] { return complaints().size() == 1; }));
     ASSERT_TRUE(server.waitIdle());
     clock.advance(2000);

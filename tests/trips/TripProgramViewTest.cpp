@@ -1,5 +1,7 @@
 #include "trips/TripProgramView.h"
 #include "app/core/UrlOpener.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/UserTaps.h"
 #include "tests/trips/TripTestSupport.h"
 
 #include <QTest>
@@ -38,6 +40,7 @@ struct TripProgramViewTest : TripRecordTest {
 TEST_F(TripProgramViewTest, RowsByDirectionAndTheMapButton)
 {
     TripProgramView view;
+    ASSERT_TRUE(showOnScreen(&view));
     view.places = { place(24.6312, 46.7133), place(24.6312, std::nullopt) };
     view.reloadOnMainQueue();
     ASSERT_TRUE(waitFor([&] { return view.cellAt(1); }));
@@ -46,9 +49,9 @@ TEST_F(TripProgramViewTest, RowsByDirectionAndTheMapButton)
     EXPECT_TRUE(view.cellAt(0)->radioCheckBox->isVisibleTo(view.cellAt(0)));
     EXPECT_GT(view.tableView->height(), 1);
 
-    QTest::mouseClick(view.cellAt(1)->mapButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(view.cellAt(1)->mapButton));
     EXPECT_TRUE(opened.isEmpty());
-    QTest::mouseClick(view.cellAt(0)->mapButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(view.cellAt(0)->mapButton));
     ASSERT_EQ(opened.size(), 1);
     const QUrlQuery query(opened.first());
     EXPECT_EQ(query.queryItemValue("daddr"), QStringLiteral("24.6312,46.7133"));

@@ -1,4 +1,6 @@
 #include "rides/core/DriverInstructions.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/UserTaps.h"
 #include "tests/trips/TripTestSupport.h"
 #include "trips/CaptainView.h"
 #include "trips/EmergencyView.h"
@@ -50,14 +52,16 @@ TEST_F(TripSectionViews, BillRowsWithAndWithoutTheDashedLine)
 TEST_F(TripSectionViews, TappableLinesRunTheirCurrentCallback)
 {
     TripRouteView route;
+    ASSERT_TRUE(showOnScreen(&route));
     EmergencyView emergency;
+    ASSERT_TRUE(showOnScreen(&emergency));
     QStringList taps;
-    QTest::mouseClick(route.routeLabel, Qt::LeftButton); // the default does nothing
+    ASSERT_TRUE(UserTaps::tap(route.routeLabel)); // the default does nothing
     route.didTapOnRoute = [&] { taps << "first"; };
     route.didTapOnRoute = [&] { taps << "route"; };
     emergency.didTapOnCall = [&] { taps << "call"; };
-    QTest::mouseClick(route.routeLabel, Qt::LeftButton);
-    QTest::mouseClick(emergency.emergencyLabel, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(route.routeLabel));
+    ASSERT_TRUE(UserTaps::tap(emergency.emergencyLabel));
     EXPECT_EQ(taps, (QStringList { "route", "call" }));
     EXPECT_EQ(route.titleLabel->text(), QStringLiteral("Trip route"));
     EXPECT_EQ(emergency.emergencyLabel->text(), QStringLiteral("Call emergency (911)"));
@@ -94,12 +98,13 @@ TEST_F(TripSectionViews, PersonTextsAndCaptainTaps)
     EXPECT_TRUE(person.passengerNameLabel->text().isEmpty());
 
     auto captain = std::make_unique<CaptainView>();
+    ASSERT_TRUE(showOnScreen(captain.get()));
     QStringList taps;
-    QTest::mouseClick(captain->personView->callButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(captain->personView->callButton));
     captain->onCallDriver = [&] { taps << "call"; };
     captain->onMessageDriver = [&] { taps << "chat"; };
-    QTest::mouseClick(captain->personView->callButton, Qt::LeftButton);
-    QTest::mouseClick(captain->personView->chatButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(captain->personView->callButton));
+    ASSERT_TRUE(UserTaps::tap(captain->personView->chatButton));
     EXPECT_EQ(taps, (QStringList { "call", "chat" }));
     EXPECT_EQ(captain->titleLabel->text(), QStringLiteral("Captain"));
     // The person block outliving its card does nothing.
@@ -151,13 +156,12 @@ TEST_F(TripSectionViews, StarRowsShowTheirRatingAndTakeWholeStarTaps)
 
     TripStarsView stars;
     stars.resize(stars.sizeHint());
-    QTest::mouseClick(&stars, Qt::LeftButton, {}, QPoint(stars.starSize * 3 + 10, 5));
+    ASSERT_TRUE(UserTaps::tapAt(&stars, QPoint(stars.starSize * 3 + 10, 5)));
     EXPECT_EQ(stars.rating(), 0); // not editable
     stars.editable = true;
-    QTest::mouseClick(
-        &stars, Qt::LeftButton, {}, QPoint((stars.starSize + stars.starMargin) * 3 + 5, 5));
+    ASSERT_TRUE(UserTaps::tapAt(&stars, QPoint((stars.starSize + stars.starMargin) * 3 + 5, 5)));
     EXPECT_EQ(stars.rating(), 4);
     stars.setLayoutDirection(Qt::RightToLeft);
-    QTest::mouseClick(&stars, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(UserTaps::tapAt(&stars, QPoint(5, 5)));
     EXPECT_EQ(stars.rating(), 5);
 }

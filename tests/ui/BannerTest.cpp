@@ -7,6 +7,7 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/TestDefaults.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/UserTaps.h"
 #include "ui/Alerts.h"
 #include "ui/BannerQueue.h"
 #include "ui/Localization.h"
@@ -79,9 +80,9 @@ TEST_F(BannerTest, BannersQueueAndATapOnTheDimmedAreaHidesAtOnce)
     EXPECT_EQ(BannerQueue::shared().pendingCount(), 1);
 
     // A press on the card does nothing; one on the dimmed area hides the banner.
-    QTest::mouseClick(banner(), Qt::LeftButton, {}, banner()->card()->geometry().center());
+    ASSERT_TRUE(UserTaps::tapAt(banner(), banner()->card()->geometry().center()));
     EXPECT_EQ(banner()->title(), QStringLiteral("one"));
-    QTest::mouseClick(banner(), Qt::LeftButton, {}, QPoint(5, window.height() - 5));
+    ASSERT_TRUE(UserTaps::tapAt(banner(), QPoint(5, window.height() - 5)));
     ASSERT_TRUE(banner());
     EXPECT_EQ(banner()->title(), QStringLiteral("two"));
     EXPECT_GT(banner()->card()->y(), window.height() / 2);

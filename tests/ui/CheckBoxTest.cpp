@@ -1,4 +1,5 @@
 #include "platform/uikit/Animations.h"
+#include "tests/support/UserTaps.h"
 #include "ui/AppColors.h"
 #include "ui/CricleCheckBox.h"
 #include "ui/KVXAnimationManager.h"
@@ -134,11 +135,11 @@ TEST_F(CheckBoxTest, ATapFlipsTellsTheDelegateAndEmitsValueChanged)
 {
     KVXCheckBox* b = box();
     QSignalSpy changed(b, &KVXCheckBox::valueChanged);
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(15, 15));
+    ASSERT_TRUE(UserTaps::tapAt(b, QPoint(15, 15)));
     EXPECT_TRUE(b->on());
     EXPECT_EQ(recorder.calls, (QStringList { QStringLiteral("stop"), QStringLiteral("tap:on") }));
     EXPECT_EQ(changed.count(), 1);
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(15, 15));
+    ASSERT_TRUE(UserTaps::tapAt(b, QPoint(15, 15)));
     EXPECT_FALSE(b->on());
     EXPECT_EQ(changed.count(), 2);
     // Setting the state from code is no tap.
@@ -154,7 +155,7 @@ TEST_F(CheckBoxTest, SmallBoxesTakeTouchesInTheMinimumAreaAroundThem)
     for (const QPoint p : { QPoint(-13, 10), QPoint(32, 10), QPoint(10, 32) })
         EXPECT_FALSE(small->pointInside(p)) << p.x() << "," << p.y();
     // A press just outside the box lands on the parent and still taps the box.
-    QTest::mouseClick(&page, Qt::LeftButton, {}, small->pos() + QPoint(-10, 5));
+    ASSERT_TRUE(UserTaps::tapAt(&page, small->pos() + QPoint(-10, 5)));
     EXPECT_TRUE(small->on());
 
     KVXCheckBox* big = box({ 50, 50 });

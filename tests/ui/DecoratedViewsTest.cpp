@@ -2,6 +2,7 @@
 #include "platform/uikit/TabBarController.h"
 #include "platform/uikit/ViewController.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/UserTaps.h"
 #include "ui/BaseCollectionViewCellWithShadow.h"
 #include "ui/BaseTableViewCell.h"
 #include "ui/BaseTableViewCellWithIdentifier.h"
@@ -94,7 +95,7 @@ TEST(DecoratedViewsTest, SwitchTapAsksTheHostAndChangesNothingItself)
     view.updateAppearance();
     std::optional<bool> asked;
     view.onTap = [&](bool available) { asked = available; };
-    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(60, 15));
+    ASSERT_TRUE(UserTaps::tapAt(&view, QPoint(60, 15)));
     EXPECT_EQ(asked, false);
     EXPECT_TRUE(view.isAvailable);
     EXPECT_EQ(view.stackView->indexOf(view.imageView.data()), 0); // the knob at the start

@@ -1,3 +1,4 @@
+#include "tests/support/UserTaps.h"
 #include "tests/ui/PopupTestFixture.h"
 #include "ui/DonePopupVC.h"
 #include "ui/MessagePopupManager.h"
@@ -66,14 +67,14 @@ TEST_F(DonePopupTest, TheButtonOnlyTellsTheDelegateWithItsType)
     auto* popup = new DonePopupVC(DoneTypes::carpooling_trip_created_done);
     popup->delegate = &listener;
     screen->present(popup, false);
-    QTest::mouseClick(popup->backButton(), Qt::LeftButton);
-    QTest::mouseClick(popup->backButton(), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(popup->backButton()));
+    ASSERT_TRUE(UserTaps::tap(popup->backButton()));
     EXPECT_EQ(listener.taps,
         QList<DoneTypes>(
             { DoneTypes::carpooling_trip_created_done, DoneTypes::carpooling_trip_created_done }));
     EXPECT_EQ(screen->presentedViewController(), popup); // the delegate dismisses it
     // A press on the dimmed area does not dismiss it either.
-    QTest::mouseClick(popup, Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(UserTaps::tapAt(popup, QPoint(4, 4)));
     EXPECT_EQ(screen->presentedViewController(), popup);
 }
 
@@ -96,10 +97,11 @@ TEST_F(DonePopupTest, BannerHidesSidewaysOnTapOnlyWithAMessage)
     EXPECT_EQ(banner->parentWidget(), &window);
     const QPoint shown = banner->pos();
 
-    QTest::mouseClick(banner, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(banner));
     EXPECT_EQ(manager.currentPopup(), banner); // no message: nothing
 
     hasMessage = true;
+    // Pressed directly: the hidden banner is read before the loop releases it.
     QTest::mouseClick(banner, Qt::LeftButton);
     EXPECT_FALSE(manager.currentPopup());
     EXPECT_FALSE(manager.dismissWorkItem().isPending());

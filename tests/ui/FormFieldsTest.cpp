@@ -1,4 +1,5 @@
 #include "tests/support/TestDefaults.h"
+#include "tests/support/UserTaps.h"
 #include "ui/CheckBox.h"
 #include "ui/CustomButton.h"
 #include "ui/CustomTextFieldView.h"
@@ -60,11 +61,11 @@ TEST_F(FormFieldsTest, PasswordEyeShowsAndHidesThePassword)
     ASSERT_TRUE(ImageAssets::exists(QStringLiteral("close_eye")));
     ASSERT_TRUE(ImageAssets::exists(QStringLiteral("open_eye")));
 
-    QTest::mouseClick(field->iconImageView, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(field->iconImageView));
     EXPECT_TRUE(field->isIconSelected);
     EXPECT_EQ(field->textField->echoMode(), QLineEdit::Normal);
     EXPECT_EQ(field->iconName(), QStringLiteral("open_eye"));
-    QTest::mouseClick(field->iconImageView, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(field->iconImageView));
     EXPECT_FALSE(field->isIconSelected);
     EXPECT_EQ(field->textField->echoMode(), QLineEdit::Password);
     EXPECT_EQ(field->iconName(), QStringLiteral("close_eye"));
@@ -75,7 +76,7 @@ TEST_F(FormFieldsTest, TextFieldReportsEditsAndShowsItsUnit)
     auto* field = add(new CustomTextFieldView);
     EXPECT_DOUBLE_EQ(field->containerCornerRadius(), field->containerView->height() / 2.0);
     field->iconImageView->show();
-    QTest::mouseClick(field->iconImageView, Qt::LeftButton); // no callback: only flips
+    ASSERT_TRUE(UserTaps::tap(field->iconImageView)); // no callback: only flips
     EXPECT_TRUE(field->isIconSelected);
     QTest::keyClicks(field->textField, QStringLiteral("12")); // no callback: plain editing
     EXPECT_EQ(field->textField->text(), QStringLiteral("12"));
@@ -112,7 +113,7 @@ TEST_F(FormFieldsTest, DropDownNeverEditsAndShowsTheChosenNames)
     dropDown->configureTitle();
     EXPECT_EQ(dropDown->titleLabel->text(), QString());
     EXPECT_EQ(dropDown->dropDownTextField->placeholderText(), QString());
-    QTest::mouseClick(dropDown->dropDownTextField, Qt::LeftButton); // no delegate
+    ASSERT_TRUE(UserTaps::tap(dropDown->dropDownTextField)); // no delegate
     EXPECT_FALSE(dropDown->dropDownTextField->hasFocus());
 
     DropDownHost host;
@@ -120,7 +121,7 @@ TEST_F(FormFieldsTest, DropDownNeverEditsAndShowsTheChosenNames)
     dropDown->delegate = &host;
     dropDown->configureTitle();
     EXPECT_EQ(dropDown->titleLabel->text(), L(QStringLiteral("destination")));
-    QTest::mouseClick(dropDown->dropDownTextField, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(dropDown->dropDownTextField));
     EXPECT_EQ(host.taps, (QList<std::optional<DropDownType>> { DropDownType::destination }));
     EXPECT_FALSE(dropDown->dropDownTextField->hasFocus());
     QTest::keyClicks(dropDown->dropDownTextField, QStringLiteral("x"));
@@ -140,17 +141,17 @@ TEST_F(FormFieldsTest, GenderStartsMaleAndTapsSwitchTheBorder)
     EXPECT_TRUE(gender->isMale);
     EXPECT_EQ(GenderView::borderWidth(gender->maleButton), 0);
     EXPECT_EQ(gender->titleLabel->text(), L(QStringLiteral("gender_title")));
-    QTest::mouseClick(gender->femaleLabel, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(gender->femaleLabel));
     EXPECT_FALSE(gender->isMale);
     EXPECT_EQ(GenderView::borderWidth(gender->femaleButton), 1);
     EXPECT_EQ(GenderView::borderWidth(gender->maleButton), 0);
-    QTest::mouseClick(gender->femaleButton, Qt::LeftButton); // again: same choice
+    ASSERT_TRUE(UserTaps::tap(gender->femaleButton)); // again: same choice
     EXPECT_FALSE(gender->isMale);
     EXPECT_EQ(GenderView::borderWidth(gender->femaleButton), 1);
     gender->styleButtons();
     EXPECT_FALSE(gender->isMale);
     EXPECT_EQ(GenderView::borderWidth(gender->femaleButton), 0);
-    QTest::mouseClick(gender->maleButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(gender->maleButton));
     EXPECT_TRUE(gender->isMale);
     EXPECT_EQ(GenderView::borderWidth(gender->maleButton), 1);
 }
@@ -158,12 +159,12 @@ TEST_F(FormFieldsTest, GenderStartsMaleAndTapsSwitchTheBorder)
 TEST_F(FormFieldsTest, ImageRadioFlipsOnlyOnceWired)
 {
     auto* box = add(new CheckBox);
-    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(box));
     EXPECT_FALSE(box->isChecked); // made in code: not wired
     box->awakeFromNib();
-    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(box));
     EXPECT_TRUE(box->isChecked);
-    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(box));
     EXPECT_FALSE(box->isChecked);
     EXPECT_EQ(box->icon().pixmap(24).toImage(), QIcon(box->uncheckedImage).pixmap(24).toImage());
     box->buttonClickedWithSender(&page);
@@ -232,7 +233,7 @@ TEST_F(FormFieldsTest, ASecondTapActionReplacesTheFirst)
     addTapAction(label, [&runs]() { runs << QStringLiteral("first"); });
     addTapAction(label, [&runs]() { runs << QStringLiteral("second"); });
     EXPECT_FALSE(label->testAttribute(Qt::WA_TransparentForMouseEvents));
-    QTest::mouseClick(label, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(label));
     EXPECT_EQ(runs, QStringList { QStringLiteral("second") });
     TapAction::handleTapGesture(&page); // nothing stored: nothing happens
 }

@@ -3,6 +3,7 @@
 #include "platform/uikit/CameraCaptureViewController.h"
 #include "tests/support/FakeCamera.h"
 #include "tests/support/FakeImagePicker.h"
+#include "tests/support/UserTaps.h"
 #include "tests/ui/PopupTestFixture.h"
 #include "ui/ImagePickerDelegate.h"
 #include "ui/UploadImageView.h"
@@ -182,7 +183,7 @@ TEST_F(ImagePickerTest, TheBoxReportsTapsAndDeletesBackToEmpty)
     box->show();
     QCoreApplication::processEvents();
     EXPECT_TRUE(box->deleteButton()->isHidden());
-    QTest::mouseClick(box->uploadImageStackView(), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(box->uploadImageStackView()));
     EXPECT_EQ(owner.tapped, QList<UploadImageView*>({ box }));
 
     // The owner fills it ...
@@ -192,7 +193,7 @@ TEST_F(ImagePickerTest, TheBoxReportsTapsAndDeletesBackToEmpty)
     box->uploadImageStackView()->hide();
     box->deleteButton()->show();
     // ... and the delete button empties it.
-    QTest::mouseClick(box->deleteButton(), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(box->deleteButton()));
     EXPECT_TRUE(box->uploadedImageView()->pixmap().isNull());
     EXPECT_FALSE(box->uploadImageStackView()->isHidden());
     EXPECT_TRUE(box->deleteButton()->isHidden());
@@ -274,7 +275,7 @@ TEST_F(DesktopPickerTest, ThePhotoTakenComesBackFromACaptureScreenThatFits)
     EXPECT_LE(capture->previewLabel->pixmap().width(), window.width());
     EXPECT_TRUE(window.rect().contains(inWindow(capture)));
 
-    QTest::mouseClick(capture->captureButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(capture->captureButton));
     ASSERT_EQ(owner.selections.size(), 1);
     EXPECT_EQ(owner.selections[0].image.size(), QSize(64, 48));
     EXPECT_EQ(owner.selections[0].type, UploadImageType::car_photo);
@@ -289,7 +290,7 @@ TEST_F(DesktopPickerTest, ThePhotoTakenComesBackFromACaptureScreenThatFits)
     ASSERT_TRUE(choose(QStringLiteral("Take photo")));
     capture = qobject_cast<CameraCaptureViewController*>(screen->presentedViewController());
     ASSERT_TRUE(capture && capture->cancelButton);
-    QTest::mouseClick(capture->cancelButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(capture->cancelButton));
     ASSERT_EQ(owner.selections.size(), 2);
     EXPECT_TRUE(owner.selections[1].image.isNull());
     ASSERT_TRUE(waitFor([&] { return !screen->presentedViewController(); }));

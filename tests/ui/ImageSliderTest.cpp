@@ -1,5 +1,6 @@
 #include "app/core/ImageSliderPresenter.h"
 #include "devserver/DevServer.h"
+#include "tests/support/UserTaps.h"
 #include "tests/ui/LinkCatcher.h"
 #include "tests/ui/PopupTestFixture.h"
 #include "ui/AdvancedPageControlView.h"
@@ -141,6 +142,6 @@ TEST_F(ImageSliderTest, TheStartButtonOpensItsAdvertisement)
     ASSERT_EQ(slider->cells().size(), 1);
     ImageSliderCollectionViewCell* cell = slider->cells().first();
     ASSERT_TRUE(waitFor([&] { return !cell->sliderImageView()->pixmap().isNull(); }));
-    QTest::mouseClick(cell->startButton(), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(cell->startButton()));
     EXPECT_EQ(catcher.urls, QList<QUrl>({ QUrl(QStringLiteral("https://tavro.example/summer")) }));
 }

@@ -3,6 +3,7 @@
 #include "platform/uikit/ViewController.h"
 #include "platform/uikit/Window.h"
 #include "tests/support/TestDefaults.h"
+#include "tests/support/UserTaps.h"
 #include "ui/CricleCheckBox.h"
 #include "ui/CustomButton.h"
 #include "ui/Localization.h"
@@ -81,7 +82,7 @@ struct ListPickerPopupTest : ::testing::Test {
     {
         // The tap lands on the row's widget, as a finger would.
         PickerCell* cell = popup->cellAt(row);
-        QTest::mouseClick(cell->itemNameLabel, Qt::LeftButton);
+        ASSERT_TRUE(UserTaps::tap(cell->itemNameLabel));
     }
     std::vector<bool> checked() const
     {
@@ -120,7 +121,7 @@ TEST_F(ListPickerPopupTest, SingleChoiceReplacesAndCannotBeCleared)
     tapRow(2);
     EXPECT_EQ(checked(), (std::vector<bool> { false, false, true }));
     EXPECT_FALSE(reported.has_value()); // taps report nothing
-    QTest::mouseClick(popup->applyButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(popup->applyButton));
     ASSERT_TRUE(reported.has_value());
     EXPECT_EQ(names(*reported), QStringList { QStringLiteral("Dammam") });
     EXPECT_EQ(screen->presentedViewController(), nullptr);
@@ -129,7 +130,7 @@ TEST_F(ListPickerPopupTest, SingleChoiceReplacesAndCannotBeCleared)
 TEST_F(ListPickerPopupTest, ApplyBeforeAnyTapReportsThePreselectedItemsEvenOffTheList)
 {
     open(PickerSelectionMode::single, { rows[0], item(99, QStringLiteral("Abha")) });
-    QTest::mouseClick(popup->applyButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(popup->applyButton));
     ASSERT_TRUE(reported.has_value());
     EXPECT_EQ(names(*reported), (QStringList { QStringLiteral("Abha"), QStringLiteral("Riyadh") }));
 }
@@ -144,7 +145,7 @@ TEST_F(ListPickerPopupTest, MultipleChoiceTogglesRowsInSquareBoxes)
     tapRow(1);
     tapRow(1);
     EXPECT_EQ(checked(), (std::vector<bool> { true, false, true }));
-    QTest::mouseClick(popup->applyButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(popup->applyButton));
     EXPECT_EQ(
         names(*reported), (QStringList { QStringLiteral("Dammam"), QStringLiteral("Riyadh") }));
 }
@@ -154,7 +155,7 @@ TEST_F(ListPickerPopupTest, ApplyWithNothingChosenReportsAnEmptyList)
     rows.clear();
     open(PickerSelectionMode::multiple);
     EXPECT_EQ(popup->sortTableView->count(), 0);
-    QTest::mouseClick(popup->applyButton, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(popup->applyButton));
     ASSERT_TRUE(reported.has_value());
     EXPECT_TRUE(reported->isEmpty());
     EXPECT_EQ(screen->presentedViewController(), nullptr);
@@ -164,11 +165,11 @@ TEST_F(ListPickerPopupTest, BackdropTouchClosesWithoutAReportAndCardTouchesDoNot
 {
     open(PickerSelectionMode::single);
     const QRect card = popup->card()->geometry();
-    QTest::mouseClick(popup->card(), Qt::LeftButton, {}, QPoint(card.width() / 2, 4));
+    ASSERT_TRUE(UserTaps::tapAt(popup->card(), QPoint(card.width() / 2, 4)));
     EXPECT_EQ(screen->presentedViewController(), popup.data());
-    QTest::mouseClick(popup->headerLabel, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(popup->headerLabel));
     EXPECT_EQ(screen->presentedViewController(), popup.data());
-    QTest::mouseClick(popup, Qt::LeftButton, {}, QPoint(card.center().x(), card.top() - 10));
+    ASSERT_TRUE(UserTaps::tapAt(popup, QPoint(card.center().x(), card.top() - 10)));
     EXPECT_EQ(screen->presentedViewController(), nullptr);
     EXPECT_FALSE(reported.has_value());
 }

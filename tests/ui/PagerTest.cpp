@@ -1,3 +1,4 @@
+#include "tests/support/UserTaps.h"
 #include "tests/ui/PopupTestFixture.h"
 #include "ui/AppFont.h"
 #include "ui/PagerVC.h"
@@ -134,7 +135,7 @@ TEST_F(SegmentedTest, TabsFollowTheSectionTypesAndTheSelectorSitsUnderTheSelecti
         control->stackView()->x() + control->buttons()[0]->x());
 
     // Tapping tells the delegate, moves the selector and makes the tab bold 22.
-    QTest::mouseClick(control->buttons()[1], Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(control->buttons()[1]));
     EXPECT_EQ(host.segments, QList<int>({ 1 }));
     EXPECT_EQ(control->selectedSegmentIndex(), 1);
     EXPECT_EQ(colour(control->buttons()[1]), QColor(Qt::white));
@@ -142,7 +143,7 @@ TEST_F(SegmentedTest, TabsFollowTheSectionTypesAndTheSelectorSitsUnderTheSelecti
     EXPECT_EQ(
         control->buttons()[1]->font().weight(), AppFont::font(AppFont::Weight::bold, 22).weight());
     EXPECT_EQ(control->selectorView()->x(), control->stackView()->x() + control->buttons()[1]->x());
-    QTest::mouseClick(control->buttons()[1], Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(control->buttons()[1]));
     EXPECT_EQ(host.segments, QList<int>({ 1, 1 }));
 
     // A selection from the program (a swipe) moves selector and colours, not fonts,
@@ -189,7 +190,7 @@ TEST_F(SegmentedTest, ALongTitleShrinksToItsSegmentAndGrowsBackWhenRoomAllows)
     control->sectionTypes = { SectionType::tour_guides, SectionType::tourism_programs };
     control->updateView();
     QPushButton* programs = control->buttons()[1];
-    QTest::mouseClick(programs, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(programs));
     const auto fits = [](QPushButton* button) {
         return QFontMetrics(button->font()).horizontalAdvance(button->text())
             <= button->width() - 16;

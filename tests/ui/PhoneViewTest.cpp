@@ -5,6 +5,7 @@
 #include "platform/uikit/ViewController.h"
 #include "platform/uikit/Window.h"
 #include "tests/support/TestDefaults.h"
+#include "tests/support/UserTaps.h"
 #include "ui/CountryListVC.h"
 #include "ui/CountryPickerView.h"
 #include "ui/CountryPickerViewDataSource.h"
@@ -200,7 +201,7 @@ TEST_F(PhoneViewTest, HostPicksACountryFromTheListAndKeepsTheNumber)
     EXPECT_EQ(sent.phoneCode, QStringLiteral("+966"));
     EXPECT_EQ(sent.number, QStringLiteral("551234567"));
 
-    QTest::mouseClick(form->phoneView->countryImageView, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(form->phoneView->countryImageView));
     auto* navigation = qobject_cast<NavigationController*>(form->presentedViewController());
     ASSERT_NE(navigation, nullptr);
     auto* list = qobject_cast<CountryListVC*>(navigation->topViewController());
@@ -210,7 +211,7 @@ TEST_F(PhoneViewTest, HostPicksACountryFromTheListAndKeepsTheNumber)
     ASSERT_EQ(list->shownCountries().size(), 1);
     EXPECT_EQ(list->shownCountries().constFirst().phoneCode, QStringLiteral("+20"));
     const QRect row = list->tableView->visualRect(list->tableView->model()->index(0, 0));
-    QTest::mouseClick(list->tableView->viewport(), Qt::LeftButton, {}, row.center());
+    ASSERT_TRUE(UserTaps::tapAt(list->tableView->viewport(), row.center()));
 
     EXPECT_EQ(form->presentedViewController(), nullptr);
     EXPECT_EQ(form->phoneView->countryCodeLLabel->text(), QStringLiteral("+20"));
@@ -224,7 +225,7 @@ TEST_F(PhoneViewTest, NoDelegateMeansTheCodeTapDoesNothing)
 {
     open();
     form->phoneView->delegate = nullptr;
-    QTest::mouseClick(form->phoneView->countryCodeLLabel, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(form->phoneView->countryCodeLLabel));
     EXPECT_EQ(form->presentedViewController(), nullptr);
 }
 

@@ -1,3 +1,4 @@
+#include "tests/support/UserTaps.h"
 #include "tests/ui/PopupTestFixture.h"
 #include "ui/CalendarView.h"
 #include "ui/ChooseDatePopup.h"
@@ -39,12 +40,12 @@ TEST_F(PickersTest, DatePopupOffersNothingBeforeTheMomentItOpened)
     EXPECT_EQ(popup->datePickerView()->minimumDate(), before.date());
 
     popup->datePickerView()->setSelectedDate(before.date().addDays(-3));
-    QTest::mouseClick(popup->confirmButton(), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(popup->confirmButton()));
     ASSERT_EQ(chooser.dates.size(), 1);
     EXPECT_GE(chooser.dates.first(), popup->minimumDate());
 
     popup->datePickerView()->setSelectedDate(before.date().addDays(5));
-    QTest::mouseClick(popup->confirmButton(), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(popup->confirmButton()));
     ASSERT_EQ(chooser.dates.size(), 2);
     EXPECT_EQ(chooser.dates.last().date(), before.date().addDays(5));
     EXPECT_EQ(screen->presentedViewController(), popup); // the delegate dismisses it
@@ -58,9 +59,9 @@ TEST_F(PickersTest, ConfirmWithoutDelegateDoesNothingAndAnOutsideTouchDismisses)
     screen->present(popup, false);
     EXPECT_EQ(popup->confirmButton()->text(), QStringLiteral("Confirm time"));
     delete chooser;
-    QTest::mouseClick(popup->confirmButton(), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(popup->confirmButton()));
     EXPECT_EQ(screen->presentedViewController(), popup);
-    QTest::mouseClick(popup, Qt::LeftButton, {}, QPoint(3, 3));
+    ASSERT_TRUE(UserTaps::tapAt(popup, QPoint(3, 3)));
     EXPECT_FALSE(screen->presentedViewController());
 }
 
@@ -77,7 +78,7 @@ TEST_F(PickersTest, TimePopupReportsThePickersTimeWhateverTheSteppersShow)
     block->minutePickerView()->incrementValue();
     block->amPmPickerView()->incrementValue();
     EXPECT_EQ(block->amPmPickerView()->valueLabel()->text(), QStringLiteral("PM"));
-    QTest::mouseClick(popup->confirmButton(), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(popup->confirmButton()));
     ASSERT_EQ(chooser.times.size(), 1);
     EXPECT_EQ(chooser.times.first().time(), QTime(17, 45));
     // The steppers would seem to set a time they do not: they are not on screen.
@@ -107,12 +108,13 @@ TEST_F(PickersTest, SteppersStopAtBothEnds)
         EXPECT_EQ(c.stepper->currentValueIndex(), 0);
         EXPECT_TRUE(told.isEmpty());
         for (int i = 0; i < c.count + 3; ++i)
-            c.stepper->upButton()->click();
+            // The block keeps its steppers off screen: they are pressed directly.
+            QTest::mouseClick(c.stepper->upButton(), Qt::LeftButton);
         EXPECT_EQ(c.stepper->currentValueIndex(), c.count - 1);
         EXPECT_EQ(c.stepper->valueLabel()->text(), QString::fromLatin1(c.last));
         EXPECT_EQ(told.size(), c.count - 1);
         EXPECT_EQ(told.last(), QString::fromLatin1(c.last));
-        c.stepper->downButton()->click();
+        QTest::mouseClick(c.stepper->downButton(), Qt::LeftButton); // off screen, as above
         EXPECT_EQ(c.stepper->currentValueIndex(), c.count - 2);
     }
     IncrementDecrementPickerView single;
@@ -180,10 +182,10 @@ TEST_F(PickersTest, CalendarsFollowTheLanguageAndTheKingdomsWeek)
         EXPECT_GE(calendar.previousMonthButton()->height(), 44);
         // The month before the first day that can be chosen cannot be reached.
         EXPECT_FALSE(calendar.previousMonthButton()->isEnabled());
-        QTest::mouseClick(calendar.nextMonthButton(), Qt::LeftButton);
+        ASSERT_TRUE(UserTaps::tap(calendar.nextMonthButton()));
         EXPECT_EQ(calendar.monthShown(), 2);
         EXPECT_TRUE(calendar.previousMonthButton()->isEnabled());
-        QTest::mouseClick(calendar.previousMonthButton(), Qt::LeftButton);
+        ASSERT_TRUE(UserTaps::tap(calendar.previousMonthButton()));
         EXPECT_EQ(calendar.monthShown(), 1);
     }
 }
@@ -210,13 +212,13 @@ TEST_F(PickersTest, TimeWheelsTurnByTapsAndSetTheTime)
     const auto below = [](PickerWheel* wheel) {
         return QPoint(wheel->width() / 2, wheel->height() / 2 + PickerWheel::rowHeight);
     };
-    QTest::mouseClick(wheels[0], Qt::LeftButton, {}, below(wheels[0]));
-    QTest::mouseClick(wheels[2], Qt::LeftButton, {}, below(wheels[2]));
+    ASSERT_TRUE(UserTaps::tapAt(wheels[0], below(wheels[0])));
+    ASSERT_TRUE(UserTaps::tapAt(wheels[2], below(wheels[2])));
     EXPECT_EQ(picker->time(), QTime(22, 30));
     ASSERT_EQ(told.size(), 2);
     EXPECT_EQ(told.last(), QTime(22, 30));
     // The last row is the end of the wheel.
-    QTest::mouseClick(wheels[2], Qt::LeftButton, {}, below(wheels[2]));
+    ASSERT_TRUE(UserTaps::tapAt(wheels[2], below(wheels[2])));
     EXPECT_EQ(picker->time(), QTime(22, 30));
 
     const struct {

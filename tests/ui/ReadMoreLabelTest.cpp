@@ -1,4 +1,5 @@
 #include "ui/ReadMoreLabel.h"
+#include "tests/support/UserTaps.h"
 #include "tests/ui/PopupTestFixture.h"
 
 #include <QTest>
@@ -35,7 +36,7 @@ TEST_F(ReadMoreLabelTest, TextThatFitsIsShownWholeAndIgnoresTaps)
     EXPECT_TRUE(fits->shownTail().isEmpty());
     EXPECT_FALSE(fits->isUserInteractionEnabled());
     EXPECT_EQ(fits->numberOfLines(), 0);
-    QTest::mouseClick(fits, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(fits));
     EXPECT_FALSE(fits->isExpanded());
 
     // Exactly three lines still fit.
@@ -67,12 +68,12 @@ TEST_F(ReadMoreLabelTest, LongTextIsCutAt150CharactersAndTogglesOnTap)
         EXPECT_EQ(longer->numberOfLines(), 3);
         EXPECT_LT(longer->maximumHeight(), 200);
 
-        QTest::mouseClick(longer, Qt::LeftButton, {}, QPoint(5, 5));
+        ASSERT_TRUE(UserTaps::tapAt(longer, QPoint(5, 5)));
         EXPECT_TRUE(longer->isExpanded());
         EXPECT_EQ(longer->shownBody(), c.text);
         EXPECT_EQ(longer->shownTail(), QStringLiteral(" Read less"));
         EXPECT_EQ(longer->numberOfLines(), 0);
-        QTest::mouseClick(longer, Qt::LeftButton, {}, QPoint(5, 5));
+        ASSERT_TRUE(UserTaps::tapAt(longer, QPoint(5, 5)));
         EXPECT_FALSE(longer->isExpanded());
         EXPECT_EQ(longer->shownBody(), c.body);
     }
@@ -105,7 +106,7 @@ TEST_F(ReadMoreLabelTest, ArabicAndEmojiAreNeverSplit)
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     finder.setPosition(kept.size());
     EXPECT_TRUE(finder.isAtBoundary());
-    QTest::mouseClick(arabic, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(UserTaps::tapAt(arabic, QPoint(5, 5)));
     EXPECT_EQ(arabic->shownTail(), QString::fromUtf8(" عرض أقل"));
 }
 

@@ -1,5 +1,6 @@
 #include "ui/SweetAlert.h"
 #include "platform/uikit/ColorContrast.h"
+#include "tests/support/UserTaps.h"
 #include "tests/ui/PopupTestFixture.h"
 #include "ui/CancelAnimatedView.h"
 #include "ui/InfoAnimatedView.h"
@@ -44,6 +45,7 @@ TEST_F(SweetAlertTest, TitleOnlyShowsOneOkButtonAndClosesWithoutAction)
     EXPECT_TRUE(alert->subTitleTextView()->isHidden());
     EXPECT_EQ(alert->contentView()->width(), SweetAlert::kContentWidth);
 
+    // Pressed directly: the closed alert is read before the loop releases it.
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_FALSE(alert->isShown());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -70,7 +72,7 @@ TEST_F(SweetAlertTest, ButtonsReportWhichClosedTheAlert)
             AlertStyle::warning(), QString::fromLatin1(c.first), Qt::blue,
             QString::fromLatin1(c.other), Qt::red, [&](bool first) { reported = first; });
         ASSERT_EQ(alert->buttons().size(), c.buttonCount) << c.first << c.other;
-        QTest::mouseClick(alert->buttons().at(c.press), Qt::LeftButton);
+        ASSERT_TRUE(UserTaps::tap(alert->buttons().at(c.press)));
         ASSERT_TRUE(reported.has_value());
         EXPECT_EQ(*reported, c.reported) << c.first << c.other;
     }
@@ -86,7 +88,7 @@ TEST_F(SweetAlertTest, ShorterFormsKeepTheCallersActionAndColours)
     ASSERT_EQ(alert->buttons().size(), 2);
     EXPECT_EQ(background(alert->buttons().at(0)), QColor(1, 2, 3));
     EXPECT_EQ(background(alert->buttons().at(1)), QColor(255, 0, 0));
-    QTest::mouseClick(alert->buttons().at(1), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(alert->buttons().at(1)));
     ASSERT_TRUE(reported.has_value());
     EXPECT_FALSE(*reported);
 

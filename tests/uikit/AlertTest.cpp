@@ -1,3 +1,4 @@
+#include "tests/support/UserTaps.h"
 #include "tests/uikit/RecordingScreen.h"
 
 #include "platform/uikit/AlertController.h"
@@ -46,7 +47,7 @@ TEST_F(AlertTest, tappingAnActionDismissesThenRunsItsHandler)
     ASSERT_TRUE(confirm);
     EXPECT_EQ(confirm->text(), QStringLiteral("Confirm"));
     EXPECT_TRUE(confirm->isVisible());
-    QTest::mouseClick(confirm, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(confirm));
     EXPECT_EQ(calls, std::vector<std::string> { "confirm after dismiss" });
     EXPECT_EQ(root->presentedViewController(), nullptr);
 
@@ -82,7 +83,7 @@ TEST_F(AlertTest, layoutOfActionsFollowsTheirCountAndStyle)
     EXPECT_LT(imageY, deleteY);
     EXPECT_LT(deleteY, cancelY) << "stacked, cancel last";
     // An alert closes only through an action.
-    QTest::mouseClick(three, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(UserTaps::tapAt(three, QPoint(5, 5)));
     EXPECT_EQ(root->presentedViewController(), three);
     three->dismiss(false);
 }
@@ -105,7 +106,7 @@ TEST_F(AlertTest, actionSheetSitsAtTheBottomAndClosesOnOutsideTapWithCancel)
     EXPECT_LE(cancelRect.bottom(), Window::phoneHeight - Window::safeAreaInsets().bottom());
     EXPECT_GT(cancelRect.top(), sheet->buttonForAction(1)->mapTo(window.get(), QPoint(0, 0)).y());
 
-    QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(20, 100));
+    ASSERT_TRUE(UserTaps::tapAt(sheet, QPoint(20, 100)));
     EXPECT_EQ(cancels, 1);
     EXPECT_EQ(uploads, 0);
     EXPECT_EQ(root->presentedViewController(), nullptr);

@@ -1,3 +1,4 @@
+#include "tests/support/UserTaps.h"
 #include "tests/uikit/RecordingScreen.h"
 
 #include "platform/uikit/BarButtonItem.h"
@@ -82,7 +83,7 @@ TEST_F(NavigationTest, barShowsTitleItemsAndBackButtonOfTheTopScreen)
     QAbstractButton* right = bar->buttonFor(home->navigationItem()->rightBarButtonItems().value(0));
     ASSERT_TRUE(right);
     EXPECT_FALSE(right->icon().isNull());
-    QTest::mouseClick(right, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(right));
     EXPECT_EQ(rightTaps, 1);
 
     RecordingScreen* details = screen("Details");
@@ -101,7 +102,7 @@ TEST_F(NavigationTest, barShowsTitleItemsAndBackButtonOfTheTopScreen)
         = bar->buttonFor(details->navigationItem()->leftBarButtonItems().value(0));
     ASSERT_TRUE(left);
     EXPECT_EQ(left->text(), QStringLiteral("Close"));
-    QTest::mouseClick(left, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(left));
     EXPECT_EQ(leftTaps, 1);
     details->navigationItem()->setLeftBarButtonItems({});
     EXPECT_TRUE(bar->backButton()->isVisible());
@@ -114,7 +115,7 @@ TEST_F(NavigationTest, barShowsTitleItemsAndBackButtonOfTheTopScreen)
     EXPECT_TRUE(bar->backButton()->text().isEmpty());
     EXPECT_FALSE(bar->backButton()->icon().isNull());
 
-    QTest::mouseClick(bar->backButton(), Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(bar->backButton()));
     EXPECT_EQ(nav->topViewController(), home);
     EXPECT_EQ(bar->titleText(), QStringLiteral("Home"));
 }
@@ -197,7 +198,7 @@ TEST_F(NavigationTest, tabBarShowsItemsAndSwitchesOnTap)
     QAbstractButton* second = tabs->tabBar()->button(1);
     ASSERT_TRUE(second);
     EXPECT_EQ(second->text(), QStringLiteral("More"));
-    QTest::mouseClick(second, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(second));
     EXPECT_EQ(tabs->selectedIndex(), 1);
     EXPECT_EQ(picked, more);
     EXPECT_TRUE(more->isVisible());

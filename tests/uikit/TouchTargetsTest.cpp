@@ -1,4 +1,5 @@
 #include "platform/uikit/TouchTargets.h"
+#include "tests/support/UserTaps.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -41,10 +42,10 @@ TEST(TouchTargetsTest, APressNearASmallControlReachesItOnceEvenWhenItIgnoresTheP
 
     // On the card's own label: routed to the card, whose ignored press must not be
     // routed again by its parents (it once recursed until the stack ran out).
-    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_TRUE(UserTaps::tap(label));
     EXPECT_EQ(card->presses, 1);
     // Next to it, inside its 44 x 44 area: the card still gets it.
     const QPoint beside = card->mapTo(&screen, QPoint(-8, 10));
-    QTest::mouseClick(&screen, Qt::LeftButton, {}, beside);
+    QTest::mouseClick(&screen, Qt::LeftButton, {}, beside); // a point, not a control: directly
     EXPECT_EQ(card->presses, 2);
 }

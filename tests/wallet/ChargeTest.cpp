@@ -1,4 +1,5 @@
 // Top-up methods, the top-up screen and its outcomes, against the local server.
+#include "tests/support/UserTaps.h"
 #include "tests/wallet/WalletTestSupport.h"
 
 #include "app/Screens.h"
@@ -114,7 +115,7 @@ struct ChargeTest : WalletFixture {
         auto* list = new ChargeTypesVC(QStringLiteral("charge_button"), Qt::white);
         nav->pushViewController(list, false);
         list->selectRow(row);
-        list->sendButton->click();
+        EXPECT_TRUE(UserTaps::tap(list->sendButton));
         return qobject_cast<ChargeVC*>(nav->topViewController());
     }
 };
@@ -179,7 +180,7 @@ TEST_F(ChargeTest, TheMethodListOffersEveryWayThenCouponAndCard)
     EXPECT_TRUE(list->cellAt(5)->chargeImageView->isVisibleTo(list->cellAt(5)));
     EXPECT_FALSE(list->closeButton->isVisibleTo(list));
 
-    list->sendButton->click(); // no row chosen
+    ASSERT_TRUE(UserTaps::tap(list->sendButton)); // no row chosen
     EXPECT_EQ(nav->topViewController(), list);
     const struct {
         int row;
@@ -191,7 +192,7 @@ TEST_F(ChargeTest, TheMethodListOffersEveryWayThenCouponAndCard)
     for (const auto& r : rows) {
         list->selectRow(r.row);
         EXPECT_TRUE(list->cellAt(r.row)->isSelected());
-        list->sendButton->click();
+        ASSERT_TRUE(UserTaps::tap(list->sendButton));
         auto* charge = qobject_cast<ChargeVC*>(nav->topViewController());
         ASSERT_TRUE(charge) << r.row;
         EXPECT_EQ(
@@ -238,7 +239,7 @@ TEST_F(ChargeTest, CouponsAndChargingCardsCreditTheWalletOnce)
         ASSERT_TRUE(charge);
         // Sent exactly as typed, leading space and all.
         charge->moneyAmountTextField->setText(QStringLiteral(" ") + kind.typed);
-        charge->sendButton->click();
+        ASSERT_TRUE(UserTaps::tap(charge->sendButton));
         ASSERT_TRUE(waitFor([&] { return BannerQueue::shared().current(); }));
         EXPECT_EQ(queries(kind.route).last(), QByteArray(kind.code));
         BannerQueue::shared().clear();
@@ -248,7 +249,7 @@ TEST_F(ChargeTest, CouponsAndChargingCardsCreditTheWalletOnce)
         NotificationCenter::shared().addObserver(
             &watcher, AppNotificationNames::updateWallet, [&](const Notification&) { ++updates; });
         charge->moneyAmountTextField->setText(QString::fromLatin1(kind.typed));
-        charge->sendButton->click();
+        ASSERT_TRUE(UserTaps::tap(charge->sendButton));
         ASSERT_TRUE(waitFor(
             [&] { return qobject_cast<AlertController*>(charge->presentedViewController()); }));
         auto* alert = qobject_cast<AlertController*>(charge->presentedViewController());
@@ -271,10 +272,10 @@ TEST_F(ChargeTest, CouponsAndChargingCardsCreditTheWalletOnce)
         auto* list = new ChargeTypesVC(QStringLiteral("charge_button"), Qt::white);
         nav->pushViewController(list, false);
         list->selectRow(kind.row);
-        list->sendButton->click();
+        ASSERT_TRUE(UserTaps::tap(list->sendButton));
         charge = qobject_cast<ChargeVC*>(nav->topViewController());
         charge->moneyAmountTextField->setText(QString::fromLatin1(kind.typed));
-        charge->sendButton->click();
+        ASSERT_TRUE(UserTaps::tap(charge->sendButton));
         ASSERT_TRUE(waitFor([&] { return BannerQueue::shared().current(); }));
         EXPECT_EQ(bannerBody(), ReplyHandling::errorForCode(kind.usedAgainCode).message());
         BannerQueue::shared().clear();
@@ -348,7 +349,7 @@ TEST_F(ChargeTest, AFinishedTopUpReturnsToTheChooserOrTwoLevelsUp)
     chooser->present(list, false);
     EXPECT_TRUE(list->closeButton->isVisibleTo(list));
     list->selectRow(0);
-    list->sendButton->click();
+    ASSERT_TRUE(UserTaps::tap(list->sendButton));
     auto* presented = qobject_cast<ChargeVC*>(list->presentedViewController());
     ASSERT_TRUE(presented);
     EXPECT_TRUE(presented->closeButton->isVisibleTo(presented));

@@ -1,4 +1,5 @@
 // The gateway checkout against the local server and its payment stand-in.
+#include "tests/support/UserTaps.h"
 #include "tests/wallet/WalletTestSupport.h"
 
 #include "app/core/AppConstants.h"
@@ -99,7 +100,7 @@ struct CheckoutTest : WalletFixture {
         card->cardHolder->setText(QStringLiteral("Sara Alqahtani"));
         card->cardExpiry->setText(QStringLiteral("12/39"));
         card->cardCvv->setText(QStringLiteral("737"));
-        card->payButton->click();
+        ASSERT_TRUE(UserTaps::tap(card->payButton));
     }
     QString checkoutIdOf() const
     {
@@ -163,7 +164,8 @@ TEST_F(CheckoutTest, AConfirmationWaitsForTheShoppersAnswer)
         EXPECT_TRUE(fake.calls.isEmpty());
         EXPECT_EQ(statusRequests(), before);
 
-        (approve ? confirmation->approveButton : confirmation->declineButton)->click();
+        ASSERT_TRUE(
+            UserTaps::tap((approve ? confirmation->approveButton : confirmation->declineButton)));
         ASSERT_TRUE(waitFor([&] { return !fake.calls.isEmpty(); }));
         EXPECT_EQ(fake.calls,
             QStringList {
@@ -215,7 +217,7 @@ TEST_F(CheckoutTest, AKeptCardIsOfferedNextTimeAndPaysByItsToken)
     EXPECT_TRUE(card->storedCardButtons.first()->text().contains(QStringLiteral("1111")));
     EXPECT_TRUE(card->storedCardButtons.first()->isChecked());
     EXPECT_FALSE(card->cardNumber->isVisibleTo(card)); // no card to type
-    card->payButton->click();
+    ASSERT_TRUE(UserTaps::tap(card->payButton));
     ASSERT_TRUE(waitFor([&] { return !fake.calls.isEmpty(); }));
     EXPECT_EQ(fake.calls, QStringList { "succeeded:true" });
     EXPECT_DOUBLE_EQ(server.state().balance(1), before + 50);
@@ -245,7 +247,7 @@ TEST_F(CheckoutTest, TheSheetsCancelClosesTheCheckoutAndTheCloseButtonTellsTheDe
     CardSheetVC* card = sheet();
     ASSERT_TRUE(card);
     const QString id = checkoutIdOf();
-    card->cancelButton->click();
+    ASSERT_TRUE(UserTaps::tap(card->cancelButton));
     ASSERT_TRUE(waitFor([&] { return !home->presentedViewController(); }));
     const QList<DevRequest> cancels
         = server.requestsTo(QStringLiteral("/api/CancelPayementOperation"));
@@ -256,6 +258,8 @@ TEST_F(CheckoutTest, TheSheetsCancelClosesTheCheckoutAndTheCloseButtonTellsTheDe
 
     open(way(0));
     ASSERT_TRUE(sheet());
+    // The sheet covers the checkout, which hides behind it: its close button is pressed
+    // directly.
     checkout->closeButton->click();
     EXPECT_EQ(fake.calls, QStringList { "cancelled:1" });
     EXPECT_EQ(server.requestsTo(QStringLiteral("/api/CancelPayementOperation")).size(), 1);
@@ -290,7 +294,7 @@ TEST_F(CheckoutTest, ApplePayPaysWithTheSheetsTokenAndFailsOnARefusedOne)
     ASSERT_EQ(request.paymentSummaryItems.size(), 1);
     EXPECT_EQ(request.paymentSummaryItems.first().label, QStringLiteral("Tavro"));
     EXPECT_DOUBLE_EQ(request.paymentSummaryItems.first().amount, 50);
-    pay->payButton->click();
+    ASSERT_TRUE(UserTaps::tap(pay->payButton));
     ASSERT_TRUE(waitFor([&] { return !fake.calls.isEmpty(); }));
     EXPECT_EQ(fake.calls, QStringList { "succeeded:true" });
     EXPECT_EQ(statusRequests(), 1);
@@ -307,7 +311,7 @@ TEST_F(CheckoutTest, ApplePayPaysWithTheSheetsTokenAndFailsOnARefusedOne)
             checkout->presentedViewController());
     }));
     pay = qobject_cast<PaymentAuthorizationViewController*>(checkout->presentedViewController());
-    pay->payButton->click();
+    ASSERT_TRUE(UserTaps::tap(pay->payButton));
     EXPECT_EQ(refusing.tokens, 1);
     EXPECT_EQ(fake.calls, QStringList { "failed:token refused" });
     EXPECT_EQ(pay->statusLabel->text(), L(QStringLiteral("payment_not_completed")));

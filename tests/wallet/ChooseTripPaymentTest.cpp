@@ -1,4 +1,5 @@
 // The trip payment chooser with a recording opener, against the local server.
+#include "tests/support/UserTaps.h"
 #include "tests/wallet/WalletTestSupport.h"
 
 #include "app/Coordinator.h"
@@ -72,7 +73,7 @@ struct ChooseTripPaymentTest : WalletFixture {
         chooser->copounTextField->clear();
         QTest::keyClicks(chooser->copounTextField, code);
         ASSERT_TRUE(chooser->copounValueLabel->text().isEmpty()); // typing clears it
-        chooser->verifyButton->click();
+        ASSERT_TRUE(UserTaps::tap(chooser->verifyButton));
         ASSERT_TRUE(waitFor([&] {
             return queries("CheckTavroCoupon").size() == before + 1
                 && !chooser->copounValueLabel->text().isEmpty();
@@ -108,7 +109,7 @@ TEST_F(ChooseTripPaymentTest, WalletRowShowsTheBalanceAndFollowsUpdateWallet)
     ASSERT_TRUE(waitFor([&] { return walletRow(chooser) == rowFor(170.5); }));
 
     // The wallet row's button opens the top-up methods on the chooser's stack.
-    chooser->cellAt(1)->chargeWalletButton->click();
+    ASSERT_TRUE(UserTaps::tap(chooser->cellAt(1)->chargeWalletButton));
     EXPECT_EQ(nav->topViewController()->metaObject()->className(), QByteArray("ChargeTypesVC"));
 }
 
@@ -139,10 +140,10 @@ TEST_F(ChooseTripPaymentTest, CouponsAreCheckedAsTypedAndTheLastVerifiedOneIsHan
     EXPECT_EQ(chooser->copounValueLabel->text(), refused);
     // Spaces only: nothing is sent.
     chooser->copounTextField->setText(QStringLiteral("   "));
-    chooser->verifyButton->click();
+    ASSERT_TRUE(UserTaps::tap(chooser->verifyButton));
     EXPECT_EQ(queries("CheckTavroCoupon").size(), 3);
 
-    chooser->editButton->click();
+    ASSERT_TRUE(UserTaps::tap(chooser->editButton));
     ASSERT_EQ(booking->chosen.size(), 1);
     EXPECT_EQ(booking->chosen.first().first, TripPaymentTypes::wallet);
     ASSERT_TRUE(booking->chosen.first().second);
@@ -161,7 +162,7 @@ TEST_F(ChooseTripPaymentTest, UntouchedConfirmHandsBackTheInputs)
     // The caller's coupon shows at once, without a new check.
     EXPECT_EQ(chooser->copounTextField->text(), QStringLiteral("SAVE15"));
     EXPECT_EQ(chooser->copounValueLabel->text(), TourPaymentPromoPresenter::couponValueText(given));
-    chooser->editButton->click();
+    ASSERT_TRUE(UserTaps::tap(chooser->editButton));
     ASSERT_EQ(booking->chosen.size(), 1);
     EXPECT_EQ(booking->chosen.first().first, TripPaymentTypes::wallet);
     EXPECT_EQ(booking->chosen.first().second, given);

@@ -1,4 +1,5 @@
 // The phone-wallet payout and its code popup against the local server.
+#include "tests/support/UserTaps.h"
 #include "tests/wallet/WalletTestSupport.h"
 
 #include "auth/core/AppUser.h"
@@ -50,7 +51,7 @@ struct PayoutTest : WalletFixture {
         screen->errorLabel->clear();
         screen->phoneView->phoneTextField->setText(phone);
         screen->amountTextField->setText(amount);
-        screen->nextButton->click();
+        ASSERT_TRUE(UserTaps::tap(screen->nextButton));
     }
     QList<QJsonObject> payoutBodies() const
     {

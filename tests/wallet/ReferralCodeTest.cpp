@@ -1,4 +1,5 @@
 // The referral screen: points, conversion against the local server, and sharing.
+#include "tests/support/UserTaps.h"
 #include "tests/wallet/WalletTestSupport.h"
 
 #include "app/core/AppConstants.h"
@@ -96,7 +97,7 @@ TEST_F(ReferralCodeTest, PointsReadTheirValueAndTheButtonFollowsTheRules)
 
     // Below one unit: the banner names the unit and nothing is sent.
     setPoints(99);
-    screen->collectPointsButton->click();
+    ASSERT_TRUE(UserTaps::tap(screen->collectPointsButton));
     ASSERT_TRUE(waitFor([] { return BannerQueue::shared().current() != nullptr; }));
     EXPECT_EQ(bannerBody(), format(QStringLiteral("your_points_is_less_than_%d"), 100));
     EXPECT_TRUE(queries("WithdrawReferralPoints").isEmpty());
@@ -119,7 +120,7 @@ TEST_F(ReferralCodeTest, ConvertingAgainstTheServerRefreshesThePointsAndCreditsT
     ASSERT_TRUE(waitFor([&] { return screen->myPointsLabel->text() == sar(10); }));
     EXPECT_EQ(queries("Users/GetUserProfile").size(), 1);
 
-    screen->collectPointsButton->click();
+    ASSERT_TRUE(UserTaps::tap(screen->collectPointsButton));
     ASSERT_TRUE(
         waitFor([&] { return qobject_cast<DonePopupVC*>(screen->presentedViewController()); }));
     EXPECT_EQ(queries("WithdrawReferralPoints").size(), 1);
@@ -130,7 +131,7 @@ TEST_F(ReferralCodeTest, ConvertingAgainstTheServerRefreshesThePointsAndCreditsT
     ASSERT_TRUE(waitFor([&] { return !screen->presentedViewController(); }));
 
     // 250 left: the banner asks for 500 and nothing is sent.
-    screen->collectPointsButton->click();
+    ASSERT_TRUE(UserTaps::tap(screen->collectPointsButton));
     ASSERT_TRUE(waitFor([] { return BannerQueue::shared().current() != nullptr; }));
     EXPECT_EQ(bannerBody(), format(QStringLiteral("your_points_is_less_than_%d"), 500));
     EXPECT_EQ(queries("WithdrawReferralPoints").size(), 1);
@@ -139,7 +140,8 @@ TEST_F(ReferralCodeTest, ConvertingAgainstTheServerRefreshesThePointsAndCreditsT
     setPoints(900);
     server.scriptNext(QStringLiteral("WithdrawReferralPoints"),
         DevServer::errorReply(400, 103, QStringLiteral("Invalid_Withdraw_Referral_Points")));
-    screen->collectPointsButton->click();
+    BannerQueue::shared().clear(); // the banner goes before the next tap
+    ASSERT_TRUE(UserTaps::tap(screen->collectPointsButton));
     ASSERT_TRUE(
         waitFor([&] { return qobject_cast<AlertController*>(screen->presentedViewController()); }));
     auto* alert = qobject_cast<AlertController*>(screen->presentedViewController());
@@ -173,7 +175,7 @@ TEST_F(ReferralCodeTest, CopyAndShareCarryTheSentenceWithTheCodeAndTheLink)
     const QString sentence = screen->shareSentence();
     EXPECT_TRUE(sentence.contains(QStringLiteral("TAVRO1")));
     EXPECT_TRUE(sentence.contains(QStringLiteral("https://tavro.example/app")));
-    QTest::mouseClick(screen->copyAppLinkLabel, Qt::LeftButton);
+    ASSERT_TRUE(UserTaps::tap(screen->copyAppLinkLabel));
     EXPECT_EQ(Pasteboard::general().string(), sentence);
     ASSERT_TRUE(waitFor([] { return BannerQueue::shared().current() != nullptr; }));
     EXPECT_EQ(bannerBody(), L(QStringLiteral("message_copied")));
@@ -184,7 +186,8 @@ TEST_F(ReferralCodeTest, CopyAndShareCarryTheSentenceWithTheCodeAndTheLink)
             { QString(), QStringLiteral("https://tavro.example/app") }));
 
     // The "more" button presents the share sheet with the sentence as its only item.
-    screen->shareButtons.at(4)->click();
+    BannerQueue::shared().clear(); // the banner goes before the next tap
+    ASSERT_TRUE(UserTaps::tap(screen->shareButtons.at(4)));
     auto* sheet = qobject_cast<ActivityViewController*>(screen->presentedViewController());
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->activityItems(), QStringList { screen->shareSentence() });
@@ -238,7 +241,7 @@ TEST_F(ReferralCodeTest, ShareLinksFallBackToTheWebAndCarryOnlyTheEncodedText)
         EXPECT_TRUE(opened.isEmpty());
         auto* sheet = qobject_cast<ActivityViewController*>(from->presentedViewController());
         ASSERT_TRUE(sheet);
-        sheet->closeButton->click();
+        ASSERT_TRUE(UserTaps::tap(sheet->closeButton));
         ASSERT_TRUE(waitFor([&] { return !from->presentedViewController(); }));
     }
     UrlOpener::setHandler({});

@@ -1,4 +1,5 @@
 // Withdrawal methods and the bank withdrawal against the local server.
+#include "tests/support/UserTaps.h"
 #include "tests/wallet/WalletTestSupport.h"
 
 #include "app/Coordinator.h"
@@ -72,7 +73,7 @@ TEST_F(WithdrawTest, TheMethodListOpensTheBankFormOrThePayout)
     EXPECT_EQ(list->cellAt(1)->chargeNameLabel->text(), QStringLiteral("STC Pay wallet"));
     EXPECT_FALSE(list->cellAt(0)->chargeImageView->isVisibleTo(list->cellAt(0)));
 
-    list->sendButton->click(); // no row chosen
+    ASSERT_TRUE(UserTaps::tap(list->sendButton)); // no row chosen
     EXPECT_EQ(nav->topViewController(), list);
     const struct {
         int row;
@@ -85,7 +86,7 @@ TEST_F(WithdrawTest, TheMethodListOpensTheBankFormOrThePayout)
         SCOPED_TRACE(row.opened);
         nav->popToViewController(list, false);
         list->selectedRow = row.row;
-        list->sendButton->click();
+        ASSERT_TRUE(UserTaps::tap(list->sendButton));
         EXPECT_STREQ(nav->topViewController()->metaObject()->className(), row.opened);
         EXPECT_TRUE(nav->topViewController()->hidesBottomBarWhenPushed());
     }
@@ -161,7 +162,7 @@ TEST_F(WithdrawTest, AmountsAreCheckedBeforeAnythingIsSent)
 
     screen->moneyAmountTextField->setText(QStringLiteral("0"));
     screen->ibanNumberTextField->setText(QStringLiteral("1234"));
-    screen->sendButton->click();
+    ASSERT_TRUE(UserTaps::tap(screen->sendButton));
     AlertController* alert = alertOn(screen);
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->message(), wrong);
@@ -188,7 +189,7 @@ TEST_F(WithdrawTest, ASuccessfulWithdrawalStoresTheAccountAndReturnsToTheWallet)
     const QString account = QStringLiteral("1234567890123456789012");
     screen->moneyAmountTextField->setText(QStringLiteral("100"));
     screen->ibanNumberTextField->setText(account);
-    screen->sendButton->click();
+    ASSERT_TRUE(UserTaps::tap(screen->sendButton));
     ASSERT_TRUE(waitFor([&] { return nav->topViewController() == wallet; }));
     const QList<DevRequest> sent = server.requestsTo(QStringLiteral("/api/AddWithdrawalRequest"));
     ASSERT_EQ(sent.size(), 1);
@@ -205,7 +206,7 @@ TEST_F(WithdrawTest, ASuccessfulWithdrawalStoresTheAccountAndReturnsToTheWallet)
     EXPECT_EQ(again->ibanNumberTextField->text(), account);
     EXPECT_EQ(again->bankTextField->text(), QStringLiteral("Saudi National Bank"));
     again->moneyAmountTextField->setText(QStringLiteral("10"));
-    again->sendButton->click();
+    ASSERT_TRUE(UserTaps::tap(again->sendButton));
     AlertController* alert = alertOn(again);
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->message(), CustomAPIError::fromRawValue(121)->message());

@@ -14,12 +14,14 @@
 #include "platform/MapsSdkKeys.h"
 #include "platform/PlatformCalls.h"
 #include "platform/PushMessaging.h"
+#include "platform/SecretServiceKeychain.h"
 #include "platform/TrackingPermission.h"
 #include "platform/UserNotificationCenter.h"
 #include "platform/uikit/Animations.h"
 #include "platform/uikit/Window.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/MemoryKeychain.h"
+#include "tests/support/PrivateKeyring.h"
 #include "tests/support/TestDefaults.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/shell/LocalMapServices.h"
@@ -27,6 +29,7 @@
 #include "ui/Localization.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -39,6 +42,10 @@ struct AppDelegateFixture : ::testing::Test {
     ManualClock clock;
     AppConfig savedConfig = AppConfig::current();
     std::unique_ptr<AppDelegate> delegate;
+    // The real keychain, once useRealKeychain put it in place of the memory one.
+    std::shared_ptr<SecretServiceKeychain> realKeychain;
+    // The push client's registrations at the push service, once countPushClients counts them.
+    int pushClients = 0;
 
     void SetUp() override
     {
@@ -65,6 +72,9 @@ struct AppDelegateFixture : ::testing::Test {
 
     void TearDown() override
     {
+        // The next test of this process starts with no session in the shared keyring.
+        if (realKeychain)
+            realKeychain->remove(QStringLiteral("Device_Id"), QStringLiteral("user_token"));
         delegate.reset();
         // The home screens start the app-wide hub; its connection goes while this
         // test's clock and server still exist.
@@ -89,6 +99,42 @@ struct AppDelegateFixture : ::testing::Test {
         LaunchState::pendingDeepLink.reset();
         LaunchState::launchedFromPush = false;
         LaunchState::launchPushTrip = {};
+    }
+
+    // The real Secret Service keychain, on a keyring of this process's own (a process reaches
+    // one session bus only), as the app's keychain; false, failing the test, where no D-Bus
+    // session with gnome-keyring can be started.
+    bool useRealKeychain()
+    {
+        if (!PrivateKeyring::forThisProcess()) {
+            ADD_FAILURE() << "no D-Bus session with gnome-keyring can be started here";
+            return false;
+        }
+        realKeychain = std::make_shared<SecretServiceKeychain>();
+        KeychainStore::setShared(realKeychain);
+        return true;
+    }
+    // Counts each start of the app's push client at the push service in pushClients.
+    void countPushClients()
+    {
+        QObject::connect(&server.services(), &DevServices::pushClientRegistered, &server,
+            [this](const QString&) { ++pushClients; });
+    }
+
+    // The app quits and starts again: what a new process finds again (the defaults, the
+    // keychain, the server) stays; the app-wide services start afresh. whileClosed runs
+    // once the old app has gone. The new app is made, not yet launched.
+    void restartApp(const std::function<void()>& whileClosed = {})
+    {
+        delegate.reset();
+        SocketManager::shared().reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (whileClosed)
+            whileClosed();
+        resetStandIns();
+        AppUser::shared().reload();
+        AppDelegate::wireShell();
+        delegate = std::make_unique<AppDelegate>();
     }
 
     // Signs a devserver user in as a stored session.

@@ -9,6 +9,7 @@
 #include "rides/RidesScreens.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/shell/AppDelegateFixture.h"
+#include "tests/support/shell/RideOffers.h"
 #include "trips/TripsScreens.h"
 
 #include <QCoreApplication>
@@ -134,32 +135,9 @@ struct RideScreenFixture : AppDelegateFixture {
     // "PaymentType" true is cash, false the wallet.
     qint64 postOffer(bool cash = true)
     {
-        const QString token = server.state().issueToken(1);
-        DevRequest request;
-        request.method = "POST";
-        request.path = QStringLiteral("/api/AddOfferTrip");
-        request.headers = { { "Authorization", "Bearer " + token.toUtf8() },
-            { "Content-Type", "application/json" } };
-        const QJsonObject body { { "FromCaption", "Olaya" }, { "ToCaption", "Malqa" },
-            { "FromLatitude", olaya.coordinate.latitude() },
-            { "FromLongitude", olaya.coordinate.longitude() },
-            { "ToLatitude", malqa.coordinate.latitude() },
-            { "ToLongitude", malqa.coordinate.longitude() },
-            { "StartDateTime", "2026-12-31T10:00:00" }, { "EndDateTime", "2026-12-31T10:20:00" },
-            { "ExpectedDistance", 10 }, { "ExpectedCost", 30.0 }, { "CarCategoryId", 1 },
-            { "RealCost", 30.0 }, { "RealCostWithoutCommission", 26.0 }, { "SystemSettingId", 0 },
-            { "PaymentType", cash }, { "SeatCount", 4 }, { "DurationInSeconds", 1200 } };
-        request.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
-        qint64 id = 0;
-        server.dispatch(request, [&id](const DevReply& reply) {
-            id = QJsonDocument::fromJson(reply.body)
-                     .object()
-                     .value("model")
-                     .toObject()
-                     .value("TripId")
-                     .toInteger();
-        });
-        return id;
+        return RideOffers::post(server, 1,
+            RideOffers::instant(
+                olaya, QStringLiteral("Olaya"), malqa, QStringLiteral("Malqa"), 30.0, 26.0, cash));
     }
 
     // The trip record as the passenger's app reads it.
