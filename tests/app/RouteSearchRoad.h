@@ -16,12 +16,12 @@
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/TabBarController.h"
 #include "prebook/PrebookingTripDateTimeVC.h"
+#include "tests/app/PlaceSearchAnswers.h"
 #include "tests/support/PrivateKeyring.h"
 #include "tests/support/UserTaps.h"
 #include "trips/PassengerTripsVC.h"
 #include "trips/TripDetailsVC.h"
 #include "trips/core/PassengerTripsPresenter.h"
-#include "ui/Accessibility.h"
 #include "ui/MessageBannerView.h"
 #include "ui/TavroButton.h"
 
@@ -139,16 +139,7 @@ struct RouteSearchRoad : AppDelegateFixture {
             return stopped("the place search");
         PlaceAutocompleteViewController* search = topAs<PlaceAutocompleteViewController>();
         QTest::keyClicks(search->searchField(), text);
-        // The answers to the whole text, not those to a first letter that came back late.
-        if (!waitFor([&] {
-                QListWidget* answers = search->resultsList();
-                if (answers->count() == 0)
-                    return false;
-                QString shown = answers->item(0)->text();
-                if (QWidget* row = answers->itemWidget(answers->item(0)))
-                    shown += Accessibility::visibleText(row);
-                return shown.contains(text, Qt::CaseInsensitive);
-            }))
+        if (!waitFor([&] { return showsAnswersTo(search, text); }))
             return stopped("the answers");
         QListWidget* list = search->resultsList();
         if (!UserTaps::tapAt(list->viewport(), list->visualItemRect(list->item(0)).center()))

@@ -33,6 +33,7 @@
 #include "rides/UberMapPresenter.h"
 #include "rides/UberMapVC.h"
 #include "rides/core/RequestUberTripPresenter.h"
+#include "tests/app/PlaceSearchAnswers.h"
 #include "tests/support/FakeLocationBackend.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/UserTaps.h"
@@ -489,7 +490,7 @@ struct NavigationFixture : AppDelegateFixture {
         if (!search)
             return false;
         QTest::keyClicks(search->searchField(), query);
-        if (!waitFor([&] { return search->resultsList()->count() > 0; }))
+        if (!waitFor([&] { return showsAnswersTo(search, query); }))
             return false;
         QListWidget* list = search->resultsList();
         if (!UserTaps::tapAt(list->viewport(), list->visualItemRect(list->item(0)).center()))
