@@ -1,3 +1,4 @@
+#include "tests/app/MapPickerSteps.h"
 #include "tests/app/RouteSearchRoad.h"
 
 #include "carpool/AddPassengerReservationVC.h"
@@ -59,14 +60,14 @@ struct CarpoolRoadTest : RouteSearchRoad {
             return false;
         AddTripMapViewController* picker = topAs<AddTripMapViewController>();
         // The point under the mark once the map has come to the captain.
-        const bool located = waitFor([&] {
-            backend->deliver({ hamra });
-            clock.advance(500);
-            const std::optional<Location>& point = picker->addressPoint();
-            return picker->doneButton()->isEnabled() && !picker->addressLabel()->text().isEmpty()
-                && point && point->coordinate.distanceTo(hamra.coordinate) < 200;
-        });
-        if (!located) {
+        const bool confirmed = confirmMapPoint(
+            picker, clock,
+            [&] {
+                const std::optional<Location>& point = picker->addressPoint();
+                return point && point->coordinate.distanceTo(hamra.coordinate) < 200;
+            },
+            [&] { backend->deliver({ hamra }); });
+        if (!confirmed) {
             const std::optional<Location>& point = picker->addressPoint();
             ADD_FAILURE() << "the map point: "
                           << (point ? point->coordinate.toString().toStdString() : "none")
@@ -74,7 +75,7 @@ struct CarpoolRoadTest : RouteSearchRoad {
                           << ", done " << picker->doneButton()->isEnabled() << ", managers running "
                           << backend->running.size() << banners();
         }
-        return located && UserTaps::tap(picker->doneButton()) && waitFor([&] {
+        return confirmed && waitFor([&] {
             return top() == form && !form->endLocationTextField->text().isEmpty();
         });
     }

@@ -16,6 +16,7 @@
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/TabBarController.h"
 #include "prebook/PrebookingTripDateTimeVC.h"
+#include "tests/app/MapPickerSteps.h"
 #include "tests/app/PlaceSearchAnswers.h"
 #include "tests/support/PrivateKeyring.h"
 #include "tests/support/UserTaps.h"
@@ -158,13 +159,7 @@ struct RouteSearchRoad : AppDelegateFixture {
         if (!topAs<AddTripMapViewController>())
             return !sheetShown() || stopped("closing the sheet");
         AddTripMapViewController* picker = topAs<AddTripMapViewController>();
-        const bool located = waitFor([&] {
-            clock.advance(500);
-            return picker->doneButton()->isEnabled() && !picker->addressLabel()->text().isEmpty();
-        });
-        if (!located)
-            return stopped("the map point's address");
-        return UserTaps::tap(picker->doneButton());
+        return confirmMapPoint(picker, clock) || stopped("the map point's address");
     }
 
     // Taps tomorrow in a calendar.

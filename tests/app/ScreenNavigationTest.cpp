@@ -33,6 +33,7 @@
 #include "rides/UberMapPresenter.h"
 #include "rides/UberMapVC.h"
 #include "rides/core/RequestUberTripPresenter.h"
+#include "tests/app/MapPickerSteps.h"
 #include "tests/app/PlaceSearchAnswers.h"
 #include "tests/support/FakeLocationBackend.h"
 #include "tests/support/QtPrinters.h"
@@ -498,11 +499,7 @@ struct NavigationFixture : AppDelegateFixture {
         auto* picker = waitTop<AddTripMapViewController>();
         if (!picker)
             return false;
-        const bool located = waitFor([&] {
-            clock.advance(500);
-            return picker->doneButton()->isEnabled() && !picker->addressLabel()->text().isEmpty();
-        });
-        return located && UserTaps::tap(picker->doneButton());
+        return confirmMapPoint(picker, clock);
     }
     // Tomorrow, tapped in a calendar.
     bool tomorrow(QCalendarWidget* calendar)

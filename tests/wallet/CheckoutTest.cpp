@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -367,13 +368,16 @@ TEST_F(CheckoutTest, CardDataStaysOutOfLogsDefaultsAndTheApi)
     const QString storedText
         = stored.open(QIODevice::ReadOnly) ? QString::fromUtf8(stored.readAll()) : QString();
     for (const QString& secret : secrets) {
-        EXPECT_FALSE(storedText.contains(secret)) << secret.toStdString();
+        // As a number of its own: a three-digit code also stands inside ids and ports.
+        const QRegularExpression shown(
+            QStringLiteral("(^|\\D)%1($|\\D)").arg(QRegularExpression::escape(secret)));
+        EXPECT_FALSE(storedText.contains(shown)) << secret.toStdString();
         for (const QString& line : logs + captured)
-            EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+            EXPECT_FALSE(line.contains(shown)) << line.toStdString();
         for (const DevRequest& request : server.requests()) {
             if (!request.path.startsWith("/api/"))
                 continue;
-            EXPECT_FALSE(QString::fromUtf8(request.query + request.body).contains(secret))
+            EXPECT_FALSE(QString::fromUtf8(request.query + request.body).contains(shown))
                 << request.path.toStdString();
         }
     }
