@@ -119,6 +119,16 @@ template <typename F> double nsOf(int reps, F&& f)
 
 QList<GoalRow> measureRequests()
 {
+    // The rows after this one run the app against the local server: they get back the
+    // hooks this row replaced with its own origin and key.
+    struct RestoreHooks {
+        NetHooks previous = NetHooks::current();
+        ~RestoreHooks()
+        {
+            NetHooks::install(previous);
+            KeychainStore::setShared(nullptr);
+        }
+    } restore;
     const Routes routes = routeTable();
     GoalRow row { QStringLiteral("request building, %1 routes").arg(routes.size()),
         QStringLiteral("us"), 0, 0, 1.5 };
@@ -144,7 +154,6 @@ QList<GoalRow> measureRequests()
     row.note = QStringLiteral("floor: QNetworkRequest with the same headers set by hand; "
                               "medians of %1 pairs")
                    .arg(pairs);
-    KeychainStore::setShared(nullptr);
     return { row };
 }
 
