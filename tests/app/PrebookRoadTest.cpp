@@ -97,6 +97,20 @@ struct PrebookingRoadTest : CaptainFixture {
         return true;
     }
 
+    // From the request to its trip, which shows price and a car.
+    TripDetailsVC* openTripAt(PrebookingTripDetailsVC* details, const QString& price)
+    {
+        if (!waitFor([&] { return details->tripDetailsButton->isVisible(); })
+            || !wheelTo(details->scrollView, details->tripDetailsButton)
+            || !UserTaps::tap(details->tripDetailsButton))
+            return nullptr;
+        TripDetailsVC* trip = waitForTop<TripDetailsVC>();
+        if (!trip || !waitFor([&] { return trip->tripInfoView->tripPriceLabel->text() == price; }))
+            return nullptr;
+        EXPECT_NE(trip->tripCarView->carNameLabel->text(), "-");
+        EXPECT_FALSE(trip->tripCarView->carNameLabel->text().isEmpty());
+        return trip;
+    }
     // Scrolls the details with the wheel until control is in sight.
     static bool wheelTo(QScrollArea* scroll, QWidget* control)
     {
@@ -250,15 +264,8 @@ TEST_F(PrebookingRoadTest, PassengerSeesOffersAfterAPullAcceptsOneAndSeesItsPric
     EXPECT_EQ(billValue(details->tripBillView, "total_price_for_passenger"), "345.00 SAR");
 
     // The trip: the accepted price, the captain's car and one status.
-    ASSERT_TRUE(waitFor([&] { return details->tripDetailsButton->isVisible(); }));
-    ASSERT_TRUE(wheelTo(details->scrollView, details->tripDetailsButton));
-    ASSERT_TRUE(UserTaps::tap(details->tripDetailsButton));
-    TripDetailsVC* trip = waitForTop<TripDetailsVC>();
+    TripDetailsVC* trip = openTripAt(details, QStringLiteral("345.00 SAR"));
     ASSERT_TRUE(trip);
-    ASSERT_TRUE(
-        waitFor([&] { return trip->tripInfoView->tripPriceLabel->text() == "345.00 SAR"; }));
-    EXPECT_NE(trip->tripCarView->carNameLabel->text(), "-");
-    EXPECT_FALSE(trip->tripCarView->carNameLabel->text().isEmpty());
     EXPECT_TRUE(trip->tripCarView->carTypeAndPlateNumberLabel->text().contains("KSA 8080"))
         << qPrintable(trip->tripCarView->carTypeAndPlateNumberLabel->text());
     EXPECT_EQ(billValue(trip->tripBillView, "total_price_for_passenger"), "345.00 SAR");
@@ -331,15 +338,8 @@ TEST_F(PrebookingRoadTest, CaptainOffersAndSeesTheAcceptedPriceAndCar)
     EXPECT_EQ(billValue(details->tripBillView, "total_price_for_passenger"), "103.50 SAR");
 
     // The trip itself carries the accepted price and the captain's car.
-    ASSERT_TRUE(waitFor([&] { return details->tripDetailsButton->isVisible(); }));
-    ASSERT_TRUE(wheelTo(details->scrollView, details->tripDetailsButton));
-    ASSERT_TRUE(UserTaps::tap(details->tripDetailsButton));
-    TripDetailsVC* trip = waitForTop<TripDetailsVC>();
+    TripDetailsVC* trip = openTripAt(details, QStringLiteral("103.50 SAR"));
     ASSERT_TRUE(trip);
-    ASSERT_TRUE(
-        waitFor([&] { return trip->tripInfoView->tripPriceLabel->text() == "103.50 SAR"; }));
-    EXPECT_NE(trip->tripCarView->carNameLabel->text(), "-");
-    EXPECT_FALSE(trip->tripCarView->carNameLabel->text().isEmpty());
     EXPECT_EQ(billValue(trip->tripBillView, "total_price_for_passenger"), "103.50 SAR");
 
     // Back on the requests list, a pull: the request is no longer open.

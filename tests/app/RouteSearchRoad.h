@@ -16,6 +16,7 @@
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/TabBarController.h"
 #include "prebook/PrebookingTripDateTimeVC.h"
+#include "tests/app/CalendarSteps.h"
 #include "tests/app/MapPickerSteps.h"
 #include "tests/app/PlaceSearchAnswers.h"
 #include "tests/support/PrivateKeyring.h"
@@ -165,27 +166,7 @@ struct RouteSearchRoad : AppDelegateFixture {
     // Taps tomorrow in a calendar.
     bool chooseTomorrow(QCalendarWidget* calendar)
     {
-        const QDate tomorrow = clock.currentDateTime().toLocalTime().date().addDays(1);
-        auto* days = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
-        if (!days)
-            return false;
-        QAbstractItemModel* model = days->model();
-        for (int row = 0; row < model->rowCount(); ++row) {
-            for (int column = 0; column < model->columnCount(); ++column) {
-                const QModelIndex index = model->index(row, column);
-                if (model->data(index, Qt::DisplayRole).toInt() != tomorrow.day())
-                    continue;
-                // The day of this month, not the spill-over of the next or the last one.
-                if (tomorrow.day() > 20 && row < 2)
-                    continue;
-                if (tomorrow.day() < 10 && row > 3)
-                    continue;
-                if (!UserTaps::tapAt(days->viewport(), days->visualRect(index).center()))
-                    return false;
-                return waitFor([&] { return calendar->selectedDate() == tomorrow; }, 2000);
-            }
-        }
-        return false;
+        return tapCalendarDay(calendar, clock.currentDateTime().toLocalTime().date().addDays(1));
     }
 
     // From the home to the carpool-or-prebook choice for a route of two places.

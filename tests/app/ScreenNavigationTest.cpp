@@ -33,6 +33,7 @@
 #include "rides/UberMapPresenter.h"
 #include "rides/UberMapVC.h"
 #include "rides/core/RequestUberTripPresenter.h"
+#include "tests/app/CalendarSteps.h"
 #include "tests/app/MapPickerSteps.h"
 #include "tests/app/PlaceSearchAnswers.h"
 #include "tests/support/FakeLocationBackend.h"
@@ -504,22 +505,7 @@ struct NavigationFixture : AppDelegateFixture {
     // Tomorrow, tapped in a calendar.
     bool tomorrow(QCalendarWidget* calendar)
     {
-        const QDate day = clock.currentDateTime().toLocalTime().date().addDays(1);
-        auto* days = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
-        if (!days)
-            return false;
-        QAbstractItemModel* model = days->model();
-        for (int row = 0; row < model->rowCount(); ++row) {
-            for (int column = 0; column < model->columnCount(); ++column) {
-                const QModelIndex index = model->index(row, column);
-                if (model->data(index, Qt::DisplayRole).toInt() != day.day()
-                    || (day.day() > 20 && row < 2) || (day.day() < 10 && row > 3))
-                    continue;
-                return UserTaps::tapAt(days->viewport(), days->visualRect(index).center())
-                    && waitFor([&] { return calendar->selectedDate() == day; }, 2000);
-            }
-        }
-        return false;
+        return tapCalendarDay(calendar, clock.currentDateTime().toLocalTime().date().addDays(1));
     }
     // The route from the home to a searched place, with its date picker on top.
     bool routeDate(const QString& dropOff)
