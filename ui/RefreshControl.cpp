@@ -12,9 +12,7 @@
 RefreshControl::RefreshControl(QAbstractScrollArea* list)
     : QObject(list)
     , list(list)
-    , indicator(new ActivityIndicatorView(AppColors::main(), list))
 {
-    indicator->hide();
     // Presses, drags and wheel turns on the rows' own widgets reach the viewport too when
     // those widgets leave them; the filter only watches and never takes them.
     list->viewport()->installEventFilter(this);
@@ -90,12 +88,20 @@ bool RefreshControl::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+ActivityIndicatorView* RefreshControl::indicatorView() const
+{
+    return indicator.data();
+}
+
 void RefreshControl::beginRefreshing()
 {
     if (refreshing)
         return;
     refreshing = true;
     const QRect port = list->viewport()->geometry();
+    // Made at the first refresh: most lists are never pulled.
+    if (!indicator)
+        indicator = new ActivityIndicatorView(AppColors::main(), list);
     indicator->move(port.center().x() - indicator->width() / 2, port.top());
     indicator->raise();
     indicator->show();
@@ -108,8 +114,10 @@ void RefreshControl::endRefreshing()
     if (!refreshing)
         return;
     refreshing = false;
-    indicator->stopAnimating();
-    indicator->hide();
+    if (indicator) {
+        indicator->stopAnimating();
+        indicator->hide();
+    }
     Q_EMIT refreshingChanged(false);
 }
 

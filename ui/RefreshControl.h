@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <optional>
 
 class ActivityIndicatorView;
@@ -27,8 +28,8 @@ public:
     static RefreshControl* of(QAbstractScrollArea* list);
 
     bool isRefreshing() const { return refreshing; }
-    // The spinner shown at the list's top while it refreshes.
-    ActivityIndicatorView* indicatorView() const { return indicator; }
+    // The spinner shown at the list's top while it refreshes (none before the first refresh).
+    ActivityIndicatorView* indicatorView() const;
     void beginRefreshing();
     void endRefreshing();
     // Ends refreshing afterMs from now on the app clock, unless the list is gone by then.
@@ -50,7 +51,7 @@ private:
     bool isAtTop() const;
 
     QAbstractScrollArea* list;
-    ActivityIndicatorView* indicator;
+    QPointer<ActivityIndicatorView> indicator;
     bool refreshing = false;
     // The global position of a press made at the top; absent when no drag can pull.
     std::optional<QPointF> dragStart;
