@@ -65,11 +65,14 @@ void BaseVCWithoutBackgroundColor::setNavigationBarColor(const QColor& colour)
     if (!navigation)
         return;
     NavigationBar* bar = navigation->navigationBar();
-    bar->setBackIndicatorImage(ImageAssets::icon(QStringLiteral("back")));
+    // One rebuild of the bar for the four changes.
+    NavigationBarAppearance look = bar->appearance();
+    look.backIndicatorImage = ImageAssets::icon(QStringLiteral("back"));
     // The bar's tint is its background here; the items keep their tint.
-    bar->setBackgroundColor(colour);
-    bar->setTitleColor(Qt::black);
-    bar->setTitleFont(AppFont::font(AppFont::Weight::regular, 25));
+    look.backgroundColor = colour;
+    look.titleColor = Qt::black;
+    look.titleFont = AppFont::font(AppFont::Weight::regular, 25);
+    bar->setAppearance(look);
 }
 
 void BaseVCWithoutBackgroundColor::resetNavigationBarAppearance()
@@ -79,8 +82,10 @@ void BaseVCWithoutBackgroundColor::resetNavigationBarAppearance()
         return;
     const NavigationBarAppearance& standard = NavigationBar::standardAppearance();
     NavigationBar* bar = navigation->navigationBar();
-    bar->setBackIndicatorImage(standard.backIndicatorImage);
-    bar->setBackgroundColor(standard.backgroundColor);
-    bar->setTitleColor(standard.titleColor);
-    bar->setTitleFont(standard.titleFont);
+    NavigationBarAppearance look = bar->appearance();
+    look.backIndicatorImage = standard.backIndicatorImage;
+    look.backgroundColor = standard.backgroundColor;
+    look.titleColor = standard.titleColor;
+    look.titleFont = standard.titleFont;
+    bar->setAppearance(look);
 }

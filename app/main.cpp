@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/InstallScreens.h"
+#include "app/LaunchWarmUp.h"
 #include "app/SplashViewController.h"
 #include "auth/core/AppUser.h"
 #include "net/KeychainService.h"
@@ -57,6 +58,9 @@ int main(int argc, char** argv)
                 item->data.fill('\0');
         });
     });
+
+    // The text faces the screens after the splash draw with are opened during its wait.
+    LaunchWarmUp::afterFirstFrame();
 
     // One line when the splash is first on screen, so start-up can be timed from
     // outside; --exit-after-first-frame ends the run right there.

@@ -68,10 +68,12 @@ void AppUser::saveUser(const std::optional<UserModel>& record)
             KeychainService::save(KeychainService::userTokenKey, *access);
     }
     // A record written without any token held (a late reply after logout) must not
-    // sign anybody in.
-    const std::optional<QString> held = KeychainService::load(KeychainService::userTokenKey);
-    if (held && !held->isEmpty())
-        userDefaults().set(isLoginKey, true);
+    // sign anybody in. A signed-in user's flag is already set: the keychain is not asked.
+    if (!isLogin()) {
+        const std::optional<QString> held = KeychainService::load(KeychainService::userTokenKey);
+        if (held && !held->isEmpty())
+            userDefaults().set(isLoginKey, true);
+    }
     store(*record);
 }
 

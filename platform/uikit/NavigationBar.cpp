@@ -60,7 +60,6 @@ QColor itemTint(const NavigationBarAppearance& look)
         fill, { look.tintColor, look.titleColor }, ColorContrast::largeTextOrIcon);
 }
 
-
 // Places the bar's title label between the sides (its text is the whole title).
 void placeTitle(QLabel* title, const QString& fullTitle, QFont font, int barWidth, int barHeight,
     int centredRoom, int sideRoom, int leftUsed)
@@ -280,10 +279,13 @@ void NavigationBar::refresh()
 {
     const QColor textColour
         = look.barButtonTitleColor.isValid() ? look.barButtonTitleColor : itemTint(look);
-    setStyleSheet(
-        QStringLiteral("QToolButton { border: none; background: transparent; color: %1; "
-                       "font-size: 17px; padding: 4px; } QToolButton:disabled { color: %2; }")
-            .arg(cssColour(textColour), cssColour(QColor(0x99, 0x99, 0x99))));
+    const QString sheet
+        = QStringLiteral("QToolButton { border: none; background: transparent; color: %1; "
+                         "font-size: 17px; padding: 4px; } QToolButton:disabled { color: %2; }")
+              .arg(cssColour(textColour), cssColour(QColor(0x99, 0x99, 0x99)));
+    // Setting a sheet polishes the whole bar again, even when it is the same one.
+    if (sheet != styleSheet())
+        setStyleSheet(sheet);
     title->setFont(look.titleFont);
     QPalette palette = title->palette();
     palette.setColor(QPalette::WindowText, look.titleColor);
