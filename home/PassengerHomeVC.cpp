@@ -36,7 +36,6 @@
 
 #include <QLabel>
 #include <QListView>
-#include <QTimer>
 
 namespace {
 // The home's handler in the shared location service. Its type and owner tell the home
@@ -274,7 +273,7 @@ void PassengerHomeVC::reloadData()
 void PassengerHomeVC::markDrawnWhenShown()
 {
     // Drawn once the first advertisement's picture is in (or failed) and painted; the
-    // map is painted under it in the same frame. The slides are laid out a turn of the
+    // map is painted under it in the same frame. The slides are made a turn of the
     // event loop after the answer.
     if (homePresenter->advertisements.isEmpty()) {
         HomeDrawnMark::afterNextPaint(map, QStringLiteral("passenger"));
@@ -283,7 +282,9 @@ void PassengerHomeVC::markDrawnWhenShown()
     ImageSliderCollectionViewCell* first
         = slider && !slider->cells().isEmpty() ? slider->cells().first() : nullptr;
     if (!first) {
-        QTimer::singleShot(16, this, &PassengerHomeVC::markDrawnWhenShown);
+        if (slider)
+            connect(slider, &ImageSliderVC::slidesReloaded, this,
+                &PassengerHomeVC::markDrawnWhenShown, Qt::SingleShotConnection);
         return;
     }
     QPointer<QWidget> picture = first->sliderImageView();

@@ -78,6 +78,7 @@ void ImageSliderVC::reloadSlides(int count)
                 setupPageControl(count);
                 control->setPage(0);
             }
+            Q_EMIT slidesReloaded();
         },
         Qt::QueuedConnection);
 }

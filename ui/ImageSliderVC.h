@@ -41,6 +41,10 @@ public:
     void openLink(const QString& link) override;
     void didTapStart(ImageSliderCollectionViewCell* cell) override;
 
+Q_SIGNALS:
+    // The slides of the last reloadSlides() exist (they are made a turn later).
+    void slidesReloaded();
+
 protected:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
