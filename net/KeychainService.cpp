@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include <QMutex>
 #include <QThreadPool>
+#include <QWaitCondition>
 
 #include "platform/KeychainStore.h"
 
@@ -19,21 +21,81 @@ std::optional<QString> utf8(const QByteArray& bytes)
     return text;
 }
 
-void replace(const KeychainItem& item)
+void replace(KeychainStore& store, const KeychainItem& item)
 {
-    KeychainStore& store = KeychainStore::shared();
     store.remove(item.service, item.account);
     store.write(item);
+}
+
+void replace(const KeychainItem& item)
+{
+    replace(KeychainStore::shared(), item);
+}
+
+// Keychain writes leave the caller's thread but keep their order: a later save must
+// never be overtaken by an earlier one.
+QThreadPool& keychainQueue()
+{
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        return p;
+    }();
+    return *pool;
+}
+
+// Token saves handed to the queue and not finished yet.
+struct PendingSaves {
+    QMutex mutex;
+    QWaitCondition finished;
+    int count = 0;
+};
+
+PendingSaves& pendingSaves()
+{
+    static PendingSaves pending;
+    return pending;
+}
+
+// A read or a delete of a token comes after every save made before it.
+void waitForSaves()
+{
+    PendingSaves& pending = pendingSaves();
+    QMutexLocker lock(&pending.mutex);
+    while (pending.count > 0)
+        pending.finished.wait(&pending.mutex);
 }
 } // namespace
 
 void KeychainService::save(const QString& key, const QString& value)
 {
-    replace(KeychainItem { tokenService, key, value.toUtf8(), {} });
+    // The keyring writes its file for the delete and again for the add: both run on the
+    // keychain's queue while the caller goes on, and the next read waits for them.
+    PendingSaves& pending = pendingSaves();
+    {
+        QMutexLocker lock(&pending.mutex);
+        ++pending.count;
+    }
+    keychainQueue().start(
+        [store = KeychainStore::sharedHandle(),
+            item = KeychainItem { tokenService, key, value.toUtf8(), {} }]() mutable {
+            replace(*store, item);
+            item.data.fill('\0');
+            PendingSaves& pending = pendingSaves();
+            QMutexLocker lock(&pending.mutex);
+            if (--pending.count == 0)
+                pending.finished.wakeAll();
+        });
+}
+
+void KeychainService::waitForSavedTokens()
+{
+    waitForSaves();
 }
 
 std::optional<QString> KeychainService::load(const QString& key)
 {
+    waitForSaves();
     const std::optional<KeychainItem> item = KeychainStore::shared().read(tokenService, key);
     if (!item)
         return std::nullopt;
@@ -63,6 +125,7 @@ bool isAscii(const QByteArray& bytes)
 
 std::optional<QByteArray> KeychainService::loadUtf8(const QString& key)
 {
+    waitForSaves();
     const std::optional<KeychainItem> item = KeychainStore::shared().read(tokenService, key);
     if (!item)
         return std::nullopt;
@@ -74,22 +137,9 @@ std::optional<QByteArray> KeychainService::loadUtf8(const QString& key)
 
 void KeychainService::delete_(const QString& key)
 {
+    waitForSaves();
     KeychainStore::shared().remove(tokenService, key);
 }
-
-namespace {
-// Keychain writes leave the caller's thread but keep their order: a later save must
-// never be overtaken by an earlier one.
-QThreadPool& keychainQueue()
-{
-    static QThreadPool* pool = [] {
-        auto* p = new QThreadPool;
-        p->setMaxThreadCount(1);
-        return p;
-    }();
-    return *pool;
-}
-} // namespace
 
 void KeychainService::saveBiometricCredentials(const QString& userName, const QString& password)
 {

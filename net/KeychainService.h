@@ -32,8 +32,12 @@ public:
     // Status reported when no item matches.
     static constexpr int itemNotFoundStatus = -25300;
 
-    // Replaces whatever was stored under key.
+    // Replaces whatever was stored under key: deletes it and adds the value, on a
+    // background queue in the order of the saves. Returns at once; load, loadUtf8 and
+    // delete_ wait for the saves made before them, so they never see an older value.
     static void save(const QString& key, const QString& value);
+    // Returns once every save made so far is in the keychain.
+    static void waitForSavedTokens();
     // Nothing when no item exists, the keychain cannot be read, or the bytes are not UTF-8.
     static std::optional<QString> load(const QString& key);
     // load(key) as UTF-8, read without a round trip through text when it is ASCII.

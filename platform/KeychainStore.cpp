@@ -12,10 +12,15 @@ std::shared_ptr<KeychainStore>& sharedStore()
 
 KeychainStore& KeychainStore::shared()
 {
+    return *sharedHandle();
+}
+
+std::shared_ptr<KeychainStore> KeychainStore::sharedHandle()
+{
     auto& store = sharedStore();
     if (!store)
         store = std::make_shared<SecretServiceKeychain>();
-    return *store;
+    return store;
 }
 
 void KeychainStore::setShared(std::shared_ptr<KeychainStore> store)

@@ -25,6 +25,8 @@ public:
     virtual bool remove(const QString& service, const QString& account) = 0;
 
     static KeychainStore& shared();
+    // The same store, kept alive by the holder (work queued for it outlives a swap).
+    static std::shared_ptr<KeychainStore> sharedHandle();
     static void setShared(std::shared_ptr<KeychainStore> store);
 };
 

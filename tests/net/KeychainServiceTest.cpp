@@ -2,6 +2,8 @@
 #include "tests/net/NetTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QThread>
+
 class KeychainServiceTest : public NetTest { };
 
 TEST_F(KeychainServiceTest, TokenItemRoundTrip)
@@ -25,6 +27,48 @@ TEST_F(KeychainServiceTest, TokenItemRoundTrip)
     // An empty stored value is still a value.
     KeychainService::save(QStringLiteral("empty"), QString());
     EXPECT_EQ(KeychainService::load(QStringLiteral("empty")), QString());
+}
+
+namespace {
+// A keyring that takes its time over each change, as one writing its file to a busy disk.
+class SlowKeychain : public MemoryKeychain {
+public:
+    bool write(const KeychainItem& item) override
+    {
+        QThread::msleep(30);
+        return MemoryKeychain::write(item);
+    }
+    bool remove(const QString& service, const QString& account) override
+    {
+        QThread::msleep(30);
+        return MemoryKeychain::remove(service, account);
+    }
+};
+} // namespace
+
+// A save returns before the keyring has it; whatever comes after it still sees it.
+TEST_F(KeychainServiceTest, WhatFollowsASaveSeesIt)
+{
+    const auto slow = std::make_shared<SlowKeychain>();
+    KeychainStore::setShared(slow);
+    const QString key = QStringLiteral("user_token");
+    KeychainService::save(key, QStringLiteral("old"));
+    KeychainService::save(key, QStringLiteral("new"));
+    EXPECT_EQ(KeychainService::load(key), QStringLiteral("new"));
+    KeychainService::save(key, QStringLiteral("newer"));
+    EXPECT_EQ(KeychainService::loadUtf8(key), QByteArray("newer"));
+    // A delete is not overtaken by the save before it.
+    KeychainService::save(key, QStringLiteral("last"));
+    KeychainService::delete_(key);
+    KeychainService::waitForSavedTokens();
+    EXPECT_FALSE(slow->read(KeychainService::tokenService, key));
+    EXPECT_EQ(slow->count(), 0);
+    // A save made for one keychain is not written into the one that replaced it.
+    KeychainService::save(key, QStringLiteral("first keychain"));
+    KeychainStore::setShared(keychain);
+    KeychainService::waitForSavedTokens();
+    EXPECT_EQ(slow->read(KeychainService::tokenService, key)->data, QByteArray("first keychain"));
+    EXPECT_FALSE(KeychainService::load(key));
 }
 
 TEST_F(KeychainServiceTest, LockedKeychainReadsAsNothing)

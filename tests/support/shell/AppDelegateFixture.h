@@ -6,6 +6,7 @@
 #include "auth/core/AppUser.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevServices.h"
+#include "net/KeychainService.h"
 #include "platform/AppConfig.h"
 #include "platform/AppEvents.h"
 #include "platform/Clock.h"
@@ -73,6 +74,7 @@ struct AppDelegateFixture : ::testing::Test {
     void TearDown() override
     {
         // The next test of this process starts with no session in the shared keyring.
+        KeychainService::waitForSavedTokens();
         if (realKeychain)
             realKeychain->remove(QStringLiteral("Device_Id"), QStringLiteral("user_token"));
         delegate.reset();
