@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
+#include <QTransform>
 #include <cmath>
 #include <qdrawutil.h>
 
@@ -16,6 +17,8 @@ const char* const layerProperty = "tavroShadowLayer";
 
 // The straight middle of a nine-slice picture, stretched to any length.
 constexpr int middle = 2;
+// Blurs up to this radius are drawn at full size.
+constexpr int widestSharpBlur = 24;
 
 struct TileKey {
     int blur;
@@ -36,26 +39,33 @@ size_t qHash(const TileKey& key, size_t seed = 0)
 QPixmap renderTile(const TileKey& key)
 {
     const QSize size = key.shape + QSize(2 * key.blur, 2 * key.blur);
-    QImage tile;
     QPainterPath shape;
     shape.addRoundedRect(
         QRectF(QPointF(key.blur, key.blur), QSizeF(key.shape)), key.corner, key.corner);
+    // A wide blur is as smooth drawn small and enlarged, at a fraction of the work.
+    const qreal scale = std::max<qreal>(1, key.blur / qreal(widestSharpBlur));
+    const QSize small((QSizeF(size) / scale).toSize().expandedTo(QSize(1, 1)));
+    QImage tile;
     {
         // The rectangle stands left of the picture, and only its shadow is kept.
-        const int aside = size.width();
-        QImage both(size.width() + aside, size.height(), QImage::Format_ARGB32_Premultiplied);
+        const int aside = small.width();
+        QImage both(small.width() + aside, small.height(), QImage::Format_ARGB32_Premultiplied);
         both.fill(Qt::transparent);
         QGraphicsScene scene(QRectF(both.rect()));
-        auto* item = scene.addPath(shape, Qt::NoPen, QBrush(Qt::black));
+        QTransform shrink;
+        shrink.scale(1 / scale, 1 / scale);
+        auto* item = scene.addPath(shrink.map(shape), Qt::NoPen, QBrush(Qt::black));
         auto* effect = new QGraphicsDropShadowEffect;
-        effect->setBlurRadius(key.blur);
+        effect->setBlurRadius(key.blur / scale);
         effect->setOffset(aside, 0);
         effect->setColor(QColor::fromRgba(key.colour));
         item->setGraphicsEffect(effect);
         QPainter painter(&both);
         scene.render(&painter, QRectF(both.rect()), QRectF(both.rect()));
         painter.end();
-        tile = both.copy(aside, 0, size.width(), size.height());
+        tile = both.copy(aside, 0, small.width(), small.height());
+        if (tile.size() != size)
+            tile = tile.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     // The rectangle's own fill goes: only what lies around it is shadow.
     QPainter painter(&tile);

@@ -143,6 +143,41 @@ TEST(ViewStyleTest, ShadowFollowsItsWidgetAndIsDrawnAroundIt)
     delete sibling;
 }
 
+// Narrow and wide blurs (a wide one is drawn small and enlarged) both fade out from the
+// widget's edge, on every side, and leave the widget and what lies beyond the blur alone.
+TEST(ViewStyleTest, ShadowFadesOutFromTheEdgeForNarrowAndWideBlurs)
+{
+    for (const qreal radius : { 6.0, 40.0 }) {
+        SCOPED_TRACE(radius);
+        QWidget window;
+        window.resize(400, 400);
+        window.setAutoFillBackground(true);
+        window.setPalette(QPalette(Qt::white));
+        auto* card = new QWidget(&window);
+        card->setAutoFillBackground(true);
+        card->setPalette(QPalette(Qt::white));
+        card->setGeometry(150, 150, 100, 100);
+        ViewStyle* style = ViewStyle::of(card);
+        style->setCornerRadius(10);
+        style->setShadowColor(QColor(Qt::black));
+        style->setShadowOffset(QPointF(0, 0));
+        style->setShadowRadius(radius);
+        style->setShadowOpacity(0.8f);
+        window.show();
+        const QImage image = window.grab().toImage();
+        const int reach = int(radius * 2);
+        for (const QPoint& step : { QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1) }) {
+            const QPoint edge = QPoint(200, 200) + step * 50;
+            const int near = qGray(image.pixel(edge + step));
+            const int far = qGray(image.pixel(edge + step * (reach / 2)));
+            EXPECT_LT(near, 230);
+            EXPECT_LT(near, far);
+            EXPECT_EQ(qGray(image.pixel(edge + step * (reach + 2))), 255);
+        }
+        EXPECT_EQ(qGray(image.pixel(200, 200)), 255);
+    }
+}
+
 TEST(ViewStyleTest, RoundCornersRoundsOnlyTheChosenCorners)
 {
     QWidget view;
