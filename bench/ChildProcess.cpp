@@ -28,6 +28,20 @@ double residentMiB(pid_t pid)
     return 0;
 }
 
+// TAVRO_BENCH_SMAPS=DIR: the stopped child's memory map, mapping by mapping, is kept as
+// DIR/<program>-<pid>.smaps, to see what the resident memory is made of.
+void keepMemoryMap(pid_t pid, const QByteArray& program)
+{
+    const QString dir = qEnvironmentVariable("TAVRO_BENCH_SMAPS");
+    if (dir.isEmpty())
+        return;
+    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+    const QString name = QFile::decodeName(program.mid(program.lastIndexOf('/') + 1));
+    QFile out(QStringLiteral("%1/%2-%3.smaps").arg(dir, name).arg(pid));
+    if (smaps.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+        out.write(smaps.readAll());
+}
+
 QList<QByteArray> mergedEnvironment(const QList<QByteArray>& overrides)
 {
     QList<QByteArray> out = overrides;
@@ -108,6 +122,7 @@ ChildProcess::Result ChildProcess::run(const QByteArray& program,
                 result.msToMarker = double(timer.nsecsElapsed()) / 1e6;
                 ::kill(pid, SIGSTOP);
                 result.rssAtMarkerMiB = residentMiB(pid);
+                keepMemoryMap(pid, program);
                 ::kill(pid, SIGCONT);
                 if (keepAll)
                     std::fprintf(stderr, "----\n%s\n", pending.constData());
