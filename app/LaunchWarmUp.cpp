@@ -4,6 +4,7 @@
 #include "platform/uikit/ImageAssets.h"
 #include "ui/AppFont.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -42,7 +43,21 @@ void open(const QFont& font, const QString& sample)
 
 void LaunchWarmUp::afterFirstFrame()
 {
-    SplashViewController::afterFirstFrame(QCoreApplication::instance(), [] { loadTextFaces(); });
+    SplashViewController::afterFirstFrame(QCoreApplication::instance(), [] {
+        loadTextFaces();
+        decodeOnePicture();
+    });
+}
+
+void LaunchWarmUp::decodeOnePicture()
+{
+    QImage dot(1, 1, QImage::Format_ARGB32);
+    dot.fill(Qt::transparent);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    dot.save(&buffer, "PNG");
+    QImage::fromData(png, "PNG");
 }
 
 void LaunchWarmUp::loadTextFaces()

@@ -5,8 +5,6 @@
 #include "auth/core/AppUser.h"
 #include "net/KeychainService.h"
 #include "platform/AppConfig.h"
-#include "platform/Dispatch.h"
-#include "platform/KeychainStore.h"
 #include "platform/Log.h"
 #include "platform/PrivateStorage.h"
 #include "platform/uikit/Application.h"
@@ -43,23 +41,17 @@ int main(int argc, char** argv)
     // the splash is on screen.
     SplashViewController::afterFirstFrame(
         &application, [&application] { application.listenForOtherInstances(); });
-    // A signed-in launch reads the stored token as soon as the splash's wait ends. The
-    // first keychain call loads the keychain plugin, connects to the Secret Service and
-    // opens its session: that is done during the wait, on a pool thread, by one read
-    // whose value is wiped at once.
+    // A signed-in launch reads the stored token as soon as the splash's wait ends and
+    // saves it again after the profile. The first keychain call loads the keychain
+    // plugin, connects to the Secret Service and opens its session: that is done during
+    // the wait, on the keychain's own queue (whose thread then runs the save at once).
     SplashViewController::afterFirstFrame(&application, [] {
-        if (!AppUser::shared().isLogin())
-            return;
-        KeychainStore* store = &KeychainStore::shared(); // made on this thread
-        Dispatch::global([store] {
-            std::optional<KeychainItem> item
-                = store->read(KeychainService::tokenService, KeychainService::userTokenKey);
-            if (item)
-                item->data.fill('\0');
-        });
+        if (AppUser::shared().isLogin())
+            KeychainService::prepare();
     });
 
-    // The text faces the screens after the splash draw with are opened during its wait.
+    // The text faces and the picture decoder the screens after the splash use are made
+    // ready during its wait.
     LaunchWarmUp::afterFirstFrame();
 
     // One line when the splash is first on screen, so start-up can be timed from

@@ -93,6 +93,15 @@ void KeychainService::waitForSavedTokens()
     waitForSaves();
 }
 
+void KeychainService::prepare()
+{
+    keychainQueue().start([store = KeychainStore::sharedHandle()] {
+        std::optional<KeychainItem> item = store->read(tokenService, userTokenKey);
+        if (item)
+            item->data.fill('\0');
+    });
+}
+
 std::optional<QString> KeychainService::load(const QString& key)
 {
     waitForSaves();

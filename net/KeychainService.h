@@ -38,6 +38,9 @@ public:
     static void save(const QString& key, const QString& value);
     // Returns once every save made so far is in the keychain.
     static void waitForSavedTokens();
+    // Opens the keychain on the queue the saves run on, by one read of the token whose
+    // value is wiped at once; returns at once.
+    static void prepare();
     // Nothing when no item exists, the keychain cannot be read, or the bytes are not UTF-8.
     static std::optional<QString> load(const QString& key);
     // load(key) as UTF-8, read without a round trip through text when it is ASCII.
