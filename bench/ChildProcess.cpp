@@ -77,6 +77,15 @@ ChildProcess::Result ChildProcess::run(const QByteArray& program,
         return result;
     QList<QByteArray> argList { program };
     argList += arguments;
+    // TAVRO_BENCH_CHILD_TOOL="valgrind --tool=callgrind ...": every child runs under that
+    // tool (scripts/startup-order.sh profiles the app's start-up this way), with time to
+    // spare for it.
+    const QByteArray tool = qgetenv("TAVRO_BENCH_CHILD_TOOL").simplified();
+    if (!tool.isEmpty()) {
+        argList = tool.split(' ') + argList;
+        timeoutMs *= 30;
+    }
+    const QByteArray executable = argList.constFirst();
     QList<QByteArray> envList = mergedEnvironment(environment);
     std::vector<char*> argv = pointers(argList);
     std::vector<char*> envp = pointers(envList);
@@ -95,7 +104,7 @@ ChildProcess::Result ChildProcess::run(const QByteArray& program,
     timer.start();
     pid_t pid = 0;
     const int spawned
-        = posix_spawn(&pid, program.constData(), &actions, nullptr, argv.data(), envp.data());
+        = posix_spawnp(&pid, executable.constData(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
     if (spawned != 0) {
