@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+// Texts decoded from one reply, carved out of shared blocks: a reply with thousands of
+// short texts makes a few allocations instead of one per text. Each text is an ordinary
+// QString holding a reference to its block (so a block lives while any of its texts
+// does) and copies itself before any change while the block is shared.
+class TextPool {
+public:
+    TextPool() = default;
+    TextPool(const TextPool&) = delete;
+    TextPool& operator=(const TextPool&) = delete;
+
+    // The text of utf8, which must be valid UTF-8; the same QString::fromUtf8 gives.
+    QString fromUtf8(std::string_view utf8);
+
+private:
+    QString::DataPointer block;
+    char16_t* next = nullptr;
+    qsizetype left = 0;
+};
