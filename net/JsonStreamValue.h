@@ -12,6 +12,10 @@
 
 #include <QList>
 #include <QString>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <simdjson.h>
 #include <string_view>
@@ -110,9 +114,31 @@ inline bool read(TextPool&, value& v, std::optional<bool>& out)
 // must be well-formed JSON all the same.
 bool skip(value& v);
 
+// A key's bytes as machine words, for comparing a word at a time.
+struct KeyWords {
+    static constexpr size_t maxWords = 6;
+    std::array<std::uint64_t, maxWords> words {};
+
+    constexpr explicit KeyWords(std::string_view key)
+    {
+        for (size_t i = 0; i < key.size() && i < maxWords * 8; ++i) {
+            const size_t shift
+                = std::endian::native == std::endian::little ? 8 * (i % 8) : 8 * (7 - i % 8);
+            words[i / 8] |= std::uint64_t(static_cast<unsigned char>(key[i])) << shift;
+        }
+    }
+};
+
 // One key of a record and how its value is read into the record.
 template <class R> struct Field {
+    constexpr Field(std::string_view key, bool (*read)(TextPool&, value&, R&))
+        : key(key)
+        , words(key)
+        , read(read)
+    {
+    }
     std::string_view key;
+    KeyWords words;
     bool (*read)(TextPool& texts, value& v, R& record);
 };
 
@@ -120,17 +146,33 @@ template <class R> struct Field {
 // with fields listing each key and its reader.
 template <class R> struct Fields;
 
-// Whether the key as written, up to its closing quote, is key (which has no quote or
-// backslash of its own, so an escaped key never matches here).
-inline bool rawKeyIs(simdjson::ondemand::raw_json_string raw, std::string_view key)
+// Whether the key as written, up to its closing quote, is the field's (which has no
+// quote or backslash of its own, so an escaped key never matches here).
+template <class R>
+inline bool rawKeyIs(simdjson::ondemand::raw_json_string raw, const Field<R>& field)
 {
     const char* written = raw.raw();
+    const size_t size = field.key.size();
     // Past the key's end lie at least its closing quote and the padding of the body,
-    // so comparing key's length of bytes stays inside the buffer.
-    if (written[key.size()] != '"')
+    // so reading whole words up to the key's length stays inside the buffer.
+    if (written[size] != '"')
         return false;
-    for (size_t i = 0; i < key.size(); ++i) {
-        if (written[i] != key[i])
+    if (size > KeyWords::maxWords * 8)
+        return std::string_view(written, size) == field.key;
+    size_t i = 0;
+    for (; (i + 1) * 8 <= size; ++i) {
+        std::uint64_t word;
+        std::memcpy(&word, written + i * 8, sizeof word);
+        if (word != field.words.words[i])
+            return false;
+    }
+    if (const size_t rest = size % 8) {
+        std::uint64_t word;
+        std::memcpy(&word, written + i * 8, sizeof word);
+        const std::uint64_t mask = std::endian::native == std::endian::little
+            ? (std::uint64_t(1) << (8 * rest)) - 1
+            : ~((std::uint64_t(1) << (8 * (8 - rest))) - 1);
+        if ((word & mask) != field.words.words[i])
             return false;
     }
     return true;
@@ -154,11 +196,11 @@ template <class R> bool readRecord(TextPool& texts, value& v, R& record)
         simdjson::ondemand::field& field = member.value_unsafe();
         const simdjson::ondemand::raw_json_string raw = field.key();
         size_t at = count;
-        if (next < count && rawKeyIs(raw, fields[next].key)) {
+        if (next < count && rawKeyIs(raw, fields[next])) {
             at = next;
         } else {
             for (size_t i = 0; i < count; ++i) {
-                if (rawKeyIs(raw, fields[i].key)) {
+                if (rawKeyIs(raw, fields[i])) {
                     at = i;
                     break;
                 }
@@ -223,13 +265,13 @@ bool read(TextPool& texts, value& v, std::optional<QList<R>>& out)
     size_t count = 0;
     if (array.count_elements().get(count) != SUCCESS)
         return false;
-    QList<R> list;
-    list.reserve(qsizetype(count));
+    // Records are read in place: they are large and most of their fields are set.
+    QList<R> list(static_cast<qsizetype>(count));
+    R* item = list.data();
+    R* const end = item + list.size();
     for (auto element : array) {
-        if (element.error() != SUCCESS)
-            return false;
-        // A record is read in place: items are large and most of their fields are set.
-        if (!readRecord(texts, element.value_unsafe(), list.emplace_back()))
+        if (element.error() != SUCCESS || item == end
+            || !readRecord(texts, element.value_unsafe(), *item++))
             return false;
     }
     out = std::move(list);

@@ -10,14 +10,21 @@
 class TextPool {
 public:
     TextPool() = default;
+    ~TextPool();
     TextPool(const TextPool&) = delete;
     TextPool& operator=(const TextPool&) = delete;
 
-    // The text of utf8, which must be valid UTF-8; the same QString::fromUtf8 gives.
+    // The text of utf8, which must be valid UTF-8: the one QString::fromUtf8 gives.
     QString fromUtf8(std::string_view utf8);
 
 private:
+    // Gives back the references the current block was given and its texts did not take.
+    void retire();
+    // Room for size characters and a terminating zero in the current block.
+    bool makeRoom(qsizetype size);
+
     QString::DataPointer block;
     char16_t* next = nullptr;
     qsizetype left = 0;
+    int unusedReferences = 0;
 };
