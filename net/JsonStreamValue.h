@@ -19,6 +19,8 @@
 #include <optional>
 #include <simdjson.h>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // A value met in the stream (reading it moves the stream past it), and the pool its
 // texts are made in.
@@ -84,11 +86,10 @@ inline bool read(TextPool&, value& v, std::optional<double>& out)
 
 inline bool read(TextPool& texts, value& v, std::optional<QString>& out)
 {
-    std::string_view text;
-    if (v.get_string().get(text) == SUCCESS) {
-        out = texts.fromUtf8(text);
-        return true;
-    }
+    // The text is made from the body's bytes, escapes and all, in one step.
+    simdjson::ondemand::raw_json_string text;
+    if (v.get_raw_json_string().get(text) == SUCCESS)
+        return texts.fromJson(text.raw(), out.emplace());
     if (null(v)) {
         out.reset();
         return true;
@@ -260,20 +261,22 @@ bool read(TextPool& texts, value& v, std::optional<QList<R>>& out)
         }
         return false;
     }
-    // Counting first (a walk over the list's marks, reading nothing) saves moving
-    // the records as the list grows.
-    size_t count = 0;
-    if (array.count_elements().get(count) != SUCCESS)
-        return false;
-    // Records are read in place: they are large and most of their fields are set.
-    QList<R> list(static_cast<qsizetype>(count));
-    R* item = list.data();
-    R* const end = item + list.size();
+    // Records are read in place into a list kept per thread, whose room outlives the
+    // reply, then moved into a list of the exact size: a list that grew as it was read
+    // would move them over and over, into ever new memory.
+    thread_local std::vector<R> kept;
+    std::vector<R> read = std::exchange(kept, {});
+    read.clear();
     for (auto element : array) {
-        if (element.error() != SUCCESS || item == end
-            || !readRecord(texts, element.value_unsafe(), *item++))
+        if (element.error() != SUCCESS
+            || !readRecord(texts, element.value_unsafe(), read.emplace_back())) {
+            kept = std::move(read);
             return false;
+        }
     }
+    QList<R> list(std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+    read.clear();
+    kept = std::move(read);
     out = std::move(list);
     return true;
 }

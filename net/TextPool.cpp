@@ -1,7 +1,12 @@
 #include "net/TextPool.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 // Characters in a block; a text of more than a quarter of it gets its own.
@@ -11,11 +16,6 @@ constexpr qsizetype largeText = blockSize / 4;
 // least): the block is given as many references at once, one atomic add instead of
 // one per text.
 constexpr int textsPerBlock = int(blockSize / 2);
-
-constexpr std::uint64_t everyByte(unsigned char c)
-{
-    return 0x0101010101010101u * c;
-}
 
 // One UTF-8 character at in into out; moves both on.
 inline void utf8Character(const unsigned char*& in, char16_t*& out)
@@ -39,26 +39,150 @@ inline void utf8Character(const unsigned char*& in, char16_t*& out)
     }
 }
 
-// The UTF-16 of valid UTF-8 into out (room for as many units as bytes); the end.
+// Units written past a text's end at most, and bytes read past it.
+constexpr qsizetype overrun = 16;
+
+// The UTF-16 of valid UTF-8 into out; the end. Runs of ASCII go 16 bytes at a time,
+// reading up to overrun bytes past end and writing as many units past the text.
 char16_t* fromUtf8(const unsigned char* in, const unsigned char* end, char16_t* out)
 {
     while (in < end) {
-        if (end - in >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, in, sizeof word);
-            if ((word & everyByte(0x80)) == 0) {
-                for (int i = 0; i < 8; ++i)
-                    out[i] = in[i];
-                in += 8;
-                out += 8;
-                continue;
-            }
-        }
-        utf8Character(in, out);
+#if defined(__SSE2__)
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        const qsizetype left = end - in;
+        const unsigned inside = left >= 16 ? 0xffffu : (1u << left) - 1;
+        const unsigned high = unsigned(_mm_movemask_epi8(bytes)) & inside;
+        const __m128i zero = _mm_setzero_si128();
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(bytes, zero));
+        // The ASCII bytes before the first that is not (all of them when none is).
+        const qsizetype ascii = high ? std::countr_zero(high) : qMin<qsizetype>(left, 16);
+        in += ascii;
+        out += ascii;
+#else
+        while (in < end && *in < 0x80)
+            *out++ = *in++;
+#endif
+        while (in < end && *in >= 0x80)
+            utf8Character(in, out);
     }
     return out;
 }
 
+// The closing quote of the JSON string whose bytes start at in, and whether it has
+// escapes; reads up to 16 bytes past the quote.
+const unsigned char* closingQuote(const unsigned char* in, bool& escaped)
+{
+    escaped = false;
+    for (;;) {
+#if defined(__SSE2__)
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        const unsigned marks
+            = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'))))
+            | unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
+        if (!marks) {
+            in += 16;
+            continue;
+        }
+        in += std::countr_zero(marks);
+#else
+        while (*in != '"' && *in != '\\')
+            ++in;
+#endif
+        if (*in == '"')
+            return in;
+        // An escape: the character after the backslash is never the end.
+        escaped = true;
+        in += 2;
+    }
+}
+
+int hexDigit(unsigned char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The code unit of the four hex digits at in; -1 when they are not four hex digits.
+int hexUnit(const unsigned char* in)
+{
+    int unit = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int digit = hexDigit(in[i]);
+        if (digit < 0)
+            return -1;
+        unit = unit << 4 | digit;
+    }
+    return unit;
+}
+
+// The UTF-16 of a JSON string's bytes with escapes, one unit at most per byte and no
+// more; nullptr for an escape JSON does not have or a lone surrogate.
+char16_t* unescaped(const unsigned char* in, const unsigned char* end, char16_t* out)
+{
+    while (in < end) {
+        if (*in != '\\') {
+            utf8Character(in, out);
+            continue;
+        }
+        if (end - in < 2)
+            return nullptr;
+        const unsigned char kind = in[1];
+        in += 2;
+        switch (kind) {
+        case '"':
+        case '\\':
+        case '/':
+            *out++ = kind;
+            break;
+        case 'b':
+            *out++ = u'\b';
+            break;
+        case 'f':
+            *out++ = u'\f';
+            break;
+        case 'n':
+            *out++ = u'\n';
+            break;
+        case 'r':
+            *out++ = u'\r';
+            break;
+        case 't':
+            *out++ = u'\t';
+            break;
+        case 'u': {
+            if (end - in < 4)
+                return nullptr;
+            const int unit = hexUnit(in);
+            in += 4;
+            if (unit < 0 || (unit >= 0xdc00 && unit <= 0xdfff))
+                return nullptr;
+            if (unit >= 0xd800 && unit <= 0xdbff) {
+                // A high surrogate is followed by an escaped low one.
+                if (end - in < 6 || in[0] != '\\' || in[1] != 'u')
+                    return nullptr;
+                const int low = hexUnit(in + 2);
+                if (low < 0xdc00 || low > 0xdfff)
+                    return nullptr;
+                in += 6;
+                *out++ = char16_t(unit);
+                *out++ = char16_t(low);
+            } else {
+                *out++ = char16_t(unit);
+            }
+            break;
+        }
+        default:
+            return nullptr;
+        }
+    }
+    return out;
+}
 } // namespace
 
 TextPool::~TextPool()
@@ -90,19 +214,39 @@ bool TextPool::makeRoom(qsizetype size)
     return true;
 }
 
-QString TextPool::fromUtf8(std::string_view utf8)
+bool TextPool::fromJson(const char* written, QString& out)
 {
-    const qsizetype size = qsizetype(utf8.size());
-    // A text has at most as many UTF-16 units as UTF-8 bytes.
-    if (size == 0 || size > largeText || !makeRoom(size))
-        return QString::fromUtf8(utf8.data(), size);
-    const auto* in = reinterpret_cast<const unsigned char*>(utf8.data());
-    char16_t* const last = ::fromUtf8(in, in + size, next);
+    const auto* in = reinterpret_cast<const unsigned char*>(written);
+    bool escaped = false;
+    const unsigned char* end = closingQuote(in, escaped);
+    // A text has at most as many UTF-16 units as its bytes as written.
+    const qsizetype size = end - in;
+    if (size == 0) {
+        out = QString::fromUtf8(written, 0);
+        return true;
+    }
+    if (size > largeText || !makeRoom(size + overrun)) {
+        if (!escaped) {
+            out = QString::fromUtf8(written, size);
+            return true;
+        }
+        QString text(size, Qt::Uninitialized);
+        char16_t* start = reinterpret_cast<char16_t*>(text.data());
+        char16_t* last = unescaped(in, end, start);
+        if (!last)
+            return false;
+        text.truncate(last - start);
+        out = std::move(text);
+        return true;
+    }
+    char16_t* const last = escaped ? unescaped(in, end, next) : ::fromUtf8(in, end, next);
+    if (!last)
+        return false;
     *last = u'\0';
     const qsizetype length = last - next;
     --unusedReferences;
-    QString text(QString::DataPointer(block.d_ptr(), next, length));
+    out = QString(QString::DataPointer(block.d_ptr(), next, length));
     next = last + 1;
     left -= length + 1;
-    return text;
+    return true;
 }

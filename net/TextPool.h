@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <string_view>
 
 // Texts decoded from one reply, carved out of shared blocks: a reply with thousands of
 // short texts makes a few allocations instead of one per text. Each text is an ordinary
@@ -14,8 +13,12 @@ public:
     TextPool(const TextPool&) = delete;
     TextPool& operator=(const TextPool&) = delete;
 
-    // The text of utf8, which must be valid UTF-8: the one QString::fromUtf8 gives.
-    QString fromUtf8(std::string_view utf8);
+    // The text of a JSON string as a body writes it, from just after its opening quote:
+    // the text QString::fromUtf8 gives of the string unescaped. The bytes must be valid
+    // UTF-8, the string closed and 16 bytes past its end readable (as in the parser's
+    // padded copy of a body). False (out undefined) for an escape JSON does not have, or
+    // a lone surrogate.
+    bool fromJson(const char* written, QString& out);
 
 private:
     // Gives back the references the current block was given and its texts did not take.
