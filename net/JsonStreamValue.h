@@ -264,19 +264,23 @@ bool read(TextPool& texts, value& v, std::optional<QList<R>>& out)
     // Records are read in place into a list kept per thread, whose room outlives the
     // reply, then moved into a list of the exact size: a list that grew as it was read
     // would move them over and over, into ever new memory.
+    constexpr size_t keptBytes = 256 * 1024;
     thread_local std::vector<R> kept;
     std::vector<R> read = std::exchange(kept, {});
     read.clear();
     for (auto element : array) {
         if (element.error() != SUCCESS
             || !readRecord(texts, element.value_unsafe(), read.emplace_back())) {
+            read.clear();
             kept = std::move(read);
             return false;
         }
     }
     QList<R> list(std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
     read.clear();
-    kept = std::move(read);
+    // The room of the longest list is kept, up to a bound.
+    if (read.capacity() * sizeof(R) <= keptBytes)
+        kept = std::move(read);
     out = std::move(list);
     return true;
 }
