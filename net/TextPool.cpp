@@ -39,6 +39,10 @@ inline void utf8Character(const unsigned char*& in, char16_t*& out)
     }
 }
 
+// QString::fromUtf8 drops a text's leading U+FEFF as a byte order mark, and so the
+// document road does, escaped or not; texts here are read the same.
+constexpr char16_t byteOrderMark = 0xfeff;
+
 // Units written past a text's end at most, and bytes read past it.
 constexpr qsizetype overrun = 16;
 
@@ -226,16 +230,14 @@ bool TextPool::fromJson(const char* written, QString& out)
         return true;
     }
     if (size > largeText || !makeRoom(size + overrun)) {
-        if (!escaped) {
-            out = QString::fromUtf8(written, size);
-            return true;
-        }
-        QString text(size, Qt::Uninitialized);
+        QString text(size + overrun, Qt::Uninitialized);
         char16_t* start = reinterpret_cast<char16_t*>(text.data());
-        char16_t* last = unescaped(in, end, start);
+        char16_t* last = escaped ? unescaped(in, end, start) : ::fromUtf8(in, end, start);
         if (!last)
             return false;
         text.truncate(last - start);
+        if (text.startsWith(QChar(byteOrderMark)))
+            text.remove(0, 1);
         out = std::move(text);
         return true;
     }
@@ -244,8 +246,9 @@ bool TextPool::fromJson(const char* written, QString& out)
         return false;
     *last = u'\0';
     const qsizetype length = last - next;
+    const qsizetype skipped = *next == byteOrderMark ? 1 : 0;
     --unusedReferences;
-    out = QString(QString::DataPointer(block.d_ptr(), next, length));
+    out = QString(QString::DataPointer(block.d_ptr(), next + skipped, length - skipped));
     next = last + 1;
     left -= length + 1;
     return true;

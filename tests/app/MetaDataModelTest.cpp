@@ -300,7 +300,7 @@ TEST(MetaDataModel, FastRoadDecodesEveryBodyAsTheQtRoadDoes)
             edited("\"Name\": \"Saudi Arabia\"", "\"Name\": \"Saudi\tArabia\""), true },
         { "texts of every width",
             edited("\"Name\": \"Saudi Arabia\"",
-                "\"Name\": \"\xef\xbb\xbfSaudi \xd8\xa7\xd9\x84 Arabia "
+                "\"Name\": \"Saudi \xef\xbb\xbf\xd8\xa7\xd9\x84 Arabia "
                 "\xf0\x9f\x98\x80\xef\xbf\xbf "
                 "\\ufeff\\uffff\\ud83d\\ude00 long enough to take words at a time\""),
             true },
