@@ -28,6 +28,20 @@ double residentMiB(pid_t pid)
     return 0;
 }
 
+// TAVRO_BENCH_SMAPS=DIR: the stopped child's memory map, mapping by mapping, is kept as
+// DIR/<program>-<pid>.smaps, to see what the resident memory is made of.
+void keepMemoryMap(pid_t pid, const QByteArray& program)
+{
+    const QString dir = qEnvironmentVariable("TAVRO_BENCH_SMAPS");
+    if (dir.isEmpty())
+        return;
+    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+    const QString name = QFile::decodeName(program.mid(program.lastIndexOf('/') + 1));
+    QFile out(QStringLiteral("%1/%2-%3.smaps").arg(dir, name).arg(pid));
+    if (smaps.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+        out.write(smaps.readAll());
+}
+
 QList<QByteArray> mergedEnvironment(const QList<QByteArray>& overrides)
 {
     QList<QByteArray> out = overrides;
@@ -63,6 +77,15 @@ ChildProcess::Result ChildProcess::run(const QByteArray& program,
         return result;
     QList<QByteArray> argList { program };
     argList += arguments;
+    // TAVRO_BENCH_CHILD_TOOL="valgrind --tool=callgrind ...": every child runs under that
+    // tool (scripts/startup-order.sh profiles the app's start-up this way), with time to
+    // spare for it.
+    const QByteArray tool = qgetenv("TAVRO_BENCH_CHILD_TOOL").simplified();
+    if (!tool.isEmpty()) {
+        argList = tool.split(' ') + argList;
+        timeoutMs *= 30;
+    }
+    const QByteArray executable = argList.constFirst();
     QList<QByteArray> envList = mergedEnvironment(environment);
     std::vector<char*> argv = pointers(argList);
     std::vector<char*> envp = pointers(envList);
@@ -81,7 +104,7 @@ ChildProcess::Result ChildProcess::run(const QByteArray& program,
     timer.start();
     pid_t pid = 0;
     const int spawned
-        = posix_spawn(&pid, program.constData(), &actions, nullptr, argv.data(), envp.data());
+        = posix_spawnp(&pid, executable.constData(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
     if (spawned != 0) {
@@ -108,6 +131,7 @@ ChildProcess::Result ChildProcess::run(const QByteArray& program,
                 result.msToMarker = double(timer.nsecsElapsed()) / 1e6;
                 ::kill(pid, SIGSTOP);
                 result.rssAtMarkerMiB = residentMiB(pid);
+                keepMemoryMap(pid, program);
                 ::kill(pid, SIGCONT);
                 if (keepAll)
                     std::fprintf(stderr, "----\n%s\n", pending.constData());

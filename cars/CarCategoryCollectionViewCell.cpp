@@ -3,8 +3,8 @@
 #include "cars/core/EditCarCategoryPresenter.h"
 #include "ui/AppFont.h"
 #include "ui/ImageView.h"
+#include "ui/ShadowLayer.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -34,11 +34,8 @@ CarCategoryCollectionViewCell::CarCategoryCollectionViewCell(QWidget* parent)
 
 void CarCategoryCollectionViewCell::awakeFromNib()
 {
-    auto* shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setColor(QColor(0, 0, 0, 26));
-    shadow->setOffset(0, 0);
-    shadow->setBlurRadius(3.0 / devicePixelRatioF() * 3);
-    setGraphicsEffect(shadow);
+    ShadowLayer::of(this)->setLook(
+        { QColor(0, 0, 0, 26), 3.0 / devicePixelRatioF() * 3, { 0, 0 }, 15 });
     updateSelectionBorder();
 }
 

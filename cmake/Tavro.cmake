@@ -27,6 +27,8 @@ function(tavro_library name)
     list(APPEND files "${empty}")
   endif()
   add_library(${name} STATIC ${files})
+  # One section per function, so that the app's link can put its start-up code together.
+  target_compile_options(${name} PRIVATE -ffunction-sections)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
 endfunction()

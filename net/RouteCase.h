@@ -20,6 +20,8 @@ public:
     std::optional<Parameters> parameters() const override { return params; }
 
 protected:
+    QByteArray baseAndPath(const QString& base) const override;
+
     RouteCase(const RouteCaseInfo& info, std::optional<Parameters> params)
         : info(&info)
         , params(std::move(params))

@@ -4,6 +4,8 @@
 #include "net/KeychainService.h"
 #include "net/NetHooks.h"
 
+#include <algorithm>
+
 namespace {
 // The names and fixed values are constants: the list refers to them rather than
 // copying them for every request.
@@ -13,8 +15,46 @@ template <qsizetype N> QByteArray constant(const char (&text)[N])
 }
 } // namespace
 
+namespace {
+bool sameBytes(const QByteArray& a, const QByteArray& b)
+{
+    // The values come from the per-thread copies below: unchanged, they share their data.
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+} // namespace
+
 HeaderList RouteHeaders::build(std::initializer_list<Name> order, bool multipart)
 {
+    // The values are read for every request; the list is made again only when one of
+    // them changed since this thread last built a list of the same names.
+    bool wantsKey = false;
+    bool wantsToken = false;
+    quint64 shape = multipart ? 2 : 1;
+    for (const Name name : order) {
+        shape = shape * 4 + quint64(name) + 1;
+        wantsKey = wantsKey || name == Name::requestKey;
+        wantsToken = wantsToken || name == Name::authorization;
+    }
+    const QByteArray key = wantsKey ? requestKeyValue() : QByteArray();
+    const QByteArray token = wantsToken ? authorizationValue() : QByteArray();
+
+    struct Made {
+        quint64 shape;
+        QByteArray key;
+        QByteArray token;
+        HeaderList list;
+    };
+    // The app's routes use a handful of lists; a longer one than the shape can tell
+    // apart is simply made each time.
+    thread_local QList<Made> made;
+    const bool keepable = order.size() <= 24;
+    if (keepable) {
+        for (const Made& m : std::as_const(made)) {
+            if (m.shape == shape && sameBytes(m.key, key) && sameBytes(m.token, token))
+                return m.list;
+        }
+    }
+
     HeaderList list;
     for (const Name name : order) {
         switch (name) {
@@ -24,12 +64,20 @@ HeaderList RouteHeaders::build(std::initializer_list<Name> order, bool multipart
                           : constant(APIConstants::jsonContentType));
             break;
         case Name::requestKey:
-            list.set(constant(APIConstants::requestKeyHeader), requestKeyValue());
+            list.set(constant(APIConstants::requestKeyHeader), key);
             break;
         case Name::authorization:
-            list.set(constant(APIConstants::authorizationHeader), authorizationValue());
+            list.set(constant(APIConstants::authorizationHeader), token);
             break;
         }
+    }
+    if (keepable) {
+        const auto it = std::find_if(
+            made.begin(), made.end(), [shape](const Made& m) { return m.shape == shape; });
+        if (it != made.end())
+            *it = { shape, key, token, list };
+        else
+            made.append({ shape, key, token, list });
     }
     return list;
 }

@@ -5,13 +5,16 @@
 
 QByteArray URLRequestBuilder::url() const
 {
-    const QString base = APIConstants::apiBaseURL();
+    QByteArray address = baseAndPath(APIConstants::apiBaseURL());
     if (method() == HTTPMethod::GET) {
-        const std::optional<Parameters> params = parameters();
-        if (params && !params->isEmpty())
-            return UrlConstantForGenericNetwork::makeURL(base, *params, path());
+        if (const std::optional<Parameters> params = parameters())
+            return UrlConstantForGenericNetwork::withQuery(std::move(address), *params);
     }
-    // Without a query the same road gives base/path.
+    return address;
+}
+
+QByteArray URLRequestBuilder::baseAndPath(const QString& base) const
+{
     return UrlConstantForGenericNetwork::makeURL(base, Parameters(), path());
 }
 

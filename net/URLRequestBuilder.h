@@ -33,4 +33,9 @@ public:
     // The request to send: a POST carries its parameters as JSON ("{}" for an empty
     // dictionary, no body when absent). Nothing when a parameter has no JSON form.
     virtual std::optional<URLRequest> makeRequest() const;
+
+protected:
+    // base + "/" + path as URL bytes. A case whose path is fixed may hand back the
+    // bytes it made before for the same base.
+    virtual QByteArray baseAndPath(const QString& base) const;
 };

@@ -206,6 +206,14 @@ QByteArray UrlConstantForGenericNetwork::makeURL(
     appendUtf8(url, baseURL);
     url += '/';
     appendUtf8(url, path);
+    return withQuery(std::move(url), parameters);
+}
+
+QByteArray UrlConstantForGenericNetwork::withQuery(QByteArray url, const Parameters& parameters)
+{
+    if (parameters.isEmpty())
+        return url;
+    url.reserve(url.size() + 32 * parameters.size());
     bool hasQuery = url.contains('?');
     const auto append = [&](const QString& key, const QVariant& value) {
         url += hasQuery ? '&' : '?';

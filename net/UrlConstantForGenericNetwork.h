@@ -14,6 +14,8 @@ public:
     // already holds a "?", and "&" otherwise. The base and the path are not encoded.
     static QByteArray makeURL(
         const QString& baseURL, const Parameters& parameters, const QString& path);
+    // The query part of makeURL onto an address made already (its base and path).
+    static QByteArray withQuery(QByteArray url, const Parameters& parameters);
 
     // The query-value character set: ASCII letters, digits and - . _ ~ ! $ ' ( ) * , ; : @ /
     // stay; every other UTF-8 byte becomes %XX (upper-case hex).

@@ -2,9 +2,9 @@
 
 #include "platform/uikit/Window.h"
 #include "ui/AppFont.h"
+#include "ui/ShadowLayer.h"
 
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -81,11 +81,7 @@ MessageBannerView::MessageBannerView(ToastTheme theme, const QString& title, con
     const QColor foreground = theme == ToastTheme::warning ? QColor(0x22, 0x2D, 0x61) : Qt::white;
 
     cardView = new Card(themeColor(theme), this);
-    auto* shadow = new QGraphicsDropShadowEffect(cardView);
-    shadow->setBlurRadius(12);
-    shadow->setOffset(0, 2);
-    shadow->setColor(QColor(0, 0, 0, 90));
-    cardView->setGraphicsEffect(shadow);
+    ShadowLayer::of(cardView)->setLook({ QColor(0, 0, 0, 90), 12, { 0, 2 }, cornerRadius });
 
     iconLabel = new QLabel(iconGlyph(theme), cardView);
     iconLabel->setAlignment(Qt::AlignCenter);

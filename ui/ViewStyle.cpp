@@ -1,7 +1,8 @@
 #include "ui/ViewStyle.h"
 
+#include "ui/ShadowLayer.h"
+
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QRegion>
 #include <QWidget>
@@ -70,6 +71,8 @@ ViewStyle* ViewStyle::find(const QWidget* view)
 void ViewStyle::setCornerRadius(qreal value)
 {
     radius = value;
+    if (hasShadow())
+        updateShadow();
     changed();
 }
 
@@ -194,22 +197,14 @@ void ViewStyle::updateShadow()
 {
     if (!view)
         return;
-    auto* effect = qobject_cast<QGraphicsDropShadowEffect*>(view->graphicsEffect());
     if (!hasShadow()) {
-        if (effect)
-            view->setGraphicsEffect(nullptr);
+        ShadowLayer::remove(view);
         return;
-    }
-    if (!effect) {
-        effect = new QGraphicsDropShadowEffect;
-        view->setGraphicsEffect(effect);
     }
     QColor colour = *shadowTint;
     colour.setAlphaF(std::clamp<float>(colour.alphaF() * opacity, 0, 1));
-    effect->setColor(colour);
     // A layer's shadow radius is about half of the blur radius Qt draws with.
-    effect->setBlurRadius(blur * 2);
-    effect->setOffset(offset);
+    ShadowLayer::of(view)->setLook({ colour, blur * 2, offset, radius });
 }
 
 void ViewStyle::changed()

@@ -12,8 +12,8 @@ class QWidget;
 
 // Corner, border, background and shadow settings of any widget, kept beside it the way
 // a phone keeps them on a view's layer. The background and the border are painted under
-// the widget's own content (rounded where a radius is set); the shadow is a drop-shadow
-// effect on the widget. A widget is styled through ViewStyle::of(widget).
+// the widget's own content (rounded where a radius is set); the shadow is painted under
+// the widget by its ShadowLayer. A widget is styled through ViewStyle::of(widget).
 class ViewStyle : public QObject {
     Q_OBJECT
 public:

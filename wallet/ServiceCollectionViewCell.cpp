@@ -2,8 +2,8 @@
 
 #include "ui/AppFont.h"
 #include "ui/ImageView.h"
+#include "ui/ShadowLayer.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -34,11 +34,8 @@ ServiceCollectionViewCell::ServiceCollectionViewCell(QWidget* parent)
 
 void ServiceCollectionViewCell::awakeFromNib()
 {
-    auto* shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setColor(QColor(0, 0, 0, 10));
-    shadow->setOffset(0, 3);
-    shadow->setBlurRadius(99.0 / devicePixelRatioF());
-    setGraphicsEffect(shadow);
+    ShadowLayer::of(this)->setLook(
+        { QColor(0, 0, 0, 10), 99.0 / devicePixelRatioF(), { 0, 3 }, 7 });
     applyBorder();
 }
 

@@ -8,10 +8,10 @@
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
-#include <QLabel>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QShowEvent>
+#include <QVariantAnimation>
 #include <algorithm>
 
 namespace {
@@ -26,6 +26,37 @@ QPointer<Window>& currentKey()
     static QPointer<Window> key;
     return key;
 }
+
+// The old root's picture over or under the new root during a root transition. It paints
+// itself at the fade's opacity instead of through an opacity effect, which would keep a
+// second window-sized picture and draw the first into it at every frame.
+class RootPicture : public QWidget {
+public:
+    RootPicture(const QPixmap& picture, QWidget* parent)
+        : QWidget(parent)
+        , picture(picture)
+    {
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+    void setOpacity(qreal value)
+    {
+        opacity = value;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setOpacity(opacity);
+        painter.drawPixmap(0, 0, picture);
+    }
+
+private:
+    QPixmap picture;
+    qreal opacity = 1;
+};
 } // namespace
 
 Window::Window(QWidget* parent)
@@ -160,11 +191,10 @@ void Window::setRootViewController(
 
     if (!animate || !controller)
         return;
-    auto* overlay = new QLabel(this);
-    overlay->setPixmap(snapshot);
+    auto* overlay = new RootPicture(snapshot, this);
     overlay->setGeometry(rect());
     overlay->show();
-    QPointer<QLabel> guardedOverlay(overlay);
+    QPointer<QWidget> guardedOverlay(overlay);
     QPointer<ViewController> guardedRoot(controller);
     if (transition == RootTransition::MoveInFromLeft) {
         // The new root moves in from the left over the picture of the old one.
@@ -181,15 +211,13 @@ void Window::setRootViewController(
                 guardedRoot->setGeometry(rect());
         });
     } else {
-        overlay->stackUnder(controller);
-        controller->stackUnder(overlay);
         overlay->raise();
-        auto* effect = new QGraphicsOpacityEffect(overlay);
-        overlay->setGraphicsEffect(effect);
-        auto* animation = new QPropertyAnimation(effect, "opacity");
+        auto* animation = new QVariantAnimation;
         animation->setDuration(durationMs);
         animation->setStartValue(1.0);
         animation->setEndValue(0.0);
+        connect(animation, &QVariantAnimation::valueChanged, overlay,
+            [overlay](const QVariant& value) { overlay->setOpacity(value.toReal()); });
         running = Animations::run(animation, [guardedOverlay]() { delete guardedOverlay.data(); });
     }
 }

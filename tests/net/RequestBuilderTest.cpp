@@ -94,6 +94,37 @@ TEST_F(RequestBuilder, HeaderValuesBeforeLoginAndBeforeTheFirstKey)
     EXPECT_EQ(after.headers.value("tavro-key"), QByteArray("ffffffffffffffffffffffffffffffff"));
 }
 
+TEST_F(RequestBuilder, EachRequestCarriesTheTokenAndKeyOfItsMoment)
+{
+    // One value changing alone, then earlier values again.
+    struct Moment {
+        std::optional<QString> token;
+        QString key;
+        QByteArray authorization;
+    };
+    const QString k1(32, u'1');
+    const QString k2(32, u'2');
+    const Moment moments[] = {
+        { QStringLiteral("T1"), k1, "Bearer T1" },
+        { QStringLiteral("T1"), k2, "Bearer T1" },
+        { QStringLiteral("T2"), k2, "Bearer T2" },
+        { std::nullopt, k2, "Bearer " },
+        { QStringLiteral("T1"), k1, "Bearer T1" },
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.authorization.toStdString() + " " + moment.key.toStdString());
+        setToken(moment.token);
+        log->requestKey = moment.key;
+        for (const URLRequest& request : { *UserRoutes::GetUserProfile().makeRequest(),
+                 *TripRoutes::getDriverTripDetails(1).makeRequest() }) {
+            EXPECT_EQ(request.headers.value("Authorization"), moment.authorization);
+            EXPECT_EQ(request.headers.value("tavro-key"), moment.key.toUtf8());
+        }
+        EXPECT_EQ(MetaDataRoutes::metaData().makeRequest()->headers.value("tavro-key"),
+            moment.key.toUtf8());
+    }
+}
+
 TEST_F(RequestBuilder, SignInMetadataAndChatLeaveOutTheirHeaders)
 {
     setToken(QStringLiteral("T"));
@@ -120,15 +151,21 @@ TEST_F(RequestBuilder, PostBodiesAndEncodingFailure)
 TEST_F(RequestBuilder, BaseAddressesComeFromTheConfiguredOrigin)
 {
     NetHooks::install({});
-    AppConfig config;
-    config.set(AppConfig::apiOrigin, QStringLiteral("https://tavro.test"));
     const AppConfig previous = AppConfig::current();
-    AppConfig::setCurrent(config);
-    EXPECT_EQ(APIConstants::apiBaseURL(), QStringLiteral("https://tavro.test/api"));
-    EXPECT_EQ(
-        APIConstants::metaDataURL(), QStringLiteral("https://tavro.test/api/MetaData/GetAll"));
-    EXPECT_EQ(MetaDataRoutes::metaData().makeRequest()->url,
-        QByteArray("https://tavro.test/api/MetaData/GetAll"));
+    // A second origin in the same run: the same routes follow it.
+    for (const QString origin : { QStringLiteral("https://tavro.test"),
+             QStringLiteral("http://127.0.0.1:8080"), QStringLiteral("https://tavro.test") }) {
+        SCOPED_TRACE(origin.toStdString());
+        AppConfig config;
+        config.set(AppConfig::apiOrigin, origin);
+        AppConfig::setCurrent(config);
+        EXPECT_EQ(APIConstants::apiBaseURL(), origin + QStringLiteral("/api"));
+        EXPECT_EQ(APIConstants::metaDataURL(), origin + QStringLiteral("/api/MetaData/GetAll"));
+        EXPECT_EQ(MetaDataRoutes::metaData().makeRequest()->url,
+            (origin + QStringLiteral("/api/MetaData/GetAll")).toUtf8());
+        EXPECT_EQ(UserRoutes::getAllRates(2).makeRequest()->url,
+            (origin + QStringLiteral("/api/getAllRates?Page=2")).toUtf8());
+    }
     AppConfig::setCurrent(previous);
 }
 

@@ -12,13 +12,13 @@
 #include "ui/EdgeInsetLabel.h"
 #include "ui/ImageView.h"
 #include "ui/RoundedView.h"
+#include "ui/ShadowLayer.h"
 #include "ui/ShadowView.h"
 #include "ui/SwitchView.h"
 #include "ui/ViewControllerExtensions.h"
 #include "ui/ViewStyle.h"
 
 #include <QApplication>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTest>
@@ -77,14 +77,15 @@ TEST(DecoratedViewsTest, ShadowViewKeepsASetRadiusAndSetsItsShadowAfterLayout)
         view->resize(100, 50);
         view->show();
     }
-    EXPECT_EQ(plain.graphicsEffect(), nullptr); // queued after the layout pass
+    EXPECT_EQ(ShadowLayer::find(&plain), nullptr); // queued after the layout pass
     QApplication::processEvents();
     EXPECT_EQ(ViewStyle::of(&plain)->cornerRadius(), 7);
     EXPECT_EQ(ViewStyle::of(&rounded)->cornerRadius(), 16);
-    auto* effect = qobject_cast<QGraphicsDropShadowEffect*>(plain.graphicsEffect());
-    ASSERT_NE(effect, nullptr);
-    EXPECT_EQ(effect->offset(), QPointF(0, 3));
-    EXPECT_EQ(effect->color().red(), 0xEB);
+    const ShadowLayer* layer = ShadowLayer::find(&plain);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->look().offset, QPointF(0, 3));
+    EXPECT_EQ(layer->look().colour.red(), 0xEB);
+    EXPECT_EQ(layer->look().cornerRadius, 7);
 }
 
 TEST(DecoratedViewsTest, SwitchTapAsksTheHostAndChangesNothingItself)

@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""Writes the link's start-up order (app/startup-order.ld) from callgrind profiles of the
+app: the functions of the program that ran, those of the runs to the first frame first,
+then those of the runs to a signed-in home, each section once.
+
+    startup-order.py PROGRAM PROFILE... > app/startup-order.ld
+"""
+import re
+import sys
+
+
+def functions(path, program):
+    """The app's own functions in one callgrind profile, and the command it profiled."""
+    objects, names, found = {}, {}, []
+    command, current = "", None
+    entry = re.compile(r"^(c?(?:ob|fn))=\((\d+)\)(?: (.*))?$")
+    with open(path, errors="replace") as profile:
+        for line in profile:
+            if line.startswith("cmd:"):
+                command = line[4:].strip()
+                continue
+            m = entry.match(line.rstrip("\n"))
+            if not m:
+                continue
+            kind, ident, name = m.groups()
+            table = objects if kind.endswith("ob") else names
+            if name is not None:
+                table[ident] = name
+            if kind == "ob":
+                current = objects.get(ident)
+            elif kind == "fn" and current == program:
+                found.append(re.sub(r"'\d+$", "", names[ident]))
+    return command, found
+
+
+def main():
+    program, profiles = sys.argv[1], sys.argv[2:]
+    first, home = [], []
+    for path in profiles:
+        command, found = functions(path, program)
+        if program not in command:
+            continue  # a floor program of the bench
+        (first if "--exit-after-first-frame" in command else home).extend(found)
+    if not first or not home:
+        sys.exit("startup-order: no profile of a run to the first frame and to a home")
+    seen, ordered = set(), []
+    for name in first + home:
+        if name.endswith(".cold"):
+            name = "unlikely." + name[: -len(".cold")]
+        # Only what a compiler names itself; addresses stand for code without a name.
+        if name in seen or not re.fullmatch(r"[A-Za-z0-9_.$]+", name):
+            continue
+        # A constructor or destructor is known by either of its two equal names; its
+        # section by the one the compiler defined.
+        twins = {name}
+        for a, b in (("C1E", "C2E"), ("D1E", "D2E")):
+            twins |= {name.replace(a, b), name.replace(b, a)}
+        for twin in sorted(twins):
+            if twin not in seen:
+                seen.add(twin)
+                ordered.append(twin)
+    print("/* Written by scripts/startup-order.sh: the app's functions that run from its start")
+    print("   to the first frame and on to a signed-in home, put together at the front of its")
+    print("   code so that start-up reads a few pages of the program instead of pages all")
+    print("   over it. A function not named here goes where it always went. */")
+    print("SECTIONS")
+    print("{")
+    print("  .text.startup_order :")
+    print("  {")
+    # The static initializers all run before main.
+    print("    *(.text.startup .text.startup.*)")
+    for name in ordered:
+        print(f"    *(.text.{name})")
+    print("  }")
+    print("}")
+    print("INSERT BEFORE .text;")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,20 @@
+#!/bin/bash
+# Profiles the app's start-up under callgrind (to the first frame, and a signed-in launch
+# to the passenger and the captain home, as the bench runs them) and writes
+# app/startup-order.ld, the order in which the link puts the functions that run then.
+# Run it after a build when start-up code has moved much:
+#   scripts/startup-order.sh [build-dir]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+command -v valgrind >/dev/null || { echo "valgrind is needed" >&2; exit 1; }
+profiles=$(mktemp -d)
+trap 'rm -rf "$profiles"' EXIT
+export TAVRO_BENCH_PAIRS=1
+export TAVRO_BENCH_CHILD_TOOL="valgrind --tool=callgrind --demangle=no --dump-instr=no --callgrind-out-file=$profiles/callgrind.%p"
+for goal in "1 startup" "2 signed-in launch"; do
+  "$build/bench/tavro_bench" --goals-only --goal="$goal" >/dev/null 2>&1 || true
+done
+python3 "$root/scripts/startup-order.py" "$build/app/tavro" "$profiles"/callgrind.* \
+  > "$root/app/startup-order.ld"
+echo "$(grep -c '^    \*(' "$root/app/startup-order.ld") functions in app/startup-order.ld"
