@@ -6,6 +6,7 @@
 #include "net/GenericModelsCodable.h"
 #include "net/InvalidKeyStep.h"
 #include "net/NetHooks.h"
+#include "net/StreamedEnvelope.h"
 #include "net/URLRequestBuilder.h"
 #include "platform/HttpClient.h"
 
@@ -57,6 +58,16 @@ std::optional<std::optional<T>> decodeEnvelope(const std::optional<QByteArray>& 
     using Decoded = std::optional<std::optional<T>>;
     if (!body)
         return std::nullopt;
+    if constexpr (requires(JsonStreamValue & value, T & out) {
+                      {
+                          T::fromStream(value, out)
+                          } -> std::same_as<bool>;
+                  }) {
+        // The largest replies are read in one pass straight into the record; whatever
+        // that pass does not read cleanly is read again below, which then decides.
+        if (std::optional<T> streamed = StreamedEnvelope::model<T>(*body))
+            return Decoded(std::move(streamed));
+    }
     if constexpr (requires(const JsonNode& node) { T::fromJson(node); }) {
         // Records that read JsonNodes take the envelope's model straight from the
         // fast parser; a body it refuses, or one without "model", goes the Qt way.

@@ -21,6 +21,8 @@
 #include <QString>
 #include <optional>
 
+class JsonStreamValue;
+
 // The server's configuration and lookup lists, fetched at every start. Every member is
 // optional; a member of the wrong JSON type fails the whole record.
 struct MetaDataModel {
@@ -48,6 +50,9 @@ struct MetaDataModel {
     std::optional<QList<BaseNameModel>> tripTypes;
 
     static std::optional<MetaDataModel> fromJson(const JsonNode& value);
+    // The same record read straight from a streamed reply into out, a fresh record;
+    // false when the reply is to be read the document way (see StreamedEnvelope).
+    static bool fromStream(JsonStreamValue& value, MetaDataModel& out);
     QJsonObject toJson() const;
 
     // The settings in force: the first element of applicationSettings, if any.

@@ -1,5 +1,6 @@
 #include "app/core/MetaDataModel.h"
 #include "net/ReplyHandling.h"
+#include "net/StreamedEnvelope.h"
 
 #include "../support/TestEnvironment.h"
 
@@ -18,6 +19,28 @@ QJsonObject fixtureModel()
 QJsonObject parse(const char* text)
 {
     return QJsonDocument::fromJson(text).object();
+}
+
+QByteArray fixtureBody()
+{
+    return TestEnvironment::fixture(
+        TestEnvironment::sourceDir() + QStringLiteral("/devserver/fixtures/MetaData/GetAll.json"));
+}
+
+// The reference reading of a reply body: QJsonDocument, then the records' Qt reading.
+std::optional<MetaDataModel> qtRoad(const QByteArray& body)
+{
+    const auto json = ReplyHandling::parseJson(body);
+    if (!json)
+        return std::nullopt;
+    const QJsonObject object = json->toObject();
+    if (object.contains(QStringLiteral("model"))) {
+        const QJsonValue model = object.value(QStringLiteral("model"));
+        return model.isNull() ? std::nullopt : MetaDataModel::fromJson(model);
+    }
+    if (const auto envelope = GenericModelCodable<MetaDataModel>::fromJson(*json))
+        return envelope->model;
+    return std::nullopt;
 }
 } // namespace
 
@@ -212,9 +235,8 @@ TEST(ApplicationVersionModel, ParcelMessageFollowsTheLayoutWithoutFallback)
 // outcome must be the one the QJsonDocument reading gives.
 TEST(MetaDataModel, FastRoadDecodesEveryBodyAsTheQtRoadDoes)
 {
-    const QByteArray fixture = TestEnvironment::fixture(
-        TestEnvironment::sourceDir() + QStringLiteral("/devserver/fixtures/MetaData/GetAll.json"));
-    auto edited = [&](const char* from, const char* to) {
+    const QByteArray fixture = fixtureBody();
+    auto edited = [&](const char* from, const QByteArray& to) {
         QByteArray body = fixture;
         EXPECT_TRUE(body.contains(from)) << from;
         return body.replace(from, to);
@@ -251,23 +273,124 @@ TEST(MetaDataModel, FastRoadDecodesEveryBodyAsTheQtRoadDoes)
         { "no model", "{\"metas\": {}}", false },
         { "broken", fixture.left(fixture.size() / 2), false },
         { "trailing text", fixture + "x", false },
+        // What the one-pass reading meets beside the records it reads.
+        { "trailing object", fixture + "{}", false },
+        { "closed twice", fixture + "}", false },
+        { "bad list in the envelope", edited("\"result\": \"success\"", "\"result\": [1,,2]"),
+            false },
+        { "unknown escape in the envelope (read as Qt does)",
+            edited("\"success\"", "\"succ\\qess\""), true },
+        { "unknown escape in an envelope key", edited("\"result\"", "\"res\\qult\""), true },
+        { "bad literal under a key no record reads",
+            edited("\"Date\": \"2015\"", "\"Date\": \"2015\", \"Extra\": tru"), false },
+        { "deep value under a key no record reads",
+            edited(
+                "\"message\": \"\"", "\"message\": " + QByteArray(200, '[') + QByteArray(200, ']')),
+            true },
+        { "leading zero", edited("\"MinCount\": 1,", "\"MinCount\": 01,"), false },
+        { "minus zero", edited("\"MinCount\": 1,", "\"MinCount\": -0,"), true },
+        { "id beyond 64 bits signed",
+            edited("\"Id\": 1,\n        \"Name\": \"Saudi Arabia\"",
+                "\"Id\": 9223372036854775808,\n        \"Name\": \"Saudi Arabia\""),
+            false },
+        { "escapes in a text",
+            edited("\"Name\": \"Saudi Arabia\"", "\"Name\": \"Saudi\\n\\\"Ar\\u00e9bia\\/\""),
+            true },
+        { "raw control character in a text",
+            edited("\"Name\": \"Saudi Arabia\"", "\"Name\": \"Saudi\tArabia\""), true },
+        { "texts of every width",
+            edited("\"Name\": \"Saudi Arabia\"",
+                "\"Name\": \"Saudi \xef\xbb\xbf\xd8\xa7\xd9\x84 Arabia "
+                "\xf0\x9f\x98\x80\xef\xbf\xbf "
+                "\\ufeff\\uffff\\ud83d\\ude00 long enough to take words at a time\""),
+            true },
+        { "long text",
+            edited("\"Name\": \"Saudi Arabia\"", "\"Name\": \"" + QByteArray(3000, 'a') + "\""),
+            true },
+        { "empty text", edited("\"Name\": \"Saudi Arabia\"", "\"Name\": \"\""), true },
+        { "escaped key in a record",
+            edited("\"Name\": \"Saudi Arabia\"", "\"N\\u0061me\": \"Saudi Arabia\""), true },
+        { "repeated key, null last",
+            edited("\"MinCount\": 1,", "\"MinCount\": 1, \"MinCount\": null,"), true },
+        { "repeated list, a bad one first",
+            edited("\"paymentWays\":", "\"TripTypes\": [{\"Id\": \"x\"}], \"paymentWays\":"),
+            true },
+        { "repeated record, the last wins",
+            edited("\"paymentWays\":", "\"ApplicationVersion\": {\"Id\": 9}, \"paymentWays\":"),
+            true },
+        { "repeated model, the last wins",
+            edited("\"metas\":", "\"model\": {\"MinCount\": 2}, \"metas\":"), true },
+        { "repeated model, a bad one last",
+            edited("\"metas\":", "\"model\": {\"MinCount\": \"2\"}, \"metas\":"), false },
+        { "null list item", edited("\"TripTypes\": [", "\"TripTypes\": [null, "), false },
+        { "text for a list", edited("\"TripTypes\": [", "\"TripTypes\": \"x\", \"Old\": ["),
+            false },
+        { "parcel contact as a number",
+            edited("\"PostDeliveryWhatsapp\": \"966500000101\"",
+                "\"PostDeliveryWhatsapp\": 966500000101"),
+            true },
+        { "parcel contact as a negative number",
+            edited("\"PostDeliveryWhatsapp\": \"966500000101\"", "\"PostDeliveryWhatsapp\": -5"),
+            false },
+        { "parcel contact as a fraction",
+            edited("\"PostDeliveryWhatsapp\": \"966500000101\"", "\"PostDeliveryWhatsapp\": 1.5"),
+            false },
+        { "parcel contact as a flag",
+            edited("\"PostDeliveryWhatsapp\": \"966500000101\"", "\"PostDeliveryWhatsapp\": true"),
+            false },
+        { "parcel contact null",
+            edited("\"PostDeliveryWhatsapp\": \"966500000101\"", "\"PostDeliveryWhatsapp\": null"),
+            true },
+        { "byte order mark", "\xef\xbb\xbf" + fixture, false },
     };
     for (const auto& c : cases) {
         const std::optional<MetaDataModel> fast = decodeEnvelopeModel<MetaDataModel>(c.body);
-        // The Qt road: QJsonDocument, then the records' Qt reading.
-        std::optional<MetaDataModel> qt;
-        if (const auto json = ReplyHandling::parseJson(c.body)) {
-            const QJsonObject object = json->toObject();
-            if (object.contains(QStringLiteral("model"))) {
-                const QJsonValue model = object.value(QStringLiteral("model"));
-                qt = model.isNull() ? std::nullopt : MetaDataModel::fromJson(model);
-            } else if (const auto envelope = GenericModelCodable<MetaDataModel>::fromJson(*json)) {
-                qt = envelope->model;
-            }
-        }
+        const std::optional<MetaDataModel> qt = qtRoad(c.body);
         EXPECT_EQ(fast.has_value(), c.decodes) << c.name;
         ASSERT_EQ(fast.has_value(), qt.has_value()) << c.name;
         if (fast)
             EXPECT_EQ(fast->toJson(), qt->toJson()) << c.name;
+    }
+}
+
+// The reply read in one pass gives the fixture's record, and a body it cannot read
+// cleanly gives none (the document reading then decides), never a different record:
+// each single-byte edit of a small body comes out as the Qt reading has it.
+TEST(MetaDataModel, OnePassReadingGivesTheQtRecordOrLeavesTheBody)
+{
+    const QByteArray fixture = fixtureBody();
+    const std::optional<MetaDataModel> whole = StreamedEnvelope::model<MetaDataModel>(fixture);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->toJson(), qtRoad(fixture)->toJson());
+
+    // Every record kind once, so that every key and value is edited.
+    QJsonObject envelope = QJsonDocument::fromJson(fixture).object();
+    QJsonObject model = envelope.value(QStringLiteral("model")).toObject();
+    for (auto it = model.begin(); it != model.end(); ++it) {
+        if (it->isArray() && !it->toArray().isEmpty())
+            *it = QJsonArray { it->toArray().first() };
+    }
+    envelope.insert(QStringLiteral("model"), model);
+    const QByteArray small = QJsonDocument(envelope).toJson(QJsonDocument::Compact);
+    ASSERT_TRUE(StreamedEnvelope::model<MetaDataModel>(small));
+    const char edits[] = { '\0', '}', ']', '"', '\\', '0' };
+    for (qsizetype at = 0; at < small.size(); ++at) {
+        for (const char edit : edits) {
+            QByteArray body = small;
+            if (edit == '\0')
+                body.remove(at, 1);
+            else if (body[at] == edit)
+                continue;
+            else
+                body[at] = edit;
+            // The road reads the body in one pass first: what it gives is checked here
+            // along with what the document reading decides.
+            const std::optional<MetaDataModel> road = decodeEnvelopeModel<MetaDataModel>(body);
+            const std::optional<MetaDataModel> qt = qtRoad(body);
+            const QByteArray shown = body.mid(qMax(0, at - 20), 40);
+            ASSERT_EQ(road.has_value(), qt.has_value()) << shown.constData();
+            if (road)
+                ASSERT_EQ(road->toJson(), qt->toJson()) << shown.constData();
+        }
     }
 }
