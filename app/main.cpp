@@ -82,6 +82,8 @@ int main(int argc, char** argv)
     delegate.ensureWindow(); // the window exists before launch, as a storyboard's would
     application.finishLaunching(Application::launchOptionsFromArguments(arguments));
     const int status = app.exec();
+    // A token saved just before the end is in the keychain before the program goes.
+    KeychainService::waitForSavedTokens();
     application.releaseSingleInstance();
     return status;
 }
