@@ -43,6 +43,10 @@ def main():
         (first if "--exit-after-first-frame" in command else home).extend(found)
     if not first or not home:
         sys.exit("startup-order: no profile of a run to the first frame and to a home")
+    if len(set(home)) <= len(set(first)):
+        # A launch that never reached its home (a keyring or server that did not answer
+        # under the tool) runs less than a run to the first frame.
+        sys.exit("startup-order: the runs to a home did not reach it; run again")
     seen, ordered = set(), []
     for name in first + home:
         if name.endswith(".cold"):

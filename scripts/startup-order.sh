@@ -16,5 +16,6 @@ for goal in "1 startup" "2 signed-in launch"; do
   "$build/bench/tavro_bench" --goals-only --goal="$goal" >/dev/null 2>&1 || true
 done
 python3 "$root/scripts/startup-order.py" "$build/app/tavro" "$profiles"/callgrind.* \
-  > "$root/app/startup-order.ld"
+  > "$profiles/startup-order.ld"
+mv "$profiles/startup-order.ld" "$root/app/startup-order.ld"
 echo "$(grep -c '^    \*(' "$root/app/startup-order.ld") functions in app/startup-order.ld"
