@@ -12,6 +12,22 @@
 #include "ui/AppFont.h"
 #include "ui/ViewControllerExtensions.h"
 
+namespace {
+// The four parts of the bar's look these screens change, set in one rebuild of the bar.
+void setBarLook(NavigationController* navigation, const NavigationBarAppearance& from)
+{
+    if (!navigation)
+        return;
+    NavigationBar* bar = navigation->navigationBar();
+    NavigationBarAppearance look = bar->appearance();
+    look.backIndicatorImage = from.backIndicatorImage;
+    look.backgroundColor = from.backgroundColor;
+    look.titleColor = from.titleColor;
+    look.titleFont = from.titleFont;
+    bar->setAppearance(look);
+}
+} // namespace
+
 BaseVCWithoutBackgroundColor::BaseVCWithoutBackgroundColor(
     const QColor& statusColor, QWidget* parent)
     : ScreenBase(parent)
@@ -61,31 +77,16 @@ void BaseVCWithoutBackgroundColor::tripUpdateOnTop(const UpdateTripForHub& updat
 
 void BaseVCWithoutBackgroundColor::setNavigationBarColor(const QColor& colour)
 {
-    NavigationController* navigation = navigationController();
-    if (!navigation)
-        return;
-    NavigationBar* bar = navigation->navigationBar();
-    // One rebuild of the bar for the four changes.
-    NavigationBarAppearance look = bar->appearance();
-    look.backIndicatorImage = ImageAssets::icon(QStringLiteral("back"));
+    NavigationBarAppearance wanted;
+    wanted.backIndicatorImage = ImageAssets::icon(QStringLiteral("back"));
     // The bar's tint is its background here; the items keep their tint.
-    look.backgroundColor = colour;
-    look.titleColor = Qt::black;
-    look.titleFont = AppFont::font(AppFont::Weight::regular, 25);
-    bar->setAppearance(look);
+    wanted.backgroundColor = colour;
+    wanted.titleColor = Qt::black;
+    wanted.titleFont = AppFont::font(AppFont::Weight::regular, 25);
+    setBarLook(navigationController(), wanted);
 }
 
 void BaseVCWithoutBackgroundColor::resetNavigationBarAppearance()
 {
-    NavigationController* navigation = navigationController();
-    if (!navigation)
-        return;
-    const NavigationBarAppearance& standard = NavigationBar::standardAppearance();
-    NavigationBar* bar = navigation->navigationBar();
-    NavigationBarAppearance look = bar->appearance();
-    look.backIndicatorImage = standard.backIndicatorImage;
-    look.backgroundColor = standard.backgroundColor;
-    look.titleColor = standard.titleColor;
-    look.titleFont = standard.titleFont;
-    bar->setAppearance(look);
+    setBarLook(navigationController(), NavigationBar::standardAppearance());
 }

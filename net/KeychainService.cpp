@@ -57,15 +57,16 @@ PendingSaves& pendingSaves()
     return pending;
 }
 
+} // namespace
+
 // A read or a delete of a token comes after every save made before it.
-void waitForSaves()
+void KeychainService::waitForSavedTokens()
 {
     PendingSaves& pending = pendingSaves();
     QMutexLocker lock(&pending.mutex);
     while (pending.count > 0)
         pending.finished.wait(&pending.mutex);
 }
-} // namespace
 
 void KeychainService::save(const QString& key, const QString& value)
 {
@@ -88,11 +89,6 @@ void KeychainService::save(const QString& key, const QString& value)
         });
 }
 
-void KeychainService::waitForSavedTokens()
-{
-    waitForSaves();
-}
-
 void KeychainService::prepare()
 {
     keychainQueue().start([store = KeychainStore::sharedHandle()] {
@@ -104,7 +100,7 @@ void KeychainService::prepare()
 
 std::optional<QString> KeychainService::load(const QString& key)
 {
-    waitForSaves();
+    waitForSavedTokens();
     const std::optional<KeychainItem> item = KeychainStore::shared().read(tokenService, key);
     if (!item)
         return std::nullopt;
@@ -134,7 +130,7 @@ bool isAscii(const QByteArray& bytes)
 
 std::optional<QByteArray> KeychainService::loadUtf8(const QString& key)
 {
-    waitForSaves();
+    waitForSavedTokens();
     const std::optional<KeychainItem> item = KeychainStore::shared().read(tokenService, key);
     if (!item)
         return std::nullopt;
@@ -146,7 +142,7 @@ std::optional<QByteArray> KeychainService::loadUtf8(const QString& key)
 
 void KeychainService::delete_(const QString& key)
 {
-    waitForSaves();
+    waitForSavedTokens();
     KeychainStore::shared().remove(tokenService, key);
 }
 

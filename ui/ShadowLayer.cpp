@@ -145,11 +145,8 @@ void ShadowLayer::follow()
     if (!target)
         return;
     QWidget* parent = target->parentWidget();
-    if (parentWidget() != parent) {
+    if (parentWidget() != parent)
         setParent(parent); // hides this layer
-        if (!parent)
-            return;
-    }
     if (!parent)
         return;
     const int m = margin();
