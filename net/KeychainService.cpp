@@ -80,7 +80,13 @@ void KeychainService::save(const QString& key, const QString& value)
     keychainQueue().start(
         [store = KeychainStore::sharedHandle(),
             item = KeychainItem { tokenService, key, value.toUtf8(), {} }]() mutable {
-            replace(*store, item);
+            // A signed-in launch saves the token the keychain already holds: the
+            // keyring is read instead of written twice (delete and add) to a busy disk.
+            std::optional<KeychainItem> held = store->read(item.service, item.account);
+            if (!held || held->data != item.data || !held->generic.isEmpty())
+                replace(*store, item);
+            if (held)
+                held->data.fill('\0');
             item.data.fill('\0');
             PendingSaves& pending = pendingSaves();
             QMutexLocker lock(&pending.mutex);

@@ -35,6 +35,7 @@ public:
     // Replaces whatever was stored under key: deletes it and adds the value, on a
     // background queue in the order of the saves. Returns at once; load, loadUtf8 and
     // delete_ wait for the saves made before them, so they never see an older value.
+    // A value the keychain already holds as it is leaves the keychain untouched.
     static void save(const QString& key, const QString& value);
     // Returns once every save made so far is in the keychain.
     static void waitForSavedTokens();

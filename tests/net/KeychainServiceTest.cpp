@@ -71,6 +71,47 @@ TEST_F(KeychainServiceTest, WhatFollowsASaveSeesIt)
     EXPECT_FALSE(KeychainService::load(key));
 }
 
+namespace {
+class CountingKeychain : public MemoryKeychain {
+public:
+    bool write(const KeychainItem& item) override
+    {
+        ++writes;
+        return MemoryKeychain::write(item);
+    }
+    bool remove(const QString& service, const QString& account) override
+    {
+        ++removes;
+        return MemoryKeychain::remove(service, account);
+    }
+    int writes = 0;
+    int removes = 0;
+};
+} // namespace
+
+// Saving the value the keychain already holds leaves the keyring alone; any other
+// value, or an item that carries more than the value, is replaced.
+TEST_F(KeychainServiceTest, SavingTheHeldValueWritesNothing)
+{
+    const auto counting = std::make_shared<CountingKeychain>();
+    KeychainStore::setShared(counting);
+    const QString key = QStringLiteral("user_token");
+    KeychainService::save(key, QStringLiteral("same"));
+    KeychainService::save(key, QStringLiteral("same"));
+    KeychainService::waitForSavedTokens();
+    EXPECT_EQ(counting->writes, 1);
+    EXPECT_EQ(counting->removes, 1);
+    KeychainService::save(key, QStringLiteral("other"));
+    EXPECT_EQ(KeychainService::load(key), QStringLiteral("other"));
+    EXPECT_EQ(counting->writes, 2);
+    counting->MemoryKeychain::write({ KeychainService::tokenService, key, "other", "extra" });
+    KeychainService::save(key, QStringLiteral("other"));
+    KeychainService::waitForSavedTokens();
+    EXPECT_EQ(counting->writes, 3);
+    EXPECT_TRUE(counting->read(KeychainService::tokenService, key)->generic.isEmpty());
+    KeychainStore::setShared(keychain);
+}
+
 TEST_F(KeychainServiceTest, LockedKeychainReadsAsNothing)
 {
     KeychainService::save(QStringLiteral("user_token"), QStringLiteral("t"));
