@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 constexpr int iconSize = 24;
@@ -79,8 +80,19 @@ void placeTitle(QLabel* title, const QString& fullTitle, QFont font, int barWidt
         title->setGeometry(x, (barHeight - h) / 2, std::max(0, w), h);
     };
     int size = largest;
-    while (size > smallest && widthAt(font, size) > centredRoom)
-        --size;
+    if (size > smallest) {
+        const int full = widthAt(font, size);
+        if (full > centredRoom) {
+            // A text's width grows nearly in proportion to its size: the search starts
+            // at the size that proportion gives, so only a few sizes are measured (each
+            // one opens a face).
+            size = std::clamp(int(qint64(largest) * centredRoom / full), smallest, largest - 1);
+            while (size + 1 < largest && widthAt(font, size + 1) <= centredRoom)
+                ++size;
+            while (size > smallest && widthAt(font, size) > centredRoom)
+                --size;
+        }
+    }
     font.setPixelSize(size);
     title->setFont(font);
     const QFontMetrics metrics(font);
