@@ -1,12 +1,18 @@
 #include "ui/ImageCache.h"
 
 #include "net/SingletonFileManager.h"
+#include "platform/Dispatch.h"
 #include "platform/HttpClient.h"
 #include "ui/ImageExtensions.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
 
 namespace {
 
@@ -15,6 +21,18 @@ ImageCache* sharedOverride = nullptr;
 // Kilobytes; the memory level keeps about 50 MiB of decoded images.
 constexpr int memoryBudget = 50 * 1024;
 constexpr int downloadTimeoutMs = 30000;
+// Kept downloads not fetched again for a week are removed.
+constexpr qint64 keptDownloadSeconds = 7 * 24 * 3600;
+
+void removeStaleDownloads(const QString& folder)
+{
+    const QDateTime oldest = QDateTime::currentDateTimeUtc().addSecs(-keptDownloadSeconds);
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files);
+    for (const QFileInfo& file : files) {
+        if (file.lastModified() < oldest)
+            QFile::remove(file.absoluteFilePath());
+    }
+}
 
 int costOf(const QImage& image)
 {
@@ -27,8 +45,13 @@ ImageCache& ImageCache::shared()
 {
     if (sharedOverride)
         return *sharedOverride;
-    static ImageCache* instance
-        = new ImageCache(SingletonFileManager::shared(), HttpClient::shared());
+    static ImageCache* instance = [] {
+        auto* cache = new ImageCache(SingletonFileManager::shared(), HttpClient::shared());
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        if (!folder.isEmpty())
+            cache->setDownloadFolder(folder + QStringLiteral("/images"));
+        return cache;
+    }();
     return *instance;
 }
 
@@ -79,10 +102,41 @@ bool ImageCache::saveFile(const QUrl& url, const QImage& image)
     return files.saveFile(bytes, fileName(url), DirectoryType::profileDirectory).has_value();
 }
 
+void ImageCache::setDownloadFolder(const QString& folder)
+{
+    downloads = folder;
+    if (!folder.isEmpty())
+        Dispatch::global([folder] { removeStaleDownloads(folder); });
+}
+
+QString ImageCache::downloadPath(const QString& address) const
+{
+    if (downloads.isEmpty())
+        return QString();
+    return downloads + u'/' + fileName(QUrl(address, QUrl::StrictMode));
+}
+
+void ImageCache::keepDownload(const QString& address, const QByteArray& bytes) const
+{
+    const QString path = downloadPath(address);
+    if (path.isEmpty())
+        return;
+    Dispatch::global([path, bytes, folder = downloads] {
+        QDir().mkpath(folder);
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
+            file.commit();
+    });
+}
+
 std::optional<QImage> ImageCache::cachedImage(const QString& address) const
 {
     if (const QImage* image = memory.object(address))
         return *image;
+    const QString path = downloadPath(address);
+    QImage image;
+    if (!path.isEmpty() && QFileInfo::exists(path) && image.load(path) && !image.isNull())
+        return image;
     return std::nullopt;
 }
 
@@ -113,8 +167,10 @@ void ImageCache::load(const QUrl& url, QObject* context, Completion done)
             if (decoded.loadFromData(response.body) && !decoded.isNull())
                 image = decoded;
         }
-        if (image)
+        if (image) {
             storeInMemory(address, *image);
+            keepDownload(address, response.body);
+        }
         const QList<Waiter> waiters = inFlight.take(address);
         for (const Waiter& waiter : waiters) {
             if (waiter.context)

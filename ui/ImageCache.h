@@ -15,9 +15,11 @@ class HttpClient;
 class SingletonFileManager;
 
 // Remote images on two levels: decoded images in memory by their address, and files in
-// the "profileDirectory" folder. A file is named by a hash of the image's whole address
-// (with its extension), so two addresses never share a file and no server text picks a
-// path. Downloads go through the app's HTTP client; everything here runs on the main
+// the "profileDirectory" folder. Downloads are also kept as they came, one file an address
+// in a folder of their own (the shared cache's is in the app's cache folder), so that a
+// later run shows them at once while they are fetched again. A file is named by a hash of the
+// image's whole address (with its extension), so two addresses never share a file and no server
+// text picks a path. Downloads go through the app's HTTP client; everything here runs on the main
 // thread except saveFile, which callers run on the global queue.
 class ImageCache : public QObject {
     Q_OBJECT
@@ -41,7 +43,11 @@ public:
     // thread; false when scaling, encoding or writing fails.
     bool saveFile(const QUrl& url, const QImage& image);
 
-    // The memory level, by the address's text.
+    // Where downloads are kept (created when needed); none keeps them in memory only.
+    void setDownloadFolder(const QString& folder);
+
+    // A download kept earlier, from memory or else from the download folder, by the
+    // address's text.
     std::optional<QImage> cachedImage(const QString& address) const;
     void storeInMemory(const QString& address, const QImage& image);
     void clearMemory();
@@ -59,6 +65,10 @@ private:
 
     SingletonFileManager& files;
     HttpClient& http;
+    QString downloadPath(const QString& address) const;
+    void keepDownload(const QString& address, const QByteArray& bytes) const;
+
     QCache<QString, QImage> memory;
+    QString downloads;
     QHash<QString, QList<Waiter>> inFlight;
 };

@@ -1,8 +1,8 @@
 #include "ui/ImageSliderCollectionViewCell.h"
 
-#include "platform/HttpClient.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/ImageCache.h"
 #include "ui/ImageSliderCollectionViewCellDelegate.h"
 #include "ui/Localization.h"
 
@@ -70,29 +70,34 @@ void ImageSliderCollectionViewCell::onStart()
 
 void ImageSliderCollectionViewCell::loadImage(const QString& address)
 {
-    if (loading)
-        loading->abort();
     picture = QPixmap();
     settled = false;
     showPicture();
     const QUrl url(address);
     // Only web pictures: a file address in a server record must not read local files.
     if (!url.isValid() || (url.scheme() != u"https" && url.scheme() != u"http")) {
+        requested.clear();
         settle();
         return;
     }
-    HttpRequest request(url);
-    request.timeoutMs = 20000;
-    loading = HttpClient::shared().send(
-        request, "GET", QByteArray(), this, [this](const HttpResponse& response) {
-            const QImage decoded
-                = response.status == 200 ? QImage::fromData(response.body) : QImage();
-            if (!decoded.isNull()) {
-                picture = QPixmap::fromImage(decoded);
-                showPicture();
-            }
+    // A picture kept from before shows at once and is replaced by the one fetched now.
+    ImageCache& cache = ImageCache::shared();
+    requested = url.toString(QUrl::FullyEncoded);
+    if (const std::optional<QImage> kept = cache.cachedImage(requested)) {
+        picture = QPixmap::fromImage(*kept);
+        showPicture();
+        settle();
+    }
+    cache.load(url, this, [this, address = requested](const std::optional<QImage>& fetched) {
+        if (address != requested)
+            return; // the cell shows another slide now
+        if (fetched) {
+            picture = QPixmap::fromImage(*fetched);
+            showPicture();
+        }
+        if (!settled)
             settle();
-        });
+    });
 }
 
 void ImageSliderCollectionViewCell::settle()

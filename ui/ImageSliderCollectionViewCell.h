@@ -3,10 +3,8 @@
 #include "app/core/AdvertisementModel.h"
 
 #include <QPixmap>
-#include <QPointer>
 #include <QWidget>
 
-class HttpCall;
 class ImageSliderCollectionViewCellDelegate;
 class QLabel;
 class QPushButton;
@@ -53,5 +51,5 @@ private:
     bool startShown = false;
     bool settled = false;
     QPixmap picture;
-    QPointer<HttpCall> loading;
+    QString requested; // the address whose picture the slide shows
 };

@@ -234,3 +234,55 @@ TEST(ImageExtensionsTest, TintKeepsTheShapeAndRotatedTextDrawsOverTheBase)
         dark = canvas.pixelColor(i, i).lightness() < 128;
     EXPECT_TRUE(dark); // text along the diagonal
 }
+
+// Downloads kept in their folder serve a later run at once, while the picture is fetched
+// again and replaces them; failures keep nothing and week-old downloads are removed.
+TEST_F(ImageCacheTest, KeptDownloadsServeTheNextRunAndAreFetchedAgain)
+{
+    const QString kept = folder + QStringLiteral("/downloads");
+    cache.setDownloadFolder(kept);
+    serve(QStringLiteral("/ads/one.png"), png(QSize(40, 20), Qt::red));
+    server.scriptAlways(QStringLiteral("/ads/missing.png"), DevReply { .status = 404 });
+    std::optional<QImage> got;
+    cache.load(QUrl(url(QStringLiteral("/ads/one.png"))), &http,
+        [&](const std::optional<QImage>& image) { got = image; });
+    bool failed = false;
+    cache.load(QUrl(url(QStringLiteral("/ads/missing.png"))), &http,
+        [&](const std::optional<QImage>& image) { failed = !image; });
+    ASSERT_TRUE(waitFor([&] { return got && failed; }));
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(QDir(kept).entryList(QDir::Files).size(), 1);
+
+    ImageCache nextRun(files, http);
+    nextRun.setDownloadFolder(kept);
+    const std::optional<QImage> shown = nextRun.cachedImage(url(QStringLiteral("/ads/one.png")));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->size(), QSize(40, 20));
+    EXPECT_EQ(shown->pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_FALSE(nextRun.cachedImage(url(QStringLiteral("/ads/missing.png"))));
+
+    // The server's newer picture replaces the kept one.
+    serve(QStringLiteral("/ads/one.png"), png(QSize(40, 20), Qt::blue));
+    got.reset();
+    nextRun.load(QUrl(url(QStringLiteral("/ads/one.png"))), &http,
+        [&](const std::optional<QImage>& image) { got = image; });
+    ASSERT_TRUE(waitFor([&] { return got.has_value(); }));
+    QThreadPool::globalInstance()->waitForDone();
+    ImageCache third(files, http);
+    third.setDownloadFolder(kept);
+    EXPECT_EQ(
+        third.cachedImage(url(QStringLiteral("/ads/one.png")))->pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(requestsTo(QStringLiteral("/ads/one.png")), 2);
+
+    // A download not fetched for more than a week goes when the folder is next used.
+    const QString path = kept + u'/' + QDir(kept).entryList(QDir::Files).first();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.setFileTime(
+        QDateTime::currentDateTimeUtc().addDays(-8), QFileDevice::FileModificationTime);
+    file.close();
+    ImageCache later(files, http);
+    later.setDownloadFolder(kept);
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_FALSE(QFile::exists(path));
+}

@@ -1,11 +1,18 @@
 #include "app/core/ImageSliderPresenter.h"
 #include "devserver/DevServer.h"
+#include "net/SingletonFileManager.h"
+#include "platform/HttpClient.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/UserTaps.h"
 #include "tests/ui/LinkCatcher.h"
 #include "tests/ui/PopupTestFixture.h"
 #include "ui/AdvancedPageControlView.h"
+#include "ui/ImageCache.h"
 #include "ui/ImageSliderCollectionViewCell.h"
 #include "ui/ImageSliderVC.h"
+
+#include <QBuffer>
+#include <QThreadPool>
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -144,4 +151,56 @@ TEST_F(ImageSliderTest, TheStartButtonOpensItsAdvertisement)
     ASSERT_TRUE(waitFor([&] { return !cell->sliderImageView()->pixmap().isNull(); }));
     ASSERT_TRUE(UserTaps::tap(cell->startButton()));
     EXPECT_EQ(catcher.urls, QList<QUrl>({ QUrl(QStringLiteral("https://tavro.example/summer")) }));
+}
+
+// A picture kept from an earlier run shows at once, the slide counts as settled, and the
+// picture fetched now replaces it.
+TEST_F(ImageSliderTest, AKeptPictureShowsAtOnceAndTheFetchedOneReplacesIt)
+{
+    DevServer server;
+    ASSERT_TRUE(server.start());
+    const auto png = [](const QColor& colour) {
+        QImage image(QSize(32, 20), QImage::Format_RGB32);
+        image.fill(colour);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    };
+    const QString folder = TestEnvironment::freshDir(QStringLiteral("slider-pictures"));
+    SingletonFileManager files(folder);
+    HttpClient http;
+    const QString address = server.origin() + QStringLiteral("/ads/slide.png");
+    {
+        ImageCache earlierRun(files, http);
+        earlierRun.setDownloadFolder(folder + QStringLiteral("/kept"));
+        server.scriptNext(
+            QStringLiteral("/ads/slide.png"), DevReply { .status = 200, .body = png(Qt::red) });
+        bool done = false;
+        earlierRun.load(QUrl(address), &http, [&](const std::optional<QImage>&) { done = true; });
+        ASSERT_TRUE(waitFor([&] { return done; }));
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    ImageCache cache(files, HttpClient::shared());
+    cache.setDownloadFolder(folder + QStringLiteral("/kept"));
+    ImageCache::setShared(&cache);
+    server.scriptNext(QStringLiteral("/ads/slide.png"),
+        DevReply { .status = 200, .body = png(Qt::blue), .delayMs = 300 });
+
+    ImageSliderCollectionViewCell cell;
+    cell.resize(300, 180);
+    AdvertisementModel slide = ad(QStringLiteral("Kept"));
+    slide.image = address;
+    cell.configure(slide);
+    EXPECT_TRUE(cell.isPictureSettled());
+    // The slide's shade lies over the picture: the colour that leads tells which it is.
+    const auto shown = [&cell] {
+        return cell.sliderImageView()->pixmap().toImage().pixelColor(
+            cell.sliderImageView()->width() / 2, cell.sliderImageView()->height() / 2);
+    };
+    const auto showsBlue = [&shown] { return shown().blue() > 200 && shown().red() < 100; };
+    EXPECT_TRUE(shown().red() > 200 && shown().blue() < 100);
+    ASSERT_TRUE(waitFor(showsBlue));
+    ImageCache::setShared(nullptr);
 }
