@@ -1,6 +1,7 @@
 #include "platform/uikit/Animations.h"
 
 #include <QAnimationGroup>
+#include <QPointF>
 #include <QPropertyAnimation>
 
 namespace {
@@ -27,6 +28,13 @@ bool& Animations::flag()
 {
     static bool on = false;
     return on;
+}
+
+QEasingCurve Animations::defaultTiming()
+{
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(QPointF(0.25, 0.1), QPointF(0.25, 1), QPointF(1, 1));
+    return curve;
 }
 
 bool Animations::instant()

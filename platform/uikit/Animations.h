@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractAnimation>
+#include <QEasingCurve>
 #include <QPointer>
 #include <functional>
 
@@ -12,6 +13,10 @@ public:
     static constexpr int slideMs = 300; // pushes, pops, modal slides, bottom panels
     static constexpr int rootMs = 500; // window root transitions
     static constexpr int fadeMs = 200; // alerts
+
+    // The platform's default timing of a transition: a cubic Bézier through (0.25, 0.1)
+    // and (0.25, 1), slow to start, quick in the middle and easing into its end.
+    static QEasingCurve defaultTiming();
 
     static bool instant();
     static void setInstant(bool on);

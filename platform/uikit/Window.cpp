@@ -205,6 +205,7 @@ void Window::setRootViewController(
         animation->setDuration(durationMs);
         animation->setStartValue(QPoint(from, 0));
         animation->setEndValue(QPoint(0, 0));
+        animation->setEasingCurve(Animations::defaultTiming());
         running = Animations::run(animation, [guardedOverlay, guardedRoot, this]() {
             delete guardedOverlay.data();
             if (guardedRoot)
@@ -216,6 +217,7 @@ void Window::setRootViewController(
         animation->setDuration(durationMs);
         animation->setStartValue(1.0);
         animation->setEndValue(0.0);
+        animation->setEasingCurve(Animations::defaultTiming());
         connect(animation, &QVariantAnimation::valueChanged, overlay,
             [overlay](const QVariant& value) { overlay->setOpacity(value.toReal()); });
         running = Animations::run(animation, [guardedOverlay]() { delete guardedOverlay.data(); });
