@@ -7,6 +7,7 @@
 #include "platform/AppConfig.h"
 #include "platform/Log.h"
 #include "platform/PrivateStorage.h"
+#include "platform/ProgramImage.h"
 #include "platform/uikit/Application.h"
 #include "ui/Accessibility.h"
 #include "ui/AppStyle.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    ProgramImage::releaseLoadTimePages(); // the loader is done with them
     // The web engine, loaded later with the planner's plugin, needs shared GL contexts
     // from the start.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
