@@ -86,7 +86,14 @@ void UserDefaults::set(const QString& key, const QJsonValue& value)
         return;
     }
     const QByteArray text = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact);
-    settings->setValue(escapeKey(key), QString::fromUtf8(text));
+    const QString escaped = escapeKey(key);
+    const QString stored = QString::fromUtf8(text);
+    // Storing what is there already leaves the file alone (a launch writes back the
+    // same user record).
+    const QVariant held = settings->value(escaped);
+    if (held.typeId() == QMetaType::QString && held.toString() == stored)
+        return;
+    settings->setValue(escaped, stored);
 }
 
 void UserDefaults::remove(const QString& key)

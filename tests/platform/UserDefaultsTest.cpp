@@ -1,6 +1,7 @@
 #include "platform/UserDefaults.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -59,4 +60,22 @@ TEST(UserDefaults, AbsentAndRemovedKeys)
     d.set(QStringLiteral("x"), QJsonValue(QJsonValue::Null));
     EXPECT_TRUE(d.contains(QStringLiteral("x")));
     EXPECT_TRUE(d.object(QStringLiteral("x")).isNull());
+}
+
+// Storing the value a key already holds writes nothing; a changed value is written.
+TEST(UserDefaults, StoringTheHeldValueWritesNothing)
+{
+    const QString path = freshFile();
+    UserDefaults d(path);
+    const QJsonObject user { { QStringLiteral("Id"), 7 } };
+    d.set(QStringLiteral("AppUserKey"), user);
+    d.synchronize();
+    ASSERT_TRUE(QFile::remove(path));
+    d.set(QStringLiteral("AppUserKey"), user);
+    d.synchronize();
+    EXPECT_FALSE(QFile::exists(path));
+    d.set(QStringLiteral("AppUserKey"), QJsonObject { { QStringLiteral("Id"), 8 } });
+    d.synchronize();
+    EXPECT_EQ(UserDefaults(path).object(QStringLiteral("AppUserKey")),
+        QJsonObject({ { QStringLiteral("Id"), 8 } }));
 }
