@@ -34,6 +34,16 @@ constexpr Face homeFaces[] = {
     { AppFont::Weight::regular, 25 },
 };
 
+// The icons of both tab bars and the navigation bars' back button, at the sizes the
+// bars draw them.
+struct BarIcon {
+    const char* name;
+    int size;
+};
+constexpr BarIcon barIcons[] = { { "home", 26 }, { "home_selected", 26 }, { "trips", 26 },
+    { "offers", 26 }, { "requests", 26 }, { "reservations", 26 }, { "profile", 26 }, { "more", 26 },
+    { "back", 24 } };
+
 // A face is opened for each script its text is shaped in.
 void open(const QFont& font, const QString& sample)
 {
@@ -45,6 +55,7 @@ void LaunchWarmUp::afterFirstFrame()
 {
     SplashViewController::afterFirstFrame(QCoreApplication::instance(), [] {
         loadTextFaces();
+        drawBarIcons();
         decodeOnePicture();
     });
 }
@@ -58,6 +69,12 @@ void LaunchWarmUp::decodeOnePicture()
     buffer.open(QIODevice::WriteOnly);
     dot.save(&buffer, "PNG");
     QImage::fromData(png, "PNG");
+}
+
+void LaunchWarmUp::drawBarIcons()
+{
+    for (const BarIcon& icon : barIcons)
+        ImageAssets::icon(QLatin1String(icon.name)).pixmap(icon.size, icon.size);
 }
 
 void LaunchWarmUp::loadTextFaces()

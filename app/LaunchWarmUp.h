@@ -11,6 +11,8 @@ public:
     // in the current language's script. The fonts' caches belong to the thread that
     // fills them, so this runs where the screens are drawn.
     static void loadTextFaces();
+    // Draws the tab bars' and navigation bars' icons at their sizes (kept by the icons).
+    static void drawBarIcons();
     // Decodes a PNG of one pixel: the first picture decoded binds the decoder's library,
     // and the pictures the home loads from the server come in that format.
     static void decodeOnePicture();

@@ -3,6 +3,7 @@
 #include "platform/uikit/DeferredIconEngine.h"
 
 #include <QFile>
+#include <QHash>
 #include <QImageReader>
 #include <QPainter>
 
@@ -36,8 +37,15 @@ bool ImageAssets::exists(const QString& name)
 
 QIcon ImageAssets::icon(const QString& name)
 {
+    // One icon a name, shared by every bar and button that shows it: its file is read
+    // once and each size it is drawn at is kept. Icons are made on the main thread.
+    static QHash<QString, QIcon> icons;
+    if (const auto found = icons.constFind(name); found != icons.cend())
+        return *found;
     const QString file = path(name);
-    return file.isEmpty() ? QIcon() : QIcon(new DeferredIconEngine(file));
+    const QIcon made = file.isEmpty() ? QIcon() : QIcon(new DeferredIconEngine(file));
+    icons.insert(name, made);
+    return made;
 }
 
 QImage ImageAssets::image(const QString& name, const QSize& size)

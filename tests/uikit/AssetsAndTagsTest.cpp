@@ -36,6 +36,11 @@ TEST_F(AssetsTest, everyNamedAssetLoadsAtItsSize)
         EXPECT_GT(drawn, 20) << name << " draws something";
         EXPECT_FALSE(ImageAssets::icon(asset).isNull()) << name;
     }
+    // Every bar showing an icon shares one: its file is read and each size drawn once.
+    EXPECT_EQ(ImageAssets::icon(QStringLiteral("home")).cacheKey(),
+        ImageAssets::icon(QStringLiteral("home")).cacheKey());
+    EXPECT_NE(ImageAssets::icon(QStringLiteral("home")).cacheKey(),
+        ImageAssets::icon(QStringLiteral("home_selected")).cacheKey());
 }
 
 TEST_F(AssetsTest, missingAssetGivesNullImageAndATextOnlyTab)
