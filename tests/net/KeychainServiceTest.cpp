@@ -3,6 +3,7 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <QThread>
+#include <atomic>
 
 class KeychainServiceTest : public NetTest { };
 
@@ -30,26 +31,36 @@ TEST_F(KeychainServiceTest, TokenItemRoundTrip)
 }
 
 namespace {
-// A keyring that takes its time over each change, as one writing its file to a busy disk.
-class SlowKeychain : public MemoryKeychain {
+// A keyring that counts its changes and may take its time over each, as one writing its
+// file to a busy disk.
+class ObservedKeychain : public MemoryKeychain {
 public:
+    explicit ObservedKeychain(int delayMs = 0)
+        : delayMs(delayMs)
+    {
+    }
     bool write(const KeychainItem& item) override
     {
-        QThread::msleep(30);
+        QThread::msleep(delayMs);
+        ++writes;
         return MemoryKeychain::write(item);
     }
     bool remove(const QString& service, const QString& account) override
     {
-        QThread::msleep(30);
+        QThread::msleep(delayMs);
+        ++removes;
         return MemoryKeychain::remove(service, account);
     }
+    const int delayMs;
+    std::atomic_int writes = 0;
+    std::atomic_int removes = 0;
 };
 } // namespace
 
 // A save returns before the keyring has it; whatever comes after it still sees it.
 TEST_F(KeychainServiceTest, WhatFollowsASaveSeesIt)
 {
-    const auto slow = std::make_shared<SlowKeychain>();
+    const auto slow = std::make_shared<ObservedKeychain>(30);
     KeychainStore::setShared(slow);
     const QString key = QStringLiteral("user_token");
     KeychainService::save(key, QStringLiteral("old"));
@@ -71,29 +82,11 @@ TEST_F(KeychainServiceTest, WhatFollowsASaveSeesIt)
     EXPECT_FALSE(KeychainService::load(key));
 }
 
-namespace {
-class CountingKeychain : public MemoryKeychain {
-public:
-    bool write(const KeychainItem& item) override
-    {
-        ++writes;
-        return MemoryKeychain::write(item);
-    }
-    bool remove(const QString& service, const QString& account) override
-    {
-        ++removes;
-        return MemoryKeychain::remove(service, account);
-    }
-    int writes = 0;
-    int removes = 0;
-};
-} // namespace
-
 // Saving the value the keychain already holds leaves the keyring alone; any other
 // value, or an item that carries more than the value, is replaced.
 TEST_F(KeychainServiceTest, SavingTheHeldValueWritesNothing)
 {
-    const auto counting = std::make_shared<CountingKeychain>();
+    const auto counting = std::make_shared<ObservedKeychain>();
     KeychainStore::setShared(counting);
     const QString key = QStringLiteral("user_token");
     KeychainService::save(key, QStringLiteral("same"));

@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+class QColor;
+class QSize;
 class QWidget;
 
 // Paths and helpers every test shares.
@@ -17,6 +19,8 @@ QString buildDir();
 QString freshDir(const QString& name);
 // Reads tests/<path> or an absolute path; fails the test when it is missing.
 QByteArray fixture(const QString& relativePath);
+// A PNG file of the size in one colour, as a server sends a picture.
+QByteArray solidPng(const QSize& size, const QColor& colour);
 } // namespace TestEnvironment
 
 // Spins the event loop until pred holds or timeoutMs passes; returns pred().

@@ -8,7 +8,6 @@
 #include "ui/ImageView.h"
 #include "ui/ViewStyle.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -21,13 +20,7 @@ namespace {
 
 QByteArray png(const QSize& size, const QColor& colour)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return TestEnvironment::solidPng(size, colour);
 }
 
 struct ImageCacheTest : ::testing::Test {

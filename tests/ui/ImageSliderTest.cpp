@@ -11,7 +11,6 @@
 #include "ui/ImageSliderCollectionViewCell.h"
 #include "ui/ImageSliderVC.h"
 
-#include <QBuffer>
 #include <QThreadPool>
 
 #include <QDesktopServices>
@@ -159,15 +158,8 @@ TEST_F(ImageSliderTest, AKeptPictureShowsAtOnceAndTheFetchedOneReplacesIt)
 {
     DevServer server;
     ASSERT_TRUE(server.start());
-    const auto png = [](const QColor& colour) {
-        QImage image(QSize(32, 20), QImage::Format_RGB32);
-        image.fill(colour);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return bytes;
-    };
+    const auto png
+        = [](const QColor& colour) { return TestEnvironment::solidPng(QSize(32, 20), colour); };
     const QString folder = TestEnvironment::freshDir(QStringLiteral("slider-pictures"));
     SingletonFileManager files(folder);
     HttpClient http;
