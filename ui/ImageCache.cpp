@@ -135,9 +135,11 @@ std::optional<QImage> ImageCache::cachedImage(const QString& address) const
         return *image;
     const QString path = downloadPath(address);
     QImage image;
-    if (!path.isEmpty() && QFileInfo::exists(path) && image.load(path) && !image.isNull())
-        return image;
-    return std::nullopt;
+    if (path.isEmpty() || !QFileInfo::exists(path) || !image.load(path) || image.isNull())
+        return std::nullopt;
+    // Read from the folder once a run: later looks are answered from memory.
+    memory.insert(address, new QImage(image), costOf(image));
+    return image;
 }
 
 void ImageCache::storeInMemory(const QString& address, const QImage& image)

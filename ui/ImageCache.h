@@ -68,7 +68,7 @@ private:
     QString downloadPath(const QString& address) const;
     void keepDownload(const QString& address, const QByteArray& bytes) const;
 
-    QCache<QString, QImage> memory;
+    mutable QCache<QString, QImage> memory;
     QString downloads;
     QHash<QString, QList<Waiter>> inFlight;
 };

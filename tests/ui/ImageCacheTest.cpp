@@ -253,6 +253,9 @@ TEST_F(ImageCacheTest, KeptDownloadsServeTheNextRunAndAreFetchedAgain)
     EXPECT_EQ(shown->size(), QSize(40, 20));
     EXPECT_EQ(shown->pixelColor(0, 0), QColor(Qt::red));
     EXPECT_FALSE(nextRun.cachedImage(url(QStringLiteral("/ads/missing.png"))));
+    // Read from the folder once: the next look is answered from memory.
+    ASSERT_TRUE(QFile::remove(kept + u'/' + QDir(kept).entryList(QDir::Files).first()));
+    EXPECT_TRUE(nextRun.cachedImage(url(QStringLiteral("/ads/one.png"))));
 
     // The server's newer picture replaces the kept one.
     serve(QStringLiteral("/ads/one.png"), png(QSize(40, 20), Qt::blue));
