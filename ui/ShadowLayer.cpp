@@ -1,5 +1,7 @@
 #include "ui/ShadowLayer.h"
 
+#include "ui/WidgetAttachment.h"
+
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsRectItem>
@@ -101,20 +103,13 @@ ShadowLayer::ShadowLayer(QWidget* target)
 
 ShadowLayer* ShadowLayer::of(QWidget* target)
 {
-    if (!target)
-        return nullptr;
-    if (ShadowLayer* layer = find(target))
-        return layer;
-    auto* layer = new ShadowLayer(target);
-    target->setProperty(layerProperty, QVariant::fromValue(static_cast<QObject*>(layer)));
-    return layer;
+    return WidgetAttachment::of<ShadowLayer>(
+        target, layerProperty, [](QWidget* widget) { return new ShadowLayer(widget); });
 }
 
 ShadowLayer* ShadowLayer::find(const QWidget* target)
 {
-    if (!target)
-        return nullptr;
-    return qobject_cast<ShadowLayer*>(target->property(layerProperty).value<QObject*>());
+    return WidgetAttachment::find<ShadowLayer>(target, layerProperty);
 }
 
 void ShadowLayer::remove(QWidget* target)

@@ -1,6 +1,7 @@
 #include "ui/ViewStyle.h"
 
 #include "ui/ShadowLayer.h"
+#include "ui/WidgetAttachment.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -52,20 +53,13 @@ ViewStyle::ViewStyle(QWidget* view)
 
 ViewStyle* ViewStyle::of(QWidget* view)
 {
-    if (!view)
-        return nullptr;
-    if (ViewStyle* style = find(view))
-        return style;
-    auto* style = new ViewStyle(view);
-    view->setProperty(styleProperty, QVariant::fromValue(static_cast<QObject*>(style)));
-    return style;
+    return WidgetAttachment::of<ViewStyle>(
+        view, styleProperty, [](QWidget* widget) { return new ViewStyle(widget); });
 }
 
 ViewStyle* ViewStyle::find(const QWidget* view)
 {
-    if (!view)
-        return nullptr;
-    return qobject_cast<ViewStyle*>(view->property(styleProperty).value<QObject*>());
+    return WidgetAttachment::find<ViewStyle>(view, styleProperty);
 }
 
 void ViewStyle::setCornerRadius(qreal value)
