@@ -6,11 +6,22 @@ then those of the runs to a signed-in home, each section once.
     startup-order.py PROGRAM PROFILE... > app/startup-order.ld
 """
 import re
+import subprocess
 import sys
 
 
-def functions(path, program):
-    """The app's own functions in one callgrind profile, and the command it profiled."""
+def defined_functions(program):
+    """The names of the functions the program itself defines."""
+    listing = subprocess.run(["nm", "--defined-only", program], capture_output=True, text=True,
+                             check=True).stdout
+    return {fields[2] for fields in (line.split() for line in listing.splitlines())
+            if len(fields) == 3 and fields[1] in "tTwW"}
+
+
+def functions(path, program, defined):
+    """The app's own functions in one callgrind profile, and the command it profiled.
+    Callgrind does not always know the program's own mapping: its functions may come
+    under the unknown object "???", where they are told by the program's names."""
     objects, names, found = {}, {}, []
     command, current = "", None
     entry = re.compile(r"^(c?(?:ob|fn))=\((\d+)\)(?: (.*))?$")
@@ -28,16 +39,19 @@ def functions(path, program):
                 table[ident] = name
             if kind == "ob":
                 current = objects.get(ident)
-            elif kind == "fn" and current == program:
-                found.append(re.sub(r"'\d+$", "", names[ident]))
+            elif kind == "fn" and current in (program, "???"):
+                name = re.sub(r"'\d+$", "", names[ident])
+                if current == program or name in defined:
+                    found.append(name)
     return command, found
 
 
 def main():
     program, profiles = sys.argv[1], sys.argv[2:]
     first, home = [], []
+    defined = defined_functions(program)
     for path in profiles:
-        command, found = functions(path, program)
+        command, found = functions(path, program, defined)
         if program not in command:
             continue  # a floor program of the bench
         (first if "--exit-after-first-frame" in command else home).extend(found)
