@@ -145,37 +145,44 @@ void SplashViewController::viewDidLoad()
     linePalette.setColor(QPalette::Window, AppColors::main());
     line->setPalette(linePalette);
 
-    car = new QLabel(root);
-    car->setObjectName(QStringLiteral("carImageView"));
-    mark = new QLabel(root);
-    mark->setAlignment(Qt::AlignCenter);
     placeCar();
-    // The car waits just left of the screen until it drives, so the first frame does
-    // not show it: its picture is drawn once that frame is up.
-    afterFirstFrame(this, [this] {
-        if (!car || !carImage.isNull())
-            return;
-        carImage = ImageAssets::pixmap(QStringLiteral("car"));
-        car->setPixmap(carImage);
-        if (mark)
-            mark->setPixmap(ImageAssets::pixmap(QStringLiteral("tavro_mark"), QSize(132, 132)));
-        if (!drive || drive->state() != QAbstractAnimation::Running)
-            placeCar();
-    });
+    // The first frame shows the road alone: the car waits just left of the screen until
+    // it drives, and the mark is drawn with it, so both are made once that frame is up.
+    afterFirstFrame(this, [this] { addPictures(); });
 
     // The metadata fetch starts 2 seconds after loading, whatever the animation does.
     startTimer
         = Clock::shared().schedule(startDelayMs, this, [this] { dismissSplashController(); });
 }
 
+void SplashViewController::addPictures()
+{
+    QWidget* root = view();
+    if (car || !root)
+        return;
+    carImage = ImageAssets::pixmap(QStringLiteral("car"));
+    car = new QLabel(root);
+    car->setObjectName(QStringLiteral("carImageView"));
+    car->setPixmap(carImage);
+    mark = new QLabel(root);
+    mark->setAlignment(Qt::AlignCenter);
+    mark->setPixmap(ImageAssets::pixmap(QStringLiteral("tavro_mark"), QSize(132, 132)));
+    placeCar();
+    car->show();
+    mark->show();
+}
+
 void SplashViewController::placeCar()
 {
-    if (!line || !car)
+    if (!line)
         return;
     QWidget* root = view();
     line->setGeometry(0, root->height() - lineBottomMargin, root->width(), lineHeight);
-    const QSize size = carImage.isNull() ? QSize(0, 0) : carImage.deviceIndependentSize().toSize();
-    car->setGeometry(-size.width(), line->y() - size.height(), size.width(), size.height());
+    if (car) {
+        const QSize size
+            = carImage.isNull() ? QSize(0, 0) : carImage.deviceIndependentSize().toSize();
+        car->setGeometry(-size.width(), line->y() - size.height(), size.width(), size.height());
+    }
     if (mark)
         mark->setGeometry(0, root->height() * 3 / 10, root->width(), 140);
 }

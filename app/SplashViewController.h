@@ -59,6 +59,8 @@ protected:
 private:
     // Stops the car, as the screen leaves; it answers presenters' dismissLoader too.
     void dismissLoader() override;
+    // The car and the mark, made after the first frame.
+    void addPictures();
     void placeCar();
     void showMetaDataFailure(const QString& message);
 
