@@ -37,7 +37,10 @@ bool isBlank(const std::optional<QString>& text)
 }
 
 // Riyadh, where the map waits for a point.
-const QGeoCoordinate startTarget(24.7136, 46.6753);
+QGeoCoordinate startTarget()
+{
+    return { 24.7136, 46.6753 };
+}
 } // namespace
 
 AddAddressVC::AddAddressVC(const std::optional<AddressModel>& address)
@@ -64,7 +67,7 @@ void AddAddressVC::viewDidLoad()
     QWidget* root = view();
     map = new MapView(root);
     forceLeftToRight(map);
-    map->moveCamera(MapCamera(startTarget, 12));
+    map->moveCamera(MapCamera(startTarget(), 12));
     centerMark = new MapCenterMark(root);
 
     auto* form = new QWidget(root);

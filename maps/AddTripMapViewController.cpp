@@ -24,7 +24,10 @@
 
 namespace {
 // Riyadh, where the map waits until it has a point.
-const QGeoCoordinate startTarget(24.7136, 46.6753);
+QGeoCoordinate startTarget()
+{
+    return { 24.7136, 46.6753 };
+}
 
 bool samePoint(const std::optional<Location>& a, const Location& b)
 {
@@ -52,7 +55,7 @@ void AddTripMapViewController::viewDidLoad()
     map->settings.allowScrollGesturesDuringRotateOrZoom = false;
     map->setMinZoom(10, 20);
     // Where the map starts is no point of the user's: no rest is reported for it.
-    map->moveCamera(MapCamera(placeMark ? placeMark->coordinate : startTarget, 12));
+    map->moveCamera(MapCamera(placeMark ? placeMark->coordinate : startTarget(), 12));
     map->delegate = this;
     map->setMyLocationEnabled(isDetectingCurrentLocation);
     forceLeftToRight(map);

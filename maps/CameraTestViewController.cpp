@@ -36,10 +36,10 @@ void CameraTestViewController::viewDidLoad()
 void CameraTestViewController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
-    map->animateCamera(MapCamera(SuadiCoordinates, 17));
+    map->animateCamera(MapCamera(SuadiCoordinates(), 17));
 }
 
 void CameraTestViewController::slidersChanged()
 {
-    map->animateCamera(MapCamera(SuadiCoordinates, 15, bearing->value(), angle->value()));
+    map->animateCamera(MapCamera(SuadiCoordinates(), 15, bearing->value(), angle->value()));
 }

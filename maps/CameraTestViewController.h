@@ -12,7 +12,8 @@ class QSlider;
 class CameraTestViewController : public ViewController, private MapViewDelegate {
     Q_OBJECT
 public:
-    static inline const QGeoCoordinate SuadiCoordinates { 24.55577712373858, 39.71317559480667 };
+    // Made when asked for, so no map type is built before the program starts.
+    static QGeoCoordinate SuadiCoordinates() { return { 24.55577712373858, 39.71317559480667 }; }
 
     explicit CameraTestViewController(QWidget* parent = nullptr);
 

@@ -1,6 +1,5 @@
 #include "platform/AppConfig.h"
 
-#include <QProcessEnvironment>
 #include <QSettings>
 
 namespace {
@@ -65,9 +64,8 @@ AppConfig AppConfig::fromArguments(const QStringList& args)
 
 void AppConfig::applyEnvironment()
 {
-    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString& key : knownKeys()) {
-        const QString v = env.value(envName(key));
+        const QString v = qEnvironmentVariable(envName(key).toLocal8Bit().constData());
         if (!v.isEmpty())
             values.insert(key, v);
     }

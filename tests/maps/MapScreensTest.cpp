@@ -52,7 +52,7 @@ TEST(CameraTestScreen, SlidersTurnAndTiltAtZoom15)
     screen.bearingSlider()->setValue(120);
     screen.angleSlider()->setValue(30);
     const MapCamera camera = screen.mapView()->camera();
-    EXPECT_EQ(camera.target, CameraTestViewController::SuadiCoordinates);
+    EXPECT_EQ(camera.target, CameraTestViewController::SuadiCoordinates());
     EXPECT_EQ(camera.zoom, 15);
     EXPECT_EQ(camera.bearing, 120);
     EXPECT_EQ(camera.viewingAngle, 30);
