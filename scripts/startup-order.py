@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the link's start-up order (app/startup-order.ld) from callgrind profiles of the
-app: the functions of the program that ran, those of the runs to the first frame first,
-then those of the runs to a signed-in home, each section once.
+app: the functions of the program that ran, those that run up to the first frame first,
+then those of the rest of a launch to a signed-in home, each section once.
 
     startup-order.py PROGRAM PROFILE... > app/startup-order.ld
 """
@@ -23,12 +23,15 @@ def functions(path, program, defined):
     Callgrind does not always know the program's own mapping: its functions may come
     under the unknown object "???", where they are told by the program's names."""
     objects, names, found = {}, {}, []
-    command, current = "", None
+    command, current, part = "", None, 1
     entry = re.compile(r"^(c?(?:ob|fn))=\((\d+)\)(?: (.*))?$")
     with open(path, errors="replace") as profile:
         for line in profile:
             if line.startswith("cmd:"):
                 command = line[4:].strip()
+                continue
+            if line.startswith("part:"):
+                part = int(line[5:])
                 continue
             m = entry.match(line.rstrip("\n"))
             if not m:
@@ -43,7 +46,7 @@ def functions(path, program, defined):
                 name = re.sub(r"'\d+$", "", names[ident])
                 if current == program or name in defined:
                     found.append(name)
-    return command, found
+    return command, part, found
 
 
 def main():
@@ -51,10 +54,11 @@ def main():
     first, home = [], []
     defined = defined_functions(program)
     for path in profiles:
-        command, found = functions(path, program, defined)
+        command, part, found = functions(path, program, defined)
         if program not in command:
             continue  # a floor program of the bench
-        (first if "--exit-after-first-frame" in command else home).extend(found)
+        # A run's first part ends with its first frame.
+        (first if "--exit-after-first-frame" in command and part == 1 else home).extend(found)
     if not first or not home:
         sys.exit("startup-order: no profile of a run to the first frame and to a home")
     if len(set(home)) <= len(set(first)):

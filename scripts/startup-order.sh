@@ -11,7 +11,9 @@ command -v valgrind >/dev/null || { echo "valgrind is needed" >&2; exit 1; }
 profiles=$(mktemp -d)
 trap 'rm -rf "$profiles"' EXIT
 export TAVRO_BENCH_PAIRS=1
-export TAVRO_BENCH_CHILD_TOOL="valgrind --tool=callgrind --demangle=no --dump-instr=no --callgrind-out-file=$profiles/callgrind.%p"
+# A profile part ends with the splash's first paint: what runs after it (the rest of that
+# frame, the work queued for after it, the way out) comes after the first frame's code.
+export TAVRO_BENCH_CHILD_TOOL="valgrind --tool=callgrind --demangle=no --dump-instr=no --dump-after=_ZN20SplashViewController10paintEventEP11QPaintEvent --callgrind-out-file=$profiles/callgrind.%p"
 for goal in "1 startup" "2 signed-in launch"; do
   "$build/bench/tavro_bench" --goals-only --goal="$goal" >/dev/null 2>&1 || true
 done
