@@ -43,6 +43,15 @@ inline bool null(value& v)
     return v.is_null().get(isNull) == SUCCESS && isNull;
 }
 
+// An explicit null read into an optional: it leaves the optional empty.
+template <class T> bool readNull(value& v, std::optional<T>& out)
+{
+    if (!null(v))
+        return false;
+    out.reset();
+    return true;
+}
+
 // A number as the document road reads it: integer literals within 64 bits signed
 // exactly, anything else as a double.
 inline bool number(value& v, simdjson::ondemand::number& n)
@@ -58,10 +67,8 @@ inline bool read(TextPool&, value& v, std::optional<qint64>& out)
         out = i;
         return true;
     }
-    if (null(v)) {
-        out.reset();
+    if (readNull(v, out))
         return true;
-    }
     simdjson::ondemand::number n;
     if (!number(v, n)
         || n.get_number_type() != simdjson::ondemand::number_type::floating_point_number)
@@ -77,11 +84,7 @@ inline bool read(TextPool&, value& v, std::optional<double>& out)
         out = n.as_double();
         return true;
     }
-    if (null(v)) {
-        out.reset();
-        return true;
-    }
-    return false;
+    return readNull(v, out);
 }
 
 inline bool read(TextPool& texts, value& v, std::optional<QString>& out)
@@ -90,11 +93,7 @@ inline bool read(TextPool& texts, value& v, std::optional<QString>& out)
     simdjson::ondemand::raw_json_string text;
     if (v.get_raw_json_string().get(text) == SUCCESS)
         return texts.fromJson(text.raw(), out.emplace());
-    if (null(v)) {
-        out.reset();
-        return true;
-    }
-    return false;
+    return readNull(v, out);
 }
 
 inline bool read(TextPool&, value& v, std::optional<bool>& out)
@@ -104,11 +103,7 @@ inline bool read(TextPool&, value& v, std::optional<bool>& out)
         out = b;
         return true;
     }
-    if (null(v)) {
-        out.reset();
-        return true;
-    }
-    return false;
+    return readNull(v, out);
 }
 
 // Reads and checks a value of any kind without keeping it: a member no record reads
@@ -238,10 +233,8 @@ requires requires
 }
 bool read(TextPool& texts, value& v, std::optional<R>& out)
 {
-    if (null(v)) {
-        out.reset();
+    if (readNull(v, out))
         return true;
-    }
     out.emplace();
     return readRecord(texts, v, *out);
 }
@@ -255,11 +248,7 @@ bool read(TextPool& texts, value& v, std::optional<QList<R>>& out)
 {
     simdjson::ondemand::array array;
     if (v.get_array().get(array) != SUCCESS) {
-        if (null(v)) {
-            out.reset();
-            return true;
-        }
-        return false;
+        return readNull(v, out);
     }
     // Records are read in place into a list kept per thread, whose room outlives the
     // reply, then moved into a list of the exact size: a list that grew as it was read
