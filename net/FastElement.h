@@ -57,8 +57,11 @@ inline std::optional<double> number(const simdjson::dom::element& e)
         return double(int64_t(e));
     case simdjson::dom::element_type::UINT64:
         return double(uint64_t(e));
-    case simdjson::dom::element_type::DOUBLE:
-        return double(e);
+    case simdjson::dom::element_type::DOUBLE: {
+        // QJsonDocument keeps a whole number as an integer, so -0.0 comes back as 0.
+        const double d = double(e);
+        return d == 0 ? 0.0 : d;
+    }
     default:
         return std::nullopt;
     }

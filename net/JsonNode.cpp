@@ -1,6 +1,7 @@
 #include "net/JsonNode.h"
 
 #include "net/FastElement.h"
+#include "net/JsonNumber.h"
 
 QJsonValue FastElement::toQt(const simdjson::dom::element& e)
 {
@@ -23,8 +24,13 @@ QJsonValue FastElement::toQt(const simdjson::dom::element& e)
         return QJsonValue(qint64(int64_t(e)));
     case element_type::UINT64:
         return QJsonValue(double(uint64_t(e)));
-    case element_type::DOUBLE:
-        return QJsonValue(double(e));
+    case element_type::DOUBLE: {
+        // As QJsonDocument keeps it: a whole number within 64 bits as an integer.
+        const double d = double(e);
+        if (const std::optional<qint64> whole = JsonNumber::whole(d))
+            return QJsonValue(*whole);
+        return QJsonValue(d);
+    }
     case element_type::STRING:
         return QJsonValue(text(std::string_view(e)));
     case element_type::BOOL:

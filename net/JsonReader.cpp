@@ -1,6 +1,7 @@
 #include "net/JsonReader.h"
 
 #include "net/FastElement.h"
+#include "net/JsonNumber.h"
 
 #include <QVariant>
 #include <cmath>
@@ -225,8 +226,11 @@ std::optional<qint64> JsonReader::integer64(const QString& key)
                 return int64_t(e);
             if (e.type() == simdjson::dom::element_type::UINT64)
                 return std::nullopt; // beyond qint64
-            const std::optional<double> d = FastElement::number(e);
-            return d ? exactInteger(*d) : std::nullopt;
+            // QJsonDocument keeps any whole number within 64 bits as an integer, however
+            // it is written ("1e18").
+            if (e.type() == simdjson::dom::element_type::DOUBLE)
+                return JsonNumber::whole(double(e));
+            return std::nullopt;
         },
         [](QJsonValueConstRef v) { return exactInteger(QJsonValue(v)); });
 }

@@ -7,6 +7,7 @@
 // document readers (numbers beyond 64 bits, nesting deeper than a record needs). On
 // false the whole body is read again by the document road, which then decides, so
 // these readers only ever have to be right about what they accept.
+#include "net/JsonNumber.h"
 #include "net/JsonReader.h"
 #include "net/TextPool.h"
 
@@ -20,7 +21,6 @@
 #include <simdjson.h>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 // A value met in the stream (reading it moves the stream past it), and the pool its
 // texts are made in.
@@ -52,11 +52,20 @@ template <class T> bool readNull(value& v, std::optional<T>& out)
     return true;
 }
 
-// A number as the document road reads it: integer literals within 64 bits signed
-// exactly, anything else as a double.
-inline bool number(value& v, simdjson::ondemand::number& n)
+// A number as the document road reads it. The parser's own values are not used: with
+// many digits they can be wrong, and it takes numbers that round to zero, which the
+// document road refuses. Its check of the literal and its step past it are kept.
+inline bool number(value& v, JsonNumber::Value& out)
 {
-    return v.get_number().get(n) == SUCCESS;
+    const std::string_view literal = v.raw_json_token();
+    double checked = 0;
+    if (v.get_double().get(checked) != SUCCESS)
+        return false;
+    const std::optional<JsonNumber::Value> read = JsonNumber::read(literal);
+    if (!read)
+        return false;
+    out = *read;
+    return true;
 }
 
 inline bool read(TextPool&, value& v, std::optional<qint64>& out)
@@ -69,19 +78,18 @@ inline bool read(TextPool&, value& v, std::optional<qint64>& out)
     }
     if (readNull(v, out))
         return true;
-    simdjson::ondemand::number n;
-    if (!number(v, n)
-        || n.get_number_type() != simdjson::ondemand::number_type::floating_point_number)
-        return false; // no number, or one beyond qint64
-    out = exactInteger(n.get_double());
-    return out.has_value();
+    JsonNumber::Value n;
+    if (!number(v, n) || !n.integer)
+        return false; // no number, or one no integer holds
+    out = n.integer;
+    return true;
 }
 
 inline bool read(TextPool&, value& v, std::optional<double>& out)
 {
-    simdjson::ondemand::number n;
+    JsonNumber::Value n;
     if (number(v, n)) {
-        out = n.as_double();
+        out = n.toDouble();
         return true;
     }
     return readNull(v, out);
@@ -250,26 +258,19 @@ bool read(TextPool& texts, value& v, std::optional<QList<R>>& out)
     if (v.get_array().get(array) != SUCCESS) {
         return readNull(v, out);
     }
-    // Records are read in place into a list kept per thread, whose room outlives the
-    // reply, then moved into a list of the exact size: a list that grew as it was read
-    // would move them over and over, into ever new memory.
-    constexpr size_t keptBytes = 256 * 1024;
-    thread_local std::vector<R> kept;
-    std::vector<R> read = std::exchange(kept, {});
-    read.clear();
+    // Counted first, so that the records are read in place into a list of the exact
+    // size: a list that grew as it was read would move them over and over, into ever
+    // new memory, and hold up to twice their room at its peak.
+    size_t count = 0;
+    if (array.count_elements().get(count) != SUCCESS)
+        return false;
+    QList<R> list;
+    list.reserve(qsizetype(count));
     for (auto element : array) {
         if (element.error() != SUCCESS
-            || !readRecord(texts, element.value_unsafe(), read.emplace_back())) {
-            read.clear();
-            kept = std::move(read);
+            || !readRecord(texts, element.value_unsafe(), list.emplace_back()))
             return false;
-        }
     }
-    QList<R> list(std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
-    read.clear();
-    // The room of the longest list is kept, up to a bound.
-    if (read.capacity() * sizeof(R) <= keptBytes)
-        kept = std::move(read);
     out = std::move(list);
     return true;
 }

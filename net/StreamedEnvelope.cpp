@@ -59,7 +59,7 @@ bool skip(JsonStream::value& v, int depth)
         return v.get_string().get(text) == SUCCESS;
     }
     case json_type::number: {
-        simdjson::ondemand::number n;
+        JsonNumber::Value n;
         return JsonStream::number(v, n);
     }
     case json_type::boolean: {
@@ -84,18 +84,24 @@ bool StreamedEnvelope::read(const QByteArray& body, ReadModel readModel, void* o
     std::unique_ptr<Reader> reader = spare ? std::move(spare) : std::make_unique<Reader>();
     const size_t size = size_t(body.size());
     const size_t padded = size + simdjson::SIMDJSON_PADDING;
-    if (reader->bufferSize < padded) {
-        reader->buffer = std::make_unique<char[]>(padded);
-        reader->bufferSize = padded;
+    // A body with room after its bytes (as the network gives them) is read where it
+    // lies; any other is copied into a buffer with that room.
+    const char* bytes = body.constData();
+    size_t room = size_t(body.capacity()) + 1; // the terminating zero is readable too
+    if (room < padded) {
+        if (reader->bufferSize < padded) {
+            reader->buffer = std::make_unique<char[]>(padded);
+            reader->bufferSize = padded;
+        }
+        std::memcpy(reader->buffer.get(), body.constData(), size);
+        std::memset(reader->buffer.get() + size, 0, simdjson::SIMDJSON_PADDING);
+        bytes = reader->buffer.get();
+        room = reader->bufferSize;
     }
-    // QByteArray keeps no padding of its own, so the body is copied.
-    std::memcpy(reader->buffer.get(), body.constData(), size);
-    std::memset(reader->buffer.get() + size, 0, simdjson::SIMDJSON_PADDING);
 
     const bool read = [&] {
         simdjson::ondemand::document document;
-        if (reader->parser.iterate(reader->buffer.get(), size, reader->bufferSize).get(document)
-            != SUCCESS)
+        if (reader->parser.iterate(bytes, size, room).get(document) != SUCCESS)
             return false;
         simdjson::ondemand::object root;
         if (document.get_object().get(root) != SUCCESS)

@@ -40,7 +40,8 @@ inline void utf8Character(const unsigned char*& in, char16_t*& out)
 }
 
 // QString::fromUtf8 drops a text's leading U+FEFF as a byte order mark, and so the
-// document road does, escaped or not; texts here are read the same.
+// document road does for a text without escapes; one with any escape it reads
+// character by character, keeping every U+FEFF. Texts here are read the same.
 constexpr char16_t byteOrderMark = 0xfeff;
 
 // Units written past a text's end at most, and bytes read past it.
@@ -236,7 +237,7 @@ bool TextPool::fromJson(const char* written, QString& out)
         if (!last)
             return false;
         text.truncate(last - start);
-        if (text.startsWith(QChar(byteOrderMark)))
+        if (!escaped && text.startsWith(QChar(byteOrderMark)))
             text.remove(0, 1);
         out = std::move(text);
         return true;
@@ -246,7 +247,7 @@ bool TextPool::fromJson(const char* written, QString& out)
         return false;
     *last = u'\0';
     const qsizetype length = last - next;
-    const qsizetype skipped = *next == byteOrderMark ? 1 : 0;
+    const qsizetype skipped = !escaped && *next == byteOrderMark ? 1 : 0;
     --unusedReferences;
     out = QString(QString::DataPointer(block.d_ptr(), next + skipped, length - skipped));
     next = last + 1;

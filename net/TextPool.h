@@ -14,7 +14,7 @@ public:
     TextPool& operator=(const TextPool&) = delete;
 
     // The text of a JSON string as a body writes it, from just after its opening quote:
-    // the text QString::fromUtf8 gives of it unescaped. The bytes must be valid UTF-8, the string
+    // the text QJsonDocument gives of it. The bytes must be valid UTF-8, the string
     // closed and 16 bytes past its end readable (as in the parser's padded copy of a
     // body). False (out undefined) for an escape JSON does not have, or a lone surrogate.
     bool fromJson(const char* written, QString& out);

@@ -95,10 +95,10 @@ template <> struct Fields<ApplicationVersionModel> {
             return false;
         if (type != simdjson::ondemand::json_type::number)
             return read(texts, v, record.postDeliveryWhatsapp);
-        simdjson::ondemand::number n;
+        JsonNumber::Value n;
         if (!number(v, n))
             return false;
-        const std::optional<qint64> digits = exactInteger(n.as_double());
+        const std::optional<qint64> digits = exactInteger(n.toDouble());
         if (!digits || *digits < 0)
             return false;
         record.postDeliveryWhatsapp = QString::number(*digits);

@@ -1,11 +1,15 @@
 #include "app/core/MetaDataModel.h"
+#include "net/FastJsonDocument.h"
 #include "net/ReplyHandling.h"
 #include "net/StreamedEnvelope.h"
+#include "tests/support/JsonEdgeValues.h"
 
 #include "../support/TestEnvironment.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
+#include <bit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -392,5 +396,117 @@ TEST(MetaDataModel, OnePassReadingGivesTheQtRecordOrLeavesTheBody)
             if (road)
                 ASSERT_EQ(road->toJson(), qt->toJson()) << shown.constData();
         }
+    }
+}
+
+namespace {
+// The same record, to the bit: toJson would not tell -0.0 from 0.
+void expectSameRecord(const MetaDataModel& got, const MetaDataModel& qt, const QByteArray& body)
+{
+    EXPECT_EQ(got.toJson(), qt.toJson()) << body.left(120).constData();
+    EXPECT_EQ(
+        got.minDistanceBetweenTwoPoints.has_value(), qt.minDistanceBetweenTwoPoints.has_value());
+    if (got.minDistanceBetweenTwoPoints && qt.minDistanceBetweenTwoPoints)
+        EXPECT_EQ(std::bit_cast<quint64>(*got.minDistanceBetweenTwoPoints),
+            std::bit_cast<quint64>(*qt.minDistanceBetweenTwoPoints))
+            << body.left(120).constData();
+}
+
+// Each road a reply body may take gives the Qt reading's record or none: the one-pass
+// reader (which may leave the body to the others), the SIMD parser's document (which may
+// refuse it), and the whole road as the splash screen runs it (which decides as Qt).
+void expectRoadsAgree(const QByteArray& body)
+{
+    const std::optional<MetaDataModel> qt = qtRoad(body);
+    if (const std::optional<MetaDataModel> streamed
+        = StreamedEnvelope::model<MetaDataModel>(body)) {
+        EXPECT_TRUE(qt) << "read in one pass, refused by Qt: " << body.left(120).constData();
+        if (qt)
+            expectSameRecord(*streamed, *qt, body);
+    }
+    const FastJsonDocument document(body);
+    if (document.ok()) {
+        const std::optional<JsonNode> model = document.root().member(QStringLiteral("model"));
+        const std::optional<MetaDataModel> fast
+            = model ? MetaDataModel::fromJson(*model) : std::nullopt;
+        if (fast) {
+            EXPECT_TRUE(qt) << "read by the document, refused by Qt: "
+                            << body.left(120).constData();
+            if (qt)
+                expectSameRecord(*fast, *qt, body);
+        } else if (model && qt) {
+            ADD_FAILURE() << "refused by the document, read by Qt: " << body.left(120).constData();
+        }
+    }
+    const std::optional<MetaDataModel> road = decodeEnvelopeModel<MetaDataModel>(body);
+    ASSERT_EQ(road.has_value(), qt.has_value()) << body.left(120).constData();
+    if (road)
+        expectSameRecord(*road, *qt, body);
+}
+} // namespace
+
+// Numbers and texts at the edges, in every place the metadata reads them: a number
+// field, a whole-number field, a record's id in a list, the parcel contact read as
+// digits, and a member no record reads.
+TEST(MetaDataModel, EveryRoadReadsEdgeValuesAsQtDoes)
+{
+    const char* numberPlaces[] = {
+        R"({"model":{"MinDistanceBetweenTwoPoints":%1}})",
+        R"({"model":{"MinCount":%1}})",
+        R"({"model":{"cities":[{"Id":%1,"Name":"Riyadh"}]}})",
+        R"({"model":{"ApplicationVersion":{"PostDeliveryWhatsapp":%1}}})",
+        R"({"model":{"MinCount":1},"metas":{"Extra":[%1]}})",
+    };
+    const char* textPlaces[] = {
+        R"({"model":{"WhatsappNumber":%1}})",
+        R"({"model":{"cities":[{"Id":1,"Name":%1}]}})",
+        R"({"model":{"MinCount":1},"metas":{"message":%1}})",
+    };
+    auto place = [](const char* where, const char* value) {
+        QByteArray body(where);
+        return body.replace("%1", value);
+    };
+    for (const char* number : JsonEdgeValues::numbers)
+        for (const char* where : numberPlaces)
+            expectRoadsAgree(place(where, number));
+    for (const char* text : JsonEdgeValues::texts)
+        for (const char* where : textPlaces)
+            expectRoadsAgree(place(where, text));
+}
+
+// A server that writes decimals at full scale: every number of the fixture written with
+// 19, 20 and 30 significant digits reads as the fixture itself does, on every road.
+TEST(MetaDataModel, NumbersWrittenWithManyDigitsReadAsTheFixture)
+{
+    const QByteArray fixture = fixtureBody();
+    const std::optional<MetaDataModel> expected = qtRoad(fixture);
+    ASSERT_TRUE(expected);
+    // A number stands after a colon or in a list, and before a comma or a closing mark.
+    static const QRegularExpression number(
+        QStringLiteral(R"(([:\[,]\s*)(-?[0-9]+)(\.[0-9]+)?(?=\s*[,\]}]))"));
+    for (const int digits : { 19, 20, 30 }) {
+        QString text = QString::fromUtf8(fixture);
+        QString written;
+        qsizetype from = 0;
+        int rewritten = 0;
+        for (auto it = number.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString whole = m.captured(2);
+            QString fraction = m.captured(3).isEmpty() ? QStringLiteral(".") : m.captured(3);
+            const qsizetype significant
+                = whole.size() - (whole.startsWith(u'-') ? 1 : 0) + fraction.size() - 1;
+            fraction += QString(qMax<qsizetype>(1, digits - significant), u'0');
+            written += QStringView(text).mid(from, m.capturedStart(2) - from) + whole + fraction;
+            from = m.capturedEnd(3) > 0 ? m.capturedEnd(3) : m.capturedEnd(2);
+            ++rewritten;
+        }
+        written += QStringView(text).mid(from);
+        ASSERT_GT(rewritten, 100);
+        const QByteArray body = written.toUtf8();
+        ASSERT_NE(body, fixture);
+        expectRoadsAgree(body);
+        const std::optional<MetaDataModel> road = decodeEnvelopeModel<MetaDataModel>(body);
+        ASSERT_TRUE(road) << digits;
+        EXPECT_EQ(road->toJson(), expected->toJson()) << digits;
     }
 }

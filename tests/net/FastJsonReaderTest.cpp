@@ -2,9 +2,11 @@
 // does: the same value, or the same failure.
 #include "net/FastJsonDocument.h"
 #include "net/JsonReader.h"
+#include "tests/support/JsonEdgeValues.h"
 
 #include <QDebug>
 #include <QJsonDocument>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -53,6 +55,24 @@ template <typename V> QString show(const V& value)
     QString out;
     QDebug(&out) << *value;
     return out;
+}
+
+// Doubles in full, sign and all: QDebug's six digits would hide a wrong last digit.
+QString show(const std::optional<double>& value)
+{
+    if (!value)
+        return QStringLiteral("-");
+    return QString::number(*value, 'g', 17)
+        + (std::signbit(*value) ? QStringLiteral(" (-)") : QString());
+}
+QString show(const std::optional<QList<double>>& value)
+{
+    if (!value)
+        return QStringLiteral("-");
+    QStringList out;
+    for (const double d : *value)
+        out << show(std::optional<double>(d));
+    return out.join(u',');
 }
 
 // Every way of reading key "k", each on a fresh reader, with whether it stayed ok.
@@ -105,6 +125,37 @@ TEST(FastJsonReader, ReadsEveryValueAsTheQtReaderDoes)
     }
 }
 
+// Values where the SIMD parser and QJsonDocument part ways: the fast document either
+// refuses the body (QJsonDocument then reads it) or reads every value as Qt does, and
+// never takes a body that QJsonDocument refuses.
+TEST(FastJsonReader, EdgeValuesReadAsQtReadsThemOrGoToQt)
+{
+    QList<QByteArray> values;
+    for (const char* number : JsonEdgeValues::numbers)
+        values << number << QByteArray("[") + number + ']';
+    for (const char* text : JsonEdgeValues::texts)
+        values << text << QByteArray("[") + text + ']';
+    for (const QByteArray& value : values) {
+        const QByteArray body = "{\"other\":1,\"k\":" + value + "}";
+        const FastJsonDocument fast(body);
+        QJsonParseError error;
+        const QJsonObject qt = QJsonDocument::fromJson(body, &error).object();
+        if (error.error != QJsonParseError::NoError) {
+            EXPECT_FALSE(fast.ok()) << value.constData();
+            continue;
+        }
+        if (!fast.ok())
+            continue;
+        EXPECT_EQ(readAll([&] { return JsonReader::of(fast.root()); }), readAll([&] {
+            return JsonReader::of(QJsonValue(qt));
+        })) << value.constData();
+        EXPECT_EQ(fast.root().toQt(), QJsonValue(qt)) << value.constData();
+        EXPECT_EQ(exactInteger(fast.root().toQt().toObject().value(QStringLiteral("k"))),
+            exactInteger(qt.value(QStringLiteral("k"))))
+            << value.constData();
+    }
+}
+
 TEST(FastJsonReader, KeysCompareAsTheyReadAfterEscapes)
 {
     const struct {
@@ -133,7 +184,8 @@ TEST(FastJsonReader, RefusesWhatItCannotReadAsQtWould)
     // Bodies the fast parser refuses are left to QJsonDocument: they must not come out
     // as a document here.
     const QByteArray refused[] = { "", "{", "{\"a\":1} x", "{\"a\":\"\xc0\xaf\"}",
-        "{\"a\":\"\\ud800\"}", "{\"a\":1.}", "{\"a\":1e400}", "{\"a\":18446744073709551616}",
+        "{\"a\":\"\\ud800\"}", "{\"a\":1.}", "{\"a\":1e400}", "{\"a\":4.9e-3241}",
+        "{\"a\":[0.0,-1e-400]}", "{\"a\":\"\\ufeff\"}", "{\"a\":18446744073709551616}",
         "\xef\xbb\xbf{}", QByteArray(1001, '[') + QByteArray(1001, ']') };
     for (const QByteArray& body : refused)
         EXPECT_FALSE(FastJsonDocument(body).ok()) << body.left(40).toStdString();

@@ -1,8 +1,10 @@
-// Texts carved from shared blocks must read as QString::fromUtf8 reads the unescaped
-// text, and change and outlive their pool exactly as texts of their own would.
+// Texts carved from shared blocks must read as QJsonDocument reads them, and change and outlive
+// their pool exactly as texts of their own would.
 #include "net/TextPool.h"
 
 #include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <optional>
@@ -43,8 +45,13 @@ TEST(TextPool, GivesTheTextsQtGives)
           "bom \xe2\x82\xac \xf0\x9f\x98\x80 \xef\xbf\xbf",
             QString::fromUtf8("\xef\xbb\xbf"
                               "bom \xe2\x82\xac \xf0\x9f\x98\x80 \xef\xbf\xbf") },
-        { R"(\ufeff\ufeffx\ufeff)", QString::fromUtf8("\xef\xbb\xbf\xef\xbb\xbfx\xef\xbb\xbf") },
-        { R"(\ufeff)", QString::fromUtf8("\xef\xbb\xbf") },
+        // A text with escapes keeps every U+FEFF, a leading one too.
+        { R"(\ufeff\ufeffx\ufeff)", QStringLiteral(u"\ufeff\ufeffx\ufeff") },
+        { R"(\ufeff)", QStringLiteral(u"\ufeff") },
+        { "\xef\xbb\xbf"
+          R"(x\n)",
+            QStringLiteral(u"\ufeffx\n") },
+        { "\xef\xbb\xbf\xef\xbb\xbfx", QStringLiteral(u"\ufeffx") },
         { R"(a\"b\\c\/d\b\f\n\r\t)", QStringLiteral("a\"b\\c/d\b\f\n\r\t") },
         { R"(\u0041\u00e9\u0645\uFEFF\ud83d\ude00)",
             QString::fromUtf8("A\xc3\xa9\xd9\x85\xef\xbb\xbf\xf0\x9f\x98\x80") },
@@ -67,6 +74,8 @@ TEST(TextPool, GivesTheTextsQtGives)
         if (!text)
             continue;
         EXPECT_EQ(*text, *c.text) << c.json.left(40).constData();
+        EXPECT_EQ(*text, QJsonDocument::fromJson("[\"" + c.json + "\"]").array().first().toString())
+            << c.json.left(40).constData();
         EXPECT_EQ(text->isNull(), c.text->isNull()) << c.json.left(40).constData();
         EXPECT_EQ(text->utf16()[text->size()], u'\0') << c.json.left(40).constData();
     }
