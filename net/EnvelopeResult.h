@@ -27,14 +27,18 @@ void fail(bool decoded, const std::optional<ErrorModelCodable>& errors, const Fa
 } // namespace EnvelopeResult
 
 // Calls exactly one callback, once, before it returns. Status 200 is a success (the
-// value may be absent) when its body decodes, else a server error; 401 ends the
-// session.
+// value may be absent) when its body decodes, else a server error, as is a reply too
+// large to be read; 401 ends the session.
 template <Codable T>
 void handleEnvelopeResult(const HttpResponse& reply, const EnvelopeResult::Failure& failure,
     const EnvelopeResult::Success& success)
 {
     if (!reply.hasStatus()) {
-        failure(ErrorType::NoInternetConnection, std::nullopt);
+        // A reply refused for its size did arrive: the server is at fault, not the
+        // connection.
+        failure(reply.error == HttpError::replyTooLarge ? ErrorType::internalServerError
+                                                        : ErrorType::NoInternetConnection,
+            std::nullopt);
         return;
     }
     if (reply.status == 200) {

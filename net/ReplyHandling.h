@@ -129,14 +129,19 @@ template <Codable T> std::optional<qint64> failureErrorNumber(const QByteArray& 
 }
 
 // Status 200 is a success (the model may be absent) when its body decodes, and fails
-// as an error body that does not decode (internalServerError) when it does not; 401 ends the
-// session; any other status fails with the case of the reply's error number.
+// as an error body that does not decode (internalServerError) when it does not, as a
+// reply too large to be read does; 401 ends the session; any other status fails with
+// the case of the reply's error number.
 template <Codable T>
 void handleEnvelopeResponse(const HttpResponse& reply, const ReplyHandling::Success& success,
     const ReplyHandling::Failure& failure)
 {
     if (!reply.hasStatus()) {
-        failure(CustomAPIError::NetworkError);
+        // A reply refused for its size did arrive: the server is at fault, not the
+        // connection.
+        failure(reply.error == HttpError::replyTooLarge
+                ? CustomAPIError(CustomAPIError::internalServerError)
+                : CustomAPIError(CustomAPIError::NetworkError));
         return;
     }
     if (reply.status == 200) {

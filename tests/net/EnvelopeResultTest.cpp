@@ -1,5 +1,6 @@
 #include "net/EnvelopeResult.h"
 #include "net/MetaDataRoutes.h"
+#include "platform/HttpSession.h"
 
 #include "tests/net/NetTestSupport.h"
 #include "tests/support/TestEnvironment.h"
@@ -207,6 +208,20 @@ TEST_F(EnvelopeResultTest, RepliesFromTheServer)
     ASSERT_TRUE(waitFor([&] { return offline.failures + offline.successes > 0; }));
     EXPECT_EQ(offline.kind, ErrorType::NoInternetConnection);
     EXPECT_EQ(offline.message, std::nullopt);
+
+    // Refused for its size: the server answered, wrongly.
+    setOrigin(server().origin());
+    server().scriptNext(QStringLiteral("getFAQs"),
+        DevReply { 200, QByteArray(HttpSession::maximumReplyBytes + 1, ' ') });
+    Result tooLarge;
+    requestResult<QList<QString>>(
+        MetaDataRoutes::getFAQs(), &context, [&](const AnyModel&) { ++tooLarge.successes; },
+        [&](ErrorType kind, const std::optional<QString>&) {
+            ++tooLarge.failures;
+            tooLarge.kind = kind;
+        });
+    ASSERT_TRUE(waitFor([&] { return tooLarge.failures + tooLarge.successes > 0; }));
+    EXPECT_EQ(tooLarge.kind, ErrorType::internalServerError);
 }
 
 TEST(ErrorType, RawValuesTextsAndImages)

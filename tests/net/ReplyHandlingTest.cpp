@@ -4,6 +4,7 @@
 #include "net/TripRoutes.h"
 #include "net/UserRoutes.h"
 #include "platform/Dispatch.h"
+#include "platform/HttpSession.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -224,6 +225,16 @@ TEST_F(ReplyHandlingTest, TimeOutAndUnreachableServerAreNetworkErrors)
 
     setOrigin(QStringLiteral("http://127.0.0.1:1"));
     EXPECT_EQ(*request<TestRecord>(UserRoutes::Logout()).failure, CustomAPIError::NetworkError);
+}
+
+// A reply refused for its size came from a server that answered: a server error, not
+// the connection's.
+TEST_F(ReplyHandlingTest, ReplyOverTheSizeLimitIsAServerError)
+{
+    const QByteArray body = QByteArray(HttpSession::maximumReplyBytes + 1, ' ');
+    server().scriptNext(QStringLiteral("Logout"), DevReply { 200, body, {}, 0, false });
+    EXPECT_EQ(
+        *request<TestRecord>(UserRoutes::Logout()).failure, CustomAPIError::internalServerError);
 }
 
 TEST_F(ReplyHandlingTest, NoCallbackOnceTheContextIsGone)
