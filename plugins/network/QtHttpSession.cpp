@@ -46,6 +46,28 @@ private:
     QPointer<QNetworkReply> reply;
 };
 
+// Room left after a body: the JSON parsers read past its end in blocks, and with this
+// room they read it where it lies instead of copying it.
+constexpr qsizetype roomAfterBody = 64;
+
+// The body in one piece with room after it. Read in one go, the reply's pieces are let
+// go as they are copied, so that the body is not held twice.
+QByteArray bodyOf(QNetworkReply* reply)
+{
+    const qint64 available = reply->bytesAvailable();
+    if (available <= 0)
+        return reply->readAll();
+    QByteArray body;
+    body.reserve(qsizetype(available) + roomAfterBody);
+    body.resize(qsizetype(available));
+    const qint64 read = reply->read(body.data(), available);
+    body.resize(qsizetype(qMax<qint64>(read, 0)));
+    // Anything that came after it was counted (there should be nothing).
+    if (reply->bytesAvailable() > 0)
+        body += reply->readAll();
+    return body;
+}
+
 HttpResponse responseOf(QNetworkReply* reply)
 {
     HttpResponse response;
@@ -58,7 +80,7 @@ HttpResponse responseOf(QNetworkReply* reply)
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     response.headers = reply->rawHeaderPairs();
     if (reply->isOpen())
-        response.body = reply->readAll();
+        response.body = bodyOf(reply);
     response.error = static_cast<HttpError>(reply->error());
     response.errorString = reply->errorString();
     response.fromCache = reply->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool();

@@ -406,10 +406,11 @@ void expectSameRecord(const MetaDataModel& got, const MetaDataModel& qt, const Q
     EXPECT_EQ(got.toJson(), qt.toJson()) << body.left(120).constData();
     EXPECT_EQ(
         got.minDistanceBetweenTwoPoints.has_value(), qt.minDistanceBetweenTwoPoints.has_value());
-    if (got.minDistanceBetweenTwoPoints && qt.minDistanceBetweenTwoPoints)
+    if (got.minDistanceBetweenTwoPoints && qt.minDistanceBetweenTwoPoints) {
         EXPECT_EQ(std::bit_cast<quint64>(*got.minDistanceBetweenTwoPoints),
             std::bit_cast<quint64>(*qt.minDistanceBetweenTwoPoints))
             << body.left(120).constData();
+    }
 }
 
 // Each road a reply body may take gives the Qt reading's record or none: the one-pass
