@@ -91,7 +91,12 @@ QStringList DevPlannerService::questions() const
     return asked;
 }
 
-DevReply DevPlannerService::page(const Session& session, bool trips) const
+QStringList& DevPlannerService::tripsOf(Session& session)
+{
+    return session.owner.isEmpty() ? session.questions : plannedBy[session.owner];
+}
+
+DevReply DevPlannerService::page(Session& session, bool trips)
 {
     const QString greeting = session.firstName.isEmpty()
         ? QStringLiteral("Welcome, traveller")
@@ -99,11 +104,12 @@ DevReply DevPlannerService::page(const Session& session, bool trips) const
     QString body;
     if (trips) {
         body = QStringLiteral("<h2>Your planned trips</h2>");
-        if (session.questions.isEmpty())
+        const QStringList& planned = tripsOf(session);
+        if (planned.isEmpty())
             body += QStringLiteral("<p id=\"trips\">No trips planned yet.</p>");
         else {
             body += QStringLiteral("<ul id=\"trips\">");
-            for (const QString& question : session.questions)
+            for (const QString& question : planned)
                 body += QStringLiteral("<li>%1</li>").arg(question.toHtmlEscaped());
             body += QStringLiteral("</ul>");
         }
@@ -135,7 +141,8 @@ DevReply DevPlannerService::ask(Session& session, const DevRequest& request)
     const QString text = question.toString().trimmed();
     if (!question.isString() || text.isEmpty())
         return json(400, { { "error", "Ask a question first." } });
-    session.questions.append(text);
+    tripsOf(session).append(text);
+    asked.append(text);
     return json(200, { { "answer", planFor(text) } });
 }
 
@@ -160,8 +167,10 @@ std::optional<DevReply> DevPlannerService::answer(const DevRequest& request, con
             sessions.insert(id, Session {});
             opened = id;
         }
-        // The name arrives percent-encoded when it is not plain ASCII.
+        // The name arrives percent-encoded when it is not plain ASCII. The request names
+        // the user afresh each time: another user in the same browser gets his own trips.
         sessions[id].firstName = QUrl::fromPercentEncoding(request.header("QUENDAL-FIRST-NAME"));
+        sessions[id].owner = QString::fromUtf8(request.header("QUENDAL-PHONE"));
     }
     if (id.isEmpty()) {
         if (question)
@@ -172,8 +181,6 @@ std::optional<DevReply> DevPlannerService::answer(const DevRequest& request, con
     }
     Session& session = sessions[id];
     DevReply reply = question ? ask(session, request) : page(session, trips);
-    if (question && reply.status == 200)
-        asked.append(session.questions.last());
     if (!opened.isEmpty())
         reply.headers.append({ "Set-Cookie",
             QByteArray(cookieName + '=' + opened

@@ -206,9 +206,7 @@ DevReply DevPrebook::answerOffer(DevState& state, qint64 offerId, int userId, bo
         }
         setStatus(chosen, 2);
         const int captain = int(chosen.value("DriverId").toInteger());
-        trip.insert("TripStatusId", 1);
-        trip.insert("TripStatusName", "Pending");
-        trip.insert("TripStatusNameLT", "قيد الانتظار");
+        DevTrips::setStatus(trip, 1);
         trip.insert("Driver", driverOf(state, captain));
         // A car of the captain's own list is stored as trips carry it.
         if (const auto car = defaultCar(state, captain))

@@ -265,7 +265,7 @@ bool DevRidesRoad::start(qint64 tripId)
     auto it = rides.find(tripId);
     if (!trip || it == rides.end() || trip->value("TripStatusId").toInteger() != 1)
         return false;
-    trip->insert("TripStatusId", 2);
+    DevTrips::setStatus(*trip, 2);
     trip->insert("StartDateTime", utcNow());
     state.trips.put(*trip);
     const QPair<double, double> pickup = pickupOf(*trip);
@@ -296,7 +296,7 @@ bool DevRidesRoad::finish(qint64 tripId)
     bill.insert("AdditionalFees", 0.0);
     bill.insert("CouponValue", 0.0);
     trip->insert("TripCostCalculatorResponse", bill);
-    trip->insert("TripStatusId", 3);
+    DevTrips::setStatus(*trip, 3);
     trip->insert("EndDateTime", utcNow());
     QJsonArray reservations = trip->value("ReservationForDrivers").toArray();
     for (qsizetype i = 0; i < reservations.size(); ++i) {

@@ -69,6 +69,35 @@ void DevTrips::put(const QJsonObject& trip)
     trips.insert(trip.value("TripId").toInteger(), trip);
 }
 
+void DevTrips::setStatus(QJsonObject& trip, qint64 statusId)
+{
+    struct Status {
+        qint64 id;
+        const char* name;
+        const char* nameLT;
+        const char* colour;
+    };
+    static const Status statuses[] = {
+        { 1, "Pending", "قيد الانتظار", "#FFCA28" },
+        { 2, "Started", "بدأت", "#3DA0D8" },
+        { 3, "Finished", "انتهت", "#2DAE72" },
+        { 4, "Canceled", "ملغاة", "#E5484D" },
+        { 5, "Canceled", "ملغاة", "#E5484D" },
+        { 6, "Created", "تم الإنشاء", "#3DA0D8" },
+        { 7, "Canceled by passenger", "ألغاها الراكب", "#3DA0D8" },
+        { 9, "Awaiting offers", "بانتظار العروض", "#94A3B8" },
+    };
+    trip.insert("TripStatusId", statusId);
+    for (const Status& status : statuses) {
+        if (status.id != statusId)
+            continue;
+        trip.insert("TripStatusName", status.name);
+        trip.insert("TripStatusNameLT", QString::fromUtf8(status.nameLT));
+        trip.insert("TripStatusColor", status.colour);
+        return;
+    }
+}
+
 qint64 DevTrips::captainId(const QJsonObject& trip)
 {
     return trip.value("Driver").toObject().value("Id").toInteger();

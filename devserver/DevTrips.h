@@ -27,6 +27,9 @@ public:
     void put(const QJsonObject& trip);
     // Every trip, by id.
     QList<QJsonObject> all() const { return trips.values(); }
+    // Moves the trip to the status: its id with the name, Arabic name and colour the
+    // marketplace gives that status (the id alone for one it does not name).
+    static void setStatus(QJsonObject& trip, qint64 statusId);
     // The id of the trip's captain, 0 when it has none.
     static qint64 captainId(const QJsonObject& trip);
     // The trip holding the reservation, if any.

@@ -26,9 +26,11 @@
 #include "platform/uikit/Window.h"
 #include "ui/Accessibility.h"
 #include "ui/Alerts.h"
+#include "ui/ApiErrorBackgroundView.h"
 #include "ui/AppColors.h"
 #include "ui/CollectionViewEmptyState.h"
 #include "ui/ImageSliderVC.h"
+#include "ui/ListBackground.h"
 #include "ui/Localization.h"
 #include "ui/RefreshControl.h"
 #include "ui/Toast.h"
@@ -204,6 +206,25 @@ void PassengerHomeVC::viewDidLayoutSubviews()
     map->setGeometry(view()->rect());
     collection->setGeometry(view()->rect());
     layoutContent();
+    fitList();
+}
+
+void PassengerHomeVC::fitList()
+{
+    if (!collection || !content || !sliderContainer)
+        return;
+    // A failure's picture and text need the room under what the list shows: the list then
+    // spans the view, and its background keeps them below the boxes (and the slides, when
+    // there are some).
+    if (auto* failure
+        = qobject_cast<ApiErrorBackgroundView*>(ListBackground::backgroundView(collection))) {
+        collection->setGeometry(view()->rect());
+        const int shownBottom = homePresenter->advertisements.isEmpty()
+            ? sliderContainer->geometry().top()
+            : content->height();
+        failure->setContentsMargins(0, shownBottom, 0, 0);
+        return;
+    }
     // The list ends with its content, so the map below it takes its own touches (and
     // its my-location button).
     const int listHeight = std::min(view()->height(), content->height());
@@ -268,6 +289,8 @@ void PassengerHomeVC::reloadData()
     slider->presenter()->didLoadAdvertisements(homePresenter->advertisements);
     slider->setupPageControl(int(homePresenter->advertisements.size()));
     layoutContent();
+    if (map)
+        fitList();
 }
 
 void PassengerHomeVC::markDrawnWhenShown()

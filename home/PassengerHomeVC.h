@@ -84,6 +84,7 @@ private:
     void startLocation();
     void reloadData();
     void layoutContent();
+    void fitList();
     void refreshAnswered();
     void markDrawnWhenShown();
     QString postDeliveryText() const;

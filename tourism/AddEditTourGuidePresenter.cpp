@@ -1,9 +1,11 @@
 #include "tourism/AddEditTourGuidePresenter.h"
 
+#include "app/core/AppNotificationNames.h"
 #include "auth/core/AppUser.h"
 #include "net/NetworkService.h"
 #include "net/ReplyHandling.h"
 #include "net/TourRoutes.h"
+#include "platform/NotificationCenter.h"
 #include "tourism/AddEditTourGuidePresenterDelegate.h"
 #include "ui/Localization.h"
 #include "ui/ScreenBase.h"
@@ -89,6 +91,8 @@ void AddEditTourGuidePresenter::submitWithLicence(const QMap<QString, QString>& 
                 return;
             // Stored without its tokens; the session's token stays in the keychain.
             AppUser::shared().setUserData(user);
+            // The profile tab shows the way to the guide profile at once.
+            NotificationCenter::shared().post(AppNotificationNames::profileDataUpdate);
             if (AddEditTourGuidePresenterDelegate* d = target())
                 d->applicationSent();
         },

@@ -8,18 +8,23 @@
 #include "ui/Localization.h"
 #include "ui/TextViewWithEdgeInsets.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 EditTourGuideProgramVC::EditTourGuideProgramVC(std::shared_ptr<TourismExpertAreasData> entry)
-    : program(entry ? std::move(entry) : std::make_shared<TourismExpertAreasData>())
+    : PopupScreen(true)
+    , program(entry ? std::move(entry) : std::make_shared<TourismExpertAreasData>())
 {
+    // Takes the keys while shown, so that Escape reaches it before the screen below.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void EditTourGuideProgramVC::viewDidLoad()
 {
-    ScreenBase::viewDidLoad();
+    PopupScreen::viewDidLoad();
     view()->setAutoFillBackground(true);
     QPalette palette = view()->palette();
     palette.setColor(QPalette::Window, QColor(0, 0, 0, 110));
@@ -56,11 +61,32 @@ void EditTourGuideProgramVC::viewDidLoad()
     doneButton->setText(L(QStringLiteral("save_button")));
 }
 
+void EditTourGuideProgramVC::viewDidAppear(bool animated)
+{
+    PopupScreen::viewDidAppear(animated);
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || (focused != this && !isAncestorOf(focused)))
+        setFocus(Qt::PopupFocusReason);
+}
+
+void EditTourGuideProgramVC::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    PopupScreen::keyPressEvent(event);
+}
+
 void EditTourGuideProgramVC::save()
 {
     const QString text = textView->toPlainText();
-    if (!program->id || text.trimmed().isEmpty())
+    if (!program->id)
         return;
+    if (text.trimmed().isEmpty()) {
+        showErrorWithMessage(L(QStringLiteral("guide_program_empty")));
+        return;
+    }
     showLoader();
     const Parameters params { { QStringLiteral("Id"), *program->id },
         { QStringLiteral("TourismProgram"), text } };

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "tourism/core/TourismExpertAreasData.h"
-#include "ui/ScreenBase.h"
+#include "ui/PopupScreen.h"
 
 #include <QPointer>
 #include <functional>
 #include <memory>
 
+class QKeyEvent;
 class QPushButton;
 class QTextEdit;
 
-// Edits the guide's programme text of one of his areas and saves it on the server.
-class EditTourGuideProgramVC : public ScreenBase {
+// Edits the guide's programme text of one of his areas and saves it on the server. Like
+// the app's popups, a touch outside the card (or Escape) closes it without saving.
+class EditTourGuideProgramVC : public PopupScreen {
     Q_OBJECT
 public:
     explicit EditTourGuideProgramVC(std::shared_ptr<TourismExpertAreasData> program);
@@ -22,11 +24,14 @@ public:
     // Set by the presenting screen; run after a successful save.
     std::function<void()> handlingClosure;
 
-    // Nothing without the entry's id or with a blank text; else the update request.
+    // Nothing without the entry's id; a blank text says why it is not saved; else the
+    // update request.
     void save();
 
 protected:
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void saved(const QString& text);

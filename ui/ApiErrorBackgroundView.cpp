@@ -90,12 +90,23 @@ void ApiErrorBackgroundView::resizeEvent(QResizeEvent* event)
     layoutContent();
 }
 
+bool ApiErrorBackgroundView::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::ContentsRectChange)
+        layoutContent();
+    return handled;
+}
+
 void ApiErrorBackgroundView::layoutContent()
 {
-    const int stackWidth = static_cast<int>(width() * stackWidthShare);
+    // Centred in the contents rectangle: a list whose rows cover part of its background
+    // keeps the picture and text clear of them with a margin.
+    const QRect area = contentsRect();
+    const int stackWidth = static_cast<int>(area.width() * stackWidthShare);
     QLayout* layout = stack->layout();
     const int stackHeight = layout->hasHeightForWidth() ? layout->totalHeightForWidth(stackWidth)
                                                         : layout->totalSizeHint().height();
-    stack->setGeometry(
-        (width() - stackWidth) / 2, (height() - stackHeight) / 2, stackWidth, stackHeight);
+    stack->setGeometry(area.x() + (area.width() - stackWidth) / 2,
+        area.y() + (area.height() - stackHeight) / 2, stackWidth, stackHeight);
 }

@@ -9,7 +9,7 @@ class QLabel;
 
 // The background of a list whose request failed with a CustomAPIError: the case's
 // picture above a title and the error's message, stacked and centred at 0.85 of the
-// width, laid out in the app's reading direction.
+// width of its contents rectangle, laid out in the app's reading direction.
 class ApiErrorBackgroundView : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +30,7 @@ public:
     QWidget* stackView() const { return stack; }
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

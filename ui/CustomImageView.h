@@ -7,7 +7,8 @@ class QWidget;
 
 // Makes any view a round photo with a 3-point white border: corner radius half the
 // shorter side, its drawing clipped to the round shape with smooth edges (so no
-// shadow shows outside it).
+// shadow shows outside it). The view's own drawing goes through a graphics effect, which
+// takes it as a picture and draws it clipped: the view paints as it always does.
 class CustomImageView : public QObject {
     Q_OBJECT
 public:
@@ -18,14 +19,10 @@ public:
 
     static constexpr qreal borderWidth = 3;
     qreal cornerRadius() const;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    qreal border() const { return borderSize; }
 
 private:
-    void paintClipped();
     QPointer<QWidget> view;
-    qreal border = borderWidth;
+    qreal borderSize = borderWidth;
     bool halfHeight = false;
-    bool rendering = false;
 };

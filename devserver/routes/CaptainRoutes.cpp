@@ -140,6 +140,7 @@ QJsonObject tripOfOffer(
         { "TripStatusId", 1 },
         { "TripStatusName", "Pending" },
         { "TripStatusNameLT", "قيد الانتظار" },
+        { "TripStatusColor", "#FFCA28" },
         { "StartDateTime", now(state) },
         { "CreationDate", now(state) },
         { "FromCaption", offer.value("FromCaption") },

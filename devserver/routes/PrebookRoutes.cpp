@@ -121,9 +121,7 @@ void addPrebookRoutes(DevApi& api)
             return failure(59, "The prebooking trip does not belong to you");
         if (!DevPrebook::isOpenRequest(*trip))
             return DevApi::model(false);
-        trip->insert("TripStatusId", 7);
-        trip->insert("TripStatusName", "Canceled by passenger");
-        trip->insert("TripStatusNameLT", "ألغاها الراكب");
+        DevTrips::setStatus(*trip, 7);
         state.trips.put(*trip);
         return DevApi::model(true);
     });

@@ -146,8 +146,9 @@ void addRidesRoutes(DevApi& api)
             return invalidParameters();
         DevState& state = api.devState();
         const qint64 id = nextTripId(state.trips);
-        QJsonObject trip { { "TripId", id }, { "TripTypeId", 2 }, { "TripStatusId", 1 },
-            { "PassengerId", *call.userId }, { "AvailableSeat", body.value("SeatCount") } };
+        QJsonObject trip { { "TripId", id }, { "TripTypeId", 2 }, { "PassengerId", *call.userId },
+            { "AvailableSeat", body.value("SeatCount") } };
+        DevTrips::setStatus(trip, 1);
         for (const char* key :
             { "FromCaption", "ToCaption", "FromLatitude", "FromLongitude", "ToLatitude",
                 "ToLongitude", "StartDateTime", "EndDateTime", "PaymentType", "CarCategoryId" })
@@ -228,7 +229,7 @@ void addRidesRoutes(DevApi& api)
             return DevApi::error(400, 38, QStringLiteral("Trip does not belong to user"));
         if (trip->value("TripStatusId").toInteger() != 1)
             return DevApi::model(false);
-        trip->insert("TripStatusId", 4);
+        DevTrips::setStatus(*trip, 4);
         state.trips.put(*trip);
         if (state.ridesRoad)
             state.ridesRoad->forget(tripId);
@@ -259,7 +260,7 @@ void addRidesRoutes(DevApi& api)
         const qint64 status = trip->value("TripStatusId").toInteger();
         if (status != 1)
             return DevApi::model(false);
-        trip->insert("TripStatusId", 7);
+        DevTrips::setStatus(*trip, 7);
         state.trips.put(*trip);
         const qint64 tripId = trip->value("TripId").toInteger();
         if (state.ridesRoad)
@@ -283,7 +284,7 @@ void addRidesRoutes(DevApi& api)
         std::optional<QJsonObject> trip = state.trips.trip(id);
         if (!trip || trip->contains("Driver") || trip->value("TripStatusId").toInteger() != 1)
             return DevApi::model(false);
-        trip->insert("TripStatusId", 5);
+        DevTrips::setStatus(*trip, 5);
         state.trips.put(*trip);
         return DevApi::model(true);
     });

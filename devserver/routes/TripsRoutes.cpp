@@ -423,7 +423,7 @@ void addTripsRoutes(DevApi& api)
         } else if (!(wanted == 4 && current == 1)) {
             return badStatus();
         }
-        trip->insert("TripStatusId", wanted);
+        DevTrips::setStatus(*trip, wanted);
         state.trips.put(*trip);
         tellHub(state, *trip, *call.userId);
         return DevApi::model(*trip);

@@ -46,6 +46,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QToolButton>
 
@@ -159,7 +160,8 @@ struct CaptainRideRoadTest : CaptainFixture {
     }
 
     // The status with which the trips tab's current list shows the trip; none when absent.
-    std::optional<qint64> tripStatusListed(qint64 tripId) const
+    // The rows of his trips tab's current (0) or previous (1) list.
+    QList<PrebookingTripItemModel> tripRows(int page) const
     {
         TabBarController* bar = tabs();
         auto* stack
@@ -167,10 +169,13 @@ struct CaptainRideRoadTest : CaptainFixture {
         auto* trips
             = stack ? qobject_cast<DriverTripsVC*>(stack->viewControllers().value(0)) : nullptr;
         const QList<PassengerTripsVC*> lists = trips ? trips->pages() : QList<PassengerTripsVC*>();
-        if (lists.isEmpty() || !lists.first()->presenter)
-            return std::nullopt;
-        for (const PrebookingTripItemModel& trip :
-            lists.first()->presenter->prepookingAndTourismTrips) {
+        if (lists.size() <= page || !lists.at(page)->presenter)
+            return {};
+        return lists.at(page)->presenter->prepookingAndTourismTrips;
+    }
+    std::optional<qint64> tripStatusListed(qint64 tripId, int page = 0) const
+    {
+        for (const PrebookingTripItemModel& trip : tripRows(page)) {
             if (trip.tripId == tripId)
                 return trip.tripStatusId.value_or(0);
         }
@@ -432,6 +437,19 @@ TEST_F(CaptainRideRoadTest, AnInstantRideFromLaunchThroughARelaunchToTheRatingAn
     // The finished ride has left his current trips.
     ASSERT_TRUE(tapTab(L("trips_tab")));
     EXPECT_TRUE(waitFor([&] { return !tripStatusListed(tripId); }));
+    // His previous trips list it finished, its ribbon in the colour of the other finished ones.
+    ASSERT_TRUE(UserTaps::tapText(root(), L("previous_trips")));
+    ASSERT_TRUE(waitFor([&] { return tripStatusListed(tripId, 1) == 3; }));
+    std::optional<QString> justFinished;
+    QSet<QString> finishedColours;
+    for (const PrebookingTripItemModel& row : tripRows(1)) {
+        if (row.tripId == tripId)
+            justFinished = row.tripStatusColor;
+        else if (row.tripStatusId == 3)
+            finishedColours.insert(row.tripStatusColor.value_or(QString()));
+    }
+    ASSERT_EQ(finishedColours.size(), 1) << "the seeded finished trips share one colour";
+    EXPECT_EQ(justFinished, *finishedColours.begin());
     ASSERT_TRUE(tapTab(L("home_tab")));
     ASSERT_TRUE(waitFor([&] { return home->isVisible(); }));
 

@@ -2,7 +2,7 @@
 // keychain and the push service, every step a tap on what the screen shows: a tour booked
 // from the areas screen and found again after a relaunch with its price, guide and car;
 // the AI planner opened from the areas screen's banner, asked a question on its own page,
-// its own link followed, and its session found again after a relaunch.
+// its own link followed, and its trips found again after the app and its web profile quit.
 #include "tests/support/shell/AppDelegateFixture.h"
 
 #include "maps/AddTripMapViewController.h"
@@ -20,6 +20,7 @@
 #include "tourism/AddEditTourGuideVC.h"
 #include "tourism/TermsView.h"
 #include "tourism/TourDateTimeSeatVC.h"
+#include "tourism/TourGuideProfileVC.h"
 #include "tourism/VeltoAiWebVC.h"
 #include "trips/PassengerTripTableViewCell.h"
 #include "trips/TourGuideView.h"
@@ -309,15 +310,25 @@ TEST_F(TourismRoadTest, ThePlannerFromTheBannerAnswersOnItsPageAndItsLinksWork)
     EXPECT_FALSE(PageTaps::pageText(page).contains(QStringLiteral("401")));
     EXPECT_TRUE(PageTaps::pageText(page).contains(QStringLiteral("Three days in AlUla")));
 
-    // After a relaunch the banner's my-tours page finds the planned trip in the session.
-    relaunch();
+    // The app and its web profile quit: the profile keeps what it stores on disk and
+    // drops the page's session cookie. The banner's my-tours page still lists the trip.
+    const qsizetype tripLoads = server.requestsTo("/__services/planner/trip").size();
+    restartApp([] {
+        for (QObject* child : QCoreApplication::instance()->children()) {
+            if (child->inherits("QWebEngineProfile"))
+                delete child;
+        }
+    });
+    start();
     ASSERT_TRUE(tap(L(QStringLiteral("tourism"))));
     ASSERT_TRUE(tap(L(QStringLiteral("my_tours"))));
     ASSERT_TRUE(waitFor([&] { return (planner = visible<VeltoAiWebVC>()) != nullptr; }));
     ASSERT_TRUE(PageTaps::waitForText(planner->webView, QStringLiteral("Three days in AlUla")))
         << qPrintable(PageTaps::pageText(planner->webView));
-    for (const DevRequest& request : server.requestsTo("/__services/planner/trip"))
-        EXPECT_TRUE(request.header("Cookie").contains("planner_session"));
+    const QList<DevRequest> loads = server.requestsTo("/__services/planner/trip");
+    ASSERT_GT(loads.size(), tripLoads);
+    EXPECT_FALSE(loads.at(tripLoads).header("Cookie").contains("planner_session"))
+        << "the relaunched profile still held the session";
 }
 
 TEST_F(TourismRoadTest, TheGuideApplicationTakesArabicDigitsAndMakesSaraAGuide)
@@ -399,6 +410,10 @@ TEST_F(TourismRoadTest, TheGuideApplicationTakesArabicDigitsAndMakesSaraAGuide)
     ASSERT_TRUE(tapInForm(L(QStringLiteral("send"))));
     ASSERT_TRUE(waitFor([&] { return !server.requestsTo("/api/AddTourismExpert").isEmpty(); }));
     ASSERT_TRUE(tap(L(QStringLiteral("Back"))));
+    // Back on the profile tab, the way to her guide profile shows without a relaunch.
+    ASSERT_TRUE(waitFor([&] { return !visible<AddEditTourGuideVC>(); }));
+    ASSERT_TRUE(tap(L(QStringLiteral("tour_guide_profile"))));
+    ASSERT_TRUE(waitFor([&] { return visible<TourGuideProfileVC>() != nullptr; }));
 
     // The server keeps the years and the cost read from the Arabic digits.
     const QJsonObject profile = server.state().userJson(1).value("TourismExpertProfile").toObject();

@@ -6,6 +6,7 @@
 #include "app/core/PickerDisplayable.h"
 #include "auth/core/AppUser.h"
 #include "home/FilterVC.h"
+#include "home/PassengerHomePresenter.h"
 #include "home/PassengerHomeVC.h"
 #include "home/QuestionFilterPopupVC.h"
 #include "home/SectionsVC.h"
@@ -147,6 +148,14 @@ TAVRO_GALLERY(
          if (PassengerHomeVC* home = homeOf(shown))
              home->showSendParcelConfirmation();
      } });
+// The home's reads failed: no slides, the failure's picture and text under the boxes.
+TAVRO_GALLERY({ "PassengerHomeVC_failure", passengerTabs, [](QWidget* shown, GalleryContext&) {
+                   centre(shown);
+                   if (PassengerHomeVC* home = homeOf(shown)) {
+                       home->presenter()->advertisements.clear();
+                       home->showApiError(CustomAPIError::NetworkError);
+                   }
+               } });
 TAVRO_GALLERY({ "PassengerHomeVC_TourismNote", passengerTabs, [](QWidget* shown, GalleryContext&) {
                    centre(shown);
                    if (PassengerHomeVC* home = homeOf(shown))

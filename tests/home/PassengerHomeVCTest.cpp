@@ -31,10 +31,12 @@
 #include "ui/ImageSliderVC.h"
 #include "ui/ImageView.h"
 #include "ui/ListBackground.h"
+#include "ui/Localization.h"
 #include "ui/RefreshControl.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -102,6 +104,44 @@ struct PassengerHomeVCTest : AppDelegateFixture {
     {
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
+    }
+    // The failure's picture and message show whole: inside the home, their text not cut,
+    // and clear of the search card, the boxes and (when it shows slides) the slider.
+    static ::testing::AssertionResult failureShowsWhole(PassengerHomeVC* home)
+    {
+        auto* failure = qobject_cast<ApiErrorBackgroundView*>(
+            ListBackground::backgroundView(home->collectionView()));
+        if (!failure)
+            return ::testing::AssertionFailure() << "no failure shown";
+        QList<QWidget*> covers { home->searchHeader() };
+        for (HomeCollectionViewCell* box : home->boxes())
+            covers << box;
+        if (!home->presenter()->advertisements.isEmpty())
+            covers << home->sliderHeader();
+        const auto inHome
+            = [home](QWidget* w) { return QRect(w->mapTo(home, QPoint()), w->size()); };
+        const std::pair<const char*, QLabel*> parts[] = { { "the picture", failure->imageView() },
+            { "the message", failure->messageLabel() } };
+        for (const auto& [name, part] : parts) {
+            const QRect shown = inHome(part);
+            if (!part->isVisible() || !home->rect().contains(shown))
+                return ::testing::AssertionFailure()
+                    << name << " at " << shown.y() << ".." << shown.bottom()
+                    << " is not inside the home's " << home->height();
+            if (part->wordWrap() && part->height() < part->heightForWidth(part->width()))
+                return ::testing::AssertionFailure() << "the message is cut";
+            for (QWidget* cover : covers) {
+                const QRect over = inHome(cover);
+                if (cover->isVisible() && over.intersects(shown))
+                    return ::testing::AssertionFailure()
+                        << name << " at " << shown.y() << ".." << shown.bottom() << " under a "
+                        << cover->metaObject()->className() << " at " << over.y() << ".."
+                        << over.bottom();
+            }
+        }
+        if (failure->imageView()->pixmap().isNull() || failure->messageLabel()->text().isEmpty())
+            return ::testing::AssertionFailure() << "no picture or no text";
+        return ::testing::AssertionSuccess();
     }
 };
 
@@ -344,6 +384,52 @@ TEST_F(PassengerHomeVCTest, AdvertisementsThatDoNotDecodeShowTheFailureAndKeepTh
             EXPECT_TRUE(box->isVisible());
         EXPECT_EQ(home->sliderVC()->cells().size(), 3);
     }
+}
+
+// When the home's reads fail, the failure's picture and text show whole below the
+// boxes, in both languages; a later good read takes the failure away.
+TEST_F(PassengerHomeVCTest, FailedReadsShowTheirPictureAndTextWhole)
+{
+    signIn();
+    for (const bool arabic : { false, true }) {
+        SCOPED_TRACE(arabic ? "ar" : "en");
+        UserDefaults::standard().set(L102Language::defaultsKey,
+            QJsonArray { arabic ? QStringLiteral("ar") : QStringLiteral("en") });
+        L102Localizer::applyLayoutDirection();
+        server.clearRequests();
+        for (const char* route : { "getCurrentStartedTripForPassenger", "GetAllAdvertisments" })
+            server.scriptNext(QLatin1String(route), DevServer::errorReply(500, 3));
+        Coordinator::passengerTabBar();
+        auto* home = qobject_cast<PassengerHomeVC*>(homeNavigation()->viewControllers().first());
+        ASSERT_TRUE(home);
+        ApiErrorBackgroundView* failure = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            failure = qobject_cast<ApiErrorBackgroundView*>(
+                ListBackground::backgroundView(home->collectionView()));
+            return failure != nullptr;
+        }));
+        turn();
+        EXPECT_TRUE(home->presenter()->advertisements.isEmpty());
+        EXPECT_TRUE(failureShowsWhole(home));
+        // The boxes stay usable above it.
+        for (HomeCollectionViewCell* box : home->boxes())
+            EXPECT_TRUE(box->isVisible());
+
+        home->presenter()->getAdvertisements();
+        ASSERT_TRUE(
+            waitFor([&] { return !ListBackground::backgroundView(home->collectionView()); }));
+        ASSERT_TRUE(waitFor([&] { return home->sliderVC()->cells().size() == 3; }));
+        turn();
+        // The list ends with its content again, so the map below takes its own touches.
+        EXPECT_EQ(home->collectionView()->height(),
+            home->sliderHeader()->mapTo(home, QPoint()).y() + home->sliderHeader()->height()
+                + PassengerHomeVC::sectionFooterHeight);
+        EXPECT_LT(home->collectionView()->height(), home->height());
+        delete tabs();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    UserDefaults::standard().set(L102Language::defaultsKey, QJsonArray { QStringLiteral("en") });
+    L102Localizer::applyLayoutDirection();
 }
 
 // A mode switch builds the captain's tab bar (and its location handler) before the

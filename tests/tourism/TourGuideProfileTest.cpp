@@ -12,6 +12,7 @@
 #include "ui/MainRateView.h"
 #include "ui/PagerVC.h"
 
+#include <QApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -126,10 +127,16 @@ TEST_F(TourGuideProfileTest, EditorSavesTheProgramme)
         editor->textView->toPlainText(), QStringLiteral("A day with Khalid Al-Otaibi in AlUla."));
     EXPECT_EQ(editor->doneButton->text(), L("save_button"));
 
+    // A blank programme is not sent, and the user is told why; the editor stays.
     editor->textView->setPlainText(QStringLiteral("  \n "));
-    editor->save();
+    BannerQueue::shared().clear();
+    ASSERT_TRUE(UserTaps::tap(editor->doneButton));
+    ASSERT_TRUE(waitForBanner());
+    EXPECT_EQ(bannerBody(), L("guide_program_empty"));
     ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(requestCount(QStringLiteral("UpdateTourismExpertAreaPrograms")), 0);
+    EXPECT_EQ(areas->presentedViewController(), editor);
+    BannerQueue::shared().clear();
 
     // A refusal keeps the editor open with its text.
     editor->textView->setPlainText(QStringLiteral(" Hegra at dawn \n"));
@@ -164,6 +171,78 @@ TEST_F(TourGuideProfileTest, EditorSavesTheProgramme)
                   .toObject()
                   .value("TourismProgram"),
         QStringLiteral(" Hegra at dawn \n"));
+}
+
+// Like the app's popups, the editor closes without saving on a touch of the dimmed
+// backdrop outside its card, and on Escape from the field being typed in.
+TEST_F(TourGuideProfileTest, EditorClosesWithoutSavingOnATouchOutsideOrEscape)
+{
+    TourGuideProfileVC* profile = open();
+    settle();
+    TourGuideItemsVC* areas = page(profile, 0);
+    const QString before = QStringLiteral("A day with Khalid Al-Otaibi in AlUla.");
+    // A finger at a point placed from the card's rectangle (in its coordinates).
+    const auto tapBy = [](QWidget* card, QPoint (*at)(const QRect&)) {
+        return UserTaps::tapAt(card->window(), card->mapTo(card->window(), at(card->rect())));
+    };
+    struct Way {
+        const char* name;
+        bool closes;
+        std::function<bool(QWidget* card)> act;
+    };
+    const Way ways[] = {
+        { "a touch above the card", true,
+            [&](QWidget* card) {
+                return tapBy(card, [](const QRect& r) { return QPoint(r.center().x(), -30); });
+            } },
+        { "a touch below the card", true,
+            [&](QWidget* card) {
+                return tapBy(card, [](const QRect& r) { return QPoint(10, r.bottom() + 30); });
+            } },
+        { "Escape from the field", true,
+            [](QWidget*) {
+                QWidget* focused = QApplication::focusWidget();
+                if (focused)
+                    QTest::keyClick(focused, Qt::Key_Escape);
+                return focused != nullptr;
+            } },
+        { "a touch on the card's own margin", false,
+            [&](QWidget* card) {
+                return tapBy(card, [](const QRect& r) { return QPoint(r.center().x(), 6); });
+            } },
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        auto* card = qobject_cast<TourGuideCityCollectionViewCell*>(areas->cells().at(1));
+        ASSERT_TRUE(card);
+        ASSERT_TRUE(UserTaps::tap(card->editButton));
+        EditTourGuideProgramVC* editor = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                editor = qobject_cast<EditTourGuideProgramVC*>(areas->presentedViewController());
+                return editor && editor->isVisible();
+            },
+            3000));
+        // The finger in the field, a few letters typed, then away without saving.
+        ASSERT_TRUE(UserTaps::tap(editor->textView));
+        ASSERT_EQ(QApplication::focusWidget(), editor->textView.data());
+        QTest::keyClicks(editor->textView, QStringLiteral(" Not this"));
+        ASSERT_TRUE(way.act(editor->findChild<QWidget*>(QStringLiteral("editorCard"))));
+        if (!way.closes) {
+            ASSERT_TRUE(server.waitIdle());
+            EXPECT_EQ(areas->presentedViewController(), editor);
+            continue;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !areas->presentedViewController(); }, 3000));
+        ASSERT_TRUE(server.waitIdle());
+        EXPECT_EQ(requestCount(QStringLiteral("UpdateTourismExpertAreaPrograms")), 0);
+        EXPECT_EQ(card->programDescLabel->text(), before);
+        EXPECT_EQ(AppUser::shared()
+                      .userData()
+                      ->tourismExpertProfile->tourismExpertAreasData->at(1)
+                      ->tourismProgram,
+            before);
+    }
 }
 
 TEST_F(TourGuideProfileTest, OtherUsersEntriesAreRefusedAndALateCloseDoesNothing)

@@ -12,6 +12,7 @@
 #include "tourism/core/TourGuidesPresenter.h"
 #include "tourism/core/TourismProgramPresenter.h"
 #include "ui/ErrorBackgroundView.h"
+#include "ui/ImageCache.h"
 #include "ui/ImageView.h"
 #include "ui/ListBackground.h"
 #include "ui/PagerVC.h"
@@ -161,6 +162,55 @@ TEST_F(TourismTabsTest, RowTapAndReserveOpenTheSameGuide)
     ASSERT_TRUE(top<TourGuideDetailsVC>());
     EXPECT_EQ(top<TourGuideDetailsVC>()->presenter()->guide().id, 8);
     EXPECT_EQ(top<TourGuideDetailsVC>()->presenter()->area().id, 2);
+}
+
+// A guide's downloaded photo shows on his row and on his details: the window shows the
+// photo's own colour at the photo's centre.
+TEST_F(TourismTabsTest, GuidePhotosShowOnTheRowAndTheDetails)
+{
+    const auto showsPhoto = [](ImageView* photo) -> ::testing::AssertionResult {
+        const QString address = photo->requestedAddress();
+        const bool arrived = QTest::qWaitFor(
+            [&] {
+                const std::optional<QImage> downloaded = ImageCache::shared().cachedImage(address);
+                return downloaded && photo->image().size() == downloaded->size();
+            },
+            5000);
+        if (!arrived)
+            return ::testing::AssertionFailure() << "the photo did not arrive";
+        settle();
+        QWidget* window = photo->window();
+        const QImage shot = window->grab().toImage();
+        const QPoint centre = photo->mapTo(window, photo->rect().center());
+        const QColor seen = shot.pixelColor(centre);
+        const QImage& image = photo->image();
+        const QColor wanted = image.pixelColor(image.width() / 2, image.height() / 2);
+        if (std::abs(seen.red() - wanted.red()) > 12 || std::abs(seen.green() - wanted.green()) > 12
+            || std::abs(seen.blue() - wanted.blue()) > 12)
+            return ::testing::AssertionFailure() << "the centre shows " << qPrintable(seen.name())
+                                                 << ", the photo " << qPrintable(wanted.name());
+        return ::testing::AssertionSuccess();
+    };
+    // The server's own reply, whose photo addresses are full addresses on it.
+    auto* screen = push(new TourGuidesVC(area(2)));
+    ASSERT_TRUE(waitForRequests(QStringLiteral("GetTourismExpertsByAreaId")));
+    ASSERT_EQ(screen->tableView->count(), 2);
+    TourGuideTableViewCell* khalid = nullptr;
+    for (int row = 0; row < 2; ++row) {
+        if (screen->cellAt(row)->guideImageView->requestedAddress().endsWith("/guide-7.png"))
+            khalid = screen->cellAt(row);
+    }
+    ASSERT_TRUE(khalid) << "no row asks for Khalid's photo: "
+                        << qPrintable(screen->cellAt(0)->guideImageView->requestedAddress()) << " "
+                        << qPrintable(screen->cellAt(1)->guideImageView->requestedAddress());
+    EXPECT_TRUE(showsPhoto(khalid->guideImageView));
+
+    ASSERT_TRUE(UserTaps::tap(khalid->reserveButton));
+    settle();
+    auto* details = top<TourGuideDetailsVC>();
+    ASSERT_TRUE(details);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return details->guideImageView->isVisible(); }, 3000));
+    EXPECT_TRUE(showsPhoto(details->guideImageView));
 }
 
 TEST_F(TourismTabsTest, GuideBackgroundsAndTheSpinner)

@@ -123,6 +123,10 @@
         <translation>تعديل البرنامج</translation>
     </message>
     <message>
+        <source>guide_program_empty</source>
+        <translation>اكتب البرنامج قبل حفظه.</translation>
+    </message>
+    <message>
         <source>tour_guide_profile</source>
         <translation>ملف المرشد</translation>
     </message>

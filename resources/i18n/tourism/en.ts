@@ -119,6 +119,10 @@
         <translation>Edit programme</translation>
     </message>
     <message>
+        <source>guide_program_empty</source>
+        <translation>Write the programme before saving it.</translation>
+    </message>
+    <message>
         <source>tour_guide_profile</source>
         <translation>Guide profile</translation>
     </message>
