@@ -12,6 +12,7 @@
 #include "ui/Accessibility.h"
 #include "ui/AppStyle.h"
 #include "ui/HomeDrawnMark.h"
+#include "ui/PaintStats.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -76,6 +77,10 @@ int main(int argc, char** argv)
         if (exitAfterHome)
             QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     });
+
+    // --paint-stats: the window's repaints are counted and told on request.
+    if (arguments.contains(QStringLiteral("--paint-stats")))
+        new PaintStats(&app);
 
     AppDelegate delegate;
     installScreens();

@@ -62,6 +62,15 @@ QByteArray BackgroundDevServer::userJson(int userId) const
     return json;
 }
 
+void BackgroundDevServer::onServer(const std::function<void(DevServer&)>& work) const
+{
+    if (!live)
+        return;
+    QMetaObject::invokeMethod(
+        live, [this, &work] { work(*static_cast<DevServer*>(live)); },
+        Qt::BlockingQueuedConnection);
+}
+
 QString BackgroundDevServer::origin() const
 {
     return QStringLiteral("http://127.0.0.1:%1").arg(port);

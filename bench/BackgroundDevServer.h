@@ -3,7 +3,10 @@
 #include <QObject>
 #include <QString>
 #include <QThread>
+#include <functional>
 #include <memory>
+
+class DevServer;
 
 // The local marketplace server on its own thread and event loop, for benchmarks that
 // wait on a child process and so cannot spin the main event loop.
@@ -19,6 +22,8 @@ public:
     QString issueToken(int userId) const;
     // The sample user's record as the sign-in reply carries it.
     QByteArray userJson(int userId) const;
+    // Runs work on the server's thread and waits for it.
+    void onServer(const std::function<void(DevServer&)>& work) const;
 
 private:
     std::unique_ptr<QThread> thread;

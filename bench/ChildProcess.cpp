@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
@@ -40,6 +42,38 @@ void keepMemoryMap(pid_t pid, const QByteArray& program)
     QFile out(QStringLiteral("%1/%2-%3.smaps").arg(dir, name).arg(pid));
     if (smaps.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
         out.write(smaps.readAll());
+}
+
+// User and system time of the whole process so far (threads that ended included).
+double cpuSeconds(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = stat.readAll();
+    // Fields after the command name, which is in parentheses and may hold spaces.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
+}
+
+// Each thread's voluntary and involuntary context switches so far, by thread id.
+void sampleSwitches(pid_t pid, QHash<QByteArray, qint64>& last)
+{
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tasks.filePath(tid) + QStringLiteral("/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        qint64 count = 0;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:")
+                || line.startsWith("nonvoluntary_ctxt_switches:"))
+                count += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        }
+        last.insert(tid.toUtf8(), count);
+    }
 }
 
 QList<QByteArray> mergedEnvironment(const QList<QByteArray>& overrides)
@@ -148,5 +182,128 @@ ChildProcess::Result ChildProcess::run(const QByteArray& program,
     rusage usage {};
     if (::wait4(pid, &status, 0, &usage) == pid)
         result.peakRssMiB = double(usage.ru_maxrss) / 1024.0;
+    return result;
+}
+
+ChildProcess::Window ChildProcess::watch(const QByteArray& program,
+    const QList<QByteArray>& arguments, const QList<QByteArray>& environment,
+    const QByteArray& marker, const std::function<bool()>& ready, int windowMs, bool askPaints,
+    int timeoutMs)
+{
+    Window result;
+    int out[2];
+    int in[2];
+    if (pipe2(out, O_CLOEXEC) != 0)
+        return result;
+    if (pipe2(in, O_CLOEXEC) != 0) {
+        ::close(out[0]);
+        ::close(out[1]);
+        return result;
+    }
+    QList<QByteArray> argList { program };
+    argList += arguments;
+    QList<QByteArray> envList = mergedEnvironment(environment);
+    std::vector<char*> argv = pointers(argList);
+    std::vector<char*> envp = pointers(envList);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned
+        = posix_spawnp(&pid, program.constData(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    ::close(in[0]);
+    if (spawned != 0) {
+        ::close(out[0]);
+        ::close(in[1]);
+        return result;
+    }
+
+    QByteArray pending;
+    // Reads what the child printed for up to ms; true once pending holds text.
+    const auto readFor = [&](int ms, const QByteArray& text) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!pending.contains(text) && waited.elapsed() < ms) {
+            pollfd p { out[0], POLLIN, 0 };
+            if (::poll(&p, 1, 50) <= 0)
+                continue;
+            char buffer[4096];
+            const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+            if (n <= 0)
+                return false;
+            pending.append(buffer, n);
+        }
+        return pending.contains(text);
+    };
+    // The child's paint totals, asked on its standard input.
+    const auto paints = [&](qint64& frames, qint64& area) {
+        pending.clear();
+        if (::write(in[1], "\n", 1) != 1 || !readFor(5000, "tavro: paints "))
+            return false;
+        readFor(1000, "\n");
+        const QByteArray line = pending.mid(pending.indexOf("tavro: paints ") + 14);
+        const QList<QByteArray> fields = line.left(line.indexOf('\n')).split(' ');
+        frames = fields.value(0).toLongLong();
+        area = fields.value(1).toLongLong();
+        return true;
+    };
+
+    QElapsedTimer timer;
+    timer.start();
+    bool isReady = readFor(timeoutMs, marker);
+    while (isReady && ready && !ready() && timer.elapsed() < timeoutMs)
+        readFor(100, QByteArrayLiteral("\x01never"));
+    isReady = isReady && (!ready || ready());
+    qint64 framesBefore = 0;
+    qint64 areaBefore = 0;
+    if (isReady && askPaints)
+        isReady = paints(framesBefore, areaBefore);
+    if (isReady) {
+        QHash<QByteArray, qint64> first;
+        sampleSwitches(pid, first);
+        const double cpuStart = cpuSeconds(pid);
+        QElapsedTimer window;
+        window.start();
+        QHash<QByteArray, qint64> last = first;
+        // Sampled every half second, so that a thread that ends keeps its count.
+        while (window.elapsed() < windowMs) {
+            pending.clear();
+            readFor(std::min<qint64>(500, windowMs - window.elapsed()), QByteArrayLiteral("\x01"));
+            sampleSwitches(pid, last);
+        }
+        result.seconds = double(window.nsecsElapsed()) / 1e9;
+        qint64 switches = 0;
+        for (auto it = last.cbegin(); it != last.cend(); ++it)
+            switches += it.value() - first.value(it.key(), 0);
+        result.contextSwitches = double(switches);
+        result.threads = int(last.size());
+        qint64 framesAfter = 0;
+        qint64 areaAfter = 0;
+        if (askPaints && paints(framesAfter, areaAfter)) {
+            result.frames = framesAfter - framesBefore;
+            result.area = areaAfter - areaBefore;
+        }
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        rusage usage {};
+        if (::wait4(pid, &status, 0, &usage) == pid) {
+            const double end = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+                + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+            result.cpuSeconds = end - cpuStart;
+            result.ready = true;
+        }
+    } else {
+        if (qEnvironmentVariableIsSet("TAVRO_BENCH_SHOW_OUTPUT"))
+            std::fprintf(stderr, "%s\n", pending.right(4000).constData());
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    }
+    ::close(out[0]);
+    ::close(in[1]);
     return result;
 }

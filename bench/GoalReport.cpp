@@ -62,15 +62,19 @@ bool GoalReport::report(const QString& only)
             continue;
         for (const GoalRow& row : it.value()()) {
             const double ratio = row.floor > 0 ? row.ours / row.floor : 0;
-            const bool met
-                = !row.failed && (row.absolute ? row.ours <= row.limit : ratio <= row.limit);
+            const bool met = !row.failed
+                && (row.absolute            ? row.ours <= row.limit
+                        : row.allowance > 0 ? row.ours <= row.limit * row.floor + row.allowance
+                                            : ratio <= row.limit);
             allMet &= met;
             const QByteArray ratioText = row.absolute
                 ? QByteArray("-")
                 : QByteArray(QByteArray::number(ratio, 'f', 2) + 'x');
             const QByteArray limitText = row.absolute
                 ? QByteArray("<= ") + QByteArray::number(row.limit)
-                : QByteArray(QByteArray::number(row.limit, 'f', 2) + 'x');
+                : QByteArray(QByteArray::number(row.limit, 'f', 2) + 'x'
+                    + (row.allowance > 0 ? QByteArray("+" + QByteArray::number(row.allowance))
+                                         : QByteArray()));
             std::printf("%-44s %14s %14s %8s %8s  %s%s%s\n", row.name.toUtf8().constData(),
                 figure(row.ours, row.unit).constData(), figure(row.floor, row.unit).constData(),
                 ratioText.constData(), limitText.constData(),

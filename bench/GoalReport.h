@@ -16,6 +16,8 @@ struct GoalRow {
     bool failed = false; // the measurement itself could not be taken
     // A count with a floor of zero: met when ours is at most limit itself.
     bool absolute = false;
+    // Added to limit times the floor: met when ours is at most that sum.
+    double allowance = 0;
 };
 
 // The goals that one run of tavro_bench checks. Each measuring function registers

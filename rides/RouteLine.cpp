@@ -34,6 +34,12 @@ int RouteLine::pointCount() const
     return line ? line->path.count() : 0;
 }
 
+QGeoCoordinate RouteLine::end() const
+{
+    return line && !line->path.coordinates.isEmpty() ? line->path.coordinates.last()
+                                                     : QGeoCoordinate();
+}
+
 bool RouteLine::isOnMap() const
 {
     return line && line->map();

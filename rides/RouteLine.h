@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QGeoCoordinate>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -21,6 +22,8 @@ public:
     double strokeWidth() const;
     QColor strokeColor() const;
     int pointCount() const;
+    // The last point of the path; invalid without one.
+    QGeoCoordinate end() const;
     bool isOnMap() const;
 
 private:

@@ -10,6 +10,7 @@
 #include "platform/mapview/Marker.h"
 #include "platform/uikit/Animations.h"
 #include "platform/uikit/ImageAssets.h"
+#include "platform/uikit/NavigationBar.h"
 #include "platform/uikit/NavigationController.h"
 #include "rides/PassengerView.h"
 #include "rides/RouteLine.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -140,6 +142,37 @@ void UberMapVC::resizeEvent(QResizeEvent* event)
             panel->setGeometry(0, height() - BaseScreenActions::bottomChildHeight, width(),
                 BaseScreenActions::bottomChildHeight);
     }
+}
+
+QMargins UberMapVC::coveredMargins()
+{
+    if (!mapView)
+        return {};
+    int top = 0;
+    const NavigationController* navigation = navigationController();
+    if (const NavigationBar* bar = navigation ? navigation->navigationBar() : nullptr;
+        bar && bar->isVisible()) {
+        const QPoint barBottom = mapView->mapFromGlobal(bar->mapToGlobal(QPoint(0, bar->height())));
+        top = std::clamp(barBottom.y(), 0, mapView->height());
+    }
+    int bottom = 0;
+    for (const ViewController* panel : { static_cast<ViewController*>(popupVC.data()),
+             static_cast<ViewController*>(passengerPopupVC.data()) }) {
+        if (!panel)
+            continue;
+        const bool shown = panel->parentViewController() == this && !panel->isHidden();
+        if (!shown && panel != panelToShow.data())
+            continue;
+        const int panelTop = view()->height() - BaseScreenActions::bottomChildHeight;
+        const int mapBottom = mapView->mapTo(view(), QPoint(0, mapView->height())).y();
+        bottom = std::max(bottom, std::clamp(mapBottom - panelTop, 0, mapView->height()));
+    }
+    return QMargins(0, top, 0, std::min(bottom, mapView->height() - top));
+}
+
+void UberMapVC::fitToUncoveredMap()
+{
+    mapView->setPadding(coveredMargins());
 }
 
 void UberMapVC::showLoader()
@@ -325,6 +358,7 @@ void UberMapVC::moveSourceMarker(
     sourceMarker->title = title;
     sourceMarker->icon = markerIcon(icon);
     sourceMarker->setMap(mapView);
+    fitToUncoveredMap();
     mapView->animateCamera(MapCamera(location.coordinate, markerZoom));
 }
 
@@ -353,9 +387,11 @@ void UberMapVC::placeDestinationMarker(
     destinationMarker->icon = markerIcon(icon);
     destinationMarker->setMap(mapView);
     if (!isBoundDestinationMarkersToMap) {
-        if (sourceMarker)
+        if (sourceMarker) {
+            fitToUncoveredMap();
             mapView->animateCamera(
                 sourceMarker->position(), destinationMarker->position(), fitPadding);
+        }
         isBoundDestinationMarkersToMap = true;
     }
 }
@@ -391,8 +427,10 @@ void UberMapVC::drawRoute(const QString& points, const Location& from, const Loc
             self->oldPolyLine = new RouteLine(points, 2, AppColors::header(), self->mapView);
             self->routeFitTimer.cancel();
             self->routeFitTimer = Clock::shared().schedule(routeFitDelayMs, self, [self, from, to] {
-                if (self)
-                    self->mapView->animateCamera(from.coordinate, to.coordinate, 0);
+                if (!self)
+                    return;
+                self->fitToUncoveredMap();
+                self->mapView->animateCamera(from.coordinate, to.coordinate, 0);
             });
         },
         this);

@@ -8,6 +8,7 @@
 #include "trips/core/TripDetailsCodableModel.h"
 #include "ui/DonePopupVCDelegate.h"
 
+#include <QMargins>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -52,6 +53,10 @@ public:
     bool isBoundDestinationMarkersToMap = false;
     // Another screen was pushed over the ride while it ran.
     bool coveredOnStack = false;
+
+    // The margins of the map that the navigation bar and the side's bottom panel cover
+    // (the panel where its slide ends).
+    QMargins coveredMargins();
 
     // The rotation of a marker moving between two points on the flat plane.
     static double bearing(const QGeoCoordinate& from, const QGeoCoordinate& to);
@@ -101,6 +106,8 @@ private:
     void moveSourceMarker(const Location& location, const QString& title, const QString& icon);
     void placeDestinationMarker(
         const Location& location, const QString& title, const QString& icon);
+    // The camera's fits are made over what the user sees of the map.
+    void fitToUncoveredMap();
 
     TripDetailsCodableModel tripRecord;
     // Shown at the first appearance: the panel slides to the bottom of the screen's

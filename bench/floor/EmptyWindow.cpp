@@ -1,6 +1,7 @@
 // The floor of start-up: an empty phone-sized window of a program that links Qt
 // Widgets and nothing else. It prints the app's first-frame line when it is first
-// painted and quits, as the app does with --exit-after-first-frame.
+// painted and quits, as the app does with --exit-after-first-frame; with --stay it stays
+// open, idle.
 // Built with TAVRO_FLOOR_WITH_APP_LIBRARIES it also links (and so loads at start)
 // every shared library the app links, which shows what loading those costs alone.
 #include <QApplication>
@@ -18,8 +19,9 @@
 namespace {
 class EmptyWindow : public QWidget {
 public:
-    explicit EmptyWindow(const QElapsedTimer& since)
+    EmptyWindow(const QElapsedTimer& since, bool stays)
         : since(since)
+        , stays(stays)
     {
     }
 
@@ -32,11 +34,13 @@ protected:
         std::printf(
             "tavro: first frame painted after %lld ms\n", static_cast<long long>(since.elapsed()));
         std::fflush(stdout);
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        if (!stays)
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     }
 
 private:
     const QElapsedTimer& since;
+    const bool stays;
     bool painted = false;
 };
 
@@ -55,7 +59,7 @@ int main(int argc, char** argv)
             image.width());
     }
 #endif
-    EmptyWindow window(since);
+    EmptyWindow window(since, QCoreApplication::arguments().contains(QStringLiteral("--stay")));
     window.resize(390, 844);
     window.show();
     return app.exec();

@@ -93,7 +93,26 @@ QGeoCoordinate MapView::worldCoordinate(const QPointF& world)
 
 QPointF MapView::viewCenter() const
 {
-    return QPointF(width() / 2.0, height() / 2.0);
+    return visibleRect().center();
+}
+
+QRectF MapView::visibleRect() const
+{
+    const QRectF inside = QRectF(rect()).marginsRemoved(insets.toMarginsF());
+    return inside.isValid() ? inside : QRectF(rect());
+}
+
+void MapView::setPadding(const QMargins& padding)
+{
+    if (padding == insets)
+        return;
+    // What is drawn stays where it is: the target becomes the point under the new centre.
+    const QRectF inside = QRectF(rect()).marginsRemoved(padding.toMarginsF());
+    MapCamera moved = current;
+    moved.target = coordinateForPoint(inside.isValid() ? inside.center() : QRectF(rect()).center());
+    insets = padding;
+    setCamera(clamped(moved));
+    update();
 }
 
 QPointF MapView::pointForCoordinate(const QGeoCoordinate& coordinate) const
@@ -229,8 +248,9 @@ MapCamera MapView::cameraForBounds(
 {
     const QPointF a = worldPoint(first);
     const QPointF b = worldPoint(second);
-    const double w = std::max(1.0, width() - 2 * padding);
-    const double h = std::max(1.0, height() - 2 * padding);
+    const QRectF area = visibleRect();
+    const double w = std::max(1.0, area.width() - 2 * padding);
+    const double h = std::max(1.0, area.height() - 2 * padding);
     const double dx = std::fabs(a.x() - b.x());
     const double dy = std::fabs(a.y() - b.y());
     double zoom = highest;
@@ -342,8 +362,25 @@ void MapView::locationManagerDidUpdateLocations(LocationManager*, const QList<Lo
 {
     if (locations.isEmpty())
         return;
-    deviceFix = locations.last();
-    update();
+    const Location& fix = locations.last();
+    // A fix where the dot already stands draws nothing new.
+    if (deviceFix && deviceFix->coordinate == fix.coordinate) {
+        deviceFix = fix;
+        return;
+    }
+    const QRect before = myLocationDirtyRect();
+    deviceFix = fix;
+    update(QRegion(before) + myLocationDirtyRect());
+}
+
+QRect MapView::myLocationDirtyRect() const
+{
+    if (!myLocationOn || !deviceFix)
+        return {};
+    const QPointF at = pointForCoordinate(deviceFix->coordinate);
+    // The halo's radius and a pixel for the antialiasing.
+    const double r = 23;
+    return QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r).toAlignedRect();
 }
 
 QRectF MapView::myLocationButtonRect() const
@@ -386,6 +423,20 @@ QRectF MapView::markerRect(const Marker* marker) const
     const QPointF at = pointForCoordinate(marker->position());
     return QRectF(at.x() - size.width() * marker->groundAnchor.x(),
         at.y() - size.height() * marker->groundAnchor.y(), size.width(), size.height());
+}
+
+QRect MapView::markerDirtyRect(const Marker* marker) const
+{
+    if (marker == selected && !(marker->title.isEmpty() && marker->snippet.isEmpty()))
+        return rect(); // its bubble follows it
+    const QRectF box = markerRect(marker);
+    const QPointF anchor = pointForCoordinate(marker->position());
+    QTransform turn;
+    turn.translate(anchor.x(), anchor.y());
+    turn.rotate(marker->rotation());
+    turn.translate(-anchor.x(), -anchor.y());
+    // A pixel round it for the antialiased edges and the pin's outline.
+    return turn.mapRect(box).adjusted(-2, -2, 2, 2).toAlignedRect();
 }
 
 void MapView::mousePressEvent(QMouseEvent* event)

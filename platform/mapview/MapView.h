@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QMargins>
 #include <QPointer>
 #include <QWidget>
 #include <optional>
@@ -42,7 +43,14 @@ public:
     MapCamera camera() const { return current; }
     void moveCamera(const MapCamera& camera);
     void animateCamera(const MapCamera& camera, int durationMs = animationMs);
-    // The camera that shows both corners inside the view, padding points from its edges.
+    // The part of the view that other views cover: the camera's target sits at the centre
+    // of what is left, and fits are made inside it. Setting it leaves the map as drawn.
+    QMargins padding() const { return insets; }
+    void setPadding(const QMargins& padding);
+    // The view less its padding.
+    QRectF visibleRect() const;
+    // The camera that shows both corners inside the visible part, padding points from its
+    // edges.
     MapCamera cameraForBounds(
         const QGeoCoordinate& first, const QGeoCoordinate& second, double padding) const;
     void moveCamera(const QGeoCoordinate& first, const QGeoCoordinate& second, double padding);
@@ -52,8 +60,8 @@ public:
     double maxZoom() const { return highest; }
     void setMinZoom(double min, double max);
 
-    // Projection between view points and coordinates; the view's centre is the
-    // camera target.
+    // Projection between view points and coordinates; the centre of the visible part is
+    // the camera target.
     QPointF pointForCoordinate(const QGeoCoordinate& coordinate) const;
     QGeoCoordinate coordinateForPoint(const QPointF& point) const;
     QPointF viewCenter() const;
@@ -101,6 +109,9 @@ private:
     void zoomAround(const QPointF& point, double delta);
     Marker* markerAt(const QPointF& point) const;
     QRectF markerRect(const Marker* marker) const;
+    // What drawing the marker can touch, its rotation and its selection bubble included.
+    QRect markerDirtyRect(const Marker* marker) const;
+    QRect myLocationDirtyRect() const;
 
     void drawGround(QPainter& painter);
     void drawTiles(QPainter& painter);
@@ -114,6 +125,7 @@ private:
         LocationManager* manager, const QList<Location>& locations) override;
 
     MapCamera current;
+    QMargins insets;
     double lowest = 2;
     double highest = 21;
     QList<QPointer<Marker>> markerList;

@@ -19,14 +19,12 @@ Marker::~Marker()
 
 void Marker::setPosition(const QGeoCoordinate& position)
 {
-    where = position;
-    changed();
+    place(position, angle);
 }
 
 void Marker::setRotation(double degrees)
 {
-    angle = degrees;
-    changed();
+    place(where, degrees);
 }
 
 void Marker::animateTo(const QGeoCoordinate& position, double rotation, int durationMs)
@@ -44,17 +42,13 @@ void Marker::animateTo(const QGeoCoordinate& position, double rotation, int dura
     connect(animation, &QVariantAnimation::valueChanged, this,
         [this, from, position, fromAngle, delta](const QVariant& v) {
             const double t = v.toDouble();
-            where = QGeoCoordinate(from.latitude() + (position.latitude() - from.latitude()) * t,
-                from.longitude() + (position.longitude() - from.longitude()) * t);
-            angle = fromAngle + delta * t;
-            changed();
+            place(QGeoCoordinate(from.latitude() + (position.latitude() - from.latitude()) * t,
+                      from.longitude() + (position.longitude() - from.longitude()) * t),
+                fromAngle + delta * t);
         });
     moving = animation;
-    Animations::run(animation, [this, position, fromAngle, delta] {
-        where = position;
-        angle = fromAngle + delta;
-        changed();
-    });
+    Animations::run(
+        animation, [this, position, fromAngle, delta] { place(position, fromAngle + delta); });
 }
 
 void Marker::setMap(MapView* map)
@@ -68,8 +62,12 @@ void Marker::setMap(MapView* map)
         map->addMarker(this);
 }
 
-void Marker::changed()
+void Marker::place(const QGeoCoordinate& position, double rotation)
 {
+    // Only what the marker covered and now covers is drawn again, not the whole map.
+    const QRect before = owner ? owner->markerDirtyRect(this) : QRect();
+    where = position;
+    angle = rotation;
     if (owner)
-        owner->update();
+        owner->update(QRegion(before) + owner->markerDirtyRect(this));
 }

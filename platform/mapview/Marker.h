@@ -36,7 +36,7 @@ public:
 
 private:
     friend class MapView;
-    void changed();
+    void place(const QGeoCoordinate& position, double rotation);
 
     QGeoCoordinate where;
     double angle = 0;

@@ -29,6 +29,7 @@
 #include "rides/UberMapVC.h"
 #include "rides/UberPassengerPopupVC.h"
 #include "rides/VextaView.h"
+#include "tests/app/RideMapSight.h"
 #include "tests/app/RoadChat.h"
 #include "tests/support/PrivateKeyring.h"
 #include "tests/support/TestEnvironment.h"
@@ -208,14 +209,6 @@ struct CaptainRideRoadTest : CaptainFixture {
     }
 };
 
-// The coordinate lies inside the ride map's view.
-bool shows(UberMapVC* map, const QGeoCoordinate& at)
-{
-    // A fit to both ends puts them on the view's edges.
-    const QRectF inside = QRectF(map->mapView->rect()).adjusted(-0.5, -0.5, 0.5, 0.5);
-    return inside.contains(map->mapView->pointForCoordinate(at));
-}
-
 // Star i (0-based, from the reading side) of a star row is drawn in the filled colour.
 bool starFilled(TripStarsView* stars, int i)
 {
@@ -291,12 +284,13 @@ TEST_F(CaptainRideRoadTest, AnInstantRideFromLaunchThroughARelaunchToTheRatingAn
     ASSERT_TRUE(map->destinationMarker);
     EXPECT_EQ(map->destinationMarker->position().latitude(),
         server.state().trips.trip(tripId)->value("FromLatitude").toDouble());
-    // The camera fits his way, both ends inside the map.
+    // The camera fits his way, both ends inside what the bar and the panel leave of the
+    // map: at once to both markers, then to the route half a second later.
+    EXPECT_EQ(RideMapSight::markersOutOfSight(map), QString());
     clock.advance(UberMapVC::routeFitDelayMs);
-    EXPECT_TRUE(waitFor([&] {
-        return shows(map, map->sourceMarker->position())
-            && shows(map, map->destinationMarker->position());
-    }));
+    ASSERT_TRUE(server.waitIdle());
+    EXPECT_EQ(RideMapSight::markersOutOfSight(map), QString());
+    EXPECT_TRUE(RideMapSight::routeAndBothMarkersDrawn(map)) << "his way to the pickup";
     // The distance line is not cut, on one line or two.
     const QString longLine = RideDistanceText::html(
         QStringLiteral("%@_minutes_to_reache_your_passenger_%@_kilomiters"), 12.5, 17.5);
@@ -359,6 +353,15 @@ TEST_F(CaptainRideRoadTest, AnInstantRideFromLaunchThroughARelaunchToTheRatingAn
         EXPECT_TRUE(panel->startOrFinishOrArrivedTripButton->isEnabled());
     }
     EXPECT_EQ(server.state().trips.trip(tripId)->value("TripStatusId"), 2);
+    // Started: his way to the destination and both its ends, in sight.
+    ASSERT_TRUE(waitFor([&] {
+        return RideMapSight::routeAndBothMarkersDrawn(map)
+            && map->destinationMarker->position().latitude()
+            == server.state().trips.trip(tripId)->value("ToLatitude").toDouble();
+    }));
+    clock.advance(UberMapVC::routeFitDelayMs);
+    ASSERT_TRUE(server.waitIdle());
+    EXPECT_EQ(RideMapSight::markersOutOfSight(map), QString());
     EXPECT_EQ(updatesHeard, 0);
     NotificationCenter::shared().removeObserver(&hubUpdates);
 
@@ -389,7 +392,10 @@ TEST_F(CaptainRideRoadTest, AnInstantRideFromLaunchThroughARelaunchToTheRatingAn
         return panel->startOrFinishOrArrivedTripButton->text() == L("finish_trip_button");
     }));
     EXPECT_TRUE(panel->cancelButton->isHidden());
-    EXPECT_TRUE(waitFor([&] { return map->sourceMarker && map->oldPolyLine; }));
+    EXPECT_TRUE(waitFor([&] { return RideMapSight::routeAndBothMarkersDrawn(map); }));
+    clock.advance(UberMapVC::routeFitDelayMs);
+    ASSERT_TRUE(server.waitIdle());
+    EXPECT_EQ(RideMapSight::markersOutOfSight(map), QString()) << "after the relaunch";
 
     ASSERT_TRUE(UserTaps::tapText(panel, L("finish_trip_button")));
     ASSERT_TRUE(

@@ -35,6 +35,7 @@
 #include "rides/UberMapPresenter.h"
 #include "rides/UberMapVC.h"
 #include "rides/core/RequestUberTripPresenter.h"
+#include "tests/app/RideMapSight.h"
 #include "tests/app/RoadChat.h"
 #include "tests/support/PrivateKeyring.h"
 #include "tests/support/QtPrinters.h"
@@ -344,14 +345,13 @@ TEST_F(PassengerRideRoadTest, FromTheHomesSearchToTheRatingAndThePreviousList)
     EXPECT_TRUE(waitFor([&] { return map->oldPolyLine; }));
     EXPECT_EQ(map->destinationMarker->position(), QGeoCoordinate(24.6950, 46.6850))
         << "the pickup is marked while the captain comes";
-    // Half a second after the route the camera fits its ends: the captain and the pickup
-    // are both on the map.
+    // The first fit, to both ends, is made over what the bar and the panel leave of the
+    // map; so is the route's, half a second later.
+    EXPECT_TRUE(waitFor([&] { return RideMapSight::markersOutOfSight(map).isEmpty(); }))
+        << qPrintable(RideMapSight::markersOutOfSight(map));
     pass(1000);
-    for (Marker* marker : { map->sourceMarker.data(), map->destinationMarker.data() }) {
-        const QPointF at = map->mapView->pointForCoordinate(marker->position());
-        EXPECT_TRUE(QRectF(map->mapView->rect()).contains(at))
-            << marker->title.toStdString() << " off the map at " << at.x() << "," << at.y();
-    }
+    EXPECT_EQ(RideMapSight::markersOutOfSight(map), QString());
+    EXPECT_TRUE(RideMapSight::routeAndBothMarkersDrawn(map)) << "the route to the pickup";
     // The captain drives the chosen category.
     EXPECT_EQ(
         server.state().trips.trip(tripId)->value("TripCar").toObject().value("CarCategoryName"),
@@ -468,6 +468,10 @@ TEST_F(PassengerRideRoadTest, ARelaunchInTheMiddleOfTheRideComesBackOntoTheRideM
     EXPECT_TRUE(waitFor([&] { return map->destinationMarker != nullptr; }));
     EXPECT_EQ(map->destinationMarker->position(), QGeoCoordinate(24.7330, 46.6950))
         << "the destination is marked once the ride has started";
+    // After the relaunch too, the car, the destination and the way between them show.
+    EXPECT_TRUE(waitFor([&] { return RideMapSight::routeAndBothMarkersDrawn(map); }));
+    pass(1000);
+    EXPECT_EQ(RideMapSight::markersOutOfSight(map), QString());
 
     // Finished: the bill is taken from the balance, with its movement in the ledger.
     server.rides().finish(tripId);

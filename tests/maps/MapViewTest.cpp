@@ -1,12 +1,16 @@
 #include "platform/mapview/MapView.h"
+#include "platform/LocationBackend.h"
 #include "platform/mapview/MapPath.h"
 #include "platform/mapview/Marker.h"
 #include "platform/mapview/Polyline.h"
 #include "platform/uikit/Animations.h"
+#include "tests/support/FakeLocationBackend.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,12 +87,28 @@ TEST_F(MapViewTest, ZoomClampAndBoundsWithPadding)
     map.setMinZoom(2, 21);
     const QGeoCoordinate a(24.69, 46.66);
     const QGeoCoordinate b(24.78, 46.74);
-    for (double padding : { 0.0, 50.0 }) {
-        SCOPED_TRACE(padding);
+    // Fits are made inside what covering views leave of the map.
+    const struct {
+        double padding;
+        QMargins covered;
+    } fits[] = {
+        { 0, {} },
+        { 50, {} },
+        { 0, QMargins(0, 44, 0, 300) },
+        { 50, QMargins(0, 44, 0, 300) },
+    };
+    for (const auto& [padding, covered] : fits) {
+        SCOPED_TRACE(padding + covered.bottom());
+        const QPointF drawn = map.pointForCoordinate(a);
+        map.setPadding(covered);
+        EXPECT_LT(QLineF(drawn, map.pointForCoordinate(a)).length(), 1e-3) << "stays as drawn";
         map.moveCamera(a, b, padding);
         const QPointF pa = map.pointForCoordinate(a);
         const QPointF pb = map.pointForCoordinate(b);
-        const QRectF inside = QRectF(0, 0, 390, 700).adjusted(padding, padding, -padding, -padding);
+        const QRectF inside = QRectF(0, 0, 390, 700)
+                                  .marginsRemoved(covered.toMarginsF())
+                                  .adjusted(padding, padding, -padding, -padding);
+        EXPECT_EQ(map.coordinateForPoint(map.visibleRect().center()), map.camera().target);
         EXPECT_TRUE(inside.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(pa));
         EXPECT_TRUE(inside.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(pb));
         // The box fills the padded area on one axis.
@@ -154,6 +174,97 @@ TEST_F(MapViewTest, MarkersMoveAndClear)
     EXPECT_TRUE(map.markers().isEmpty());
     EXPECT_TRUE(map.polylines().isEmpty());
     EXPECT_EQ(marker->map(), nullptr);
+}
+
+// The regions the map is asked to paint.
+struct PaintLog : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST_F(MapViewTest, AMovingMarkerRepaintsOnlyWhereItWasAndIs)
+{
+    map.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&map));
+    map.moveCamera(MapCamera(QGeoCoordinate(24.7, 46.7), 17));
+    auto* car = new Marker(QGeoCoordinate(24.7, 46.7), &map);
+    car->icon = QImage(36, 36, QImage::Format_ARGB32_Premultiplied);
+    car->icon.fill(Qt::black);
+    car->groundAnchor = QPointF(0.5, 0.5);
+    car->setMap(&map);
+    turn();
+    PaintLog log;
+    map.installEventFilter(&log);
+    // Whatever the rotation, the icon stays inside the circle through its corners.
+    const auto reach = [&](const QGeoCoordinate& at) {
+        const QPointF c = map.pointForCoordinate(at);
+        const double r = 18 * std::sqrt(2.0) + 4;
+        return QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r).toAlignedRect();
+    };
+    const struct {
+        QGeoCoordinate to;
+        double rotation;
+        bool glide;
+    } moves[] = {
+        { QGeoCoordinate(24.7, 46.70002), 90, true }, // one step of a glide east
+        { QGeoCoordinate(24.69998, 46.70002), 135, true },
+        { QGeoCoordinate(24.7003, 46.7008), 45, false }, // a jump along the view
+        { QGeoCoordinate(24.7003, 46.7008), 200, false }, // a turn on the spot
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.rotation);
+        const QGeoCoordinate from = car->position();
+        log.painted = QRegion();
+        if (move.glide)
+            car->animateTo(move.to, move.rotation, 5000);
+        else {
+            car->setPosition(move.to);
+            car->setRotation(move.rotation);
+        }
+        turn();
+        const QRegion allowed = QRegion(reach(from)) + reach(move.to);
+        ASSERT_FALSE(log.painted.isEmpty());
+        EXPECT_TRUE(log.painted.subtracted(allowed).isEmpty())
+            << "painted " << log.painted.boundingRect().x() << "," << log.painted.boundingRect().y()
+            << " " << log.painted.boundingRect().width() << "x"
+            << log.painted.boundingRect().height();
+        EXPECT_TRUE(log.painted.contains(map.pointForCoordinate(move.to).toPoint()));
+    }
+    map.removeEventFilter(&log);
+}
+
+TEST_F(MapViewTest, TheSameFixRepaintsNothingAndAMovedOneOnlyTheDot)
+{
+    FakeLocationBackend backend;
+    backend.status = LocationBackend::authorizedWhenInUse;
+    map.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&map));
+    map.moveCamera(MapCamera(QGeoCoordinate(24.7, 46.7), 16));
+    map.setMyLocationEnabled(true);
+    backend.deliver({ Location(24.7, 46.7) });
+    turn();
+    ASSERT_TRUE(map.myLocation());
+    PaintLog log;
+    map.installEventFilter(&log);
+    for (int i = 0; i < 3; ++i) {
+        backend.deliver({ Location(24.7, 46.7) });
+        turn();
+    }
+    EXPECT_TRUE(log.painted.isEmpty()) << "the dot did not move";
+
+    backend.deliver({ Location(24.701, 46.7) });
+    turn();
+    ASSERT_EQ(map.myLocation()->coordinate, QGeoCoordinate(24.701, 46.7));
+    const QPoint dot = map.pointForCoordinate(map.myLocation()->coordinate).toPoint();
+    EXPECT_TRUE(log.painted.contains(dot));
+    EXPECT_TRUE(log.painted.contains(map.viewCenter().toPoint())) << "where it stood before";
+    EXPECT_FALSE(log.painted.contains(QPoint(5, 5)));
+    map.removeEventFilter(&log);
 }
 
 TEST(MapPathTest, KnownAndMalformedPolylines)

@@ -226,7 +226,9 @@ TEST_F(TripRules, StatusTitlesAndProgressMessages)
         EXPECT_EQ(tripProgressMessage(p.status, p.arrived), key.isEmpty() ? QString() : L(key))
             << describe(p.status).toStdString() << " " << p.arrived;
     }
-    EXPECT_EQ(tripProgressMessage(1, true), QStringLiteral("The captain has arrived"));
+    // One title serves both sides of the ride: it names no one.
+    EXPECT_EQ(tripProgressMessage(1, true), QStringLiteral("Arrived at the pickup point"));
+    EXPECT_EQ(tripProgressMessage(1, false), QStringLiteral("On the way to the pickup point"));
 }
 
 TEST_F(TripRules, EmptyListMessagesByKindAndTab)

@@ -65,11 +65,11 @@
     </message>
     <message>
         <source>%@_minutes_to_reache_you_%@_kilomiters</source>
-        <translation>الكابتن على بعد %@ كم، %@ دقيقة للوصول إليك</translation>
+        <translation>الطريق إلى نقطة الانطلاق: %@ كم، %@ دقيقة</translation>
     </message>
     <message>
         <source>%@_minutes_to_reache_your_passenger_%@_kilomiters</source>
-        <translation>الراكب على بعد %@ كم، %@ دقيقة للوصول إليه</translation>
+        <translation>الطريق إلى نقطة الانطلاق: %@ كم، %@ دقيقة</translation>
     </message>
     <message>
         <source>%@_minutes_to_reache_your_destination_%@_kilomiters</source>

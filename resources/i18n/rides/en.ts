@@ -65,11 +65,11 @@
     </message>
     <message>
         <source>%@_minutes_to_reache_you_%@_kilomiters</source>
-        <translation>The captain is %@ km away, %@ minutes to reach you</translation>
+        <translation>Route to the pickup: %@ km, %@ min</translation>
     </message>
     <message>
         <source>%@_minutes_to_reache_your_passenger_%@_kilomiters</source>
-        <translation>Your passenger is %@ km away, %@ minutes to reach</translation>
+        <translation>Route to the pickup: %@ km, %@ min</translation>
     </message>
     <message>
         <source>%@_minutes_to_reache_your_destination_%@_kilomiters</source>

@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>driver_arrived</source>
-        <translation>وصل الكابتن</translation>
+        <translation>تم الوصول إلى نقطة الانطلاق</translation>
     </message>
     <message>
         <source>driver_on_the_way_to_you</source>
-        <translation>الكابتن في الطريق إليك</translation>
+        <translation>في الطريق إلى نقطة الانطلاق</translation>
     </message>
     <message>
         <source>driver_on_the_way_to_destination</source>

@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>driver_arrived</source>
-        <translation>The captain has arrived</translation>
+        <translation>Arrived at the pickup point</translation>
     </message>
     <message>
         <source>driver_on_the_way_to_you</source>
-        <translation>The captain is on the way to you</translation>
+        <translation>On the way to the pickup point</translation>
     </message>
     <message>
         <source>driver_on_the_way_to_destination</source>
