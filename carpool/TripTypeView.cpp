@@ -63,12 +63,14 @@ void TripTypeView::configure()
     const bool carpool = tripType->kind() == PrebookingTripTypeEnum::Case::carpooling;
     titleLabel->setText(tripType->title());
     priceLabel->setText(NumberText::localized(tripType->priceText()));
-    seatsLabel->setText(NumberText::localized(tripType->countText()));
     // The count stands in its own label; the words after it take its form.
     const std::optional<CarPoolingSearchResponse>& found = tripType->carpoolPayload();
-    carpoolingHintLabel->setText(carpool
-            ? Lplural(QStringLiteral("available_trips"), found ? found->tripsCount.value_or(0) : 0)
-            : L(QStringLiteral("number_of_seats")));
+    const qint64 trips = found ? found->tripsCount.value_or(0) : 0;
+    seatsLabel->setText(carpool && NumberText::countIsInItsWords(trips)
+            ? QString()
+            : NumberText::localized(tripType->countText()));
+    carpoolingHintLabel->setText(carpool ? Lplural(QStringLiteral("available_trips"), trips)
+                                         : L(QStringLiteral("number_of_seats")));
     image = carpool ? QStringLiteral("carpooling_option") : QStringLiteral("prebooking_option");
     carTypeImageView->setPixmap(ImageAssets::pixmap(image, QSize(64, 64)));
 }
