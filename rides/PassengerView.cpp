@@ -47,7 +47,8 @@ PassengerView::PassengerView(QWidget* parent)
     totalRateLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::amber().name()));
     tripsCountLabel = new QLabel(contentView);
     tripsCountLabel->setFont(AppFont::font(AppFont::Weight::regular, 13));
-    tripsCountLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::slate().name()));
+    tripsCountLabel->setStyleSheet(
+        QStringLiteral("color: %1;").arg(AppColors::secondaryText().name()));
     numbers->addWidget(totalRateLabel);
     numbers->addWidget(tripsCountLabel);
     numbers->addStretch(1);

@@ -59,8 +59,8 @@ TourGuideTableViewCell::TourGuideTableViewCell(QWidget* parent)
     facts->setSpacing(12);
     guideTotalRateLabel
         = label(card, "guideTotalRateLabel", AppFont::Weight::medium, 14, AppColors::amber());
-    guideExperienceLabel
-        = label(card, "guideExperienceLabel", AppFont::Weight::regular, 14, AppColors::slate());
+    guideExperienceLabel = label(
+        card, "guideExperienceLabel", AppFont::Weight::regular, 14, AppColors::secondaryText());
     priceLabel = label(card, "priceLabel", AppFont::Weight::bold, 14, AppColors::main());
     facts->addWidget(guideTotalRateLabel);
     facts->addWidget(guideExperienceLabel);
@@ -72,7 +72,7 @@ TourGuideTableViewCell::TourGuideTableViewCell(QWidget* parent)
     column->addLayout(header);
 
     guideAboutLabel
-        = label(card, "guideAboutLabel", AppFont::Weight::regular, 14, AppColors::slate());
+        = label(card, "guideAboutLabel", AppFont::Weight::regular, 14, AppColors::secondaryText());
     guideAboutLabel->setWordWrap(true);
     column->addWidget(guideAboutLabel);
 

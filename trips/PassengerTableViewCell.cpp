@@ -25,7 +25,8 @@ PassengerTableViewCell::PassengerTableViewCell(QWidget* parent)
     totalRateLabel = new QLabel(this);
     totalRateLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::amber().name()));
     tripsCountLabel = new QLabel(this);
-    tripsCountLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::slate().name()));
+    tripsCountLabel->setStyleSheet(
+        QStringLiteral("color: %1;").arg(AppColors::secondaryText().name()));
     for (QLabel* l : { totalRateLabel, tripsCountLabel }) {
         l->setFont(AppFont::font(AppFont::Weight::regular, 13));
         numbers->addWidget(l);

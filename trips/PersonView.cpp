@@ -42,7 +42,8 @@ PersonView::PersonView(QWidget* parent)
     totalRateLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::amber().name()));
     tripsCountLabel = new QLabel(contentView);
     tripsCountLabel->setFont(AppFont::font(AppFont::Weight::regular, 14));
-    tripsCountLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::slate().name()));
+    tripsCountLabel->setStyleSheet(
+        QStringLiteral("color: %1;").arg(AppColors::secondaryText().name()));
     numbers->addWidget(totalRateLabel);
     numbers->addWidget(tripsCountLabel);
     numbers->addStretch(1);

@@ -37,7 +37,8 @@ PlaceCell::PlaceCell(QWidget* parent)
     placeDescLabel->setFont(AppFont::font(AppFont::Weight::regular, 13));
     placeDescLabel->setWordWrap(true);
     placeDescLabel->setMaximumHeight(placeDescLabel->fontMetrics().lineSpacing() * 3 + 2);
-    placeDescLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::slate().name()));
+    placeDescLabel->setStyleSheet(
+        QStringLiteral("color: %1;").arg(AppColors::secondaryText().name()));
     placePriceLabel = new QLabel(this);
     placePriceLabel->setFont(AppFont::font(AppFont::Weight::medium, 14));
     placePriceLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::main().name()));

@@ -61,7 +61,8 @@ TourGuideView::TourGuideView(QWidget* parent)
     names->setSpacing(2);
     guideNameLabel = label(contentView, AppFont::Weight::semiBold, 16, AppColors::navy());
     guideTotalRateLabel = label(contentView, AppFont::Weight::medium, 14, AppColors::amber());
-    guideExperienceLabel = label(contentView, AppFont::Weight::regular, 14, AppColors::slate());
+    guideExperienceLabel
+        = label(contentView, AppFont::Weight::regular, 14, AppColors::secondaryText());
     names->addWidget(guideNameLabel);
     names->addWidget(guideTotalRateLabel);
     names->addWidget(guideExperienceLabel);

@@ -145,7 +145,8 @@ void TripDetailsVC::viewDidLoad()
     reserveTripButton
         = actionButton(QStringLiteral("reserve_trip_button"), AppColors::main(), column);
     rateTripButton = actionButton(QStringLiteral("rate_driver_button"), AppColors::amber(), column);
-    reportTripButton = actionButton(QStringLiteral("complaint_title"), AppColors::slate(), column);
+    reportTripButton
+        = actionButton(QStringLiteral("complaint_title"), AppColors::secondaryText(), column);
     cancelTripButton
         = actionButton(QStringLiteral("cancel_trip_button"), AppColors::negative(), column);
     for (QPushButton* b : { arrivedToPassengerLocationButton, startTripButton, finishTripButton,

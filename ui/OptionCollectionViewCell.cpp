@@ -36,7 +36,7 @@ OptionCollectionViewCell::OptionCollectionViewCell(QWidget* parent)
     itemDescLabel->setAlignment(Qt::AlignCenter);
     itemDescLabel->setWordWrap(true);
     QPalette palette = itemDescLabel->palette();
-    palette.setColor(QPalette::WindowText, AppColors::slate());
+    palette.setColor(QPalette::WindowText, AppColors::secondaryText());
     itemDescLabel->setPalette(palette);
     layout->addWidget(itemDescLabel);
     awakeFromNib();
