@@ -5,6 +5,7 @@
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
 #include "ui/NumberText.h"
+#include "ui/ViewStyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,8 +18,11 @@ TripTypeView::TripTypeView(QWidget* parent)
     contentView->setObjectName(QStringLiteral("tripTypeContent"));
     contentView->setStyleSheet(
         QStringLiteral("#tripTypeContent { background: white; border-radius: 10px; }"));
+    // The chosen option is marked by its card's shadow: the shadow takes the card's round
+    // corners and has room around the card to show.
+    ViewStyle::of(contentView)->setCornerRadius(10);
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setContentsMargins(8, 8, 8, 8);
     outer->addWidget(contentView);
 
     auto label = [this](AppFont::Weight weight, qreal size) {
