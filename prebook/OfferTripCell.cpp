@@ -45,7 +45,7 @@ OfferTripCell::OfferTripCell(QWidget* parent)
     who->addWidget(passengerNameLabel);
     auto* stats = new QHBoxLayout;
     stats->setSpacing(10);
-    totalRateLabel = label(this, AppFont::Weight::regular, 13, AppColors::amber());
+    totalRateLabel = label(this, AppFont::Weight::regular, 13, AppColors::header());
     tripsCountLabel = label(this, AppFont::Weight::regular, 13, AppColors::secondaryText());
     stats->addWidget(totalRateLabel);
     stats->addWidget(tripsCountLabel);

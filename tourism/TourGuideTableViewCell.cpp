@@ -58,7 +58,7 @@ TourGuideTableViewCell::TourGuideTableViewCell(QWidget* parent)
     auto* facts = new QHBoxLayout;
     facts->setSpacing(12);
     guideTotalRateLabel
-        = label(card, "guideTotalRateLabel", AppFont::Weight::medium, 14, AppColors::amber());
+        = label(card, "guideTotalRateLabel", AppFont::Weight::medium, 14, AppColors::header());
     guideExperienceLabel = label(
         card, "guideExperienceLabel", AppFont::Weight::regular, 14, AppColors::secondaryText());
     priceLabel = label(card, "priceLabel", AppFont::Weight::bold, 14, AppColors::main());

@@ -39,7 +39,7 @@ PersonView::PersonView(QWidget* parent)
     numbers->setSpacing(12);
     totalRateLabel = new QLabel(contentView);
     totalRateLabel->setFont(AppFont::font(AppFont::Weight::regular, 14));
-    totalRateLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::amber().name()));
+    totalRateLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::header().name()));
     tripsCountLabel = new QLabel(contentView);
     tripsCountLabel->setFont(AppFont::font(AppFont::Weight::regular, 14));
     tripsCountLabel->setStyleSheet(
