@@ -68,7 +68,7 @@ QLabel* titleLabel(const QString& objectName, QWidget* parent)
 
 QLabel* subtitleLabel(const QString& objectName, QWidget* parent)
 {
-    return label(objectName, parent, AppFont::Weight::regular, 15, AppColors::slate());
+    return label(objectName, parent, AppFont::Weight::regular, 15, AppColors::secondaryText());
 }
 
 QLabel* fieldHeader(const QString& objectName, QWidget* parent)

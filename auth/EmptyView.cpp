@@ -30,7 +30,7 @@ EmptyView::EmptyView(QWidget* parent)
     descLabel->setWordWrap(true);
     descLabel->setFont(AppFont::font(AppFont::Weight::regular, 15));
     QPalette grey = descLabel->palette();
-    grey.setColor(QPalette::WindowText, AppColors::slate());
+    grey.setColor(QPalette::WindowText, AppColors::secondaryText());
     descLabel->setPalette(grey);
     column->addStretch(1);
     column->addWidget(uploadedImageView);

@@ -7,6 +7,7 @@
 #include "auth/core/SignUpValidationModel.h"
 #include "auth/core/SignupPresenter.h"
 #include "platform/uikit/BarButtonItem.h"
+#include "platform/uikit/NavigationBar.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/NavigationItem.h"
 #include "ui/AppColors.h"
@@ -75,10 +76,10 @@ void SignUpViewController::viewDidLoad()
 
     backButton = new QPushButton(root);
     backButton->setObjectName(QStringLiteral("backButton"));
-    backButton->setText(QGuiApplication::layoutDirection() == Qt::RightToLeft
-            ? QStringLiteral("→")
-            : QStringLiteral("←"));
-    backButton->setFont(AppFont::font(AppFont::Weight::bold, 22));
+    // The same chevron as every bar's back button.
+    backButton->setIcon(
+        NavigationBar::backChevron(AppColors::header(), QGuiApplication::layoutDirection()));
+    backButton->setIconSize(QSize(24, 24));
     backButton->setFlat(true);
     // No padding of the style eats into the arrow's line.
     backButton->setStyleSheet(

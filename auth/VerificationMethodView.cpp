@@ -32,7 +32,7 @@ VerificationMethodView::VerificationMethodView(QWidget* parent)
     verifyDescLabel = new QLabel(contentView);
     verifyDescLabel->setFont(AppFont::font(AppFont::Weight::regular, 12));
     QPalette grey = verifyDescLabel->palette();
-    grey.setColor(QPalette::WindowText, AppColors::slate());
+    grey.setColor(QPalette::WindowText, AppColors::secondaryText());
     verifyDescLabel->setPalette(grey);
     texts->addWidget(verifyTitleLabel);
     texts->addWidget(verifyDescLabel);

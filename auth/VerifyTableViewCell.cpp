@@ -28,7 +28,7 @@ VerifyTableViewCell::VerifyTableViewCell(QWidget* parent)
     verifyDescLabel = new QLabel(this);
     verifyDescLabel->setFont(AppFont::font(AppFont::Weight::regular, 13));
     QPalette grey = verifyDescLabel->palette();
-    grey.setColor(QPalette::WindowText, AppColors::slate());
+    grey.setColor(QPalette::WindowText, AppColors::secondaryText());
     verifyDescLabel->setPalette(grey);
     LabelFit::shrinkToOneLine(verifyDescLabel, 11);
     texts->addWidget(verifyTitleLabel);

@@ -30,6 +30,6 @@ CarpoolingView::CarpoolingView(QWidget* parent)
     descLabel = new QLabel(L(QStringLiteral("share_trip_cost")), contentView);
     descLabel->setWordWrap(true);
     descLabel->setFont(AppFont::font(AppFont::Weight::regular, 13));
-    descLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::slate().name()));
+    descLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::secondaryText().name()));
     column->addWidget(descLabel);
 }

@@ -152,6 +152,8 @@ void CreatCarpoolingTripVC::buildForm()
         QGuiApplication::layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
     isTwoPassengersCheckBox = new KVXCheckBox;
     isTwoPassengersCheckBox->setFixedSize(24, 24);
+    // A yes-or-no option: a square check box, not a radio's circle.
+    isTwoPassengersCheckBox->setBoxType(KVXCheckBox::BoxType::square);
     isTwoPassengersLabel = titleLabel(QStringLiteral("rear_seat_passengers"));
     createTripButton = new CustomButton(L(QStringLiteral("create_trip_button")));
     createTripButton->setMinimumHeight(48);

@@ -5,6 +5,7 @@
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
 #include "ui/NumberText.h"
+#include "ui/ViewStyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,8 +18,11 @@ TripTypeView::TripTypeView(QWidget* parent)
     contentView->setObjectName(QStringLiteral("tripTypeContent"));
     contentView->setStyleSheet(
         QStringLiteral("#tripTypeContent { background: white; border-radius: 10px; }"));
+    // The chosen option is marked by its card's shadow: the shadow takes the card's round
+    // corners and has room around the card to show.
+    ViewStyle::of(contentView)->setCornerRadius(10);
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setContentsMargins(8, 8, 8, 8);
     outer->addWidget(contentView);
 
     auto label = [this](AppFont::Weight weight, qreal size) {
@@ -63,12 +67,14 @@ void TripTypeView::configure()
     const bool carpool = tripType->kind() == PrebookingTripTypeEnum::Case::carpooling;
     titleLabel->setText(tripType->title());
     priceLabel->setText(NumberText::localized(tripType->priceText()));
-    seatsLabel->setText(NumberText::localized(tripType->countText()));
     // The count stands in its own label; the words after it take its form.
     const std::optional<CarPoolingSearchResponse>& found = tripType->carpoolPayload();
-    carpoolingHintLabel->setText(carpool
-            ? Lplural(QStringLiteral("available_trips"), found ? found->tripsCount.value_or(0) : 0)
-            : L(QStringLiteral("number_of_seats")));
+    const qint64 trips = found ? found->tripsCount.value_or(0) : 0;
+    seatsLabel->setText(carpool && NumberText::countIsInItsWords(trips)
+            ? QString()
+            : NumberText::localized(tripType->countText()));
+    carpoolingHintLabel->setText(carpool ? Lplural(QStringLiteral("available_trips"), trips)
+                                         : L(QStringLiteral("number_of_seats")));
     image = carpool ? QStringLiteral("carpooling_option") : QStringLiteral("prebooking_option");
     carTypeImageView->setPixmap(ImageAssets::pixmap(image, QSize(64, 64)));
 }

@@ -4,6 +4,7 @@
 #include "cars/AddCarPresenter.h"
 #include "cars/core/AddCarViewControllerDelegate.h"
 #include "platform/Dispatch.h"
+#include "platform/uikit/ImageAssets.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/NumberField.h"
 #include "platform/uikit/ViewTag.h"
@@ -86,6 +87,10 @@ void AddCarViewController::viewDidLoad()
     const auto addRow = [&](QPointer<QLabel>& label, QPointer<QLineEdit>& field, const char* name) {
         label = makeLabel(form);
         field = makeField(form, QString::fromLatin1(name));
+        // A list opens from each of these rows: the same arrow as every drop-down field.
+        const QIcon arrow = ImageAssets::icon(QStringLiteral("down-arrow"));
+        if (!arrow.isNull())
+            field->addAction(arrow, QLineEdit::TrailingPosition);
         column->addWidget(label);
         column->addWidget(field);
     };

@@ -257,8 +257,10 @@ void PassengerHomeVC::layoutContent()
     };
     const double inner = width - 2 * contentInset;
     double y = 0;
-    place(search, contentInset, y, inner, searchHeaderHeight);
-    y += searchHeaderHeight + sectionFooterHeight;
+    const double searchHeight = std::max<double>(
+        searchHeaderHeight, search->hasHeightForWidth() ? search->heightForWidth(int(inner)) : 0);
+    place(search, contentInset, y, inner, searchHeight);
+    y += searchHeight + sectionFooterHeight;
     const double side = boxSide();
     for (int i = 0; i < boxCells.size(); ++i) {
         const int row = i / itemsPerRow;

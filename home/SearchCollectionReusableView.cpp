@@ -4,7 +4,6 @@
 #include "platform/uikit/ImageAssets.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
-#include "ui/ElidedLabel.h"
 #include "ui/Localization.h"
 #include "ui/ViewStyle.h"
 
@@ -14,7 +13,7 @@
 
 SearchCollectionReusableView::SearchCollectionReusableView(QWidget* parent)
     : QWidget(parent)
-    , title(new ElidedLabel(this))
+    , title(new QLabel(this))
     , button(new QPushButton(this))
 {
     ViewStyle::of(this)->setBackgroundColor(AppColors::white());
@@ -24,6 +23,8 @@ SearchCollectionReusableView::SearchCollectionReusableView(QWidget* parent)
     row->setContentsMargins(16, 0, 16, 0);
     title->setText(L(QStringLiteral("where_do_you_want_to_go")).arg(firstName()));
     title->setFont(AppFont::font(AppFont::Weight::semiBold, 20));
+    // A long first name wraps to a second line; the greeting keeps its size.
+    title->setWordWrap(true);
     QPalette palette = title->palette();
     palette.setColor(QPalette::WindowText, AppColors::header());
     title->setPalette(palette);

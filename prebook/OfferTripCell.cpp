@@ -45,8 +45,8 @@ OfferTripCell::OfferTripCell(QWidget* parent)
     who->addWidget(passengerNameLabel);
     auto* stats = new QHBoxLayout;
     stats->setSpacing(10);
-    totalRateLabel = label(this, AppFont::Weight::regular, 13, AppColors::amber());
-    tripsCountLabel = label(this, AppFont::Weight::regular, 13, AppColors::slate());
+    totalRateLabel = label(this, AppFont::Weight::regular, 13, AppColors::header());
+    tripsCountLabel = label(this, AppFont::Weight::regular, 13, AppColors::secondaryText());
     stats->addWidget(totalRateLabel);
     stats->addWidget(tripsCountLabel);
     stats->addStretch(1);
@@ -55,7 +55,7 @@ OfferTripCell::OfferTripCell(QWidget* parent)
     auto* money = new QVBoxLayout;
     money->setSpacing(2);
     tripPriceLabel = label(this, AppFont::Weight::bold, 16, AppColors::main());
-    paymentTypeLabel = label(this, AppFont::Weight::regular, 13, AppColors::slate());
+    paymentTypeLabel = label(this, AppFont::Weight::regular, 13, AppColors::secondaryText());
     money->addWidget(tripPriceLabel, 0, Qt::AlignTrailing);
     money->addWidget(paymentTypeLabel, 0, Qt::AlignTrailing);
     person->addLayout(money);

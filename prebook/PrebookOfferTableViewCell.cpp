@@ -59,7 +59,7 @@ PrebookOfferTableViewCell::PrebookOfferTableViewCell(QWidget* parent)
     captainTripsCountLabel->setFont(AppFont::font(AppFont::Weight::regular, 14));
     for (QLabel* label : { captainRateLabel.data(), captainTripsCountLabel.data() }) {
         QPalette grey = label->palette();
-        grey.setColor(QPalette::WindowText, AppColors::slate());
+        grey.setColor(QPalette::WindowText, AppColors::secondaryText());
         label->setPalette(grey);
         facts->addWidget(label);
     }

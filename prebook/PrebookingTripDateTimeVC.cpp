@@ -67,7 +67,7 @@ void PrebookingTripDateTimeVC::viewDidLoad()
     closeButton->setMinimumHeight(44);
     closeButton->setStyleSheet(
         QStringLiteral("QPushButton { background: transparent; color: %1; border: none; }")
-            .arg(AppColors::slate().name()));
+            .arg(AppColors::secondaryText().name()));
     layout->addWidget(submitButton);
     layout->addWidget(closeButton);
     outer->addWidget(card);

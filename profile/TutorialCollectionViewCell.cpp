@@ -30,7 +30,7 @@ TutorialCollectionViewCell::TutorialCollectionViewCell(QWidget* parent)
     QPalette p = header->palette();
     p.setColor(QPalette::WindowText, AppColors::navy());
     header->setPalette(p);
-    p.setColor(QPalette::WindowText, AppColors::slate());
+    p.setColor(QPalette::WindowText, AppColors::secondaryText());
     subtitle->setPalette(p);
     column->addWidget(icon, 1);
     column->addWidget(header);

@@ -40,10 +40,15 @@ QPushButton* roundButton(QWidget* parent, bool filled)
     auto* b = new QPushButton(parent);
     b->setFixedHeight(44);
     b->setFont(AppFont::font(AppFont::Weight::medium, 14));
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; "
-                                    "border-radius: 22px; padding: 0 16px; }")
-                         .arg(filled ? AppColors::main().name() : QStringLiteral("white"),
-                             filled ? QStringLiteral("white") : AppColors::main().name()));
+    // The unfilled one is outlined in the brand colour, its title navy: brand-blue text
+    // on white does not read.
+    b->setStyleSheet(filled
+            ? QStringLiteral("QPushButton { background: %1; color: white; border: none; "
+                             "border-radius: 22px; padding: 0 16px; }")
+                  .arg(AppColors::main().name())
+            : QStringLiteral("QPushButton { background: white; color: %1; border: 1.5px solid %2; "
+                             "border-radius: 22px; padding: 0 16px; }")
+                  .arg(AppColors::navy().name(), AppColors::main().name()));
     return b;
 }
 

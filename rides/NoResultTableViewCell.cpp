@@ -29,9 +29,12 @@ NoResultTableViewCell::NoResultTableViewCell(QWidget* parent)
     backButton->setFont(AppFont::font(AppFont::Weight::semiBold, 16));
     const bool rtl = QGuiApplication::layoutDirection() == Qt::RightToLeft;
     backButton->setStyleSheet(
-        QStringLiteral("QPushButton { background: white; color: %1; "
-                       "border-radius: 22px; padding-%2: 20px; }")
-            .arg(AppColors::main().name(), rtl ? QStringLiteral("right") : QStringLiteral("left")));
+        QStringLiteral("QPushButton { background: white; color: %1; border: 1.5px solid %2; "
+                       "border-radius: 22px; padding-%3: 20px; }")
+            .arg(AppColors::navy().name(), AppColors::main().name(),
+                rtl ? QStringLiteral("right") : QStringLiteral("left")));
+    // The shadow follows the pill, not the button's square.
+    ViewStyle::of(backButton)->setCornerRadius(22);
     ViewStyle::of(backButton)->addCardShadow();
     column->addWidget(searchForCaptainLabel);
     column->addWidget(noDriversLabel);

@@ -44,10 +44,11 @@ PassengerView::PassengerView(QWidget* parent)
     numbers->setSpacing(12);
     totalRateLabel = new QLabel(contentView);
     totalRateLabel->setFont(AppFont::font(AppFont::Weight::regular, 13));
-    totalRateLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::amber().name()));
+    totalRateLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::header().name()));
     tripsCountLabel = new QLabel(contentView);
     tripsCountLabel->setFont(AppFont::font(AppFont::Weight::regular, 13));
-    tripsCountLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::slate().name()));
+    tripsCountLabel->setStyleSheet(
+        QStringLiteral("color: %1;").arg(AppColors::secondaryText().name()));
     numbers->addWidget(totalRateLabel);
     numbers->addWidget(tripsCountLabel);
     numbers->addStretch(1);

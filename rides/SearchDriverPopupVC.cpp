@@ -14,6 +14,7 @@
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 #include "ui/ViewStyle.h"
 
 #include <QLabel>
@@ -144,9 +145,10 @@ void SearchDriverPopupVC::updateCountdown()
         return;
     }
     --totalTime;
-    countdownLabel->setText(QStringLiteral("%1:%2")
-                                .arg(totalTime / 60, 2, 10, QLatin1Char('0'))
-                                .arg(totalTime % 60, 2, 10, QLatin1Char('0')));
+    countdownLabel->setText(
+        NumberText::localized(QStringLiteral("%1:%2")
+                                  .arg(totalTime / 60, 2, 10, QLatin1Char('0'))
+                                  .arg(totalTime % 60, 2, 10, QLatin1Char('0'))));
 }
 
 void SearchDriverPopupVC::getOfferTrips()

@@ -37,7 +37,7 @@ VextaView::VextaView(QWidget* parent)
     descLabel = new QLabel(L(QStringLiteral("queue_hint")), contentView);
     descLabel->setWordWrap(true);
     descLabel->setFont(AppFont::font(AppFont::Weight::regular, 13));
-    descLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::slate().name()));
+    descLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::secondaryText().name()));
     texts->addWidget(descLabel);
     top->addLayout(texts, 1);
     queueNumberLabel = new QLabel(contentView);

@@ -30,7 +30,8 @@ ProgramTableViewCell::ProgramTableViewCell(QWidget* parent)
     programDescLabel = new QLabel(this);
     programDescLabel->setObjectName(QStringLiteral("programDescLabel"));
     programDescLabel->setFont(AppFont::font(AppFont::Weight::regular, 13));
-    programDescLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::slate().name()));
+    programDescLabel->setStyleSheet(
+        QStringLiteral("color: %1;").arg(AppColors::secondaryText().name()));
     programDescLabel->setWordWrap(true);
     // Two whole lines of the description, from its first.
     programDescLabel->setAlignment(Qt::AlignLeading | Qt::AlignTop);

@@ -50,7 +50,7 @@ QString TermsView::headerHtml(const QString& header, const QString& phrase)
     const QFont font = AppFont::font(AppFont::Weight::medium, 20);
     return header.left(at).toHtmlEscaped()
         + QStringLiteral("<span style=\"color:%1; text-decoration: underline; font-family:'%2';"
-                         " font-size:20pt; font-weight:500;\">%3</span>")
+                         " font-size:20px; font-weight:500;\">%3</span>")
               .arg(AppColors::main().name(), font.family(), phrase.toHtmlEscaped())
         + header.mid(at + phrase.size()).toHtmlEscaped();
 }

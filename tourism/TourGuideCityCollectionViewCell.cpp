@@ -26,7 +26,8 @@ TourGuideCityCollectionViewCell::TourGuideCityCollectionViewCell(QWidget* parent
     programDescLabel->setObjectName(QStringLiteral("programDescLabel"));
     programDescLabel->setWordWrap(true);
     programDescLabel->setFont(AppFont::font(AppFont::Weight::regular, 13));
-    programDescLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::slate().name()));
+    programDescLabel->setStyleSheet(
+        QStringLiteral("color: %1;").arg(AppColors::secondaryText().name()));
     texts->addWidget(cityName);
     texts->addWidget(programDescLabel, 1);
     row->addLayout(texts, 1);

@@ -103,7 +103,8 @@ void TourGuideDetailsVC::buildHeader(QWidget* parent, QVBoxLayout* column)
     guideNameLabel->setFont(AppFont::font(AppFont::Weight::bold, 16));
     auto* line = new QHBoxLayout;
     guideTotalRateLabel = new QLabel(card);
-    guideTotalRateLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::amber().name()));
+    guideTotalRateLabel->setStyleSheet(
+        QStringLiteral("color: %1;").arg(AppColors::header().name()));
     guideExperienceLabel = new QLabel(card);
     priceLabel = new QLabel(card);
     line->addWidget(guideTotalRateLabel);

@@ -49,7 +49,7 @@ void TourGuideProfileVC::viewDidLoad()
         auto* box = new QVBoxLayout;
         title = new QLabel(view());
         title->setFont(AppFont::font(AppFont::Weight::regular, 13));
-        title->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::slate().name()));
+        title->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::secondaryText().name()));
         value = new QLabel(view());
         value->setObjectName(QString::fromLatin1(name));
         value->setFont(AppFont::font(AppFont::Weight::bold, 16));

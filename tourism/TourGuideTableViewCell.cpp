@@ -58,9 +58,9 @@ TourGuideTableViewCell::TourGuideTableViewCell(QWidget* parent)
     auto* facts = new QHBoxLayout;
     facts->setSpacing(12);
     guideTotalRateLabel
-        = label(card, "guideTotalRateLabel", AppFont::Weight::medium, 14, AppColors::amber());
-    guideExperienceLabel
-        = label(card, "guideExperienceLabel", AppFont::Weight::regular, 14, AppColors::slate());
+        = label(card, "guideTotalRateLabel", AppFont::Weight::medium, 14, AppColors::header());
+    guideExperienceLabel = label(
+        card, "guideExperienceLabel", AppFont::Weight::regular, 14, AppColors::secondaryText());
     priceLabel = label(card, "priceLabel", AppFont::Weight::bold, 14, AppColors::main());
     facts->addWidget(guideTotalRateLabel);
     facts->addWidget(guideExperienceLabel);
@@ -72,7 +72,7 @@ TourGuideTableViewCell::TourGuideTableViewCell(QWidget* parent)
     column->addLayout(header);
 
     guideAboutLabel
-        = label(card, "guideAboutLabel", AppFont::Weight::regular, 14, AppColors::slate());
+        = label(card, "guideAboutLabel", AppFont::Weight::regular, 14, AppColors::secondaryText());
     guideAboutLabel->setWordWrap(true);
     column->addWidget(guideAboutLabel);
 

@@ -1,5 +1,6 @@
 #include "trips/PassengerTableViewCell.h"
 
+#include "platform/uikit/ColorContrast.h"
 #include "platform/uikit/ImageAssets.h"
 #include "trips/TripBillView.h"
 #include "ui/AppColors.h"
@@ -23,9 +24,10 @@ PassengerTableViewCell::PassengerTableViewCell(QWidget* parent)
     passengerNameLabel->setFont(AppFont::font(AppFont::Weight::semiBold, 16));
     auto* numbers = new QHBoxLayout;
     totalRateLabel = new QLabel(this);
-    totalRateLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::amber().name()));
+    totalRateLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::header().name()));
     tripsCountLabel = new QLabel(this);
-    tripsCountLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::slate().name()));
+    tripsCountLabel->setStyleSheet(
+        QStringLiteral("color: %1;").arg(AppColors::secondaryText().name()));
     for (QLabel* l : { totalRateLabel, tripsCountLabel }) {
         l->setFont(AppFont::font(AppFont::Weight::regular, 13));
         numbers->addWidget(l);
@@ -40,18 +42,20 @@ PassengerTableViewCell::PassengerTableViewCell(QWidget* parent)
     buttonsStackView = new QWidget(this);
     auto* buttons = new QHBoxLayout(buttonsStackView);
     buttons->setContentsMargins(0, 0, 0, 0);
-    const auto button
-        = [&](const QString& key, const QColor& colour, DriverActionOnPassenger action) {
-              auto* b = new QPushButton(L(key), buttonsStackView);
-              b->setFont(AppFont::font(AppFont::Weight::regular, 13, AppFont::Family::alexandria));
-              b->setStyleSheet(
-                  QStringLiteral("QPushButton { background: %1; color: white; border-radius: "
-                                 "14px; padding: 5px 10px; }")
-                      .arg(colour.name()));
-              connect(b, &QPushButton::clicked, this, [this, action] { report(action); });
-              buttons->addWidget(b);
-              return b;
-          };
+    const auto button = [&](const QString& key, const QColor& colour,
+                            DriverActionOnPassenger action) {
+        auto* b = new QPushButton(L(key), buttonsStackView);
+        b->setFont(AppFont::font(AppFont::Weight::regular, 13, AppFont::Family::alexandria));
+        // White where it reads on the colour, navy where it does not (amber).
+        const QColor title
+            = ColorContrast::firstReadable(colour, { AppColors::white(), AppColors::navy() });
+        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border-radius: "
+                                        "14px; padding: 5px 10px; }")
+                             .arg(colour.name(), title.name()));
+        connect(b, &QPushButton::clicked, this, [this, action] { report(action); });
+        buttons->addWidget(b);
+        return b;
+    };
     acceptButton
         = button(QStringLiteral("Accept"), AppColors::green(), DriverActionOnPassenger::accept);
     rejectButton = button(QStringLiteral("reject_trip_button"), AppColors::negative(),

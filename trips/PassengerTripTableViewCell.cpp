@@ -68,10 +68,10 @@ PassengerTripTableViewCell::PassengerTripTableViewCell(QWidget* parent)
     auto* names = new QVBoxLayout;
     names->setSpacing(0);
     carNameLabel = label(contentView, AppFont::Weight::semiBold, 16, AppColors::navy());
-    carDescLabel = label(contentView, AppFont::Weight::regular, 13, AppColors::slate());
+    carDescLabel = label(contentView, AppFont::Weight::regular, 13, AppColors::secondaryText());
     names->addWidget(carNameLabel);
     names->addWidget(carDescLabel);
-    tripIdLabel = label(contentView, AppFont::Weight::medium, 13, AppColors::slate());
+    tripIdLabel = label(contentView, AppFont::Weight::medium, 13, AppColors::secondaryText());
     car->addWidget(carImageView);
     car->addLayout(names, 1);
     car->addWidget(tripIdLabel);
@@ -99,7 +99,7 @@ PassengerTripTableViewCell::PassengerTripTableViewCell(QWidget* parent)
 
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(8);
-    DateLabel = label(contentView, AppFont::Weight::regular, 13, AppColors::slate());
+    DateLabel = label(contentView, AppFont::Weight::regular, 13, AppColors::secondaryText());
     availableSeatsCount = label(contentView, AppFont::Weight::medium, 13, AppColors::main());
     tripPriceLabel = label(contentView, AppFont::Weight::bold, 16, AppColors::main());
     bottom->addWidget(DateLabel, 1);

@@ -4,6 +4,7 @@
 #include "trips/PersonView.h"
 #include "trips/core/TripTypes.h"
 #include "ui/Localization.h"
+#include "ui/NumberText.h"
 #include "ui/TableViewEmptyState.h"
 
 #include <QHeaderView>
@@ -86,7 +87,7 @@ void PassengersView::fill(
     cell->acceptButton->setVisible(!acceptHidden);
     cell->rejectButton->setVisible(!acceptHidden);
     cell->totalRateLabel->setText(reservation.totalRate && *reservation.totalRate > 0
-            ? PersonView::rateText(*reservation.totalRate)
+            ? NumberText::localized(PersonView::rateText(*reservation.totalRate))
             : L(QStringLiteral("no_rate")));
     cell->passengerNameLabel->setText(reservation.passengerName.value_or(QString()));
     cell->tripsCountLabel->setText(

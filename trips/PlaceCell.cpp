@@ -16,12 +16,14 @@ PlaceCell::PlaceCell(QWidget* parent)
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 8, 10, 8);
-    radioCheckBox = new QCheckBox(this);
-    // The box only shows the row's selection.
+    // The app's own check box, as on the car rows; it only shows the row's selection.
+    radioCheckBox = new KVXCheckBox(this);
+    radioCheckBox->setFixedSize(26, 26);
+    // Several stops can be chosen: a square box, not the radio's circle.
+    radioCheckBox->setBoxType(KVXCheckBox::BoxType::square);
+    radioCheckBox->setTintColor(AppColors::main());
     radioCheckBox->setAttribute(Qt::WA_TransparentForMouseEvents);
     radioCheckBox->setFocusPolicy(Qt::NoFocus);
-    radioCheckBox->setStyleSheet(
-        QStringLiteral("QCheckBox::indicator { width: 22px; height: 22px; }"));
     row->addWidget(radioCheckBox);
     placeImageView = new QLabel(this);
     placeImageView->setFixedSize(64, 64);
@@ -37,7 +39,8 @@ PlaceCell::PlaceCell(QWidget* parent)
     placeDescLabel->setFont(AppFont::font(AppFont::Weight::regular, 13));
     placeDescLabel->setWordWrap(true);
     placeDescLabel->setMaximumHeight(placeDescLabel->fontMetrics().lineSpacing() * 3 + 2);
-    placeDescLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::slate().name()));
+    placeDescLabel->setStyleSheet(
+        QStringLiteral("color: %1;").arg(AppColors::secondaryText().name()));
     placePriceLabel = new QLabel(this);
     placePriceLabel->setFont(AppFont::font(AppFont::Weight::medium, 14));
     placePriceLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::main().name()));
@@ -56,8 +59,7 @@ PlaceCell::PlaceCell(QWidget* parent)
 void PlaceCell::setSelected(bool on)
 {
     selected = on;
-    const QSignalBlocker quiet(radioCheckBox);
-    radioCheckBox->setChecked(on);
+    radioCheckBox->setOn(on, false, false);
 }
 
 QString PlaceCell::priceText(double price)

@@ -3,7 +3,8 @@
 #include "tourism/core/TourismRouteModel.h"
 #include "trips/core/PlaceTableViewCellDelegate.h"
 
-#include <QCheckBox>
+#include "ui/KVXCheckBox.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -19,7 +20,7 @@ public:
     QLabel* placeNameLabel = nullptr;
     QLabel* placeDescLabel = nullptr;
     QLabel* placePriceLabel = nullptr;
-    QCheckBox* radioCheckBox = nullptr;
+    KVXCheckBox* radioCheckBox = nullptr;
     QPushButton* mapButton = nullptr;
     PlaceTableViewCellDelegate* delegate = nullptr;
 

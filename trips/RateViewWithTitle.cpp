@@ -22,7 +22,7 @@ RateViewWithTitle::RateViewWithTitle(QWidget* parent)
     rateView->starSize = 24;
     titleLabel = new QLabel(contentView);
     titleLabel->setFont(AppFont::font(AppFont::Weight::regular, 14));
-    titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::slate().name()));
+    titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::secondaryText().name()));
     row->addWidget(rateView);
     row->addWidget(titleLabel, 1);
 }

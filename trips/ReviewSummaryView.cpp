@@ -32,7 +32,7 @@ ReviewSummaryView::ReviewSummaryView(QWidget* parent)
     totalReviewsCountLabel = new QLabel(contentView);
     totalReviewsCountLabel->setFont(AppFont::font(AppFont::Weight::regular, 15));
     totalReviewsCountLabel->setStyleSheet(
-        QStringLiteral("color: %1;").arg(AppColors::slate().name()));
+        QStringLiteral("color: %1;").arg(AppColors::secondaryText().name()));
     head->addWidget(rateAverageLabel, 1);
     head->addWidget(totalReviewsCountLabel);
     column->addLayout(head);

@@ -42,7 +42,8 @@ ReviewsTableViewCell::ReviewsTableViewCell(QWidget* parent)
     commentLabel = new QLabel(card);
     commentLabel->setWordWrap(true);
     commentLabel->setFont(AppFont::font(AppFont::Weight::regular, 14));
-    commentLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::slate().name()));
+    commentLabel->setStyleSheet(
+        QStringLiteral("color: %1;").arg(AppColors::secondaryText().name()));
     column->addWidget(userNameLabel);
     column->addWidget(stars);
     column->addWidget(commentLabel);

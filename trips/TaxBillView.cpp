@@ -16,7 +16,7 @@ TaxBillView::TaxBillView(QWidget* parent)
     auto* row = new QHBoxLayout;
     requestStatusTitleLabel = new QLabel(L(QStringLiteral("tax_invoice_status")), contentView);
     requestStatusTitleLabel->setStyleSheet(
-        QStringLiteral("color: %1;").arg(AppColors::slate().name()));
+        QStringLiteral("color: %1;").arg(AppColors::secondaryText().name()));
     statusLabel = new QLabel(contentView);
     statusLabel->setFont(AppFont::font(AppFont::Weight::medium, 15));
     row->addWidget(requestStatusTitleLabel, 1);

@@ -60,8 +60,9 @@ TourGuideView::TourGuideView(QWidget* parent)
     auto* names = new QVBoxLayout;
     names->setSpacing(2);
     guideNameLabel = label(contentView, AppFont::Weight::semiBold, 16, AppColors::navy());
-    guideTotalRateLabel = label(contentView, AppFont::Weight::medium, 14, AppColors::amber());
-    guideExperienceLabel = label(contentView, AppFont::Weight::regular, 14, AppColors::slate());
+    guideTotalRateLabel = label(contentView, AppFont::Weight::medium, 14, AppColors::header());
+    guideExperienceLabel
+        = label(contentView, AppFont::Weight::regular, 14, AppColors::secondaryText());
     names->addWidget(guideNameLabel);
     names->addWidget(guideTotalRateLabel);
     names->addWidget(guideExperienceLabel);

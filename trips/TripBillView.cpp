@@ -40,7 +40,7 @@ QWidget* priceRow(const PriceModel& row, QWidget* parent)
     title->setFont(AppFont::font(AppFont::Weight::regular, 16));
     // A long title takes a second line rather than pushing the value off the card.
     title->setWordWrap(true);
-    title->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::slate().name()));
+    title->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::secondaryText().name()));
     auto* value = new QLabel(TripBillView::valueText(row), view);
     value->setObjectName(QStringLiteral("valueLabel"));
     value->setFont(AppFont::font(AppFont::Weight::medium, 16));

@@ -22,7 +22,7 @@ TripCarView::TripCarView(QWidget* parent)
     carTypeAndPlateNumberLabel = new QLabel(contentView);
     carTypeAndPlateNumberLabel->setFont(AppFont::font(AppFont::Weight::regular, 14));
     carTypeAndPlateNumberLabel->setStyleSheet(
-        QStringLiteral("color: %1;").arg(AppColors::slate().name()));
+        QStringLiteral("color: %1;").arg(AppColors::secondaryText().name()));
     texts->addWidget(carNameLabel);
     texts->addWidget(carTypeAndPlateNumberLabel);
     row->addWidget(carImageView);

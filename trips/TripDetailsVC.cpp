@@ -7,6 +7,7 @@
 #include "auth/AccountVerificationView.h"
 #include "auth/VerificationMethodView.h"
 #include "auth/core/AppUser.h"
+#include "platform/uikit/ColorContrast.h"
 #include "platform/uikit/NavigationController.h"
 #include "trips/RateDriverPopupVC.h"
 #include "trips/TripComplainPopupVC.h"
@@ -47,10 +48,12 @@ QPushButton* actionButton(const QString& key, const QColor& colour, QWidget* par
 {
     auto* b = new QPushButton(L(key), parent);
     b->setFont(AppFont::font(AppFont::Weight::semiBold, 16));
-    b->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border-radius: 12px; "
-                       "padding: 11px; margin: 0 16px; }")
-            .arg(colour.name()));
+    // White where it reads on the colour, navy where it does not.
+    const QColor title
+        = ColorContrast::firstReadable(colour, { AppColors::white(), AppColors::navy() });
+    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 12px; "
+                                    "padding: 11px; margin: 0 16px; }")
+                         .arg(colour.name(), title.name()));
     return b;
 }
 } // namespace
@@ -145,7 +148,8 @@ void TripDetailsVC::viewDidLoad()
     reserveTripButton
         = actionButton(QStringLiteral("reserve_trip_button"), AppColors::main(), column);
     rateTripButton = actionButton(QStringLiteral("rate_driver_button"), AppColors::amber(), column);
-    reportTripButton = actionButton(QStringLiteral("complaint_title"), AppColors::slate(), column);
+    reportTripButton
+        = actionButton(QStringLiteral("complaint_title"), AppColors::secondaryText(), column);
     cancelTripButton
         = actionButton(QStringLiteral("cancel_trip_button"), AppColors::negative(), column);
     for (QPushButton* b : { arrivedToPassengerLocationButton, startTripButton, finishTripButton,

@@ -61,8 +61,8 @@ TripInfoView::TripInfoView(QWidget* parent)
     route->setHorizontalSpacing(10);
     pickupCaptionLabel = label(contentView, AppFont::Weight::regular, 15, AppColors::navy());
     dropOffCaptionLabel = label(contentView, AppFont::Weight::regular, 15, AppColors::navy());
-    startTimeLabel = label(contentView, AppFont::Weight::medium, 14, AppColors::slate());
-    endTimeLabel = label(contentView, AppFont::Weight::medium, 14, AppColors::slate());
+    startTimeLabel = label(contentView, AppFont::Weight::medium, 14, AppColors::secondaryText());
+    endTimeLabel = label(contentView, AppFont::Weight::medium, 14, AppColors::secondaryText());
     for (QLabel* caption : { pickupCaptionLabel, dropOffCaptionLabel }) {
         caption->setWordWrap(true);
         caption->setMaximumHeight(AppFont::lineSpacing(caption->font()) * 2 + 2);
@@ -73,7 +73,7 @@ TripInfoView::TripInfoView(QWidget* parent)
     route->addWidget(dropOffCaptionLabel, 1, 1);
     route->setColumnStretch(1, 1);
     column->addLayout(route);
-    DateLabel = label(contentView, AppFont::Weight::regular, 14, AppColors::slate());
+    DateLabel = label(contentView, AppFont::Weight::regular, 14, AppColors::secondaryText());
     column->addWidget(DateLabel);
 
     tripStatusImageView = new QLabel(contentView);

@@ -37,10 +37,16 @@ std::optional<QPixmap> TripStatusBadge::render(const QString& text, const QStrin
     painter.setFont(font);
     painter.setPen(Qt::white);
     const Placement at = placement(QSizeF(out.size()) / out.devicePixelRatio(), direction);
-    const QSizeF drawn = QFontMetricsF(font).size(Qt::TextSingleLine, text);
+    const QFontMetricsF metrics(font);
+    const QSizeF drawn = metrics.size(Qt::TextSingleLine, text);
+    // Centred on its ink, not on the Latin font's line: Arabic letters come from a taller
+    // fallback font and would otherwise reach past the band's upper edge.
+    const QRectF ink = metrics.tightBoundingRect(text);
     painter.translate(at.x, at.y);
     painter.rotate(at.degrees);
     painter.drawText(
-        QPointF(-drawn.width() / 2, -drawn.height() / 2 + QFontMetricsF(font).ascent()), text);
+        QPointF(-drawn.width() / 2,
+            ink.isEmpty() ? -drawn.height() / 2 + metrics.ascent() : -ink.center().y()),
+        text);
     return out;
 }

@@ -82,5 +82,10 @@ QSize AdvancedPageControlView::sizeHint() const
 void AdvancedPageControlView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // The first page's dot leads in the reading direction.
+    if (layoutDirection() == Qt::RightToLeft) {
+        painter.translate(width(), 0);
+        painter.scale(-1, 1);
+    }
     draw->draw(painter, QRectF(rect()));
 }

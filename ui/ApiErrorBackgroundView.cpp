@@ -12,6 +12,7 @@
 
 namespace {
 constexpr double stackWidthShare = 0.85;
+constexpr int minimumPictureHeight = 32;
 
 QLabel* makeLabel(const QString& text, const QFont& font, QWidget* parent)
 {
@@ -44,6 +45,8 @@ ApiErrorBackgroundView::ApiErrorBackgroundView(
     title = makeLabel(titleFor(error), AppFont::font(AppFont::Weight::semiBold, 29), stack);
     message = makeLabel(messageFor(error), AppFont::font(AppFont::Weight::medium, 20), stack);
     message->setWordWrap(true);
+    // Most states have no title; an empty line would only push the words down.
+    title->setVisible(!title->text().isEmpty());
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(10);
@@ -105,8 +108,26 @@ void ApiErrorBackgroundView::layoutContent()
     const QRect area = contentsRect();
     const int stackWidth = static_cast<int>(area.width() * stackWidthShare);
     QLayout* layout = stack->layout();
-    const int stackHeight = layout->hasHeightForWidth() ? layout->totalHeightForWidth(stackWidth)
-                                                        : layout->totalSizeHint().height();
+    const auto heightOfStack = [layout, stackWidth] {
+        return layout->hasHeightForWidth() ? layout->totalHeightForWidth(stackWidth)
+                                           : layout->totalSizeHint().height();
+    };
+    // In a short list the words stay whole: the picture gives up the height they lack.
+    const QString name = imageNameFor(apiError);
+    const QPixmap natural = ImageAssets::pixmap(name);
+    image->setPixmap(natural);
+    image->setVisible(true);
+    layout->invalidate();
+    int stackHeight = heightOfStack();
+    if (area.height() > 0 && stackHeight > area.height() && !natural.isNull()) {
+        const int room = natural.height() - (stackHeight - area.height());
+        image->setVisible(room >= minimumPictureHeight);
+        if (room >= minimumPictureHeight)
+            image->setPixmap(ImageAssets::pixmap(
+                name, natural.size().scaled(natural.width(), room, Qt::KeepAspectRatio)));
+        layout->invalidate();
+        stackHeight = heightOfStack();
+    }
     stack->setGeometry(area.x() + (area.width() - stackWidth) / 2,
         area.y() + (area.height() - stackHeight) / 2, stackWidth, stackHeight);
 }

@@ -46,6 +46,12 @@ QColor AppColors::slate()
     return c;
 }
 
+QColor AppColors::secondaryText()
+{
+    static const QColor c = fromHex(QStringLiteral("#5A6A80"));
+    return c;
+}
+
 QColor AppColors::background()
 {
     static const QColor c = assetOrWhite(QStringLiteral("background Color"));

@@ -11,6 +11,9 @@ public:
     static QColor main();
     static QColor navy();
     static QColor slate();
+    // Secondary text (captions, counts, descriptions): the slate's hue dark enough to
+    // read on white and on the app's pale cards (at least 4.5:1 on white).
+    static QColor secondaryText();
     static QColor background();
     static QColor amber();
     static QColor lightGray();

@@ -36,7 +36,7 @@ CalendarView::CalendarView(QWidget* parent)
 
     QTextCharFormat header;
     header.setFont(AppFont::font(AppFont::Weight::medium, 13));
-    header.setForeground(AppColors::slate());
+    header.setForeground(AppColors::secondaryText());
     header.setBackground(Qt::white);
     setHeaderTextFormat(header);
     for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
@@ -66,9 +66,10 @@ CalendarView::CalendarView(QWidget* parent)
     month->setAlignment(Qt::AlignCenter);
     month->setFont(AppFont::font(AppFont::Weight::semiBold, 17));
     month->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::navy().name()));
-    // The chevrons point the way the months go in the reading direction.
-    previous->setText(QString(QChar(layoutDirection() == Qt::RightToLeft ? 0x203A : 0x2039)));
-    next->setText(QString(QChar(layoutDirection() == Qt::RightToLeft ? 0x2039 : 0x203A)));
+    // The chevrons point the way the months go: in a right-to-left line both marks
+    // are drawn mirrored by the text layout itself.
+    previous->setText(QString(QChar(0x2039)));
+    next->setText(QString(QChar(0x203A)));
     for (QPushButton* button : { previous, next }) {
         button->setFixedSize(44, 44);
         button->setCursor(Qt::PointingHandCursor);

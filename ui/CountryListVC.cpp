@@ -71,7 +71,8 @@ public:
         const int tailWidth = QFontMetrics(tailFont).horizontalAdvance(tail) + 4;
         const QRect tailBox = rtl ? QRect(r.left(), r.top(), tailWidth, r.height())
                                   : QRect(r.right() - tailWidth, r.top(), tailWidth, r.height());
-        p->drawText(tailBox, Qt::AlignVCenter | (rtl ? Qt::AlignLeft : Qt::AlignRight), tail);
+        p->drawText(tailBox,
+            Qt::AlignAbsolute | Qt::AlignVCenter | (rtl ? Qt::AlignLeft : Qt::AlignRight), tail);
 
         const QRect nameBox = rtl ? QRect(tailBox.right() + 8, r.top(),
                                   flagBox.left() - 12 - tailBox.right() - 8, r.height())
@@ -82,7 +83,9 @@ public:
         p->setPen(AppColors::header());
         const QString name = QFontMetrics(nameFont).elidedText(
             index.data(Qt::DisplayRole).toString(), Qt::ElideRight, nameBox.width());
-        p->drawText(nameBox, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), name);
+        // The boxes are placed for the direction already: the sides are absolute.
+        p->drawText(nameBox,
+            Qt::AlignAbsolute | Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), name);
         p->restore();
     }
 

@@ -30,7 +30,7 @@ void DonePopupVC::viewDidLoad()
     descText->setFont(AppFont::font(AppFont::Weight::regular, 16));
     descText->setAlignment(Qt::AlignCenter);
     descText->setWordWrap(true);
-    descText->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::slate().name()));
+    descText->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::secondaryText().name()));
     button = new QPushButton;
     button->setFont(AppFont::font(AppFont::Weight::medium, 17));
     button->setMinimumHeight(48);

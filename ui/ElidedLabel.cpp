@@ -33,5 +33,9 @@ void ElidedLabel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
     painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(contentsRect(), int(align | Qt::TextSingleLine), shownText());
+    // The text runs in its own direction, so that an Arabic caption in an English card
+    // (or the reverse) loses its end, not its beginning, to the ellipsis.
+    const QString shown = shownText();
+    painter.setLayoutDirection(shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    painter.drawText(contentsRect(), int(align | Qt::AlignAbsolute | Qt::TextSingleLine), shown);
 }

@@ -49,8 +49,12 @@ void ImageView::setImage(const QString& urlString, const QString& placeholder)
     const std::optional<QUrl> url = urlOf(urlString);
     const QImage placeholderImage = ImageAssets::image(placeholder);
     if (!url) {
+        // No photo: the placeholder, never the last address's image (rows are reused).
+        requested.clear();
         if (placeholderImage.isNull())
             ViewStyle::of(this)->setBackgroundColor(AppColors::main());
+        else
+            show(placeholderImage);
         return;
     }
     ImageCache& cache = ImageCache::shared();

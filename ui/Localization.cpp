@@ -13,6 +13,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMutex>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTranslator>
 #include <climits>
 #include <cstdlib>
@@ -89,6 +92,10 @@ protected:
                 L102Localizer::alignLineEdit(field);
             else if (auto* label = qobject_cast<QLabel*>(watched))
                 L102Localizer::alignLabel(label);
+            else if (auto* box = qobject_cast<QTextEdit*>(watched))
+                L102Localizer::alignTextBox(box->document(), box->layoutDirection());
+            else if (auto* plain = qobject_cast<QPlainTextEdit*>(watched))
+                L102Localizer::alignTextBox(plain->document(), plain->layoutDirection());
             break;
         default:
             break;
@@ -189,6 +196,24 @@ void L102Localizer::alignLabel(QLabel* label)
     if (h.testFlag(Qt::AlignHCenter) || isReadingSide(h, rtl))
         return;
     label->setAlignment(withHorizontal(a, readingSide(rtl)));
+}
+
+void L102Localizer::alignTextBox(QTextDocument* document, Qt::LayoutDirection direction)
+{
+    if (!document)
+        return;
+    QTextOption option = document->defaultTextOption();
+    const Qt::Alignment a = option.alignment();
+    const Qt::Alignment h = horizontal(a);
+    // A plain text box places its caret by the alignment, not by the direction alone.
+    const Qt::Alignment side = h.testFlag(Qt::AlignHCenter) || h.testFlag(Qt::AlignJustify)
+        ? h
+        : readingSide(direction == Qt::RightToLeft);
+    if (option.textDirection() == direction && h == side)
+        return;
+    option.setTextDirection(direction);
+    option.setAlignment(withHorizontal(a, side));
+    document->setDefaultTextOption(option);
 }
 
 void L102Localizer::alignLineEdit(QLineEdit* field)

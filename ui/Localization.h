@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <Qt>
 
 class QLabel;
 class QLineEdit;
+class QTextDocument;
 
 // The current language's text for a localization key (context "Localizable" of the
 // compiled tables in :/i18n). The table is chosen on every call from the first entry
@@ -48,4 +50,7 @@ public:
     // centred.
     static void alignLabel(QLabel* label);
     static void alignLineEdit(QLineEdit* field);
+    // A text box's paragraphs run in the box's direction, so that an empty box puts its
+    // caret on the reading side rather than where the keyboard's language would.
+    static void alignTextBox(QTextDocument* document, Qt::LayoutDirection direction);
 };

@@ -41,6 +41,11 @@ QString NumberText::localized(const QString& text)
     return from == 0 ? out : periods + out.mid(from);
 }
 
+bool NumberText::countIsInItsWords(qint64 count)
+{
+    return (count == 1 || count == 2) && L102Language::isArabic();
+}
+
 QString NumberText::integer(qint64 value)
 {
     return localized(QString::number(value));

@@ -17,6 +17,10 @@ public:
     // separator, a comma between two digits the Arabic thousands separator, and the day
     // periods "AM" and "PM" become "ص" and "م". Otherwise the text stays as it is.
     static QString localized(const QString& text);
+    // Whether the words of a counted thing carry this count themselves, with no numeral
+    // before them: Arabic writes one and two so ("رحلة واحدة", "رحلتان"). A count shown in
+    // a label of its own beside its words is left out then.
+    static bool countIsInItsWords(qint64 count);
     // The whole number in the screen's digit system.
     static QString integer(qint64 value);
     // The number with exactly that many fraction digits (rounded), in the screen's digit

@@ -3,6 +3,7 @@
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/ImageView.h"
+#include "ui/LabelFit.h"
 #include "ui/ViewStyle.h"
 
 #include <QLabel>
@@ -30,13 +31,15 @@ OptionCollectionViewCell::OptionCollectionViewCell(QWidget* parent)
     itemTitleLabel = new QLabel(shadowContentView);
     itemTitleLabel->setFont(AppFont::font(AppFont::Weight::semiBold, 15));
     itemTitleLabel->setAlignment(Qt::AlignCenter);
+    // One word can be wider than a narrow tile: it steps down rather than losing both ends.
+    LabelFit::shrinkToOneLine(itemTitleLabel);
     layout->addWidget(itemTitleLabel);
     itemDescLabel = new QLabel(shadowContentView);
     itemDescLabel->setFont(AppFont::font(AppFont::Weight::regular, 12));
     itemDescLabel->setAlignment(Qt::AlignCenter);
     itemDescLabel->setWordWrap(true);
     QPalette palette = itemDescLabel->palette();
-    palette.setColor(QPalette::WindowText, AppColors::slate());
+    palette.setColor(QPalette::WindowText, AppColors::secondaryText());
     itemDescLabel->setPalette(palette);
     layout->addWidget(itemDescLabel);
     awakeFromNib();

@@ -137,18 +137,59 @@ void ReadMoreLabel::display(const QString& bodyText, const QString& tailText, co
 {
     body = bodyText;
     tail = tailText;
-    QString html = bodyText.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    QString tailHtml;
     if (!tailText.isEmpty()) {
-        html += QStringLiteral("<span style=\"color:%1; font-family:'%2'; font-size:%3px; "
-                               "font-weight:%4;\">%5</span>")
-                    .arg(tailColour.name(), tailFont.family())
-                    .arg(tailFont.pixelSize() > 0 ? tailFont.pixelSize()
-                                                  : qRound(tailFont.pointSizeF()))
-                    .arg(tailFont.weight())
-                    .arg(tailText.toHtmlEscaped());
+        tailHtml = QStringLiteral("<span style=\"color:%1; font-family:'%2'; font-size:%3px; "
+                                  "font-weight:%4;\">%5</span>")
+                       .arg(tailColour.name(), tailFont.family())
+                       .arg(tailFont.pixelSize() > 0 ? tailFont.pixelSize()
+                                                     : qRound(tailFont.pointSizeF()))
+                       .arg(tailFont.weight())
+                       .arg(tailText.toHtmlEscaped());
     }
-    setText(html);
+    const auto html = [&tailHtml](const QString& shown) -> QString {
+        QString escaped = shown.toHtmlEscaped();
+        escaped.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+        return escaped + tailHtml;
+    };
+    // Within a line limit the tail must stay in sight: the drawn body loses whole words
+    // from its end, marked "...", until body and tail fit.
+    QString drawn = bodyText;
+    const int width = contentsRect().width();
+    if (lines > 0 && !wholeCollapsedText && !tailHtml.isEmpty() && width > 1) {
+        while (drawnLines(html(drawn), width) > lines) {
+            QString shorter
+                = (drawn.endsWith(QStringLiteral("...")) ? drawn.chopped(3) : drawn).trimmed();
+            qsizetype end = shorter.size();
+            while (end > 0 && !shorter.at(end - 1).isSpace())
+                --end;
+            if (end == 0) { // one long word: give up its last letter
+                QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, shorter);
+                finder.toEnd();
+                end = qMax<qsizetype>(0, finder.toPreviousBoundary());
+            }
+            shorter = shorter.left(end).trimmed();
+            if (shorter.isEmpty())
+                break;
+            drawn = shorter + QStringLiteral("...");
+        }
+    }
+    setText(html(drawn));
     fitHeight();
+}
+
+int ReadMoreLabel::drawnLines(const QString& html, int width) const
+{
+    QTextDocument document;
+    document.setDefaultFont(font());
+    document.setDocumentMargin(0);
+    document.setHtml(html);
+    document.setTextWidth(width);
+    document.size(); // lays the blocks out
+    int count = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        count += block.layout()->lineCount();
+    return count;
 }
 
 void ReadMoreLabel::setNumberOfLines(int count)

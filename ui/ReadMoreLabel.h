@@ -60,6 +60,8 @@ protected:
 private:
     void setNumberOfLines(int count);
     void fitHeight();
+    // How many lines the label's rich text takes at that width.
+    int drawnLines(const QString& html, int width) const;
     // With the whole collapsed text shown: at least as tall as the text needs at this width,
     // also in layouts that do not ask a label's height for its width.
     void keepWholeTextHeight();

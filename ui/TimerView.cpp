@@ -20,7 +20,7 @@ TimerView::TimerView(QWidget* parent)
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(14, 6, 14, 6);
     row->setSpacing(8);
-    timerText = new QLabel(QStringLiteral("00:00"), content);
+    timerText = new QLabel(display(0), content);
     timerText->setFont(AppFont::font(AppFont::Weight::bold, 14));
     descText = new QLabel(content);
     descText->setFont(AppFont::font(AppFont::Weight::regular, 18));
@@ -84,7 +84,7 @@ void TimerView::tick()
     const qint64 left = remainingMs();
     if (left <= 0) {
         stopTimer();
-        timerText->setText(QStringLiteral("00:00"));
+        timerText->setText(display(0));
         if (onTimerFinished)
             onTimerFinished();
         return;

@@ -104,7 +104,7 @@ UploadImageView::UploadImageView(QWidget* parent)
     desc = new QLabel(content);
     desc->setWordWrap(true);
     desc->setFont(AppFont::font(AppFont::Weight::regular, 14));
-    desc->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::slate().name()));
+    desc->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::secondaryText().name()));
     layout->addWidget(desc);
 }
 

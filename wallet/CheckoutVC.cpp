@@ -133,8 +133,8 @@ void CheckoutVC::presentApplePay()
     sheet->texts.done = L(QStringLiteral("pay_sheet_done"));
     sheet->texts.failed = L(QStringLiteral("payment_not_completed"));
     sheet->texts.processing = L(QStringLiteral("pay_sheet_processing"));
-    sheet->texts.amountFormat
-        = L(QStringLiteral("%0.2f SAR")).replace(QStringLiteral("%0.2f"), QStringLiteral("%1"));
+    sheet->texts.amount
+        = [](double value) { return WalletText::amount(QStringLiteral("%0.2f SAR"), value); };
     ViewController* from = topMostOfKeyWindow();
     if (!from) {
         delete sheet;

@@ -251,6 +251,14 @@ bool NavigationBar::itemTextsHidden() const
     return look.barButtonTitleColor.isValid() && look.barButtonTitleColor.alpha() == 0;
 }
 
+QIcon NavigationBar::backChevron(const QColor& colour, Qt::LayoutDirection direction)
+{
+    QPixmap pixmap = chevron(colour);
+    if (direction == Qt::RightToLeft)
+        pixmap = QPixmap::fromImage(pixmap.toImage().mirrored(true, false));
+    return QIcon(pixmap);
+}
+
 QIcon NavigationBar::backIcon() const
 {
     QPixmap pixmap = look.backIndicatorImage.isNull()

@@ -40,6 +40,8 @@ public:
     explicit NavigationBar(QWidget* parent = nullptr);
 
     static NavigationBarAppearance& standardAppearance();
+    // The bars' own back chevron in that colour, pointing back in that direction.
+    static QIcon backChevron(const QColor& colour, Qt::LayoutDirection direction);
     const NavigationBarAppearance& appearance() const { return look; }
     void setAppearance(const NavigationBarAppearance& appearance);
     void setBackgroundColor(const QColor& colour);

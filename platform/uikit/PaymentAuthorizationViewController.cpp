@@ -60,8 +60,7 @@ void PaymentAuthorizationViewController::viewDidLoad()
         const PaymentSummaryItem& item = paymentRequest.paymentSummaryItems.at(i);
         auto* row = new QHBoxLayout;
         auto* label = new QLabel(item.label, card);
-        auto* amount
-            = new QLabel(texts.amountFormat.arg(QString::number(item.amount, 'f', 2)), card);
+        auto* amount = new QLabel(texts.amount(item.amount), card);
         const bool total = i == paymentRequest.paymentSummaryItems.size() - 1;
         const QString style = total ? QStringLiteral("font-size: 20px; font-weight: 700;")
                                     : QStringLiteral("font-size: 16px;");

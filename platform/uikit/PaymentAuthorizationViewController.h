@@ -43,8 +43,9 @@ public:
         QString done = QStringLiteral("Done");
         QString failed = QStringLiteral("Payment not completed");
         QString processing = QStringLiteral("Processing...");
-        // "%1" is the amount written with two decimals.
-        QString amountFormat = QStringLiteral("%1 SAR");
+        // An amount as the sheet shows it, in the app's digits.
+        std::function<QString(double)> amount
+            = [](double value) { return QString::number(value, 'f', 2) + QStringLiteral(" SAR"); };
     } texts;
 
     QPointer<QLabel> totalLabel;

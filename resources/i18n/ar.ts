@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>No_Transactions_Found</source>
-        <translation>لا توجد معاملات بعد.</translation>
+        <translation>لا توجد عمليات بعد.</translation>
     </message>
     <message>
         <source>No_addresses_Found</source>
@@ -777,7 +777,7 @@
     </message>
     <message>
         <source>No Transactions Found</source>
-        <translation>لا توجد معاملات بعد.</translation>
+        <translation>لا توجد عمليات بعد.</translation>
     </message>
     <message>
         <source>There is no notifications</source>

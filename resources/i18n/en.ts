@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>no_tourism_programs_found</source>
-        <translation>No tourism programs found.</translation>
+        <translation>No tourism programmes found.</translation>
     </message>
     <message>
         <source>favorites</source>

@@ -111,7 +111,9 @@ TEST_F(ProfileRoadTest, ANewAccountIsEditedKeptSwitchedToArabicAndDeleted)
     ASSERT_FALSE(arrow.isEmpty());
     EXPECT_GT(arrow.top(), 0);
     EXPECT_LT(arrow.bottom(), form->backButton->height() - 1);
-    EXPECT_GT(arrow.width(), arrow.height()); // an arrow, not a stroke of one
+    // The bars' whole chevron, both of its strokes, not a sliver of one.
+    EXPECT_GE(arrow.height(), 12);
+    EXPECT_GE(arrow.width() * 3, arrow.height());
     ASSERT_TRUE(typeIn(form->phoneView->phoneTextField, QStringLiteral("551234599")));
     ASSERT_TRUE(typeIn(form->fullNameTextField, QStringLiteral("Noura Al-Saud")));
     ASSERT_TRUE(typeIn(form->emailTextField, QStringLiteral("noura@example.com")));

@@ -53,6 +53,26 @@ TEST(TripTypeView, FillsAndClears)
     EXPECT_EQ(view.seatsLabel->text(), QStringLiteral("0"));
     EXPECT_EQ(view.imageName(), QStringLiteral("carpooling_option"));
 
+    // Arabic spells one and two in the words: the numeral beside them would say it twice.
+    L102Language::setAppleLanguage(QStringLiteral("ar"));
+    L102Localizer::applyLayoutDirection();
+    struct Case {
+        int count;
+        const char* numeral;
+        const char* words;
+    };
+    for (const Case& c : { Case { 1, "", "رحلة واحدة متاحة" }, Case { 2, "", "رحلتان متاحتان" },
+             Case { 5, "٥", "رحلات متاحة" } }) {
+        CarPoolingSearchResponse found;
+        found.tripsCount = c.count;
+        view.tripType = PrebookingTripTypeEnum::carpooling(found);
+        view.configure();
+        EXPECT_EQ(view.seatsLabel->text(), QString::fromUtf8(c.numeral)) << c.count;
+        EXPECT_EQ(view.carpoolingHintLabel->text(), QString::fromUtf8(c.words)) << c.count;
+    }
+    L102Language::setAppleLanguage(QStringLiteral("en"));
+    L102Localizer::applyLayoutDirection();
+
     view.tripType.reset();
     view.configure();
     for (QLabel* label : { view.titleLabel.data(), view.priceLabel.data(), view.seatsLabel.data(),

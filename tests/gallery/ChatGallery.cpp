@@ -3,6 +3,7 @@
 #include "tests/gallery/Gallery.h"
 
 #include "app/Screens.h"
+#include "app/ThemeManager.h"
 #include "chat/AudioManager.h"
 #include "chat/BucketImageView.h"
 #include "chat/ChatHeaderView.h"
@@ -83,7 +84,7 @@ QWidget* voiceCell(GalleryContext& gallery, bool playing)
     cell->configure(voiceMessage());
     cell->applyAppearance(true, MessageTypeEnum::Kind::voice);
     cell->configureVoice(QStringLiteral("note.m4a"),
-        playing ? QStringLiteral("00:15") : QStringLiteral("00:42"), playing ? 0.36 : 0.6);
+        ThemeManager::formatMinutesSeconds(playing ? 15 : 42), playing ? 0.36 : 0.6);
     cell->voiceView()->setPlaying(playing);
     return cell;
 }

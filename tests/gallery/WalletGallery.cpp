@@ -146,8 +146,8 @@ TAVRO_GALLERY({ "PaymentAuthorizationViewController",
         auto* sheet = PaymentAuthorizationViewController::create(request);
         sheet->texts.pay = L(QStringLiteral("pay_sheet_pay"));
         sheet->texts.cancel = L(QStringLiteral("cancel"));
-        sheet->texts.amountFormat
-            = L(QStringLiteral("%0.2f SAR")).replace(QStringLiteral("%0.2f"), QStringLiteral("%1"));
+        sheet->texts.amount
+            = [](double value) { return WalletText::amount(QStringLiteral("%0.2f SAR"), value); };
         presentOver(made, sheet);
     } });
 
@@ -177,6 +177,7 @@ TAVRO_GALLERY({ "ChargeVC-chargingCard", [](GalleryContext& gallery) {
 TAVRO_GALLERY({ "PaymentTypesVC",
     [](GalleryContext& gallery) {
         gallery.signIn(1, false);
+        useServedPaymentWays(gallery);
         return new PaymentTypesVC;
     },
     [](QWidget* made, GalleryContext&) {

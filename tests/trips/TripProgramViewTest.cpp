@@ -59,9 +59,9 @@ TEST_F(TripProgramViewTest, RowsByDirectionAndTheMapButton)
 
     // Selecting a row ticks its box; a second tap clears it.
     view.tableView->selectRow(0);
-    EXPECT_TRUE(view.cellAt(0)->radioCheckBox->isChecked());
+    EXPECT_TRUE(view.cellAt(0)->radioCheckBox->on());
     view.tableView->selectRow(0);
-    EXPECT_FALSE(view.cellAt(0)->radioCheckBox->isChecked());
+    EXPECT_FALSE(view.cellAt(0)->radioCheckBox->on());
 
     setLanguage(QStringLiteral("ar"));
     TourismRouteModel booked = place(24.6, 46.7);

@@ -47,3 +47,11 @@ TEST(ContrastTest, TheTabBarsSmallTitlesReadOnItsBar)
     }
     EXPECT_GE(TabBar::standardAppearance().titleFont.pixelSize(), 11);
 }
+
+TEST(ContrastTest, SecondaryTextReadsOnWhiteAndOnThePaleCards)
+{
+    for (const QColor& card :
+        { QColor(Qt::white), AppColors::background(), QColor(0xF5, 0xF7, 0xFA) })
+        EXPECT_GE(ColorContrast::ratio(AppColors::secondaryText(), card), ColorContrast::text)
+            << card.name().toStdString();
+}

@@ -2,6 +2,7 @@
 #include "devserver/DevServer.h"
 #include "net/SingletonFileManager.h"
 #include "platform/HttpClient.h"
+#include "platform/uikit/ImageAssets.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/AppColors.h"
 #include "ui/ImageExtensions.h"
@@ -171,10 +172,14 @@ TEST_F(ImageCacheTest, AReusedViewShowsOnlyItsLastAddress)
     ASSERT_TRUE(server.waitIdle());
     EXPECT_EQ(view.image().pixelColor(4, 4), QColor(Qt::blue));
 
-    // Not a URL: nothing is asked for, the shown image stays.
+    // Not a URL (a user without a photo): nothing is asked for and the placeholder
+    // replaces the last address's image.
     const qsizetype before = server.requests().size();
-    view.setImage(QStringLiteral("not a url"), QStringLiteral("car"));
-    EXPECT_EQ(view.image().pixelColor(4, 4), QColor(Qt::blue));
+    for (const QString& none : { QStringLiteral("not a url"), QString() }) {
+        view.setImage(url(QStringLiteral("/img/fast.png")), QStringLiteral("car"));
+        view.setImage(none, QStringLiteral("car"));
+        EXPECT_EQ(view.image(), ImageAssets::image(QStringLiteral("car")));
+    }
     EXPECT_EQ(server.requests().size(), before);
 }
 

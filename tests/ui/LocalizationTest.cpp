@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -67,6 +68,8 @@ TEST_F(LocalizationTest, LabelsAndFieldsAlignByTagAfterLayout)
     auto* field = new QLineEdit(&host);
     auto* phone = new QLineEdit(&host);
     setViewTag(phone, 100);
+    auto* box = new QPlainTextEdit(&host);
+    box->setGeometry(0, 40, 200, 80);
     host.show();
     QApplication::processEvents();
 
@@ -77,6 +80,8 @@ TEST_F(LocalizationTest, LabelsAndFieldsAlignByTagAfterLayout)
     EXPECT_EQ(centred->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(field->alignment() & Qt::AlignHorizontal_Mask, right);
     EXPECT_EQ(phone->alignment() & Qt::AlignHorizontal_Mask, left);
+    // An empty box waits for its first letter on the reading side.
+    EXPECT_GT(box->cursorRect().x(), box->viewport()->width() / 2);
 
     // Back to English: the surviving views turn at their next layout.
     use({ QStringLiteral("en") });
@@ -87,6 +92,7 @@ TEST_F(LocalizationTest, LabelsAndFieldsAlignByTagAfterLayout)
     EXPECT_EQ(field->alignment() & Qt::AlignHorizontal_Mask, left);
     EXPECT_EQ(phone->alignment() & Qt::AlignHorizontal_Mask, left);
     EXPECT_EQ(tagged->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeading);
+    EXPECT_LT(box->cursorRect().x(), box->viewport()->width() / 2);
 }
 
 namespace {

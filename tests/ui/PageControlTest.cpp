@@ -114,3 +114,29 @@ TEST_F(PageControlTest, SetPageMovesLinearlyOnTheRefreshClock)
     EXPECT_DOUBLE_EQ(control.drawer()->currentItem(), 1.5);
     EXPECT_EQ(control.sizeHint(), QSize(7, 23));
 }
+
+TEST_F(PageControlTest, RightToLeftTheFirstPageLeadsFromTheRight)
+{
+    // Where the ink sits: the extended dot of the first page pulls it to its side.
+    const auto inkCentre = [](const QImage& shot) {
+        double sum = 0;
+        double weight = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const double alpha = shot.pixelColor(x, y).alphaF();
+                sum += alpha * (x + 0.5);
+                weight += alpha;
+            }
+        return weight > 0 ? sum / weight : -1.0;
+    };
+    double centres[2] = {};
+    for (const Qt::LayoutDirection direction : { Qt::LeftToRight, Qt::RightToLeft }) {
+        AdvancedPageControlView control;
+        control.setLayoutDirection(direction);
+        control.setNumberOfPages(3);
+        control.resize(200, 23);
+        centres[direction == Qt::RightToLeft] = inkCentre(control.grab().toImage());
+    }
+    EXPECT_LT(centres[0], 99.0);
+    EXPECT_NEAR(centres[1], 200.0 - centres[0], 0.5);
+}

@@ -2,8 +2,10 @@
 #include "tests/support/UserTaps.h"
 #include "tests/ui/PopupTestFixture.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTest>
 #include <QTextBoundaryFinder>
+#include <QTextDocument>
 
 namespace {
 struct ReadMoreLabelTest : PopupTestFixture {
@@ -67,6 +69,15 @@ TEST_F(ReadMoreLabelTest, LongTextIsCutAt150CharactersAndTogglesOnTap)
         EXPECT_EQ(longer->shownTail(), QStringLiteral(" Read more"));
         EXPECT_EQ(longer->numberOfLines(), 3);
         EXPECT_LT(longer->maximumHeight(), 200);
+        // What is drawn keeps the tail inside the three lines.
+        QTextDocument drawn;
+        drawn.setDefaultFont(longer->font());
+        drawn.setDocumentMargin(0);
+        drawn.setHtml(longer->text());
+        drawn.setTextWidth(longer->contentsRect().width());
+        EXPECT_LE(drawn.documentLayout()->documentSize().height(), longer->maximumHeight());
+        EXPECT_TRUE(drawn.toPlainText().endsWith(QStringLiteral("... Read more")))
+            << drawn.toPlainText().toStdString();
 
         ASSERT_TRUE(UserTaps::tapAt(longer, QPoint(5, 5)));
         EXPECT_TRUE(longer->isExpanded());

@@ -12,6 +12,7 @@
 
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListView>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -107,4 +108,23 @@ TEST(TableViewEmptyState, ScreenshotOfTwoBackgrounds)
     const QString path = saveScreenshot(&screen, QStringLiteral("empty-state-backgrounds"));
     ASSERT_FALSE(path.isEmpty());
     EXPECT_TRUE(QFileInfo(path).size() > 0);
+}
+
+TEST(ApiErrorBackgroundViewTest, AShortListKeepsTheWholeMessageAndShrinksThePicture)
+{
+    for (const int height : { 600, 250, 120 }) {
+        SCOPED_TRACE(height);
+        ApiErrorBackgroundView view(CustomAPIError::noReservvationsYet, Qt::white);
+        view.resize(358, height);
+        view.show();
+        view.stackView()->layout()->activate(); // places the rows now
+        QLabel* message = view.messageLabel();
+        ASSERT_FALSE(message->text().isEmpty());
+        const QRect drawn(message->mapTo(&view, QPoint()), message->size());
+        EXPECT_TRUE(view.rect().contains(drawn)) << drawn.top() << ".." << drawn.bottom();
+        EXPECT_GE(drawn.height(), message->heightForWidth(drawn.width()));
+        if (view.imageView()->isVisibleTo(&view))
+            EXPECT_TRUE(view.rect().contains(
+                QRect(view.imageView()->mapTo(&view, QPoint()), view.imageView()->size())));
+    }
 }

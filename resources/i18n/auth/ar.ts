@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>verfication_desc_%@</source>
-        <translation>أدخل الرمز المكوّن من 4 أرقام المرسل إلى %@</translation>
+        <translation>أدخل الرمز المكوّن من ٤ أرقام المرسل إلى %@</translation>
     </message>
     <message>
         <source>verfication_timer %@</source>

@@ -182,7 +182,7 @@
         <source>available_trips</source>
         <translation>
             <numerusform>رحلة متاحة</numerusform>
-            <numerusform>رحلة متاحة</numerusform>
+            <numerusform>رحلة واحدة متاحة</numerusform>
             <numerusform>رحلتان متاحتان</numerusform>
             <numerusform>رحلات متاحة</numerusform>
             <numerusform>رحلة متاحة</numerusform>

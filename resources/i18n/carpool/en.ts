@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Request Ride</source>
-        <translation>Request Ride</translation>
+        <translation>Request a ride</translation>
     </message>
     <message>
         <source>pickup_point</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Request Ride</source>
-        <translation>Request Ride</translation>
+        <translation>Request a ride</translation>
     </message>
     <message>
         <source>cancel_trip_Button_title</source>

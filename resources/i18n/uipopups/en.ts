@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>tourism_programs_tab</source>
-        <translation>Tourism programs</translation>
+        <translation>Tourism programmes</translation>
     </message>
     <message>
         <source>Take photo</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>trip_copoun</source>
-        <translation>كوبون الخصم</translation>
+        <translation>الكوبون</translation>
     </message>
     <message>
         <source>trip_copoun_hint</source>
@@ -215,11 +215,11 @@
     </message>
     <message>
         <source>add_promo_code_title</source>
-        <translation>أضف كوبون الخصم</translation>
+        <translation>أضف كود الخصم</translation>
     </message>
     <message>
         <source>enter_promo_placeholder</source>
-        <translation>رمز الكوبون</translation>
+        <translation>كود الخصم</translation>
     </message>
     <message>
         <source>Tavro</source>
@@ -239,15 +239,15 @@
     </message>
     <message>
         <source>charge_wallet_using_copoun</source>
-        <translation>اشحن محفظتك بكود الكوبون</translation>
+        <translation>اشحن محفظتك برمز الكوبون</translation>
     </message>
     <message>
         <source>charge_wallet_using_copoun_textfield_title</source>
-        <translation>كود الكوبون</translation>
+        <translation>رمز الكوبون</translation>
     </message>
     <message>
         <source>charge_wallet_using_copoun_textfield_hint</source>
-        <translation>أدخل كود الكوبون</translation>
+        <translation>أدخل رمز الكوبون</translation>
     </message>
     <message>
         <source>charge_wallet_using_card</source>

@@ -207,11 +207,11 @@
     </message>
     <message>
         <source>add_promo_code_title</source>
-        <translation>Add a coupon</translation>
+        <translation>Add a promo code</translation>
     </message>
     <message>
         <source>enter_promo_placeholder</source>
-        <translation>Coupon code</translation>
+        <translation>Promo code</translation>
     </message>
     <message>
         <source>Tavro</source>
