@@ -1,6 +1,7 @@
 #include "platform/uikit/Animations.h"
 
 #include <QAnimationGroup>
+#include <QList>
 #include <QPointF>
 #include <QPropertyAnimation>
 
@@ -21,6 +22,12 @@ void writeEndValues(QAbstractAnimation* animation, bool forward)
         for (int i = 0; i < count; ++i)
             writeEndValues(group->animationAt(forward ? i : count - 1 - i), forward);
     }
+}
+
+QList<QPointer<QAbstractAnimation>>& moving()
+{
+    static QList<QPointer<QAbstractAnimation>> list;
+    return list;
 }
 } // namespace
 
@@ -63,6 +70,8 @@ QAbstractAnimation* Animations::run(QAbstractAnimation* animation, std::function
         if (done)
             done();
     });
+    moving().removeAll(nullptr);
+    moving().append(animation);
     animation->start(QAbstractAnimation::DeleteWhenStopped);
     return animation;
 }
@@ -71,4 +80,14 @@ void Animations::finish(QAbstractAnimation* animation)
 {
     if (animation && animation->state() != QAbstractAnimation::Stopped)
         animation->setCurrentTime(animation->totalDuration());
+}
+
+bool Animations::settled()
+{
+    moving().removeAll(nullptr);
+    for (const QPointer<QAbstractAnimation>& animation : std::as_const(moving())) {
+        if (animation->state() == QAbstractAnimation::Running)
+            return false;
+    }
+    return true;
 }

@@ -26,6 +26,9 @@ public:
     static QAbstractAnimation* run(QAbstractAnimation* animation, std::function<void()> done);
     // Jumps a running animation to its end, which runs its completion now.
     static void finish(QAbstractAnimation* animation);
+    // True once no animation run here is still moving: the screen shows what it will
+    // keep showing.
+    static bool settled();
 
 private:
     static bool& flag();

@@ -231,18 +231,29 @@ QMargins ViewController::safeAreaInsets() const
     Window* host = hostWindow();
     if (!host)
         return Window::safeAreaInsets();
-    const QRect mine(mapTo(host, QPoint(0, 0)), size());
+    // Where a view sits once its screen rests in the window: a screen that lays itself
+    // out while it slides in takes the insets of its place, not of where the slide has it.
+    const auto resting = [host](const QWidget* view) {
+        const QWidget* layer = view;
+        while (layer->parentWidget() && layer->parentWidget() != host)
+            layer = layer->parentWidget();
+        auto* screen = qobject_cast<ViewController*>(const_cast<QWidget*>(layer));
+        if (!screen || layer->parentWidget() != host || !host->liveLayers().contains(screen))
+            return view->mapTo(host, QPoint(0, 0));
+        return host->frameFor(screen).topLeft() + view->mapTo(layer, QPoint(0, 0));
+    };
+    const QRect mine(resting(this), size());
     int safeTop = Window::safeAreaInsets().top();
     int safeBottom = host->height() - Window::safeAreaInsets().bottom();
     for (ViewController* vc = parentController; vc; vc = vc->parentController) {
         if (auto* nav = qobject_cast<NavigationController*>(vc)) {
             NavigationBar* bar = nav->navigationBar();
             if (!nav->isNavigationBarHidden() && bar->isVisible())
-                safeTop = std::max(safeTop, bar->mapTo(host, QPoint(0, bar->height())).y());
+                safeTop = std::max(safeTop, resting(bar).y() + bar->height());
         } else if (auto* tabs = qobject_cast<TabBarController*>(vc)) {
             TabBar* bar = tabs->tabBar();
             if (bar->isVisible())
-                safeBottom = std::min(safeBottom, bar->mapTo(host, QPoint(0, 0)).y());
+                safeBottom = std::min(safeBottom, resting(bar).y());
         }
     }
     const int top = std::clamp(safeTop - mine.top(), 0, height());

@@ -10,6 +10,7 @@
 #include "cars/core/CarsPresenter.h"
 #include "cars/core/EditCarCategoryPresenter.h"
 #include "platform/SecretServiceKeychain.h"
+#include "platform/uikit/Animations.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/TabBar.h"
 #include "platform/uikit/TabBarController.h"
@@ -46,6 +47,9 @@ struct CaptainCarRoadTest : AppDelegateFixture {
         ASSERT_TRUE(useRealKeychain());
         defaults->set(QStringLiteral("sliderKey"), true);
         useMapServices();
+        // As in the app, screens and sheets slide in: what they lay out while they move
+        // is what the finger finds.
+        Animations::setInstant(false);
     }
 
     TabBarController* tabs() const { return qobject_cast<TabBarController*>(root()); }

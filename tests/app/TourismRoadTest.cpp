@@ -8,6 +8,7 @@
 #include "maps/AddTripMapViewController.h"
 #include "maps/ChooseLocationPopup.h"
 #include "platform/SecretServiceKeychain.h"
+#include "platform/uikit/Animations.h"
 #include "platform/uikit/DocumentPicker.h"
 #include "platform/uikit/NavigationBar.h"
 #include "platform/uikit/NavigationController.h"
@@ -158,6 +159,13 @@ struct TourismRoadTest : AppDelegateFixture {
             ADD_FAILURE() << "nothing shows \"" << qPrintable(text)
                           << "\" enabled; the screen shows: " << qPrintable(shownTexts());
             return false;
+        }
+        // The finger goes where the control rests once what slides in has stopped.
+        if (!Animations::settled()) {
+            (void)waitFor(&Animations::settled, 3000);
+            drainEvents();
+            if (QWidget* settled = shown(text))
+                target = settled;
         }
         return UserTaps::tapAt(window(), target->mapTo(window(), target->rect().center()));
     }
@@ -343,6 +351,9 @@ TEST_F(TourismRoadTest, TheGuideApplicationTakesArabicDigitsAndMakesSaraAGuide)
     // The file dialog's choice: the licence.
     DocumentPicker::setChooser(
         [licence](const QStringList&) { return QList<QUrl> { QUrl::fromLocalFile(licence) }; });
+    // As in the app, screens and sheets slide in: what they lay out while they move is
+    // what the finger finds.
+    Animations::setInstant(false);
     start();
     ASSERT_TRUE(tap(L(QStringLiteral("profile_tab"))));
     ASSERT_TRUE(tap(L(QStringLiteral("register_as_vondar"))));

@@ -1,5 +1,6 @@
 #include "tests/support/UserTaps.h"
 
+#include "platform/uikit/Animations.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QAbstractButton>
@@ -78,6 +79,8 @@ namespace {
 // settled, when it is widget or one of its own; nullptr (and a failure) otherwise.
 QWidget* reachable(QWidget* widget, QPoint point, const char* what)
 {
+    // The finger comes down where the control rests, once what slides in has stopped.
+    (void)waitFor(&Animations::settled, 3000);
     QWidget* window = widget->window();
     const QPoint inWindow = widget->mapTo(window, point);
     if (!window->rect().contains(inWindow)) {

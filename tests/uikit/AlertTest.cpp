@@ -1,7 +1,9 @@
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/UserTaps.h"
 #include "tests/uikit/RecordingScreen.h"
 
 #include "platform/uikit/AlertController.h"
+#include "platform/uikit/Animations.h"
 #include "platform/uikit/Window.h"
 
 #include <QAbstractButton>
@@ -90,26 +92,40 @@ TEST_F(AlertTest, layoutOfActionsFollowsTheirCountAndStyle)
 
 TEST_F(AlertTest, actionSheetSitsAtTheBottomAndClosesOnOutsideTapWithCancel)
 {
-    int cancels = 0;
-    int uploads = 0;
-    auto* sheet = new AlertController(QString(), QString(), AlertController::Style::ActionSheet);
-    sheet->addAction(AlertAction(
-        QStringLiteral("upload_image"), AlertAction::Style::Default, [&] { ++uploads; }));
-    sheet->addAction(AlertAction(QStringLiteral("upload_pdf")));
-    sheet->addAction(
-        AlertAction(QStringLiteral("cancel"), AlertAction::Style::Cancel, [&] { ++cancels; }));
-    root->present(sheet, true);
-    QAbstractButton* cancel = sheet->buttonForAction(2);
-    ASSERT_TRUE(cancel);
-    const QRect cancelRect(cancel->mapTo(window.get(), QPoint(0, 0)), cancel->size());
-    EXPECT_GT(cancelRect.top(), Window::phoneHeight / 2);
-    EXPECT_LE(cancelRect.bottom(), Window::phoneHeight - Window::safeAreaInsets().bottom());
-    EXPECT_GT(cancelRect.top(), sheet->buttonForAction(1)->mapTo(window.get(), QPoint(0, 0)).y());
+    // Instant as in tests, and sliding in as in the app, where the sheet lays itself out
+    // while it is still below the window.
+    for (const bool instant : { true, false }) {
+        SCOPED_TRACE(instant ? "instant" : "sliding in");
+        Animations::setInstant(instant);
+        int cancels = 0;
+        int uploads = 0;
+        auto* sheet
+            = new AlertController(QString(), QString(), AlertController::Style::ActionSheet);
+        sheet->addAction(AlertAction(
+            QStringLiteral("upload_image"), AlertAction::Style::Default, [&] { ++uploads; }));
+        sheet->addAction(AlertAction(QStringLiteral("upload_pdf")));
+        sheet->addAction(
+            AlertAction(QStringLiteral("cancel"), AlertAction::Style::Cancel, [&] { ++cancels; }));
+        root->present(sheet, true);
+        ASSERT_TRUE(waitFor(&Animations::settled));
+        QAbstractButton* cancel = sheet->buttonForAction(2);
+        ASSERT_TRUE(cancel);
+        const QRect cancelRect(cancel->mapTo(window.get(), QPoint(0, 0)), cancel->size());
+        EXPECT_GT(cancelRect.top(), Window::phoneHeight / 2);
+        EXPECT_LE(cancelRect.bottom(), Window::phoneHeight - Window::safeAreaInsets().bottom());
+        const QRect imageRect(
+            sheet->buttonForAction(0)->mapTo(window.get(), QPoint(0, 0)), cancel->size());
+        EXPECT_GT(imageRect.top(), Window::phoneHeight / 2);
+        EXPECT_GT(
+            cancelRect.top(), sheet->buttonForAction(1)->mapTo(window.get(), QPoint(0, 0)).y());
+        // The dimmed cover is the whole window.
+        EXPECT_EQ(QRect(sheet->mapTo(window.get(), QPoint(0, 0)), sheet->size()), window->rect());
 
-    ASSERT_TRUE(UserTaps::tapAt(sheet, QPoint(20, 100)));
-    EXPECT_EQ(cancels, 1);
-    EXPECT_EQ(uploads, 0);
-    EXPECT_EQ(root->presentedViewController(), nullptr);
+        ASSERT_TRUE(UserTaps::tapAt(sheet, QPoint(20, 100)));
+        ASSERT_TRUE(waitFor([&] { return !root->presentedViewController(); }));
+        EXPECT_EQ(cancels, 1);
+        EXPECT_EQ(uploads, 0);
+    }
 }
 
 } // namespace
