@@ -1,5 +1,6 @@
 #include "tests/support/UserTaps.h"
 
+#include "tests/support/AccessibleTree.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QAbstractButton>
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTest>
 #include <QWheelEvent>
@@ -243,7 +245,13 @@ bool tap(QWidget* widget)
     drainEvents();
     if (!usable(widget, "tap"))
         return false;
-    return tapAt(widget, widget->rect().center());
+    QPointer<QWidget> window = widget->window();
+    const bool tapped = tapAt(widget, widget->rect().center());
+    // A screen reader reads the screen after each tap, as it does on a user's phone.
+    AccessibleTree::startReader();
+    if (window)
+        (void)AccessibleTree::walk(window);
+    return tapped;
 }
 
 bool tapText(QWidget* root, const QString& text)

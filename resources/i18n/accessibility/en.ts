@@ -1,0 +1,27 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>rating</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>show_password</source>
+        <translation>Show password</translation>
+    </message>
+    <message>
+        <source>hide_password</source>
+        <translation>Hide password</translation>
+    </message>
+    <message>
+        <source>send_message</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>record_voice_message</source>
+        <translation>Record a voice message</translation>
+    </message>
+</context>
+</TS>
