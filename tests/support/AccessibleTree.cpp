@@ -1,5 +1,7 @@
 #include "tests/support/AccessibleTree.h"
 
+#include "ui/Accessibility.h"
+
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
 #include <QAccessibleValueInterface>
@@ -99,8 +101,11 @@ void readUpdate(QAccessibleEvent* event)
     if (!event->object() && !event->uniqueId())
         return;
     if (QAccessibleInterface* face = event->accessibleInterface()) {
-        if (face->isValid() && meet(face, "in an update"))
+        if (face->isValid() && meet(face, "in an update")) {
             (void)face->role();
+            if (QAccessibleInterface* parent = face->parent())
+                (void)meet(parent, "as the parent in an update");
+        }
     }
 }
 
@@ -120,6 +125,10 @@ Element read(QAccessibleInterface* face, int depth)
     if (QAccessibleActionInterface* actions = face->actionInterface())
         element.actions = actions->actionNames();
     element.rect = face->rect();
+    // The bridge also reads each element's relations (a label for, a controller of).
+    for (const auto& relation : face->relations())
+        if (relation.first && !meet(relation.first, "as a relation"))
+            break;
     if (QObject* object = face->object())
         element.className = QString::fromLatin1(object->metaObject()->className());
     return element;
@@ -159,6 +168,8 @@ void startReader()
     if (started)
         return;
     started = true;
+    // The app's own descriptions, as its start installs them.
+    Accessibility::install();
     QAccessible::installUpdateHandler(readUpdate);
     if (QAccessible::isActive())
         return;
