@@ -71,6 +71,7 @@ struct WalletRoadTest : AccountRoadFixture {
 // A screen reader's press on the profile's "Wallet" row opens the wallet, as a tap does.
 TEST_F(WalletRoadTest, AReaderOpensTheWalletFromTheProfile)
 {
+    AccessibleTree::startReader();
     storeRealSession(1, UserType::passenger);
     launchApp();
     ASSERT_TRUE(qobject_cast<TabBarController*>(root()));

@@ -18,6 +18,7 @@
 #include "platform/uikit/TouchTargets.h"
 #include "platform/uikit/ViewController.h"
 #include "platform/uikit/Window.h"
+#include "tests/support/AccessibleTree.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/MemoryKeychain.h"
 #include "tests/support/TestDefaults.h"
@@ -38,6 +39,7 @@
 #include <QMap>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <memory>
@@ -314,6 +316,13 @@ TEST_P(GalleryTest, Renders)
     const QString path = folder + QLatin1Char('/') + param.name + QStringLiteral(".png");
     EXPECT_TRUE(picture.save(path, "PNG")) << path.toStdString();
 
+    // Read as a screen reader reads it: every control has a name, every row does what a
+    // tap on it does.
+    AccessibleTree::startReader();
+    const QStringList unusable = AccessibleTree::unusable(window.get());
+    EXPECT_TRUE(unusable.isEmpty()) << unusable.size() << " controls a reader cannot use:\n"
+                                    << unusable.join(QLatin1Char('\n')).toStdString();
+
     // The touch areas are judged together once every picture is drawn
     // (GallerySummary.TouchAreas), so that the pictures are there whatever they show.
     const QString touchFolder = TestEnvironment::buildDir() + QStringLiteral("/gallery/touch");
@@ -322,6 +331,34 @@ TEST_P(GalleryTest, Renders)
         + QStringLiteral(".txt"));
     ASSERT_TRUE(report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
     report.write(smallTouchAreas(window.get()).join(QLatin1Char('\n')).toUtf8());
+}
+
+// The reader's check fails on a button that shows only a picture and has no name, and
+// passes it once it is named.
+TEST(GalleryAccessibility, ANamelessButtonIsCaught)
+{
+    AccessibleTree::startReader();
+    Window window;
+    auto* page = new ViewController;
+    window.setRootViewController(new NavigationController(page));
+    window.makeKeyAndVisible();
+    auto* layout = new QVBoxLayout(page->view());
+    auto* icon = new QPushButton(page->view());
+    icon->setIcon(QIcon(QPixmap(24, 24)));
+    layout->addWidget(icon);
+    ASSERT_TRUE(waitFor([&] { return icon->isVisible(); }));
+
+    const QStringList problems = AccessibleTree::unusable(&window);
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [](const QString& line) {
+        return line.startsWith(QStringLiteral("no name: "))
+            && line.contains(QStringLiteral("QPushButton"));
+    })) << problems.join(QLatin1Char('\n')).toStdString();
+
+    icon->setAccessibleName(QStringLiteral("Send"));
+    const QStringList named = AccessibleTree::unusable(&window);
+    EXPECT_FALSE(std::any_of(named.begin(), named.end(), [](const QString& line) {
+        return line.contains(QStringLiteral("QPushButton"));
+    })) << named.join(QLatin1Char('\n')).toStdString();
 }
 
 // Every control on every screen of the gallery can be touched within 44 x 44.

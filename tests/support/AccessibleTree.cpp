@@ -204,7 +204,24 @@ bool isControl(const Element& element)
 {
     if (element.state.invisible || element.state.disabled)
         return false;
-    return !element.actions.isEmpty() || element.state.focusable;
+    if (!element.actions.isEmpty())
+        return true;
+    // A container that takes the focus to scroll is not a control the user names.
+    switch (element.role) {
+    case QAccessible::Client:
+    case QAccessible::Pane:
+    case QAccessible::Grouping:
+    case QAccessible::List:
+    case QAccessible::Table:
+    case QAccessible::Tree:
+    case QAccessible::Window:
+    case QAccessible::Dialog:
+    case QAccessible::Document:
+    case QAccessible::WebDocument:
+        return false;
+    default:
+        return element.state.focusable;
+    }
 }
 
 QString describe(const Element& element)
@@ -224,7 +241,10 @@ QStringList unusable(QWidget* window)
     for (const Element& element : walk(window)) {
         if (!isControl(element))
             continue;
-        if (element.name.trimmed().isEmpty())
+        // An empty field is read by its placeholder (its description).
+        const bool field = element.role == QAccessible::EditableText;
+        if (element.name.trimmed().isEmpty()
+            && !(field && !element.description.trimmed().isEmpty()))
             problems.append(QStringLiteral("no name: ") + describe(element));
         if (element.role == QAccessible::ListItem
             && !element.actions.contains(QAccessibleActionInterface::pressAction()))

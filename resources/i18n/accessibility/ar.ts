@@ -23,5 +23,13 @@
         <source>record_voice_message</source>
         <translation>تسجيل رسالة صوتية</translation>
     </message>
+    <message>
+        <source>scroll_to_latest_message</source>
+        <translation>أحدث الرسائل</translation>
+    </message>
+    <message>
+        <source>play_voice_message</source>
+        <translation>تشغيل الرسالة الصوتية</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,13 @@
         <source>record_voice_message</source>
         <translation>Record a voice message</translation>
     </message>
+    <message>
+        <source>scroll_to_latest_message</source>
+        <translation>Latest messages</translation>
+    </message>
+    <message>
+        <source>play_voice_message</source>
+        <translation>Play the voice message</translation>
+    </message>
 </context>
 </TS>
