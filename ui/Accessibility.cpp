@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,6 +141,13 @@ public:
         const QString shown = Accessibility::visibleText(button());
         if (!shown.isEmpty())
             return shown;
+        // A field's own buttons: its clear button, or an action's picture named by it.
+        if (auto* tool = qobject_cast<QToolButton*>(button()); tool && tool->defaultAction()) {
+            if (!tool->defaultAction()->text().isEmpty())
+                return tool->defaultAction()->text();
+            if (tool->defaultAction()->objectName() == QLatin1String("_q_qlineeditclearaction"))
+                return L(QStringLiteral("clear_text"));
+        }
         // A control below the texts' layer names the key of its name.
         const QString key = button()->property("accessibleNameKey").toString();
         return key.isEmpty() ? QString() : L(key);

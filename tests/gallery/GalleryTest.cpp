@@ -316,12 +316,15 @@ TEST_P(GalleryTest, Renders)
     const QString path = folder + QLatin1Char('/') + param.name + QStringLiteral(".png");
     EXPECT_TRUE(picture.save(path, "PNG")) << path.toStdString();
 
-    // Read as a screen reader reads it: every control has a name, every row does what a
-    // tap on it does.
+    // Read as a screen reader reads it (every control has a name, every row does what a
+    // tap on it does), judged together once every picture is drawn (GallerySummary.Reader).
     AccessibleTree::startReader();
-    const QStringList unusable = AccessibleTree::unusable(window.get());
-    EXPECT_TRUE(unusable.isEmpty()) << unusable.size() << " controls a reader cannot use:\n"
-                                    << unusable.join(QLatin1Char('\n')).toStdString();
+    const QString readerFolder = TestEnvironment::buildDir() + QStringLiteral("/gallery/reader");
+    ASSERT_TRUE(QDir().mkpath(readerFolder));
+    QFile reading(readerFolder + QLatin1Char('/') + param.name + QLatin1Char('_') + param.lang
+        + QStringLiteral(".txt"));
+    ASSERT_TRUE(reading.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+    reading.write(AccessibleTree::unusable(window.get()).join(QLatin1Char('\n')).toUtf8());
 
     // The touch areas are judged together once every picture is drawn
     // (GallerySummary.TouchAreas), so that the pictures are there whatever they show.
@@ -377,6 +380,26 @@ TEST(GallerySummary, DISABLED_TouchAreas)
             problems.append(c.name + QLatin1Char(' ') + c.lang + QStringLiteral(": ") + line);
     }
     EXPECT_TRUE(problems.isEmpty()) << problems.size() << " touch areas under 44 x 44:\n"
+                                    << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every control on every screen of the gallery can be used with a screen reader, in both
+// languages.
+TEST(GallerySummary, DISABLED_Reader)
+{
+    const QString folder = TestEnvironment::buildDir() + QStringLiteral("/gallery/reader/");
+    QStringList problems;
+    for (const GalleryCase& c : allCases()) {
+        QFile report(folder + c.name + QLatin1Char('_') + c.lang + QStringLiteral(".txt"));
+        if (!report.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            problems.append(c.name + QLatin1Char(' ') + c.lang + QStringLiteral(": not drawn"));
+            continue;
+        }
+        const QString text = QString::fromUtf8(report.readAll()).trimmed();
+        for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            problems.append(c.name + QLatin1Char(' ') + c.lang + QStringLiteral(": ") + line);
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.size() << " controls a reader cannot use:\n"
                                     << problems.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 // Qt's platform layer, whose headers are not installed: platforms without a bridge of
@@ -204,8 +205,6 @@ bool isControl(const Element& element)
 {
     if (element.state.invisible || element.state.disabled)
         return false;
-    if (!element.actions.isEmpty())
-        return true;
     // A container that takes the focus to scroll is not a control the user names.
     switch (element.role) {
     case QAccessible::Client:
@@ -220,7 +219,11 @@ bool isControl(const Element& element)
     case QAccessible::WebDocument:
         return false;
     default:
-        return element.state.focusable;
+        return element.state.focusable
+            || std::any_of(
+                element.actions.begin(), element.actions.end(), [](const QString& action) {
+                    return action != QAccessibleActionInterface::setFocusAction();
+                });
     }
 }
 

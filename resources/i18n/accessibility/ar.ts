@@ -31,5 +31,9 @@
         <source>play_voice_message</source>
         <translation>تشغيل الرسالة الصوتية</translation>
     </message>
+    <message>
+        <source>clear_text</source>
+        <translation>مسح النص</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,9 @@
         <source>play_voice_message</source>
         <translation>Play the voice message</translation>
     </message>
+    <message>
+        <source>clear_text</source>
+        <translation>Clear the text</translation>
+    </message>
 </context>
 </TS>
