@@ -7,6 +7,7 @@
 #include "net/PrebookingTripRoutes.h"
 #include "net/ReplyHandling.h"
 #include "platform/NotificationCenter.h"
+#include "platform/uikit/TouchTargets.h"
 #include "rides/core/WaitingTripModel.h"
 #include "trips/core/TripDetailsCodableModel.h"
 #include "ui/AppColors.h"
@@ -69,6 +70,8 @@ void ChooseTripTypeVC::viewDidLoad()
     for (TripTypeView* option : { carpollingView.data(), prebookingView.data() }) {
         option->setAttribute(Qt::WA_Hover, true);
         option->setCursor(Qt::PointingHandCursor);
+        // A control a finger and a screen reader press (its press is the tap below).
+        TouchTargets::setTappable(option);
         option->installEventFilter(this);
     }
     selectedType.reset();

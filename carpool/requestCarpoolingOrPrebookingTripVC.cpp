@@ -83,6 +83,7 @@ void requestCarpoolingOrPrebookingTripVC::viewDidLoad()
     destinationLocationTextField
         = locationField(QStringLiteral("pickoff_point"), QStringLiteral("destination_location"));
     currentLocationButton = new QPushButton;
+    currentLocationButton->setAccessibleName(L(QStringLiteral("current_location")));
     currentLocationButton->setIcon(ImageAssets::icon(QStringLiteral("source")));
     currentLocationButton->setIconSize(QSize(22, 22));
     currentLocationButton->setFixedSize(46, 46);

@@ -3,6 +3,7 @@
 #include "platform/uikit/ImageAssets.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/Localization.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +20,7 @@ ChatHeaderView::ChatHeaderView(QWidget* parent)
     row->setContentsMargins(8, 4, 8, 4);
     back->setIcon(ImageAssets::icon(QStringLiteral("back")));
     back->setAutoRaise(true);
+    back->setAccessibleName(L(QStringLiteral("Back")));
     connect(back, &QToolButton::clicked, this, [this] {
         if (didTapOnBack)
             didTapOnBack();

@@ -70,6 +70,7 @@ void ChatVC::viewDidLoad()
     arrow->setIcon(QIcon(ImageAssets::tinted(
         ImageAssets::pixmap(QStringLiteral("down-arrow"), { 22, 22 }), AppColors::main())));
     arrow->setIconSize({ 22, 22 });
+    arrow->setAccessibleName(L(QStringLiteral("scroll_to_latest_message")));
     arrow->setFixedSize(40, 40);
     arrow->setStyleSheet(QStringLiteral("QToolButton { background: white; border-radius: 20px; }"));
     auto* fade = new QGraphicsOpacityEffect(arrow);

@@ -37,6 +37,7 @@ PlayVoiceView::PlayVoiceView(QWidget* parent)
     , progressBar(new QProgressBar(this))
     , timer(new QLabel(this))
 {
+    button->setAccessibleName(L(QStringLiteral("play_voice_message")));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 8, 2);
     row->setSpacing(8);

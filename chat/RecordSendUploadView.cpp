@@ -51,6 +51,7 @@ RecordSendUploadView::RecordSendUploadView(QWidget* parent)
     field->setFrame(false);
     field->setMinimumHeight(40);
     send = new QToolButton(textStack);
+    send->setAccessibleName(L(QStringLiteral("send_message")));
     send->setIcon(QIcon(ImageAssets::tinted(
         ImageAssets::pixmap(QStringLiteral("right-arrow"), { 24, 24 }), AppColors::main())));
     send->setIconSize({ 24, 24 });
@@ -62,6 +63,7 @@ RecordSendUploadView::RecordSendUploadView(QWidget* parent)
     strip = new RecordView(contentView);
     strip->setMinimumHeight(40);
     record = new RecordButton(contentView);
+    record->setAccessibleName(L(QStringLiteral("record_voice_message")));
     record->setFixedSize(40, 40);
     row->addWidget(textStack, 1);
     row->addWidget(strip, 1);

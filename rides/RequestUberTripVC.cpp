@@ -106,6 +106,7 @@ void RequestUberTripVC::buildLayout()
     sourceLocationTextField
         = tapField(fields, QStringLiteral("pickup_point"), QStringLiteral("source_location"));
     currentLocationButton = new QPushButton(fields);
+    currentLocationButton->setAccessibleName(L(QStringLiteral("current_location")));
     currentLocationButton->setIcon(ImageAssets::icon(QStringLiteral("source")));
     currentLocationButton->setIconSize(QSize(22, 22));
     currentLocationButton->setFixedSize(46, 46);

@@ -69,6 +69,7 @@ void AddTourReservationVC::viewDidLoad()
         QStringLiteral("QPushButton { background: white; color: #8A8F98; border: 1px solid #E0E0E0;"
                        " border-radius: 10px; padding: 0 12px; text-align: left; }"));
     currentLocationButton = new QPushButton(view());
+    currentLocationButton->setAccessibleName(L(QStringLiteral("current_location")));
     currentLocationButton->setObjectName(QStringLiteral("currentLocationButton"));
     currentLocationButton->setIcon(ImageAssets::icon(QStringLiteral("source")));
     currentLocationButton->setIconSize(QSize(22, 22));

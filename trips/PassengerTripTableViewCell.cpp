@@ -205,6 +205,8 @@ void PassengerTripTableViewCell::setStatus(
         return;
     }
     tripStatusImageView->show();
+    // The ribbon is a picture; a screen reader reads its text.
+    tripStatusImageView->setAccessibleName(shown);
     if (const std::optional<QPixmap> ribbon
         = TripStatusBadge::render(shown, colorHex.value_or(QString())))
         tripStatusImageView->setPixmap(*ribbon);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+#include <cmath>
 
 namespace {
 QPainterPath star(const QRectF& box)
@@ -73,7 +74,14 @@ void TripStarsView::mouseReleaseEvent(QMouseEvent* event)
         return;
     int slot = int(event->position().x()) / (starSize + starMargin);
     slot = std::clamp(slot, 0, 4);
-    const int stars = (layoutDirection() == Qt::RightToLeft ? 4 - slot : slot) + 1;
-    setRating(stars);
-    Q_EMIT ratingChanged(stars);
+    rate((layoutDirection() == Qt::RightToLeft ? 4 - slot : slot) + 1);
+}
+
+void TripStarsView::rate(double stars)
+{
+    if (!editable)
+        return;
+    const int whole = std::clamp(int(std::lround(stars)), 1, 5);
+    setRating(whole);
+    Q_EMIT ratingChanged(whole);
 }

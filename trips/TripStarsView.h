@@ -6,11 +6,16 @@
 // least the trip cards need until the shared star view is in the UI layer.
 class TripStarsView : public QWidget {
     Q_OBJECT
+    // What a screen reader reads and sets: the rating, given as a tap gives it.
+    Q_PROPERTY(double rating READ rating WRITE rate NOTIFY ratingChanged)
+    Q_PROPERTY(bool editable MEMBER editable)
 public:
     explicit TripStarsView(QWidget* parent = nullptr);
 
     double rating() const { return value; }
     void setRating(double rating);
+    // What a tap on a star does: whole stars from 1 to 5, told; nothing when not editable.
+    void rate(double stars);
     int starSize = 24;
     int starMargin = 3;
     bool editable = false;

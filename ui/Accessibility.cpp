@@ -1,16 +1,27 @@
 #include "ui/Accessibility.h"
 
 #include "platform/uikit/TouchTargets.h"
+#include "ui/KVXCheckBox.h"
+#include "ui/Localization.h"
+#include "ui/NumberText.h"
 #include "ui/TapAction.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMouseEvent>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
 #include <QTextDocument>
+#include <QToolButton>
 #include <algorithm>
 
 namespace {
@@ -33,6 +44,28 @@ bool isRowOfControlsList(const QWidget* view)
     const auto* list
         = viewport ? qobject_cast<const QAbstractItemView*>(viewport->parentWidget()) : nullptr;
     return list && list->viewport() == viewport && list->property(rowControlsKey).toBool();
+}
+
+// A press and a release at point (in view's coordinates), as a finger gives them: to the
+// innermost view there when inner (from which an unwanted press goes up to its parents, as
+// the platform's does), to view itself otherwise.
+void fingerTap(QWidget* view, QPoint point, bool inner)
+{
+    QWidget* target = view;
+    if (inner) {
+        if (QWidget* under = view->childAt(point))
+            target = under;
+    }
+    const QPointF local = target->mapFrom(view, point);
+    const QPointF global = target->mapToGlobal(local);
+    QPointer<QWidget> alive(target);
+    for (QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+        if (!alive)
+            return;
+        QMouseEvent event(type, local, local, global, Qt::LeftButton,
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
+    }
 }
 
 // One of the app's own views. What it is is decided when a screen reader asks, since
@@ -81,17 +114,425 @@ public:
             TapAction::handleTapGesture(view);
             return;
         }
-        // A control of its own (a gesture recogniser): a press and a release at its
-        // centre, as a finger gives it.
-        const QPointF centre = QRectF(view->rect()).center();
-        const QPointF global = view->mapToGlobal(centre);
-        for (QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
-            QMouseEvent event(type, centre, centre, global, Qt::LeftButton,
-                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(view, &event);
-        }
+        // A control of its own (a gesture recogniser, perhaps on the text it shows): what a
+        // finger at its centre gives it.
+        fingerTap(view, view->rect().center(), true);
     }
 };
+
+// A push or tool button that shows no text of its own (an icon, or captions in labels of
+// its own): named by its accessible name, else by the texts inside it; pressed as clicked.
+class ButtonView : public QAccessibleWidget {
+public:
+    explicit ButtonView(QAbstractButton* button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+    }
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Name || !button())
+            return QAccessibleWidget::text(kind);
+        if (!button()->accessibleName().isEmpty())
+            return button()->accessibleName();
+        if (!button()->text().isEmpty())
+            return QString(button()->text()).remove(QLatin1Char('&'));
+        const QString shown = Accessibility::visibleText(button());
+        if (!shown.isEmpty())
+            return shown;
+        // A field's own buttons: its clear button, or an action's picture named by it.
+        if (auto* tool = qobject_cast<QToolButton*>(button()); tool && tool->defaultAction()) {
+            if (!tool->defaultAction()->text().isEmpty())
+                return tool->defaultAction()->text();
+            if (tool->defaultAction()->objectName() == QLatin1String("_q_qlineeditclearaction"))
+                return L(QStringLiteral("clear_text"));
+        }
+        // A control below the texts' layer names the key of its name.
+        const QString key = button()->property("accessibleNameKey").toString();
+        return key.isEmpty() ? QString() : L(key);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (button() && button()->isCheckable()) {
+            state.checkable = true;
+            state.checked = button()->isChecked();
+        }
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        if (!button() || !button()->isEnabled())
+            return {};
+        return { pressAction() };
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && button() && button()->isEnabled())
+            button()->click();
+    }
+};
+
+// The text read for a control that shows none of its own: its accessible name, else the
+// nearest label on its line beside it (a check box's caption), looked for in its parent
+// and then one level up.
+QString captionBeside(const QWidget* control)
+{
+    if (!control->accessibleName().isEmpty())
+        return control->accessibleName();
+    const bool rtl = control->layoutDirection() == Qt::RightToLeft;
+    const QWidget* scope = control->parentWidget();
+    for (int level = 0; scope && level < 2; ++level, scope = scope->parentWidget()) {
+        const QRect own(control->mapTo(scope, QPoint(0, 0)), control->size());
+        // The caption follows its box in reading order; one before it will do otherwise.
+        const QLabel* after = nullptr;
+        const QLabel* before = nullptr;
+        int afterGap = 0;
+        int beforeGap = 0;
+        for (const QLabel* label : scope->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(scope) || plain(label).simplified().isEmpty())
+                continue;
+            const QRect box(label->mapTo(scope, QPoint(0, 0)), label->size());
+            if (box.bottom() < own.top() || box.top() > own.bottom())
+                continue;
+            const int ahead = rtl ? own.left() - box.right() : box.left() - own.right();
+            const int behind = rtl ? box.left() - own.right() : own.left() - box.right();
+            if (ahead >= -1 && (!after || ahead < afterGap)) {
+                after = label;
+                afterGap = ahead;
+            } else if (behind >= -1 && (!before || behind < beforeGap)) {
+                before = label;
+                beforeGap = behind;
+            }
+        }
+        if (const QLabel* caption = after ? after : before)
+            return plain(caption).simplified();
+    }
+    return {};
+}
+
+// The app's drawn check box: a check box, or a radio button among the boxes of a group,
+// named by its caption, checked as it shows, toggled as a tap toggles it.
+class CheckView : public QAccessibleWidget {
+public:
+    explicit CheckView(KVXCheckBox* box)
+        : QAccessibleWidget(box, QAccessible::CheckBox)
+    {
+    }
+    KVXCheckBox* box() const { return static_cast<KVXCheckBox*>(widget()); }
+
+    QAccessible::Role role() const override
+    {
+        return box() && box()->group ? QAccessible::RadioButton : QAccessible::CheckBox;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = box() && box()->on();
+        return state;
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && box())
+            return captionBeside(box());
+        return QAccessibleWidget::text(kind);
+    }
+    QStringList actionNames() const override { return { toggleAction(), pressAction() }; }
+    void doAction(const QString& name) override
+    {
+        if ((name == toggleAction() || name == pressAction()) && box())
+            fingerTap(box(), box()->rect().center(), false);
+    }
+};
+
+// A star rating (a view with a rating property, editable when its editable one says so):
+// read as its value, and set as a tap on a star sets it.
+class RatingView : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit RatingView(QWidget* view)
+        : QAccessibleWidget(view, QAccessible::Slider)
+    {
+    }
+    bool editable() const { return widget() && widget()->property("editable").toBool(); }
+    double rating() const { return widget() ? widget()->property("rating").toDouble() : 0; }
+
+    QAccessible::Role role() const override
+    {
+        return editable() ? QAccessible::Slider : QAccessible::Indicator;
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return widget() && !widget()->accessibleName().isEmpty() ? widget()->accessibleName()
+                                                                     : L(QStringLiteral("rating"));
+        if (kind == QAccessible::Value)
+            return NumberText::localizedDecimalString(rating());
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = editable();
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QVariant currentValue() const override { return rating(); }
+    void setCurrentValue(const QVariant& value) override
+    {
+        if (editable())
+            widget()->setProperty("rating", value.toDouble());
+    }
+    QVariant maximumValue() const override { return 5; }
+    QVariant minimumValue() const override { return editable() ? 1 : 0; }
+    QVariant minimumStepSize() const override { return 1; }
+    QStringList actionNames() const override
+    {
+        if (!editable())
+            return {};
+        return { increaseAction(), decreaseAction() };
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == increaseAction())
+            setCurrentValue(std::min(5.0, rating() + 1));
+        else if (name == decreaseAction())
+            setCurrentValue(std::max(1.0, rating() - 1));
+    }
+};
+
+// A row of a list, as a reader reads it: named by what it shows, selected as the list
+// shows it, with the controls its widget holds inside it; its press is what a tap on
+// the row does. It has no object of its own: the list owns it (see AppList).
+class AppRow : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    AppRow(QAbstractItemView* list, const QModelIndex& index)
+        : list(list)
+        , index(index)
+    {
+    }
+
+    bool isValid() const override { return list && index.isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return list ? list->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return list ? QAccessible::queryAccessibleInterface(list.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int i) const override
+    {
+        QAccessibleInterface* cell = cellFace();
+        return cell ? cell->child(i) : nullptr;
+    }
+    int childCount() const override
+    {
+        QAccessibleInterface* cell = cellFace();
+        return cell ? cell->childCount() : 0;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        QAccessibleInterface* cell = cellFace();
+        return cell ? cell->indexOfChild(child) : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        QAccessibleInterface* cell = cellFace();
+        return cell ? cell->childAt(x, y) : nullptr;
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Name || !isValid())
+            return {};
+        QString name = index.data(Qt::AccessibleTextRole).toString();
+        if (name.isEmpty())
+            name = index.data(Qt::DisplayRole).toString();
+        if (name.isEmpty())
+            name = Accessibility::visibleText(list->indexWidget(index));
+        return name;
+    }
+    void setText(QAccessible::Text, const QString&) override { }
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect box = list->visualRect(index);
+        return QRect(list->viewport()->mapToGlobal(box.topLeft()), box.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        state.selectable = true;
+        state.focusable = true;
+        state.selected = list->selectionModel() && list->selectionModel()->isSelected(index);
+        state.disabled = !(index.flags() & Qt::ItemIsEnabled);
+        state.invisible
+            = !list->isVisible() || !list->viewport()->rect().intersects(list->visualRect(index));
+        state.offscreen = state.invisible;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    QStringList actionNames() const override
+    {
+        if (!isValid() || !(index.flags() & Qt::ItemIsEnabled))
+            return {};
+        return { pressAction() };
+    }
+    void doAction(const QString& name) override
+    {
+        if (name != pressAction() || !isValid())
+            return;
+        // What a finger on the row gives the list: the row comes into sight and is
+        // pressed where it shows, the list's own press and release (not a control of its).
+        list->scrollTo(index);
+        const QRect box = list->visualRect(index).intersected(list->viewport()->rect());
+        if (!box.isEmpty())
+            fingerTap(list->viewport(), box.center(), false);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    const QPointer<QAbstractItemView> list;
+    const QPersistentModelIndex index;
+
+private:
+    QAccessibleInterface* cellFace() const
+    {
+        QWidget* cell = isValid() ? list->indexWidget(index) : nullptr;
+        return cell ? QAccessible::queryAccessibleInterface(cell) : nullptr;
+    }
+};
+
+// A list as a reader reads it: its rows (then what else its viewport shows, an empty
+// state's picture and text). The rows have no object whose end would remove them from
+// Qt's cache, so the list removes them: a row is made once, replaced when its row is no
+// longer the one it stood for, and removed with the list.
+class AppList : public QAccessibleWidget {
+public:
+    explicit AppList(QAbstractItemView* list)
+        : QAccessibleWidget(list, QAccessible::List)
+    {
+    }
+    ~AppList() override
+    {
+        for (QAccessible::Id id : std::as_const(rows))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+    QAbstractItemView* list() const { return static_cast<QAbstractItemView*>(widget()); }
+
+    int childCount() const override
+    {
+        if (!list())
+            return 0;
+        return rowCount() + int(extras().size());
+    }
+    QAccessibleInterface* child(int i) const override
+    {
+        if (!list() || i < 0)
+            return nullptr;
+        const int count = rowCount();
+        if (i < count)
+            return row(i);
+        const QList<QWidget*> more = extras();
+        return i - count < more.size() ? QAccessible::queryAccessibleInterface(more.at(i - count))
+                                       : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child || !list())
+            return -1;
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+            if (QAccessible::accessibleInterface(it.value()) == child)
+                return it.key() < rowCount() ? it.key() : -1;
+        }
+        const int at = int(extras().indexOf(qobject_cast<QWidget*>(child->object())));
+        return at < 0 ? -1 : rowCount() + at;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (int i = 0; i < childCount(); ++i) {
+            QAccessibleInterface* face = child(i);
+            if (face && face->rect().contains(x, y))
+                return face;
+        }
+        return nullptr;
+    }
+
+private:
+    int rowCount() const
+    {
+        QAbstractItemModel* model = list()->model();
+        return model ? model->rowCount(list()->rootIndex()) : 0;
+    }
+    // The viewport's own views that are not a row's widget: what the list shows beside
+    // its rows.
+    QList<QWidget*> extras() const
+    {
+        QList<QWidget*> more;
+        QWidget* viewport = list()->viewport();
+        for (QObject* child : viewport->children()) {
+            auto* view = qobject_cast<QWidget*>(child);
+            if (view && !view->isWindow() && view->isVisibleTo(viewport) && !isRowWidget(view))
+                more.append(view);
+        }
+        return more;
+    }
+    bool isRowWidget(QWidget* view) const
+    {
+        QAbstractItemModel* model = list()->model();
+        if (!model)
+            return false;
+        // An item view's row widget is placed over its row.
+        const QModelIndex at = list()->indexAt(view->geometry().center());
+        return at.isValid() && list()->indexWidget(at) == view;
+    }
+    QAccessibleInterface* row(int i) const
+    {
+        const QModelIndex index = list()->model()->index(i, 0, list()->rootIndex());
+        if (auto known = rows.constFind(i); known != rows.cend()) {
+            auto* face = static_cast<AppRow*>(QAccessible::accessibleInterface(known.value()));
+            if (face && face->index == index)
+                return face;
+            QAccessible::deleteAccessibleInterface(known.value());
+        }
+        // Rows past the end stand for nothing any more.
+        for (auto it = rows.begin(); it != rows.end();) {
+            if (it.key() >= rowCount()) {
+                QAccessible::deleteAccessibleInterface(it.value());
+                it = rows.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        auto* face = new AppRow(list(), index);
+        rows.insert(i, QAccessible::registerAccessibleInterface(face));
+        return face;
+    }
+
+    mutable QHash<int, QAccessible::Id> rows;
+};
+
+// A list that a reader reads as rows: a list view, or a table of one column.
+bool isRowList(const QAbstractItemView* view)
+{
+    if (qobject_cast<const QListView*>(view))
+        return true;
+    const auto* table = qobject_cast<const QTableView*>(view);
+    return table && (!table->model() || table->model()->columnCount(table->rootIndex()) <= 1);
+}
 
 // True for a view of the app's own classes only, down to QWidget: Qt describes its
 // own widgets (labels, fields, lists) itself.
@@ -109,18 +550,28 @@ bool isPlainAppView(const QWidget* view)
 QAccessibleInterface* describe(const QString&, QObject* object)
 {
     auto* view = qobject_cast<QWidget*>(object);
-    if (!view || qobject_cast<QAbstractButton*>(view))
+    if (!view)
         return nullptr;
-    if (qobject_cast<QAbstractItemView*>(view)) {
+    if (auto* button = qobject_cast<QAbstractButton*>(view)) {
+        // Qt describes a button by its text; one without is described here.
+        const bool plainButton
+            = qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button);
+        return plainButton && button->text().isEmpty() ? new ButtonView(button) : nullptr;
+    }
+    if (auto* list = qobject_cast<QAbstractItemView*>(view)) {
         if (view->property(viewportWidgetsKey).toBool())
             return new QAccessibleWidget(view, QAccessible::Pane);
-        if (view->property(rowControlsKey).toBool())
-            return new QAccessibleWidget(view, QAccessible::List);
+        if (isRowList(list))
+            return new AppList(list);
         return nullptr;
     }
-    if (isPlainAppView(view) || TouchTargets::isTappable(view))
-        return new AppView(view);
-    return nullptr;
+    if (auto* box = qobject_cast<KVXCheckBox*>(view))
+        return new CheckView(box);
+    if (!isPlainAppView(view) && !TouchTargets::isTappable(view))
+        return nullptr;
+    if (view->metaObject()->indexOfProperty("rating") >= 0)
+        return new RatingView(view);
+    return new AppView(view);
 }
 
 // A list described before it was marked is described again.
@@ -217,11 +668,15 @@ QString Accessibility::visibleText(const QWidget* view)
         if (!trimmed.isEmpty())
             pieces.append({ w->mapTo(view, QPoint(0, 0)), trimmed });
     };
-    for (const QWidget* w : view->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(view))
+    QList<const QWidget*> shown { view };
+    for (const QWidget* w : view->findChildren<QWidget*>())
+        shown.append(w);
+    for (const QWidget* w : shown) {
+        if (w != view && !w->isVisibleTo(view))
             continue;
         if (const auto* label = qobject_cast<const QLabel*>(w))
-            add(w, plain(label));
+            // A picture (a status ribbon) is read by the name it is given.
+            add(w, label->text().isEmpty() ? label->accessibleName() : plain(label));
         else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
             add(w, button->text().isEmpty() ? button->accessibleName() : button->text());
         else if (const auto* field = qobject_cast<const QLineEdit*>(w))

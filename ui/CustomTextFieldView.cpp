@@ -3,6 +3,7 @@
 #include "platform/uikit/ImageAssets.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/Localization.h"
 #include "ui/TapAction.h"
 
 #include <QHBoxLayout>
@@ -106,6 +107,7 @@ void CustomTextFieldView::setUpAsPasswordField()
     suffixLabel->hide();
     iconImageView->show();
     setIcon(QStringLiteral("close_eye"));
+    iconImageView->setAccessibleName(L(QStringLiteral("show_password")));
     textField->setEchoMode(QLineEdit::Password);
     QPointer<CustomTextFieldView> self(this);
     onIconTapped = [self](bool shown) {
@@ -113,5 +115,7 @@ void CustomTextFieldView::setUpAsPasswordField()
             return;
         self->textField->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
         self->setIcon(shown ? QStringLiteral("open_eye") : QStringLiteral("close_eye"));
+        self->iconImageView->setAccessibleName(
+            L(shown ? QStringLiteral("hide_password") : QStringLiteral("show_password")));
     };
 }

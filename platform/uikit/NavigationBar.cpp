@@ -149,6 +149,8 @@ NavigationBar::NavigationBar(QWidget* parent)
         layout->setSpacing(4);
     }
     back->setObjectName(QStringLiteral("backButton"));
+    // Its name for a screen reader, in the interface's language when it is read.
+    back->setProperty("accessibleNameKey", QStringLiteral("Back"));
     back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     back->setAutoRaise(true);
     back->setCursor(Qt::PointingHandCursor);

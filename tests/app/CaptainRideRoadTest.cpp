@@ -31,6 +31,7 @@
 #include "rides/VextaView.h"
 #include "tests/app/RideMapSight.h"
 #include "tests/app/RoadChat.h"
+#include "tests/support/AccessibleTree.h"
 #include "tests/support/PrivateKeyring.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/UserTaps.h"
@@ -43,6 +44,8 @@
 #include "ui/MessageBannerView.h"
 #include "ui/SwitchView.h"
 
+#include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -419,6 +422,19 @@ TEST_F(CaptainRideRoadTest, AnInstantRideFromLaunchThroughARelaunchToTheRatingAn
     EXPECT_EQ(rating->rateView->rating(), 5);
     for (int star = 0; star < 5; ++star)
         EXPECT_TRUE(starFilled(rating->rateView, star)) << "star " << star;
+    // A screen reader reads the stars as their value and sets them: four, then back to
+    // five with its increase action.
+    {
+        QAccessibleInterface* stars = AccessibleTree::findByName(rating->view(), L("rating"));
+        ASSERT_TRUE(stars && stars->valueInterface());
+        EXPECT_EQ(stars->valueInterface()->currentValue().toInt(), 5);
+        stars->valueInterface()->setCurrentValue(4);
+        EXPECT_EQ(rating->rateView->rating(), 4);
+        EXPECT_FALSE(starFilled(rating->rateView, 4));
+        ASSERT_TRUE(stars->actionInterface());
+        stars->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+        EXPECT_EQ(rating->rateView->rating(), 5);
+    }
     ASSERT_TRUE(UserTaps::tapText(rating, L("rate_passenger_button_title")));
     ASSERT_TRUE(waitFor([&] { return count("RateAPassenger") == 1; }));
     std::optional<qint64> fiveStars;

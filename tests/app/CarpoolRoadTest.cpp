@@ -9,6 +9,7 @@
 #include "maps/core/LocationManagerHelper.h"
 #include "platform/uikit/ImageAssets.h"
 #include "rides/DriverHomeVC.h"
+#include "tests/support/AccessibleTree.h"
 #include "tests/support/FakeLocationBackend.h"
 #include "trips/PassengerTripTableViewCell.h"
 #include "trips/PassengersView.h"
@@ -251,6 +252,17 @@ TEST_F(CarpoolRoadTest, ACaptainPublishesACarpoolAndAPassengerFindsAndBooksASeat
     ChooseTripTypeVC* choice
         = searchRoute(QStringLiteral("Home"), QStringLiteral("Hamra"), QStringLiteral("Economy"));
     ASSERT_TRUE(choice);
+    // A screen reader reads each option and presses the carpool one as a tap does.
+    {
+        QAccessibleInterface* carpool
+            = QAccessible::queryAccessibleInterface(choice->carpollingView);
+        ASSERT_TRUE(carpool);
+        EXPECT_EQ(carpool->role(), QAccessible::Button);
+        EXPECT_FALSE(carpool->text(QAccessible::Name).isEmpty());
+        EXPECT_FALSE(choice->bookButton->isEnabled());
+        EXPECT_TRUE(AccessibleTree::press(carpool));
+        EXPECT_TRUE(choice->bookButton->isEnabled());
+    }
     ASSERT_TRUE(UserTaps::tap(choice->carpollingView));
     ASSERT_TRUE(UserTaps::tap(choice->bookButton));
     ASSERT_TRUE(waitFor([&] { return qobject_cast<PassengerTripsVC*>(top()); }));

@@ -4,6 +4,7 @@
 #include "tests/app/AccountRoadFixture.h"
 
 #include "platform/uikit/CardSheetVC.h"
+#include "tests/support/AccessibleTree.h"
 #include "ui/CustomButton.h"
 #include "ui/ImageView.h"
 #include "ui/Localization.h"
@@ -66,6 +67,20 @@ struct WalletRoadTest : AccountRoadFixture {
 };
 
 } // namespace
+
+// A screen reader's press on the profile's "Wallet" row opens the wallet, as a tap does.
+TEST_F(WalletRoadTest, AReaderOpensTheWalletFromTheProfile)
+{
+    AccessibleTree::startReader();
+    storeRealSession(1, UserType::passenger);
+    launchApp();
+    ASSERT_TRUE(qobject_cast<TabBarController*>(root()));
+    ASSERT_TRUE(tapTab(L(QStringLiteral("profile_tab"))));
+    ASSERT_TRUE(
+        waitFor([&] { return AccessibleTree::findByName(window(), L(QStringLiteral("wallet"))); }));
+    ASSERT_TRUE(AccessibleTree::pressName(window(), L(QStringLiteral("wallet"))));
+    EXPECT_TRUE(waitForTop<WalletVC>());
+}
 
 TEST_F(WalletRoadTest, AKeptCardPaysTheNextTopUpsAlsoAfterARelaunch)
 {

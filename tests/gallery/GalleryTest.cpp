@@ -18,6 +18,7 @@
 #include "platform/uikit/TouchTargets.h"
 #include "platform/uikit/ViewController.h"
 #include "platform/uikit/Window.h"
+#include "tests/support/AccessibleTree.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/MemoryKeychain.h"
 #include "tests/support/TestDefaults.h"
@@ -38,6 +39,7 @@
 #include <QMap>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <memory>
@@ -314,6 +316,16 @@ TEST_P(GalleryTest, Renders)
     const QString path = folder + QLatin1Char('/') + param.name + QStringLiteral(".png");
     EXPECT_TRUE(picture.save(path, "PNG")) << path.toStdString();
 
+    // Read as a screen reader reads it (every control has a name, every row does what a
+    // tap on it does), judged together once every picture is drawn (GallerySummary.Reader).
+    AccessibleTree::startReader();
+    const QString readerFolder = TestEnvironment::buildDir() + QStringLiteral("/gallery/reader");
+    ASSERT_TRUE(QDir().mkpath(readerFolder));
+    QFile reading(readerFolder + QLatin1Char('/') + param.name + QLatin1Char('_') + param.lang
+        + QStringLiteral(".txt"));
+    ASSERT_TRUE(reading.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+    reading.write(AccessibleTree::unusable(window.get()).join(QLatin1Char('\n')).toUtf8());
+
     // The touch areas are judged together once every picture is drawn
     // (GallerySummary.TouchAreas), so that the pictures are there whatever they show.
     const QString touchFolder = TestEnvironment::buildDir() + QStringLiteral("/gallery/touch");
@@ -322,6 +334,34 @@ TEST_P(GalleryTest, Renders)
         + QStringLiteral(".txt"));
     ASSERT_TRUE(report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
     report.write(smallTouchAreas(window.get()).join(QLatin1Char('\n')).toUtf8());
+}
+
+// The reader's check fails on a button that shows only a picture and has no name, and
+// passes it once it is named.
+TEST(GalleryAccessibility, ANamelessButtonIsCaught)
+{
+    AccessibleTree::startReader();
+    Window window;
+    auto* page = new ViewController;
+    window.setRootViewController(new NavigationController(page));
+    window.makeKeyAndVisible();
+    auto* layout = new QVBoxLayout(page->view());
+    auto* icon = new QPushButton(page->view());
+    icon->setIcon(QIcon(QPixmap(24, 24)));
+    layout->addWidget(icon);
+    ASSERT_TRUE(waitFor([&] { return icon->isVisible(); }));
+
+    const QStringList problems = AccessibleTree::unusable(&window);
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [](const QString& line) {
+        return line.startsWith(QStringLiteral("no name: "))
+            && line.contains(QStringLiteral("QPushButton"));
+    })) << problems.join(QLatin1Char('\n')).toStdString();
+
+    icon->setAccessibleName(QStringLiteral("Send"));
+    const QStringList named = AccessibleTree::unusable(&window);
+    EXPECT_FALSE(std::any_of(named.begin(), named.end(), [](const QString& line) {
+        return line.contains(QStringLiteral("QPushButton"));
+    })) << named.join(QLatin1Char('\n')).toStdString();
 }
 
 // Every control on every screen of the gallery can be touched within 44 x 44.
@@ -340,6 +380,26 @@ TEST(GallerySummary, DISABLED_TouchAreas)
             problems.append(c.name + QLatin1Char(' ') + c.lang + QStringLiteral(": ") + line);
     }
     EXPECT_TRUE(problems.isEmpty()) << problems.size() << " touch areas under 44 x 44:\n"
+                                    << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every control on every screen of the gallery can be used with a screen reader, in both
+// languages.
+TEST(GallerySummary, DISABLED_Reader)
+{
+    const QString folder = TestEnvironment::buildDir() + QStringLiteral("/gallery/reader/");
+    QStringList problems;
+    for (const GalleryCase& c : allCases()) {
+        QFile report(folder + c.name + QLatin1Char('_') + c.lang + QStringLiteral(".txt"));
+        if (!report.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            problems.append(c.name + QLatin1Char(' ') + c.lang + QStringLiteral(": not drawn"));
+            continue;
+        }
+        const QString text = QString::fromUtf8(report.readAll()).trimmed();
+        for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            problems.append(c.name + QLatin1Char(' ') + c.lang + QStringLiteral(": ") + line);
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.size() << " controls a reader cannot use:\n"
                                     << problems.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -1,6 +1,7 @@
 #include "tests/support/UserTaps.h"
 
 #include "platform/uikit/Animations.h"
+#include "tests/support/AccessibleTree.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QAbstractButton>
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTest>
 #include <QWheelEvent>
@@ -246,7 +248,13 @@ bool tap(QWidget* widget)
     drainEvents();
     if (!usable(widget, "tap"))
         return false;
-    return tapAt(widget, widget->rect().center());
+    QPointer<QWidget> window = widget->window();
+    const bool tapped = tapAt(widget, widget->rect().center());
+    // A screen reader reads the screen after each tap, as it does on a user's phone.
+    AccessibleTree::startReader();
+    if (window)
+        (void)AccessibleTree::walk(window);
+    return tapped;
 }
 
 bool tapText(QWidget* root, const QString& text)

@@ -1,5 +1,11 @@
 #include "ui/Accessibility.h"
+
+#include "tests/support/AccessibleTree.h"
+#include "tests/support/TestEnvironment.h"
 #include "ui/GestureHandler.h"
+#include "ui/KVXCheckBox.h"
+#include "ui/KVXCheckBoxGroup.h"
+#include "ui/Localization.h"
 #include "ui/TapAction.h"
 
 #include <QAccessible>
@@ -11,7 +17,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 // A row as the screens build it: a picture-less card of labels and a button.
@@ -172,4 +180,100 @@ TEST(AccessibilityTest, ListsWhoseRowsHoldControlsLetAScreenReaderReachThem)
         QStringList({ QStringLiteral("Khalid, 345.00 SAR, Edit"),
             QStringLiteral("Omar, 345.00 SAR, Edit") }));
     EXPECT_EQ(buttons, 2);
+}
+
+TEST(AccessibilityTest, AListsRowsArePressedAsTappedAndGoWithTheirRows)
+{
+    Accessibility::install();
+    AccessibleTree::startReader();
+    auto list = std::make_unique<QListWidget>();
+    list->addItems({ QStringLiteral("Wallet"), QStringLiteral("Settings") });
+    list->resize(300, 200);
+    list->show();
+    QStringList opened;
+    QObject::connect(list.get(), &QListWidget::clicked,
+        [&opened](const QModelIndex& index) { opened << index.data().toString(); });
+
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list.get());
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::List);
+    ASSERT_EQ(face->childCount(), 2);
+    QAccessibleInterface* row = face->child(1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->role(), QAccessible::ListItem);
+    EXPECT_EQ(row->text(QAccessible::Name), QStringLiteral("Settings"));
+    EXPECT_EQ(face->indexOfChild(row), 1);
+    ASSERT_NE(row->actionInterface(), nullptr);
+    row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(opened, QStringList { QStringLiteral("Settings") });
+
+    // A row that stands for another (the list refilled) is a new element; the old one
+    // is gone from the cache, and every row goes with the list.
+    const QAccessible::Id before = QAccessible::uniqueId(row);
+    list->clear();
+    list->addItems({ QStringLiteral("Trips"), QStringLiteral("Help") });
+    QAccessibleInterface* refilled = face->child(1);
+    ASSERT_NE(refilled, nullptr);
+    EXPECT_EQ(refilled->text(QAccessible::Name), QStringLiteral("Help"));
+    EXPECT_EQ(QAccessible::accessibleInterface(before), nullptr);
+    const QAccessible::Id after = QAccessible::uniqueId(refilled);
+    (void)AccessibleTree::walk(list.get());
+    list.reset();
+    EXPECT_EQ(QAccessible::accessibleInterface(after), nullptr);
+}
+
+TEST(AccessibilityTest, DrawnControlsAreNamedAndWorkAsTheirTap)
+{
+    Accessibility::install();
+    AccessibleTree::startReader();
+    QWidget form;
+    form.resize(390, 200);
+    auto* column = new QVBoxLayout(&form);
+    // A drawn check box beside its caption; two boxes of a group are radio buttons.
+    auto* terms = new KVXCheckBox;
+    auto* line = new QHBoxLayout;
+    line->addWidget(terms);
+    line->addWidget(new QLabel(QStringLiteral("I accept the terms")));
+    column->addLayout(line);
+    auto* arabic = new KVXCheckBox;
+    auto* english = new KVXCheckBox;
+    auto* languages = new QHBoxLayout;
+    languages->addWidget(arabic);
+    languages->addWidget(new QLabel(QStringLiteral("Arabic")));
+    languages->addWidget(english);
+    languages->addWidget(new QLabel(QStringLiteral("English")));
+    column->addLayout(languages);
+    const auto group = KVXCheckBoxGroup::create({ arabic, english });
+    // A button whose caption is a label of its own, and one that shows only a picture.
+    auto* tour = new QPushButton;
+    (new QHBoxLayout(tour))->addWidget(new QLabel(QStringLiteral("New tour")));
+    column->addWidget(tour);
+    int tours = 0;
+    QObject::connect(tour, &QPushButton::clicked, [&tours] { ++tours; });
+    auto* icon = new QPushButton;
+    icon->setIcon(QIcon(QPixmap(24, 24)));
+    icon->setProperty("accessibleNameKey", QStringLiteral("Back"));
+    column->addWidget(icon);
+    form.show();
+    ASSERT_TRUE(waitFor([&] { return terms->isVisible() && terms->width() > 0; }));
+
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(terms);
+    EXPECT_EQ(box->role(), QAccessible::CheckBox);
+    EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("I accept the terms"));
+    EXPECT_FALSE(box->state().checked);
+    box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(terms->on());
+    EXPECT_TRUE(box->state().checked);
+
+    QAccessibleInterface* radio = QAccessible::queryAccessibleInterface(english);
+    EXPECT_EQ(radio->role(), QAccessible::RadioButton);
+    EXPECT_EQ(radio->text(QAccessible::Name), QStringLiteral("English"));
+
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(tour);
+    EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("New tour"));
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(tours, 1);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(icon)->text(QAccessible::Name), L("Back"));
+    EXPECT_TRUE(AccessibleTree::unusable(&form).isEmpty())
+        << AccessibleTree::unusable(&form).join(QLatin1Char('\n')).toStdString();
 }

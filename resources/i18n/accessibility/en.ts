@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>rating</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>show_password</source>
+        <translation>Show password</translation>
+    </message>
+    <message>
+        <source>hide_password</source>
+        <translation>Hide password</translation>
+    </message>
+    <message>
+        <source>send_message</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>record_voice_message</source>
+        <translation>Record a voice message</translation>
+    </message>
+    <message>
+        <source>scroll_to_latest_message</source>
+        <translation>Latest messages</translation>
+    </message>
+    <message>
+        <source>play_voice_message</source>
+        <translation>Play the voice message</translation>
+    </message>
+    <message>
+        <source>clear_text</source>
+        <translation>Clear the text</translation>
+    </message>
+</context>
+</TS>
