@@ -18,14 +18,10 @@ public:
 
     static constexpr qreal borderWidth = 3;
     qreal cornerRadius() const;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    qreal outlineWidth() const { return border; }
 
 private:
-    void paintClipped();
     QPointer<QWidget> view;
     qreal border = borderWidth;
     bool halfHeight = false;
-    bool rendering = false;
 };
