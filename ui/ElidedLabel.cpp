@@ -1,5 +1,7 @@
 #include "ui/ElidedLabel.h"
 
+#include "ui/BidiText.h"
+
 #include <QPainter>
 #include <QStyle>
 
@@ -33,5 +35,6 @@ void ElidedLabel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
     painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(contentsRect(), int(align | Qt::TextSingleLine), shownText());
+    painter.drawText(contentsRect(), int(align | Qt::TextSingleLine),
+        BidiText::elidedIsolated(fontMetrics(), text(), contentsRect().width()));
 }
