@@ -1,7 +1,6 @@
 #include "ui/AppStyle.h"
 
 #include "ui/AppColors.h"
-#include "ui/BidiText.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -57,14 +56,6 @@ void AppStyle::install()
     if (!qApp || qobject_cast<AppStyle*>(QApplication::style()))
         return;
     QApplication::setStyle(new AppStyle);
-}
-
-void AppStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
-    const QPalette& palette, bool enabled, const QString& text, QPalette::ColorRole textRole) const
-{
-    // A label's text is mostly a name, caption or message from outside.
-    QProxyStyle::drawItemText(
-        painter, rect, flags, palette, enabled, BidiText::isolated(text), textRole);
 }
 
 int AppStyle::pixelMetric(

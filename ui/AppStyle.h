@@ -4,7 +4,7 @@
 
 // The phone's look over the desktop style: thin scroll indicators laid over the
 // content instead of bars with arrow buttons, and navy chevrons for the platform's
-// arrows. Labels and buttons draw their texts here, each with its direction isolated.
+// arrows.
 class AppStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -23,9 +23,6 @@ public:
         SubControl subControl, const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
         QPainter* painter, const QWidget* widget = nullptr) const override;
-    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
-        bool enabled, const QString& text,
-        QPalette::ColorRole textRole = QPalette::NoRole) const override;
     QIcon standardIcon(StandardPixmap pixmap, const QStyleOption* option = nullptr,
         const QWidget* widget = nullptr) const override;
 };

@@ -16,7 +16,10 @@ public:
 
     // The text between a first strong isolate and its pop; an empty text stays empty.
     static QString isolated(const QString& text);
+    // Whether the text holds an embedding, override or isolate of its own.
+    static bool hasFormatting(const QString& text);
     // The text as one line of at most width pixels, ended with "…" when cut; the part
-    // kept is isolated, so that the "…" stays at the end whatever the text holds.
+    // kept is isolated when it holds formatting of its own, so that the "…" stays at its
+    // end.
     static QString elidedIsolated(const QFontMetrics& metrics, const QString& text, int width);
 };

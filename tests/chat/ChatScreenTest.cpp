@@ -3,6 +3,7 @@
 
 #include "chat/PlayVoiceView.h"
 #include "platform/NotificationCenter.h"
+#include "ui/ImageView.h"
 
 #include <QLabel>
 #include <QLineEdit>
