@@ -35,6 +35,13 @@ bool isPlainName(const QString& name)
     return true;
 }
 
+// The loader of a plugin that loaded stays alive: the plugin is never unloaded while the
+// app runs. Made here alone, so that the leak check can name this one allocation.
+[[gnu::noinline]] QPluginLoader* keptPluginLoader(const QString& file)
+{
+    return new QPluginLoader(file);
+}
+
 QObject* loadFile(const QString& name)
 {
     if (!isPlainName(name)) {
@@ -43,8 +50,7 @@ QObject* loadFile(const QString& name)
     }
     // Fixed at build time; never taken from the environment or the working folder.
     const QString file = QDir(QStringLiteral(TAVRO_PLUGIN_DIR)).filePath(name);
-    // Loaders stay alive: the plugin is never unloaded while the app runs.
-    auto* loader = new QPluginLoader(file);
+    QPluginLoader* loader = keptPluginLoader(file);
     QObject* object = loader->instance();
     if (!object) {
         qCCritical(lcPlugins).noquote()

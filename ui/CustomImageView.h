@@ -7,8 +7,7 @@ class QWidget;
 
 // Makes any view a round photo with a 3-point white border: corner radius half the
 // shorter side, its drawing clipped to the round shape with smooth edges (so no
-// shadow shows outside it). The view's own drawing goes through a graphics effect, which
-// takes it as a picture and draws it clipped: the view paints as it always does.
+// shadow shows outside it).
 class CustomImageView : public QObject {
     Q_OBJECT
 public:
@@ -19,10 +18,10 @@ public:
 
     static constexpr qreal borderWidth = 3;
     qreal cornerRadius() const;
-    qreal border() const { return borderSize; }
+    qreal outlineWidth() const { return border; }
 
 private:
     QPointer<QWidget> view;
-    qreal borderSize = borderWidth;
+    qreal border = borderWidth;
     bool halfHeight = false;
 };

@@ -1,5 +1,7 @@
 #include "ui/ElidedLabel.h"
 
+#include "ui/BidiText.h"
+
 #include <QPainter>
 #include <QStyle>
 
@@ -14,7 +16,7 @@ ElidedLabel::ElidedLabel(QWidget* parent)
 QString ElidedLabel::shownText() const
 {
     const QRect area = contentsRect();
-    return fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+    return BidiText::elidedIsolated(fontMetrics(), text(), area.width());
 }
 
 QSize ElidedLabel::minimumSizeHint() const

@@ -18,6 +18,7 @@ ImagePicker::ImagePicker(ViewController* presentationController, QObject* delega
     picker->mediaTypes = { QStringLiteral("public.image") };
     picker->cancelTitle = L(QStringLiteral("Cancel"));
     picker->captureTitle = L(QStringLiteral("Take photo"));
+    picker->cameraFailureText = L(QStringLiteral("camera_stopped_working"));
 }
 
 ImagePickerDelegate* ImagePicker::target() const

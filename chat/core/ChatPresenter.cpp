@@ -83,8 +83,7 @@ void ChatPresenter::appendNewMessages(const QList<MessageModel::Ref>& reply)
     noteFetched(reply);
     QList<MessageModel::Ref> kept;
     for (const MessageModel::Ref& item : reply) {
-        if (!item->id || processedMessageIds.contains(*item->id)
-            || heldOwnCopies.contains(*item->id))
+        if (!item->id || isTaken(*item->id))
             continue;
         // An own copy that comes while a send is out may be that send's: its reply names
         // it by id, so it waits for the replies rather than showing beside its row.
@@ -92,17 +91,22 @@ void ChatPresenter::appendNewMessages(const QList<MessageModel::Ref>& reply)
             heldOwnCopies.insert(*item->id, item);
             continue;
         }
+        // Taken as it is met, so that a reply naming an id twice shows it once.
+        processedMessageIds.insert(*item->id);
         kept << item;
     }
     insertAtTop(kept);
+}
+
+bool ChatPresenter::isTaken(qint64 id) const
+{
+    return processedMessageIds.contains(id) || heldOwnCopies.contains(id);
 }
 
 void ChatPresenter::insertAtTop(const QList<MessageModel::Ref>& items)
 {
     if (items.isEmpty())
         return;
-    for (const MessageModel::Ref& item : items)
-        processedMessageIds.insert(*item->id);
     messageList = items + messageList;
     const int count = int(items.size());
     toView([count](ChatView& v) { v.insertMessages(count, true); });
@@ -146,9 +150,10 @@ void ChatPresenter::handleOldMessages(const QList<MessageModel::Ref>& reply, qin
         noMoreToLoad = true;
     noteFetched(reply);
     // A page may overlap what a poll or a send has already shown.
+    // An own copy held for a send is that send's to place, whatever the page holds.
     QList<MessageModel::Ref> fresh;
     for (const MessageModel::Ref& item : reply) {
-        if (item->id && processedMessageIds.contains(*item->id))
+        if (item->id && isTaken(*item->id))
             continue;
         if (item->id)
             processedMessageIds.insert(*item->id);
@@ -232,6 +237,8 @@ void ChatPresenter::releaseHeldCopies()
     heldOwnCopies.clear();
     std::sort(held.begin(), held.end(),
         [](const MessageModel::Ref& a, const MessageModel::Ref& b) { return *a->id > *b->id; });
+    for (const MessageModel::Ref& item : held)
+        processedMessageIds.insert(*item->id);
     insertAtTop(held);
 }
 

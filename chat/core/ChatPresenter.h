@@ -53,6 +53,8 @@ private:
     void replaceMessage(int index, const MessageModel::Ref& message);
     int indexOf(const MessageModel::Ref& message) const;
     int indexOfId(qint64 id) const;
+    // Shown already, or held for a send's reply.
+    bool isTaken(qint64 id) const;
     bool canRequest() const;
     void toView(std::function<void(ChatView&)> call);
 

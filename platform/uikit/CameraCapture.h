@@ -16,7 +16,11 @@ public:
 
     std::function<void(const QImage& frame)> onFrame;
     std::function<void(const QImage& photo)> onCaptured;
+    // A photo could not be taken; the camera goes on.
     std::function<void(const QString& reason)> onError;
+    // The camera itself stopped (unplugged, taken by another program, refused): no
+    // preview or photo comes any more.
+    std::function<void(const QString& reason)> onCameraFailed;
 
     // Starts the camera and its preview.
     virtual void start() = 0;

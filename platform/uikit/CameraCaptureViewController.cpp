@@ -30,6 +30,14 @@ void CameraCaptureViewController::viewDidLoad()
     // The preview scales with the window: its frames never set the screen's size.
     previewLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     root->addWidget(previewLabel, 1);
+    failureLabel = new QLabel(failureText, this);
+    failureLabel->setAlignment(Qt::AlignCenter);
+    failureLabel->setWordWrap(true);
+    failureLabel->setContentsMargins(24, 0, 24, 0);
+    failureLabel->setStyleSheet(QStringLiteral("color: white; font-size: 17px;"));
+    failureLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    failureLabel->hide();
+    root->addWidget(failureLabel, 1);
 
     auto* bar = new QWidget(this);
     auto* buttons = new QHBoxLayout(bar);
@@ -58,7 +66,7 @@ void CameraCaptureViewController::viewDidLoad()
             cancel();
     });
     connect(captureButton, &QPushButton::clicked, this, [self] {
-        if (!self || !self->session || self->capturing)
+        if (!self || !self->session || self->capturing || self->failed)
             return;
         self->capturing = true;
         self->captureButton->setEnabled(false);
@@ -83,18 +91,35 @@ void CameraCaptureViewController::viewDidLoad()
         if (!self)
             return;
         self->capturing = false;
-        self->captureButton->setEnabled(true);
+        self->captureButton->setEnabled(!self->failed);
+    };
+    session->onCameraFailed = [self](const QString&) {
+        if (self)
+            self->showFailure();
     };
     session->start();
 }
 
 void CameraCaptureViewController::showFrame(const QImage& frame)
 {
+    if (failed)
+        return;
     lastFrame = frame;
     if (!previewLabel || frame.isNull())
         return;
     previewLabel->setPixmap(QPixmap::fromImage(
         frame.scaled(previewLabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+void CameraCaptureViewController::showFailure()
+{
+    // Only Cancel is left, to go back.
+    failed = true;
+    capturing = false;
+    lastFrame = QImage();
+    previewLabel->hide();
+    failureLabel->show();
+    captureButton->setEnabled(false);
 }
 
 void CameraCaptureViewController::resizeEvent(QResizeEvent* event)

@@ -24,11 +24,14 @@ public:
     // The button titles, set by the app in its language before the view loads.
     QString cancelTitle = QStringLiteral("Cancel");
     QString captureTitle = QStringLiteral("Take photo");
+    // Shown in place of the preview when the camera stops working.
+    QString failureText = QStringLiteral("The camera stopped working.");
 
     std::function<void(const QImage& photo)> onCaptured;
     std::function<void()> onCancel;
 
     QPointer<QLabel> previewLabel;
+    QPointer<QLabel> failureLabel;
     QPointer<QPushButton> cancelButton;
     QPointer<QPushButton> captureButton;
     // The last preview frame.
@@ -40,8 +43,10 @@ protected:
 
 private:
     void showFrame(const QImage& frame);
+    void showFailure();
 
     std::unique_ptr<CameraCapture> session;
     QImage lastFrame;
     bool capturing = false;
+    bool failed = false;
 };

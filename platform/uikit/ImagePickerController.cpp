@@ -43,6 +43,7 @@ public:
         auto* screen = new CameraCaptureViewController(std::move(capture));
         screen->cancelTitle = controller->cancelTitle;
         screen->captureTitle = controller->captureTitle;
+        screen->failureText = controller->cameraFailureText;
         screen->onCaptured = [target](const QImage& photo) {
             ImagePickerMediaInfo info;
             info.originalImage = photo;

@@ -55,9 +55,10 @@ public:
     bool allowsEditing = false;
     QStringList mediaTypes { QStringLiteral("public.image") };
     ImagePickerControllerDelegate* delegate = nullptr;
-    // The capture screen's button titles, in the app's language.
+    // The capture screen's texts, in the app's language.
     QString cancelTitle = QStringLiteral("Cancel");
     QString captureTitle = QStringLiteral("Take photo");
+    QString cameraFailureText = QStringLiteral("The camera stopped working.");
 
     void present(ViewController* from);
     void dismiss();

@@ -18,8 +18,11 @@ QtCameraCapture::QtCameraCapture()
         });
     QObject::connect(&imageCapture, &QImageCapture::errorOccurred, this,
         [this](int, QImageCapture::Error, const QString& reason) { fail(reason); });
-    QObject::connect(&camera, &QCamera::errorOccurred, this,
-        [this](QCamera::Error, const QString& reason) { fail(reason); });
+    QObject::connect(
+        &camera, &QCamera::errorOccurred, this, [this](QCamera::Error, const QString& reason) {
+            if (onCameraFailed)
+                onCameraFailed(reason);
+        });
 }
 
 QtCameraCapture::~QtCameraCapture()

@@ -171,6 +171,8 @@ TEST_F(ChatPresenterTest, PollRepliesAreTakenOrSkippedByIdAlone)
         { "empty", {}, { 17, 18, 15, 16, 14, 13, 12, 11, 10 }, {} },
         { "a page's id again", { message(12, 3, 9999) }, { 17, 18, 15, 16, 14, 13, 12, 11, 10 },
             {} },
+        { "one id twice in a reply", { message(19, 3, 1900), message(19, 3, 1901) },
+            { 19, 17, 18, 15, 16, 14, 13, 12, 11, 10 }, { "insertMessages 1 top" } },
     };
     openWithPage();
     server.scriptNext("getLastMessages", { 200, list({ message(13, 3, 1300) }) });
@@ -319,6 +321,55 @@ TEST_F(ChatPresenterTest, AnOwnCopyNoSendClaimsShowsOnceTheSendsHaveAnswered)
     ASSERT_TRUE(waitFor([&] { return mine->messageStatus == MessageSendingStatus::failed; }));
     ASSERT_TRUE(waitFor([&] { return presenter->messages().size() == 5; }));
     EXPECT_EQ(ids(), QList<qint64>({ 40, -1, 12, 11, 10 }));
+}
+
+TEST_F(ChatPresenterTest, AnOwnMessageHasOneRowWhateverOrderItsCopiesComeIn)
+{
+    // Sent into a chat not yet loaded: its stored copy comes with a poll and with the first
+    // page, in either order, before the send's reply, which fails or names that copy.
+    const struct {
+        const char* name;
+        bool pollFirst;
+        bool sendFails;
+        QList<qint64> ids;
+    } orders[] = {
+        { "poll, page, failed send", true, true, { 50, -1, 12 } },
+        { "page, poll, failed send", false, true, { -1, 50, 12 } },
+        { "poll, page, send", true, false, { 50, 12 } },
+        { "page, poll, send", false, false, { 50, 12 } },
+    };
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.name);
+        open(partner());
+        const auto mine = MessageModel::make(partner(), QStringLiteral("hello"));
+        const QJsonObject copy = message(50, me, *mine->localDateTime, "hello");
+        server.scriptNext("AddChat",
+            order.sendFails ? DevReply { 500, "{}", {}, 1000 }
+                            : DevReply { 200, one(copy), {}, 1000 });
+        presenter->sendMessage(mine);
+        const auto poll = [&] {
+            server.scriptNext("getLastMessages", { 200, list({ copy }) });
+            tick();
+        };
+        const auto page = [&] {
+            server.scriptNext("GetOldChatMessages", { 200, list({ copy, message(12, 3, 1200) }) });
+            presenter->loadFirstMessages();
+            EXPECT_TRUE(waitFor([&] { return !presenter->isLoadingMore(); }));
+            EXPECT_TRUE(settle());
+        };
+        if (order.pollFirst) {
+            poll();
+            page();
+        } else {
+            page();
+            poll();
+        }
+        ASSERT_TRUE(presenter->messages().contains(mine)
+            && mine->messageStatus == MessageSendingStatus::inProgress)
+            << "the send answered before the fetches";
+        ASSERT_TRUE(server.waitIdle());
+        EXPECT_EQ(ids(), order.ids);
+    }
 }
 
 TEST_F(ChatPresenterTest, RepositoryRejectsRepliesOfNeitherForm)

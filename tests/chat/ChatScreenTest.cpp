@@ -3,6 +3,7 @@
 
 #include "chat/PlayVoiceView.h"
 #include "platform/NotificationCenter.h"
+#include "ui/ImageView.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,17 @@ QStringList titles(QMenu* menu)
             out << a->text();
     delete menu;
     return out;
+}
+
+// Qt's warnings about a paint asked for while painting, gathered while one is installed.
+QStringList recursivePaints;
+QtMessageHandler previousHandler = nullptr;
+void noteRecursivePaint(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.contains(QLatin1String("Recursive repaint")))
+        recursivePaints << text;
+    else if (previousHandler)
+        previousHandler(type, context, text);
 }
 
 QString key(const MessageStyle& style)
@@ -124,6 +136,22 @@ TEST_F(ChatScreenTest, CaptainsAnswerArrivesByPoll)
     ASSERT_EQ(table()->rowCount(), 21);
     EXPECT_EQ(cell(0)->message->message, "On my way");
     EXPECT_FALSE(cell(0)->isOwnCell());
+}
+
+TEST_F(ChatScreenTest, ArrivingMessagesPaintWithoutAskingForAnotherPaint)
+{
+    recursivePaints.clear();
+    previousHandler = qInstallMessageHandler(noteRecursivePaint);
+    open();
+    // A run of the captain's: the last one shows the round photo.
+    for (const char* text : { "On my way", "Two minutes" })
+        server.chat().post(1004, 2, QString::fromLatin1(text));
+    poll();
+    ASSERT_EQ(table()->rowCount(), 22);
+    ASSERT_TRUE(cell(1)->userImageView()->isVisible());
+    delegate->window->repaint();
+    qInstallMessageHandler(previousHandler);
+    EXPECT_TRUE(recursivePaints.isEmpty()) << recursivePaints.join('\n').toStdString();
 }
 
 TEST_F(ChatScreenTest, ArrowShowsAwayFromTheNewestAndBringsItBack)

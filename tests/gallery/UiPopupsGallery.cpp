@@ -320,11 +320,19 @@ TAVRO_GALLERY({ "ImagePicker_sheet", [](GalleryContext&) { return new BlankScree
         picker->present(screen, UploadImageType::front_identity);
     } });
 namespace {
-// A camera that shows one still frame as its preview.
+// A camera that shows one still frame as its preview, or fails as it starts.
 class StillCamera : public CameraCapture {
 public:
+    explicit StillCamera(bool fails = false)
+        : fails(fails)
+    {
+    }
     void start() override
     {
+        if (fails) {
+            onCameraFailed(QStringLiteral("gone"));
+            return;
+        }
         QImage frame(1280, 960, QImage::Format_RGB32);
         frame.fill(QColor(QStringLiteral("#44505C")));
         QPainter painter(&frame);
@@ -333,6 +341,9 @@ public:
             onFrame(frame);
     }
     void capture() override { }
+
+private:
+    bool fails;
 };
 } // namespace
 
@@ -344,6 +355,16 @@ TAVRO_GALLERY({ "CameraCaptureViewController", [](GalleryContext&) { return new 
         capture->captureTitle = L(QStringLiteral("Take photo"));
         screen->present(capture, false);
     } });
+TAVRO_GALLERY(
+    { "CameraCaptureViewController_failed", [](GalleryContext&) { return new BlankScreen; },
+        [](QWidget* made, GalleryContext&) {
+            auto* screen = static_cast<ViewController*>(made);
+            auto* capture = new CameraCaptureViewController(std::make_unique<StillCamera>(true));
+            capture->cancelTitle = L(QStringLiteral("Cancel"));
+            capture->captureTitle = L(QStringLiteral("Take photo"));
+            capture->failureText = L(QStringLiteral("camera_stopped_working"));
+            screen->present(capture, false);
+        } });
 TAVRO_GALLERY({ "UploadImageView_empty",
     [](GalleryContext&) { return uploadBox(UploadImageType::front_identity); } });
 TAVRO_GALLERY({ "UploadImageView_filled", [](GalleryContext&) {

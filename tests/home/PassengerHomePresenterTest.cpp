@@ -140,7 +140,7 @@ TEST_F(PassengerHomePresenterTest, ServicesFollowTheHideToursSwitch)
 TEST_F(PassengerHomePresenterTest, BoxTapsOpenTheirRoads)
 {
     setVersionBlock(std::nullopt);
-    auto* presenter = makePresenter();
+    std::unique_ptr<PassengerHomePresenter> presenter(makePresenter());
 
     presenter->didSelectService(0);
     ASSERT_EQ(navigation->viewControllers().size(), 2);
@@ -241,7 +241,7 @@ TEST_F(PassengerHomePresenterTest, RunningRideOrPendingOffer)
 
 TEST_F(PassengerHomePresenterTest, Advertisements)
 {
-    auto* presenter = makePresenter();
+    std::unique_ptr<PassengerHomePresenter> presenter(makePresenter());
     presenter->getAdvertisements();
     ASSERT_TRUE(settle(3));
     EXPECT_EQ(home->calls, (QStringList { "loader", "dismiss", "empty:none" }));

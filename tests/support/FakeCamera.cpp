@@ -44,3 +44,9 @@ void FakeCameraCapture::sendFrame(const QImage& frame)
     if (onFrame)
         onFrame(frame);
 }
+
+void FakeCameraCapture::failCamera()
+{
+    if (onCameraFailed)
+        onCameraFailed(QStringLiteral("The camera was unplugged."));
+}

@@ -45,6 +45,8 @@ public:
     void capture() override;
     // A preview frame arrives.
     void sendFrame(const QImage& frame);
+    // The camera stops working.
+    void failCamera();
 
 private:
     QPointer<FakeCamera> camera;

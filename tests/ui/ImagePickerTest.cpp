@@ -296,6 +296,31 @@ TEST_F(DesktopPickerTest, ThePhotoTakenComesBackFromACaptureScreenThatFits)
     ASSERT_TRUE(waitFor([&] { return !screen->presentedViewController(); }));
 }
 
+TEST_F(DesktopPickerTest, ACameraThatFailsSaysSoAndLeavesOnlyTheWayBack)
+{
+    FakeCamera camera(true);
+    ASSERT_TRUE(choose(QStringLiteral("Take photo")));
+    auto* capture = qobject_cast<CameraCaptureViewController*>(screen->presentedViewController());
+    ASSERT_TRUE(capture);
+    ASSERT_TRUE(waitFor([&] { return capture->isVisible() && camera.session(); }));
+    QImage frame(64, 48, QImage::Format_RGB32);
+    frame.fill(Qt::gray);
+    camera.session()->sendFrame(frame);
+    camera.session()->failCamera();
+    // A frame still on its way does not bring the blank preview back.
+    camera.session()->sendFrame(frame);
+    ASSERT_TRUE(capture->failureLabel);
+    EXPECT_TRUE(capture->failureLabel->isVisible());
+    EXPECT_EQ(capture->failureLabel->text(), L(QStringLiteral("camera_stopped_working")));
+    EXPECT_TRUE(window.rect().contains(inWindow(capture->failureLabel)));
+    EXPECT_FALSE(capture->previewLabel->isVisible());
+    EXPECT_FALSE(capture->captureButton->isEnabled());
+    ASSERT_TRUE(UserTaps::tap(capture->cancelButton));
+    ASSERT_EQ(owner.selections.size(), 1);
+    EXPECT_TRUE(owner.selections[0].image.isNull());
+    ASSERT_TRUE(waitFor([&] { return !screen->presentedViewController(); }));
+}
+
 TEST_F(DesktopPickerTest, ThePhotoLibraryFitsTheWindow)
 {
     FakeCamera camera(false);

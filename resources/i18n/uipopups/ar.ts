@@ -156,6 +156,10 @@
         <translation>التقاط صورة</translation>
     </message>
     <message>
+        <source>camera_stopped_working</source>
+        <translation>توقفت الكاميرا عن العمل. ارجع وحاول مرة أخرى.</translation>
+    </message>
+    <message>
         <source>Camera roll</source>
         <translation>ألبوم الكاميرا</translation>
     </message>

@@ -156,6 +156,10 @@
         <translation>Take photo</translation>
     </message>
     <message>
+        <source>camera_stopped_working</source>
+        <translation>The camera stopped working. Go back and try again.</translation>
+    </message>
+    <message>
         <source>Camera roll</source>
         <translation>Camera roll</translation>
     </message>

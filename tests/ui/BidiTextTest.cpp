@@ -1,0 +1,61 @@
+#include "ui/BidiText.h"
+#include "ui/ElidedLabel.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage drawn(QWidget& view, Qt::LayoutDirection direction)
+{
+    view.setLayoutDirection(direction);
+    view.resize(160, 30);
+    return view.grab().toImage();
+}
+
+QString accessibleName(QWidget& view)
+{
+    QAccessibleInterface* described = QAccessible::queryAccessibleInterface(&view);
+    return described ? described->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+// A cut caption keeps its "…" at its end, in its own direction, whatever overrides it
+// holds; only the drawing is isolated, never the label's text or accessible name.
+TEST(BidiTextTest, ACutCaptionKeepsItsEllipsisAtItsEnd)
+{
+    const QChar ellipsis(0x2026);
+    const struct {
+        const char* name;
+        QString text;
+        bool overridden;
+    } cases[] = {
+        { "an override", QString(QChar(0x202E)) + QStringLiteral("txt.exe and a long way after it"),
+            true },
+        { "an embedding",
+            QString(QChar(0x202B)) + QStringLiteral("txt.exe and a long way after it"), true },
+        { "no formatting", QStringLiteral("King Fahd Road near the central station"), false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ElidedLabel caption;
+        caption.setText(c.text);
+        const QImage cut = drawn(caption, Qt::LeftToRight);
+        const QString shown = caption.shownText();
+        ASSERT_TRUE(shown.endsWith(ellipsis));
+        // The cut text with its formatting closed before the "…"; a caption without any
+        // looks as it always did.
+        QLabel expected(c.overridden ? BidiText::isolated(shown.chopped(1)) + ellipsis : shown);
+        EXPECT_EQ(cut, drawn(expected, Qt::LeftToRight));
+        EXPECT_EQ(caption.text(), c.text);
+        EXPECT_EQ(accessibleName(caption), c.text);
+    }
+}
+
+TEST(BidiTextTest, IsolatingLeavesNothingAroundAnEmptyText)
+{
+    EXPECT_EQ(BidiText::isolated(QString()), QString());
+    EXPECT_EQ(BidiText::isolated(QStringLiteral("a")), QStringLiteral("\u2068a\u2069"));
+}
