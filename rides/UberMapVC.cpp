@@ -3,6 +3,7 @@
 #include "app/BaseScreenActions.h"
 #include "app/Coordinator.h"
 #include "app/Helper.h"
+#include "app/core/NumberText.h"
 #include "app/core/UpdateTripForHub.h"
 #include "platform/Dispatch.h"
 #include "platform/mapview/MapPath.h"
@@ -19,7 +20,6 @@
 #include "trips/TripBillPopupVC.h"
 #include "ui/AppColors.h"
 #include "ui/Localization.h"
-#include "ui/NumberText.h"
 #include "ui/PriceFormat.h"
 
 #include <QLabel>
@@ -29,12 +29,6 @@
 #include <utility>
 
 namespace {
-
-UberMapVC::TripUpdateForwarder& forwarderStore()
-{
-    static UberMapVC::TripUpdateForwarder forwarder;
-    return forwarder;
-}
 
 QImage markerIcon(const QString& name)
 {
@@ -53,15 +47,9 @@ UberMapVC::UberMapVC(const TripDetailsCodableModel& trip, bool isDriver)
 
 UberMapVC::~UberMapVC() = default;
 
-void UberMapVC::setTripUpdateForwarder(TripUpdateForwarder forwarder)
+void UberMapVC::openChat(const ChatPartner& partner)
 {
-    forwarderStore() = std::move(forwarder);
-}
-
-void UberMapVC::tripUpdateOnTop(const UpdateTripForHub& update)
-{
-    if (const TripUpdateForwarder& forward = forwarderStore())
-        forward(*this, update);
+    Coordinator::openChat(partner, navigationController());
 }
 
 double UberMapVC::bearing(const QGeoCoordinate& from, const QGeoCoordinate& to)
@@ -140,21 +128,6 @@ void UberMapVC::resizeEvent(QResizeEvent* event)
             panel->setGeometry(0, height() - BaseScreenActions::bottomChildHeight, width(),
                 BaseScreenActions::bottomChildHeight);
     }
-}
-
-void UberMapVC::showLoader()
-{
-    ViewControllerWithTitle::showLoader();
-}
-
-void UberMapVC::dismissLoader()
-{
-    ViewControllerWithTitle::dismissLoader();
-}
-
-void UberMapVC::showErrorWithMessage(const QString& message)
-{
-    ViewControllerWithTitle::showErrorWithMessage(message);
 }
 
 void UberMapVC::setScreenTitle(const QString& title)
