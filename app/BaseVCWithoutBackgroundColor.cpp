@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/core/AppNotificationNames.h"
+#include "app/core/TripUpdates.h"
 #include "app/core/UpdateTripForHub.h"
 #include "auth/core/AppUser.h"
 #include "platform/NotificationCenter.h"
@@ -63,16 +64,11 @@ void BaseVCWithoutBackgroundColor::didReceieveTripUpdate(const Notification& not
     if (!AppUser::shared().isLogin() || !notification.object.canConvert<UpdateTripForHub>())
         return;
     ViewController* top = ViewControllerExtensions::keyWindowTopMostViewController();
-    // Every shown base screen hears the update: only the one on top takes it, so one
+    // Every shown base screen hears the update: only the one on top passes it on, so one
     // update reaches it once.
     if (top != this)
         return;
-    tripUpdateOnTop(notification.object.value<UpdateTripForHub>());
-}
-
-void BaseVCWithoutBackgroundColor::tripUpdateOnTop(const UpdateTripForHub& update)
-{
-    Q_UNUSED(update);
+    TripUpdates::shared().deliver(this, notification.object.value<UpdateTripForHub>());
 }
 
 void BaseVCWithoutBackgroundColor::setNavigationBarColor(const QColor& colour)

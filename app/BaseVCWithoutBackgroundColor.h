@@ -6,7 +6,6 @@
 #include <functional>
 
 struct Notification;
-struct UpdateTripForHub;
 
 // The base of every screen: paints its status colour behind the status bar when it
 // appears, and while it is shown to a logged-in user takes live trip updates of the
@@ -28,9 +27,8 @@ public:
 protected:
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    // A live trip update while this screen is the top one goes to TripUpdates for it.
     virtual void didReceieveTripUpdate(const Notification& notification);
-    // A live trip update while this screen is the top one. Nothing by default.
-    virtual void tripUpdateOnTop(const UpdateTripForHub& update);
 
 private:
     QColor colour;

@@ -15,6 +15,7 @@
 #include "platform/uikit/ImageAssets.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/NavigationItem.h"
+#include "platform/uikit/Navigator.h"
 #include "platform/uikit/TabBar.h"
 #include "platform/uikit/TabBarController.h"
 #include "platform/uikit/Window.h"
@@ -53,9 +54,9 @@ ViewController* build(
     return new PendingScreen(pendingTitle, pendingColour);
 }
 
-ViewController* titled(const Screens::Titled& maker, const QString& title, const QColor& colour)
+ViewController* titled(const Screens::Titled& maker, const QString& titleKey, const QColor& colour)
 {
-    return build(maker, title, colour, title, colour);
+    return build(maker, L(titleKey), colour, titleKey, colour);
 }
 
 ViewController* tripDetails(qint64 tripId)
@@ -157,14 +158,14 @@ TabBarController* Coordinator::makeCaptainTabBar()
         tab(coloured(
                 Screens::rides.driverHome, QStringLiteral("home_tab"), AppColors::background()),
             QStringLiteral("home_tab"), QStringLiteral("home")),
-        tab(titled(Screens::trips.driverTrips, L(QStringLiteral("trips_tab")), AppColors::main()),
+        tab(titled(Screens::trips.driverTrips, QStringLiteral("trips_tab"), AppColors::main()),
             QStringLiteral("trips_tab"), QStringLiteral("trips")),
-        tab(titled(Screens::rides.driverRequests, L(QStringLiteral("requests_tab")),
-                AppColors::main()),
+        tab(titled(
+                Screens::rides.driverRequests, QStringLiteral("requests_tab"), AppColors::main()),
             QStringLiteral("requests_tab"), QStringLiteral("requests")),
         tab(coloured(Screens::profile.profileTab, QStringLiteral("profile_tab"), AppColors::main()),
             QStringLiteral("profile_tab"), QStringLiteral("profile")),
-        tab(titled(Screens::profile.more, L(QStringLiteral("more_tab")), AppColors::main()),
+        tab(titled(Screens::profile.more, QStringLiteral("more_tab"), AppColors::main()),
             QStringLiteral("more_tab"), QStringLiteral("more")),
     });
 }
@@ -183,7 +184,7 @@ TabBarController* Coordinator::makePassengerTabBar()
             QStringLiteral("reservations_tab"), QStringLiteral("reservations")),
         tab(coloured(Screens::profile.profileTab, QStringLiteral("profile_tab"), AppColors::main()),
             QStringLiteral("profile_tab"), QStringLiteral("profile")),
-        tab(titled(Screens::profile.more, L(QStringLiteral("more_tab")), AppColors::main()),
+        tab(titled(Screens::profile.more, QStringLiteral("more_tab"), AppColors::main()),
             QStringLiteral("more_tab"), QStringLiteral("more")),
     });
 }
@@ -340,8 +341,7 @@ void Coordinator::routePersonalProfileItem(
             navigationController);
         return;
     case PersonalProfileItemType::rates:
-        push(titled(Screens::trips.reviews, L(QStringLiteral("rates")), colour),
-            navigationController);
+        push(titled(Screens::trips.reviews, QStringLiteral("rates"), colour), navigationController);
         return;
     case PersonalProfileItemType::favorites:
         push(titled(Screens::profile.userPreferences, QStringLiteral("favorites"), colour),
@@ -450,8 +450,7 @@ void Coordinator::push(ViewController* screen, NavigationController* navigationC
         delete screen;
         return;
     }
-    screen->setHidesBottomBarWhenPushed(true);
-    navigationController->pushViewController(screen, true);
+    navigationController->navigator().push(screen);
 }
 
 void Coordinator::openNotifications(NavigationController* navigationController)
@@ -499,9 +498,10 @@ void Coordinator::openRequestUberTrip(
 
 void Coordinator::openTerms(TermsType type, NavigationController* navigationController)
 {
-    if (!navigationController || !Screens::profile.terms)
+    if (!navigationController)
         return;
-    push(Screens::profile.terms(type, AppColors::main()), navigationController);
+    push(build(Screens::profile.terms, QString(), AppColors::main(), type, AppColors::main()),
+        navigationController);
 }
 
 void Coordinator::openChangePassword(
@@ -547,19 +547,20 @@ void Coordinator::openCreatCarpoolingTrip(const std::optional<Location>& current
 void Coordinator::openAddPassengerReservation(const TripDetailsCodableModel& trip,
     QObject* delegate, NavigationController* navigationController)
 {
-    if (!navigationController || !Screens::carpool.addPassengerReservation)
+    if (!navigationController)
         return;
-    if (ViewController* screen = Screens::carpool.addPassengerReservation(trip, delegate))
-        push(screen, navigationController);
+    push(build(Screens::carpool.addPassengerReservation, QString(), AppColors::background(), trip,
+             delegate),
+        navigationController);
 }
 
 void Coordinator::openAddCar(
     const QString& title, QObject* delegate, NavigationController* navigationController)
 {
-    if (!navigationController || !Screens::cars.addCar)
+    if (!navigationController)
         return;
-    if (ViewController* screen = Screens::cars.addCar(title, AppColors::main(), delegate))
-        push(screen, navigationController);
+    push(build(Screens::cars.addCar, title, AppColors::main(), title, AppColors::main(), delegate),
+        navigationController);
 }
 
 void Coordinator::openMapLocationPicker(const std::optional<Location>& placeMark, LocationType type,
@@ -567,10 +568,9 @@ void Coordinator::openMapLocationPicker(const std::optional<Location>& placeMark
 {
     if (!navigationController)
         return;
-    navigationController->pushViewController(
-        build(Screens::maps.mapLocationPicker, QString(), QColor(QStringLiteral("#3DA0D8")),
-            placeMark, type, isDetectingCurrentLocation, delegate),
-        true);
+    push(build(Screens::maps.mapLocationPicker, QString(), QColor(QStringLiteral("#3DA0D8")),
+             placeMark, type, isDetectingCurrentLocation, delegate),
+        navigationController);
 }
 
 void Coordinator::openTourGuideDetails(
@@ -629,11 +629,9 @@ void Coordinator::openChooseTripPayment(TripPaymentTypes type,
         push(make(visibleDelegate), navigationController);
     } else if (presentingPopup) {
         // A popup without a stack (the fare picker) gets the chooser over itself.
-        ViewController* screen = make(popupDelegate);
-        screen->setModalTransitionStyle(ViewController::ModalTransitionStyle::CoverVertical);
-        screen->setModalPresentationStyle(
-            ViewController::ModalPresentationStyle::OverCurrentContext);
-        presentingPopup->present(screen, true);
+        presentingPopup->navigator().present(make(popupDelegate),
+            ViewController::ModalPresentationStyle::OverCurrentContext,
+            ViewController::ModalTransitionStyle::CoverVertical);
     }
 }
 
@@ -643,13 +641,12 @@ void Coordinator::openChargeTypes(const std::optional<QString>& title,
     if (!navigationController && !presenting)
         return;
     ViewController* screen = titled(Screens::wallet.chargeTypes,
-        title.value_or(L(QStringLiteral("charge_button"))), AppColors::main());
+        title.value_or(QStringLiteral("charge_button")), AppColors::main());
     if (navigationController) {
         push(screen, navigationController);
     } else {
-        screen->setModalTransitionStyle(ViewController::ModalTransitionStyle::CoverVertical);
-        screen->setModalPresentationStyle(ViewController::ModalPresentationStyle::FullScreen);
-        presenting->present(screen, true);
+        presenting->navigator().present(screen, ViewController::ModalPresentationStyle::FullScreen,
+            ViewController::ModalTransitionStyle::CoverVertical);
     }
 }
 
@@ -657,32 +654,27 @@ void Coordinator::openChargeTypes(const std::optional<QString>& title,
 
 void Coordinator::presentPopup(ViewController* popup, ViewController* presenting)
 {
-    if (!presenting) {
-        delete popup;
-        return;
-    }
-    popup->setModalTransitionStyle(ViewController::ModalTransitionStyle::CoverVertical);
-    popup->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
-    presenting->present(popup, true);
+    Navigator(presenting)
+        .present(popup, ViewController::ModalPresentationStyle::OverFullScreen,
+            ViewController::ModalTransitionStyle::CoverVertical);
 }
 
 void Coordinator::showPickCarPopup(
     const std::shared_ptr<PreboookingRequestModel>& model, ViewController* presenting)
 {
-    if (!presenting || !Screens::cars.pickCarPopup)
+    if (!presenting)
         return;
-    if (ViewController* picker = Screens::cars.pickCarPopup(model))
-        presentPopup(picker, presenting);
+    presentPopup(
+        build(Screens::cars.pickCarPopup, QString(), AppColors::white(), model), presenting);
 }
 
 void Coordinator::showPrebookingTripDateTime(
     const std::shared_ptr<PreboookingRequestModel>& model, ViewController* presenting)
 {
-    if (!presenting || !Screens::prebook.prebookingTripDateTime)
+    if (!presenting)
         return;
-    ViewController* step = Screens::prebook.prebookingTripDateTime(model);
-    if (!step)
-        return;
+    ViewController* step
+        = build(Screens::prebook.prebookingTripDateTime, QString(), AppColors::white(), model);
     NotificationCenter::shared().post(AppNotificationNames::vc2DidPresent);
     presentPopup(step, presenting);
 }
@@ -690,10 +682,11 @@ void Coordinator::showPrebookingTripDateTime(
 void Coordinator::showChooseTripType(const PrebookingAndCarboolingTripsModel& response,
     const std::shared_ptr<PreboookingRequestModel>& request, ViewController* presenting)
 {
-    if (!presenting || !Screens::carpool.chooseTripType)
+    if (!presenting)
         return;
-    if (ViewController* choice = Screens::carpool.chooseTripType(response, request))
-        presentPopup(choice, presenting);
+    presentPopup(
+        build(Screens::carpool.chooseTripType, QString(), AppColors::white(), response, request),
+        presenting);
 }
 
 void Coordinator::showOfferTripPopupOnTop(const QList<OfferTripCodableModel>& offers)

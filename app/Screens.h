@@ -135,7 +135,7 @@ struct Screens {
         std::function<ViewController*(const TourGuideModel& guide, const AreaModel& area)>
             tourGuideDetails;
         std::function<ViewController*(const QVariantMap& parameters)> tourDateTimeSeat;
-        // The current guide's own profile; nothing in the app opens it yet.
+        // The current guide's own profile (the profile tab's "Guide profile" row).
         std::function<ViewController*()> tourGuideProfile;
     };
     struct Profile {

@@ -1,11 +1,11 @@
 #include "app/ThemeManager.h"
 
+#include "app/core/NumberText.h"
 #include "platform/PlatformCalls.h"
 #include "platform/uikit/ImageAssets.h"
 #include "platform/uikit/NavigationBar.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
-#include "ui/NumberText.h"
 #include "ui/TavroButton.h"
 #include "ui/TavroLabel.h"
 

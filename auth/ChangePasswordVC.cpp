@@ -1,7 +1,7 @@
 #include "auth/ChangePasswordVC.h"
 
 #include "auth/AuthViews.h"
-#include "auth/ChangePasswordPresenter.h"
+#include "auth/core/ChangePasswordPresenter.h"
 #include "platform/Dispatch.h"
 #include "platform/uikit/NavigationController.h"
 #include "ui/AppColors.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ViewControllerWithTitle.h"
-#include "auth/ChangePasswordPresenterDelegate.h"
+#include "auth/core/ChangePasswordPresenterDelegate.h"
 
 #include <QPointer>
 
@@ -27,12 +27,6 @@ public:
 
     void changePassword();
 
-    void showLoader() override { ViewControllerWithTitle::showLoader(); }
-    void dismissLoader() override { ViewControllerWithTitle::dismissLoader(); }
-    void showErrorWithMessage(const QString& message) override
-    {
-        ViewControllerWithTitle::showErrorWithMessage(message);
-    }
     void passwordChanged() override;
 
 protected:

@@ -6,6 +6,7 @@
 #include "auth/core/ForgetPasswordPresenter.h"
 #include "platform/Dispatch.h"
 #include "platform/uikit/NavigationController.h"
+#include "platform/uikit/Navigator.h"
 #include "ui/AppColors.h"
 #include "ui/CountryPickerView.h"
 #include "ui/CustomButton.h"
@@ -106,12 +107,7 @@ void ForgetPasswordVC::didSendResetCode(const VerificationType& type)
         showToast(ToastTheme::success, QString(), L(QStringLiteral("sms_send_to_your_phone")),
             ToastPosition::bottom);
     });
-    NavigationController* navigation = navigationController();
-    if (!navigation)
-        return;
-    auto* code = new VerificationVC(type, false, AppColors::background());
-    code->setHidesBottomBarWhenPushed(true);
-    navigation->pushViewController(code, true);
+    navigator().push(new VerificationVC(type, false, AppColors::background()));
 }
 
 void ForgetPasswordVC::phoneViewDidTapCountryCode()

@@ -37,12 +37,6 @@ public:
     void send();
     void back();
 
-    void showLoader() override { ViewControllerWithTransparentNav::showLoader(); }
-    void dismissLoader() override { ViewControllerWithTransparentNav::dismissLoader(); }
-    void showErrorWithMessage(const QString& message) override
-    {
-        ViewControllerWithTransparentNav::showErrorWithMessage(message);
-    }
     void didSendResetCode(const VerificationType& type) override;
     void phoneViewDidTapCountryCode() override;
     void countryPickerViewDidSelectCountry(

@@ -1,6 +1,5 @@
 #include "auth/LoginPresenter.h"
 
-#include "app/Coordinator.h"
 #include "app/Helper.h"
 #include "app/core/AnalyticsManager.h"
 #include "auth/core/AppUser.h"
@@ -20,8 +19,7 @@ LoginPresenter::LoginPresenter(QObject* screen)
 
 void LoginPresenter::showError(const QString& message) const
 {
-    if (LoginVCPresenterDelegate* screen = delegate.get())
-        screen->showErrorWithMessage(message);
+    delegate.feedback().showErrorWithMessage(message);
 }
 
 void LoginPresenter::login(const QString& regionCode, const std::optional<QString>& phoneKey,
@@ -50,8 +48,7 @@ void LoginPresenter::loginWithSavedCredentials(
 void LoginPresenter::send(
     const QString& nationalNumber, const QString& password, const std::optional<QString>& phoneKey)
 {
-    if (LoginVCPresenterDelegate* screen = delegate.get())
-        screen->showLoader();
+    delegate.feedback().showLoader();
     // The password lives in these callbacks only until the reply is handled.
     requestModel<UserModel>(
         AuthenticationRoutes::Login(nationalNumber, password), this,
@@ -65,8 +62,7 @@ void LoginPresenter::send(
 void LoginPresenter::handleLoginResponse(
     const std::optional<UserModel>& user, const QString& nationalNumber, const QString& password)
 {
-    if (LoginVCPresenterDelegate* screen = delegate.get())
-        screen->dismissLoader();
+    delegate.feedback().dismissLoader();
     if (!user)
         return;
     if (BiometricAuthManager::canUseBiometrics() && BiometricAuthManager::isSwitchOn())
@@ -78,8 +74,8 @@ void LoginPresenter::handleLoginResponse(
 
     AppUser::shared().setUserData(user);
     Helper::registerDeviceToken();
-    if (delegate.get())
-        Coordinator::setHomeRoot();
+    if (LoginVCPresenterDelegate* screen = delegate.get())
+        screen->openHome();
     AnalyticsManager::track(
         AnalyticsEvent::userLoggedIn, AnalyticsManager::eventProperties(user->toDictionary()));
 }
@@ -89,7 +85,7 @@ void LoginPresenter::handleLoginError(const CustomAPIError& error, const QString
 {
     LoginVCPresenterDelegate* screen = delegate.get();
     if (screen)
-        screen->dismissLoader();
+        delegate.feedback().dismissLoader();
     if (error == CustomAPIError::phoneNotVerified) {
         if (!screen)
             return;

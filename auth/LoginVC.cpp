@@ -1,5 +1,6 @@
 #include "auth/LoginVC.h"
 
+#include "app/Coordinator.h"
 #include "auth/AuthViews.h"
 #include "auth/ForgetPasswordVC.h"
 #include "auth/LoginPresenter.h"
@@ -9,6 +10,7 @@
 #include "net/KeychainService.h"
 #include "platform/Dispatch.h"
 #include "platform/uikit/NavigationController.h"
+#include "platform/uikit/Navigator.h"
 #include "ui/AppColors.h"
 #include "ui/CountryPickerView.h"
 #include "ui/CustomButton.h"
@@ -93,18 +95,12 @@ void LoginVC::viewDidLoad()
 
     QPointer<LoginVC> self(this);
     addTapAction(forgetPasswordLabel, [self] {
-        if (!self || !self->navigationController())
-            return;
-        auto* next = new ForgetPasswordVC(AppColors::main());
-        next->setHidesBottomBarWhenPushed(true);
-        self->navigationController()->pushViewController(next, true);
+        if (self)
+            self->navigator().push(new ForgetPasswordVC(AppColors::main()));
     });
     addTapAction(signupLabel, [self] {
-        if (!self || !self->navigationController())
-            return;
-        auto* next = new SignUpViewController(AppColors::main());
-        next->setHidesBottomBarWhenPushed(true);
-        self->navigationController()->pushViewController(next, true);
+        if (self)
+            self->navigator().push(new SignUpViewController(AppColors::main()));
     });
 
     presenter = new LoginPresenter(this);
@@ -160,14 +156,14 @@ void LoginVC::loginUsingBiometric()
     });
 }
 
+void LoginVC::openHome()
+{
+    Coordinator::setHomeRoot();
+}
+
 void LoginVC::openVerification(const VerificationType& type)
 {
-    NavigationController* navigation = navigationController();
-    if (!navigation)
-        return;
-    auto* code = new VerificationVC(type, false, AppColors::background());
-    code->setHidesBottomBarWhenPushed(true);
-    navigation->pushViewController(code, true);
+    navigator().push(new VerificationVC(type, false, AppColors::background()));
 }
 
 void LoginVC::phoneViewDidTapCountryCode()

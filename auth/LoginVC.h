@@ -44,13 +44,8 @@ public:
     void login();
     void loginUsingBiometric();
 
-    void showLoader() override { BaseVC::showLoader(); }
-    void dismissLoader() override { BaseVC::dismissLoader(); }
-    void showErrorWithMessage(const QString& message) override
-    {
-        BaseVC::showErrorWithMessage(message);
-    }
     void openVerification(const VerificationType& type) override;
+    void openHome() override;
     void phoneViewDidTapCountryCode() override;
     void countryPickerViewDidSelectCountry(
         CountryPickerView* picker, const Country& country) override;

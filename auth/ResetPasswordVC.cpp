@@ -2,7 +2,7 @@
 
 #include "app/BaseScreenActions.h"
 #include "auth/AuthViews.h"
-#include "auth/ResetPasswordPresenter.h"
+#include "auth/core/ResetPasswordPresenter.h"
 #include "platform/uikit/NavigationController.h"
 #include "ui/AppColors.h"
 #include "ui/CustomButton.h"

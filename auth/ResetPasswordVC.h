@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ViewControllerWithTransparentNav.h"
-#include "auth/ResetPasswordPresenterDelegate.h"
+#include "auth/core/ResetPasswordPresenterDelegate.h"
 #include "auth/core/VerifyOtpAndPasswordModel.h"
 
 #include <QPointer>
@@ -30,12 +30,6 @@ public:
 
     void changePassword();
 
-    void showLoader() override { ViewControllerWithTransparentNav::showLoader(); }
-    void dismissLoader() override { ViewControllerWithTransparentNav::dismissLoader(); }
-    void showErrorWithMessage(const QString& message) override
-    {
-        ViewControllerWithTransparentNav::showErrorWithMessage(message);
-    }
     void passwordReset() override;
 
 protected:

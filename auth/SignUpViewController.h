@@ -63,12 +63,6 @@ public:
     void openCityPicker();
     void applyCities(const QList<AnyPickerItem>& chosen);
 
-    void showLoader() override { ViewControllerWithTransparentNav::showLoader(); }
-    void dismissLoader() override { ViewControllerWithTransparentNav::dismissLoader(); }
-    void showErrorWithMessage(const QString& message) override
-    {
-        ViewControllerWithTransparentNav::showErrorWithMessage(message);
-    }
     void setCities(const QList<CityModel>& list) override { cities = list; }
     void openVerification(const VerificationType& type) override;
     void phoneViewDidTapCountryCode() override;

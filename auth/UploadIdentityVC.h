@@ -38,11 +38,6 @@ public:
     void didTapOnSend();
 
     void showLoader() override;
-    void dismissLoader() override { ViewControllerWithTitle::dismissLoader(); }
-    void showErrorWithMessage(const QString& message) override
-    {
-        ViewControllerWithTitle::showErrorWithMessage(message);
-    }
     void configureView(bool isUploaded) override;
     void identityUploaded() override;
     void uploadViewTapped(UploadImageView* view) override;

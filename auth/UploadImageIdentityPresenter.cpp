@@ -90,14 +90,13 @@ void UploadImageIdentityPresenter::forgetImage(UploadImageType type)
 
 void UploadImageIdentityPresenter::upload(const UserRoutes& route, const QList<FileData>& files)
 {
-    if (UploadImageIdentityPresenterDelegate* view = delegate.get())
-        view->showLoader();
+    delegate.feedback().showLoader();
     NetworkService::upload<UserModel>(
         route, {}, files, this,
         [this](const AnyModel& model) {
             UploadImageIdentityPresenterDelegate* view = delegate.get();
             if (view)
-                view->dismissLoader();
+                delegate.feedback().dismissLoader();
             const std::optional<UserModel> user = model.as<UserModel>();
             if (!user)
                 return;
@@ -106,9 +105,7 @@ void UploadImageIdentityPresenter::upload(const UserRoutes& route, const QList<F
                 view->identityUploaded();
         },
         [this](const CustomAPIError& error) {
-            if (UploadImageIdentityPresenterDelegate* view = delegate.get()) {
-                view->dismissLoader();
-                view->showErrorWithMessage(error.message());
-            }
+            delegate.feedback().dismissLoader();
+            delegate.feedback().showErrorWithMessage(error.message());
         });
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/core/ScreenRef.h"
+#include "app/core/UploadImageType.h"
 #include "auth/UploadImageIdentityPresenterDelegate.h"
 #include "net/FileData.h"
-#include "ui/UploadImageType.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "app/core/LoaderErrorDelegate.h"
-
-class UploadImageIdentityPresenterDelegate : public LoaderErrorDelegate {
+class UploadImageIdentityPresenterDelegate {
 public:
     // The form (not uploaded) or the status view (uploaded).
     virtual void configureView(bool isUploaded) = 0;

@@ -3,6 +3,7 @@
 #include "platform/uikit/NavigationBar.h"
 
 #include "app/BaseScreenActions.h"
+#include "app/Coordinator.h"
 #include "app/ThemeManager.h"
 #include "auth/AuthViews.h"
 #include "auth/ResetPasswordVC.h"
@@ -180,6 +181,11 @@ void VerificationVC::codeResent()
 {
     timerLabel->show();
     didNotGetCodeLabel->hide();
+}
+
+void VerificationVC::openHome()
+{
+    Coordinator::setHomeRoot();
 }
 
 void VerificationVC::openResetPassword(const VerifyOtpAndPasswordModel& model)

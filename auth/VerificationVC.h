@@ -43,16 +43,11 @@ public:
     void submit();
     void skip();
 
-    void showLoader() override { BaseVC::showLoader(); }
-    void dismissLoader() override { BaseVC::dismissLoader(); }
-    void showErrorWithMessage(const QString& message) override
-    {
-        BaseVC::showErrorWithMessage(message);
-    }
     void updateTimer(const QString& text) override;
     void timerDidFinish(const QString& text) override;
     void codeResent() override;
     void openResetPassword(const VerifyOtpAndPasswordModel& model) override;
+    void openHome() override;
     void submitCode(const QStringList& digits) override;
     void didSelectVerificationMethod(VerificationMethodType method) override;
 

@@ -1,6 +1,5 @@
 #include "auth/VerificationVCPresenter.h"
 
-#include "app/Coordinator.h"
 #include "app/Helper.h"
 #include "app/ThemeManager.h"
 #include "app/core/AnalyticsManager.h"
@@ -54,7 +53,7 @@ void VerificationVCPresenter::verify(const QStringList& digits)
     VerificationVCPresenterDelegate* screen = delegate.get();
     if (digits.isEmpty()) {
         if (screen)
-            screen->showErrorWithMessage(L(QStringLiteral("verfication_code_empty")));
+            delegate.feedback().showErrorWithMessage(L(QStringLiteral("verfication_code_empty")));
         return;
     }
     const QString code = digits.join(QString());
@@ -68,12 +67,11 @@ void VerificationVCPresenter::verify(const QStringList& digits)
     if (!check)
         return;
     if (screen)
-        screen->showLoader();
+        delegate.feedback().showLoader();
     requestModel<UserModel>(
         AuthenticationRoutes::verify(check->params.phoneNumber, code), this,
         [this](const AnyModel& model) {
-            if (VerificationVCPresenterDelegate* screen = delegate.get())
-                screen->dismissLoader();
+            delegate.feedback().dismissLoader();
             const std::optional<UserModel> user = model.as<UserModel>();
             if (!user)
                 return;
@@ -81,14 +79,12 @@ void VerificationVCPresenter::verify(const QStringList& digits)
             AnalyticsManager::track(AnalyticsEvent::userVerified,
                 AnalyticsManager::eventProperties(user->toDictionary()));
             Helper::registerDeviceToken();
-            if (delegate.get())
-                Coordinator::setHomeRoot();
+            if (VerificationVCPresenterDelegate* screen = delegate.get())
+                screen->openHome();
         },
         [this](const CustomAPIError& error) {
-            if (VerificationVCPresenterDelegate* screen = delegate.get()) {
-                screen->dismissLoader();
-                screen->showErrorWithMessage(error.message());
-            }
+            delegate.feedback().dismissLoader();
+            delegate.feedback().showErrorWithMessage(error.message());
         });
 }
 
@@ -106,23 +102,20 @@ void VerificationVCPresenter::resendCode(std::optional<VerificationMethodType> c
     }
     if (!route)
         return;
-    if (VerificationVCPresenterDelegate* screen = delegate.get())
-        screen->showLoader();
+    delegate.feedback().showLoader();
     // The reply's code is decoded only to accept the reply; it is never kept.
     requestModel<VerificationResponseModel>(
         *route, this,
         [this](const AnyModel&) {
             VerificationVCPresenterDelegate* screen = delegate.get();
             if (screen)
-                screen->dismissLoader();
+                delegate.feedback().dismissLoader();
             startTimer();
             if (screen)
                 screen->codeResent();
         },
         [this](const CustomAPIError& error) {
-            if (VerificationVCPresenterDelegate* screen = delegate.get()) {
-                screen->dismissLoader();
-                screen->showErrorWithMessage(error.message());
-            }
+            delegate.feedback().dismissLoader();
+            delegate.feedback().showErrorWithMessage(error.message());
         });
 }

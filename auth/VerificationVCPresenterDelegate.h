@@ -1,12 +1,11 @@
 #pragma once
 
-#include "app/core/LoaderErrorDelegate.h"
 #include "auth/core/VerifyOtpAndPasswordModel.h"
 
 #include <QString>
 
 // The code screen as its presenter sees it.
-class VerificationVCPresenterDelegate : public LoaderErrorDelegate {
+class VerificationVCPresenterDelegate {
 public:
     // A countdown tick; text is the time left ("00:59").
     virtual void updateTimer(const QString& text) = 0;
@@ -16,4 +15,6 @@ public:
     virtual void codeResent() = 0;
     // The forgotten-password flow: the code goes on to the reset screen.
     virtual void openResetPassword(const VerifyOtpAndPasswordModel& model) = 0;
+    // Verified and signed in: the window's root becomes the user's home.
+    virtual void openHome() = 0;
 };

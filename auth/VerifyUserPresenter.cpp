@@ -17,10 +17,8 @@ VerifyUserPresenter::VerifyUserPresenter(QObject* screen)
 
 void VerifyUserPresenter::failed(const QString& message)
 {
-    if (VerifyUserView* screen = delegate.get()) {
-        screen->dismissLoader();
-        screen->showErrorWithMessage(message);
-    }
+    delegate.feedback().dismissLoader();
+    delegate.feedback().showErrorWithMessage(message);
 }
 
 void VerifyUserPresenter::didSelectItem(int index)
@@ -29,13 +27,12 @@ void VerifyUserPresenter::didSelectItem(int index)
         return;
     switch (items.at(index)) {
     case VerifyUserItemType::email:
-        if (VerifyUserView* screen = delegate.get())
-            screen->showLoader();
+        delegate.feedback().showLoader();
         requestModel<bool>(
             UserRoutes::RequestEmailVerification(), this,
             [this](const AnyModel&) {
                 if (VerifyUserView* screen = delegate.get()) {
-                    screen->dismissLoader();
+                    delegate.feedback().dismissLoader();
                     screen->presentCodePopup(VerifyUserItemType::email);
                 }
             },
@@ -62,8 +59,7 @@ void VerifyUserPresenter::sendPhoneCode(VerificationMethodType method)
     const std::optional<UserModel>& user = AppUser::shared().userData();
     if (!user || !user->phoneNumber)
         return;
-    if (VerifyUserView* screen = delegate.get())
-        screen->showLoader();
+    delegate.feedback().showLoader();
     // The reply's code is only accepted, never kept or shown.
     requestModel<VerificationResponseModel>(
         AuthenticationRoutes::ResendPhoneVerification(
@@ -72,7 +68,7 @@ void VerifyUserPresenter::sendPhoneCode(VerificationMethodType method)
         this,
         [this](const AnyModel&) {
             if (VerifyUserView* screen = delegate.get()) {
-                screen->dismissLoader();
+                delegate.feedback().dismissLoader();
                 screen->presentCodePopup(VerifyUserItemType::phone);
             }
         },
@@ -81,14 +77,13 @@ void VerifyUserPresenter::sendPhoneCode(VerificationMethodType method)
 
 void VerifyUserPresenter::sendVerification(const UserRoutes& route)
 {
-    if (VerifyUserView* screen = delegate.get())
-        screen->showLoader();
+    delegate.feedback().showLoader();
     requestModel<UserModel>(
         route, this,
         [this](const AnyModel& model) {
             VerifyUserView* screen = delegate.get();
             if (screen)
-                screen->dismissLoader();
+                delegate.feedback().dismissLoader();
             const std::optional<UserModel> user = model.as<UserModel>();
             if (!user)
                 return;

@@ -8,6 +8,7 @@
 #include "auth/core/AppUser.h"
 #include "net/UserRoutes.h"
 #include "platform/uikit/NavigationController.h"
+#include "platform/uikit/Navigator.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
@@ -82,12 +83,7 @@ void VerifyUserVC::presentCodePopup(VerifyUserItemType type)
 
 void VerifyUserVC::openUploadIdentity()
 {
-    NavigationController* navigation = navigationController();
-    if (!navigation)
-        return;
-    auto* upload = new UploadIdentityVC(QStringLiteral("identity"), AppColors::main());
-    upload->setHidesBottomBarWhenPushed(true);
-    navigation->pushViewController(upload, true);
+    navigator().push(new UploadIdentityVC(QStringLiteral("identity"), AppColors::main()));
 }
 
 void VerifyUserVC::didEnterCode(const QString& code, VerifyUserItemType type)

@@ -29,12 +29,6 @@ public:
     QList<QPointer<VerifyTableViewCell>> rows;
     QPointer<VerifyUserPresenter> presenter;
 
-    void showLoader() override { ViewControllerWithTitle::showLoader(); }
-    void dismissLoader() override { ViewControllerWithTitle::dismissLoader(); }
-    void showErrorWithMessage(const QString& message) override
-    {
-        ViewControllerWithTitle::showErrorWithMessage(message);
-    }
     void presentCodePopup(VerifyUserItemType type) override;
     void openUploadIdentity() override;
     void reloadRows() override;

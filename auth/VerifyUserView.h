@@ -1,10 +1,9 @@
 #pragma once
 
-#include "app/core/LoaderErrorDelegate.h"
 #include "auth/core/VerifyUserItemType.h"
 
 // The account verification list as its presenter sees it.
-class VerifyUserView : public LoaderErrorDelegate {
+class VerifyUserView {
 public:
     // A code is on its way: ask for it.
     virtual void presentCodePopup(VerifyUserItemType type) = 0;

@@ -1,6 +1,7 @@
 #include "carpool/AddPassengerReservationVC.h"
 
 #include "app/Helper.h"
+#include "app/core/NumberText.h"
 #include "carpool/core/AddPassengerReservationPresenter.h"
 #include "trips/core/AddPassengerReservationDelegate.h"
 #include "ui/AppColors.h"
@@ -9,7 +10,6 @@
 #include "ui/DesignableUITextField.h"
 #include "ui/GenderView.h"
 #include "ui/Localization.h"
-#include "ui/NumberText.h"
 #include "ui/PhoneView.h"
 #include "ui/Toast.h"
 
@@ -315,21 +315,6 @@ void AddPassengerReservationVC::reservationAdded()
         L(QStringLiteral("new_reservation_added_succesfully")), ToastTheme::success);
     if (auto* opener = dynamic_cast<AddPassengerReservationDelegate*>(delegate.data()))
         opener->didAddReservation();
-}
-
-void AddPassengerReservationVC::showLoader()
-{
-    BaseVC::showLoader();
-}
-
-void AddPassengerReservationVC::dismissLoader()
-{
-    BaseVC::dismissLoader();
-}
-
-void AddPassengerReservationVC::showErrorWithMessage(const QString& message)
-{
-    BaseVC::showErrorWithMessage(message);
 }
 
 void AddPassengerReservationVC::phoneViewDidTapCountryCode()

@@ -67,9 +67,6 @@ public:
     void showPassengerForm(const std::optional<UserModel>& passenger, bool isNewUser) override;
     void showSearch() override;
     void reservationAdded() override;
-    void showLoader() override;
-    void dismissLoader() override;
-    void showErrorWithMessage(const QString& message) override;
     // PhoneViewDelegate and the country picker
     void phoneViewDidTapCountryCode() override;
     void countryPickerViewDidSelectCountry(

@@ -28,7 +28,6 @@ void CarpoolScreens::install()
         = [](const TripDetailsCodableModel& trip, QObject* delegate) {
               auto* screen = new AddPassengerReservationVC(trip);
               screen->delegate = delegate;
-              screen->setHidesBottomBarWhenPushed(true);
               return screen;
           };
 }

@@ -2,10 +2,11 @@
 
 #include "app/Coordinator.h"
 #include "app/Helper.h"
-#include "carpool/CarPickerItem.h"
-#include "carpool/CreatCarpoolingTripPresenter.h"
 #include "carpool/ReviewTripDetailsVC.h"
+#include "carpool/core/CarPickerItem.h"
+#include "carpool/core/CreatCarpoolingTripPresenter.h"
 #include "platform/uikit/NavigationController.h"
+#include "platform/uikit/Navigator.h"
 #include "platform/uikit/NumberField.h"
 #include "ui/Alerts.h"
 #include "ui/AppColors.h"
@@ -483,24 +484,5 @@ void CreatCarpoolingTripVC::showNoCarAlert()
 
 void CreatCarpoolingTripVC::pushReview(const TripDetailsCodableModel& trip)
 {
-    if (!navigationController())
-        return;
-    auto* review = new ReviewTripDetailsVC(trip);
-    review->setHidesBottomBarWhenPushed(true);
-    navigationController()->pushViewController(review, true);
-}
-
-void CreatCarpoolingTripVC::showLoader()
-{
-    ViewControllerWithTitle::showLoader();
-}
-
-void CreatCarpoolingTripVC::dismissLoader()
-{
-    ViewControllerWithTitle::dismissLoader();
-}
-
-void CreatCarpoolingTripVC::showErrorWithMessage(const QString& message)
-{
-    ViewControllerWithTitle::showErrorWithMessage(message);
+    navigator().push(new ReviewTripDetailsVC(trip));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ViewControllerWithTitle.h"
-#include "carpool/CreatCarpoolingTripView.h"
+#include "carpool/core/CreatCarpoolingTripView.h"
 #include "maps/core/ChooseLocationPopupDelegate.h"
 #include "maps/core/FetchPlaceDelegate.h"
 #include "platform/Location.h"
@@ -88,9 +88,6 @@ public:
     void setSeatPriceText(const QString& text) override;
     void showNoCarAlert() override;
     void pushReview(const TripDetailsCodableModel& trip) override;
-    void showLoader() override;
-    void dismissLoader() override;
-    void showErrorWithMessage(const QString& message) override;
 
     // The choosers and pickers
     void didChooseLocation(

@@ -1,17 +1,18 @@
 #include "carpool/ReviewTripDetailsVC.h"
 
+#include "app/Coordinator.h"
+#include "app/core/NumberText.h"
 #include "platform/uikit/ImageAssets.h"
 #include "platform/uikit/NavigationController.h"
-#include "trips/ReviewTripDetailsPresenter.h"
 #include "trips/TripBillView.h"
 #include "trips/TripCarView.h"
 #include "trips/TripInfoView.h"
+#include "trips/core/ReviewTripDetailsPresenter.h"
 #include "trips/core/TripDate.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/ImageCache.h"
 #include "ui/Localization.h"
-#include "ui/NumberText.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -132,6 +133,11 @@ void ReviewTripDetailsVC::createTrip()
     presenter->addTrip();
 }
 
+void ReviewTripDetailsVC::showTripCreated()
+{
+    Coordinator::showDonePopup(DoneTypes::carpooling_trip_created_done, this);
+}
+
 void ReviewTripDetailsVC::didTapDoneButton(DoneTypes)
 {
     QPointer<ReviewTripDetailsVC> self(this);
@@ -139,19 +145,4 @@ void ReviewTripDetailsVC::didTapDoneButton(DoneTypes)
         if (self && self->navigationController())
             self->navigationController()->popToRootViewController(true);
     });
-}
-
-void ReviewTripDetailsVC::showLoader()
-{
-    ViewControllerWithTitle::showLoader();
-}
-
-void ReviewTripDetailsVC::dismissLoader()
-{
-    ViewControllerWithTitle::dismissLoader();
-}
-
-void ReviewTripDetailsVC::showErrorWithMessage(const QString& message)
-{
-    ViewControllerWithTitle::showErrorWithMessage(message);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ViewControllerWithTitle.h"
+#include "trips/core/ReviewTripDetailsPresenterDelegate.h"
 #include "trips/core/TripDetailsCodableModel.h"
 #include "ui/DonePopupVCDelegate.h"
 
@@ -18,7 +19,9 @@ class TripInfoView;
 // car and the notes, and the confirm button. The screen base already is the presenter's
 // delegate (the loader and the error banner); a second such base would leave the
 // presenter unable to find either.
-class ReviewTripDetailsVC : public ViewControllerWithTitle, public DonePopupVCDelegate {
+class ReviewTripDetailsVC : public ViewControllerWithTitle,
+                            public ReviewTripDetailsPresenterDelegate,
+                            public DonePopupVCDelegate {
     Q_OBJECT
 public:
     explicit ReviewTripDetailsVC(const TripDetailsCodableModel& tripDetails = {});
@@ -35,9 +38,7 @@ public:
 
     void createTrip();
     void didTapDoneButton(DoneTypes type) override;
-    void showLoader() override;
-    void dismissLoader() override;
-    void showErrorWithMessage(const QString& message) override;
+    void showTripCreated() override;
 
 protected:
     void viewDidLoad() override;

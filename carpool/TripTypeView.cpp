@@ -1,10 +1,10 @@
 #include "carpool/TripTypeView.h"
 
+#include "app/core/NumberText.h"
 #include "platform/uikit/ImageAssets.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
-#include "ui/NumberText.h"
 #include "ui/ViewStyle.h"
 
 #include <QHBoxLayout>

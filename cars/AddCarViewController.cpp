@@ -1,7 +1,7 @@
 #include "cars/AddCarViewController.h"
 
 #include "app/core/AppConstants.h"
-#include "cars/AddCarPresenter.h"
+#include "cars/core/AddCarPresenter.h"
 #include "cars/core/AddCarViewControllerDelegate.h"
 #include "platform/Dispatch.h"
 #include "platform/uikit/ImageAssets.h"

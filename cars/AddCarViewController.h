@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ViewControllerWithTitle.h"
-#include "cars/AddCarPresenterDelegate.h"
+#include "cars/core/AddCarPresenterDelegate.h"
 #include "ui/ImagePickerDelegate.h"
 #include "ui/PickerType.h"
 #include "ui/UploadedImageViewDelegate.h"

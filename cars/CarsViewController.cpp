@@ -7,6 +7,7 @@
 #include "platform/Dispatch.h"
 #include "platform/uikit/Animations.h"
 #include "platform/uikit/NavigationController.h"
+#include "platform/uikit/Navigator.h"
 #include "ui/Accessibility.h"
 #include "ui/Alerts.h"
 #include "ui/AppColors.h"
@@ -213,13 +214,11 @@ void CarsViewController::deleteCarTapped(CarsTableViewCell* cell)
 void CarsViewController::editCategoryTapped(CarsTableViewCell* cell)
 {
     const int row = rowOf(cell);
-    NavigationController* nav = navigationController();
-    if (row < 0 || row >= presenter->listItems.size() || !nav)
+    if (row < 0 || row >= presenter->listItems.size() || !navigator().stack())
         return;
     auto* screen = new EditCarCategoryVC(presenter->listItems.at(row), row);
     screen->delegate = delegateForPushed();
-    screen->setHidesBottomBarWhenPushed(true);
-    nav->pushViewController(screen, true);
+    navigator().push(screen);
 }
 
 void CarsViewController::defaultCarTapped(CarsTableViewCell* cell)

@@ -199,21 +199,6 @@ void PickCarPopupVC::showPaymentType(TripPaymentTypes type)
         ImageAssets::pixmap(TripPaymentTypesInfo::imageName(type), QSize(28, 28)));
 }
 
-void PickCarPopupVC::showLoader()
-{
-    BasePopupWithoutDismissVC::showLoader();
-}
-
-void PickCarPopupVC::dismissLoader()
-{
-    BasePopupWithoutDismissVC::dismissLoader();
-}
-
-void PickCarPopupVC::showErrorWithMessage(const QString& message)
-{
-    BasePopupWithoutDismissVC::showErrorWithMessage(message);
-}
-
 void PickCarPopupVC::didLoadCategories(int count)
 {
     if (count > 0) {

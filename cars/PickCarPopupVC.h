@@ -44,9 +44,6 @@ public:
     void showPaymentType(TripPaymentTypes type);
 
     // PickCarPopupPresenterDelegate
-    void showLoader() override;
-    void dismissLoader() override;
-    void showErrorWithMessage(const QString& message) override;
     void didLoadCategories(int count) override;
     void didConfirmTrip(const std::shared_ptr<PreboookingRequestModel>& model) override;
     void showChooseTripType(const PrebookingAndCarboolingTripsModel& response,

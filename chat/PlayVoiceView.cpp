@@ -1,5 +1,6 @@
 #include "chat/PlayVoiceView.h"
 
+#include "app/core/NumberText.h"
 #include "chat/AudioManager.h"
 #include "net/SingletonFileManager.h"
 #include "platform/uikit/Animations.h"
@@ -8,7 +9,6 @@
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
-#include "ui/NumberText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,12 +1,12 @@
 #include "chat/RecordView.h"
 
 #include "app/ThemeManager.h"
+#include "app/core/NumberText.h"
 #include "chat/AudioPlayer.h"
 #include "chat/BucketImageView.h"
 #include "chat/RecordButton.h"
 #include "platform/uikit/Animations.h"
 #include "platform/uikit/ImageAssets.h"
-#include "ui/NumberText.h"
 
 #include <QEasingCurve>
 #include <QHBoxLayout>

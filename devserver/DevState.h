@@ -31,8 +31,9 @@ struct DevUser {
     void setPassword(const QString& newPassword); // the user model without "Token"
 };
 
-// The light state behind the REST routes: users and the tokens issued to them.
-// Later routes add trips, reservations and wallet here.
+// The light state behind the REST routes: the accounts and the tokens issued to them,
+// the captains' cars, saved addresses, the wallets' movements, and the trips, rides and
+// tourism catalogue of the stores it holds.
 class DevRidesRoad;
 class DevState {
 public:

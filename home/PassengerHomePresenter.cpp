@@ -1,6 +1,5 @@
 #include "home/PassengerHomePresenter.h"
 
-#include "app/Coordinator.h"
 #include "app/Helper.h"
 #include "app/core/AnalyticsManager.h"
 #include "app/core/AppConstants.h"
@@ -11,10 +10,9 @@
 #include "net/TourRoutes.h"
 #include "net/TripRoutes.h"
 #include "net/UberRoutes.h"
-#include "platform/uikit/NavigationController.h"
+#include "platform/uikit/ViewController.h"
 #include "trips/core/PackageModel.h"
 #include "ui/Localization.h"
-#include "ui/ScreenBase.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -64,27 +62,14 @@ PassengerHomePresenterDelegate* PassengerHomePresenter::target() const
     return screen.get();
 }
 
-ViewController* PassengerHomePresenter::controller() const
-{
-    return dynamic_cast<ViewController*>(screen.object());
-}
-
-NavigationController* PassengerHomePresenter::navigation() const
-{
-    ViewController* view = controller();
-    return view ? view->navigationController() : nullptr;
-}
-
 void PassengerHomePresenter::showLoader() const
 {
-    if (LoaderErrorDelegate* loader = loaderErrorDelegate(screen.object()))
-        loader->showLoader();
+    screen.feedback().showLoader();
 }
 
 void PassengerHomePresenter::dismissLoader() const
 {
-    if (LoaderErrorDelegate* loader = loaderErrorDelegate(screen.object()))
-        loader->dismissLoader();
+    screen.feedback().dismissLoader();
 }
 
 void PassengerHomePresenter::getCurrentTrip()
@@ -114,10 +99,10 @@ void PassengerHomePresenter::getSearchedTrip()
         UberRoutes::GetMyOfferTrip(), this,
         [this](const AnyModel& model) {
             const auto offer = model.as<TripWithDriverFlag>();
-            NavigationController* nav = navigation();
-            if (!offer || offer->hasDriver || !nav)
+            if (!offer || offer->hasDriver)
                 return;
-            Coordinator::openRideRequest(offer->trip, std::nullopt, nav);
+            if (auto* d = target())
+                d->openRideRequest(offer->trip);
         },
         [](const CustomAPIError&) {});
 }
@@ -155,7 +140,8 @@ void PassengerHomePresenter::didSelectService(int index)
     case ServiceType::request_tour_guide:
         AnalyticsManager::trackWithUser(AnalyticsEvent::tourismToursClicked);
         if (flag(&ApplicationVersionModel::isToursSectionEnabled)) {
-            Coordinator::routeService(type, navigation());
+            if (auto* d = target())
+                d->openService(type);
         } else if (auto* d = target()) {
             d->showNote(L(QStringLiteral("tourism_coming_soon")));
         }
@@ -170,7 +156,8 @@ void PassengerHomePresenter::didSelectService(int index)
         return;
     case ServiceType::request_prebooking_trip:
     case ServiceType::request_ride:
-        Coordinator::routeService(type, navigation());
+        if (auto* d = target())
+            d->openService(type);
         return;
     }
 }
@@ -213,7 +200,7 @@ void PassengerHomePresenter::finishParcelRequest(
         return;
     const auto& block = versionBlock();
     if (block && block->postDeliveryWhatsapp)
-        openParcelWhatsApp(*block->postDeliveryWhatsapp, controller());
+        d->openParcelContact(*block->postDeliveryWhatsapp);
 }
 
 bool PassengerHomePresenter::openParcelWhatsApp(const QString& contact, ViewController* presenting)

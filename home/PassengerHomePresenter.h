@@ -9,7 +9,6 @@
 #include <QString>
 
 class CustomAPIError;
-class NavigationController;
 class PassengerHomePresenterDelegate;
 class ViewController;
 
@@ -48,12 +47,9 @@ Q_SIGNALS:
 private:
     static QList<ServiceType> makeServices();
     PassengerHomePresenterDelegate* target() const;
-    NavigationController* navigation() const;
     void showLoader() const;
     void dismissLoader() const;
     void finishParcelRequest(const std::optional<QString>& message, bool redirect);
-
-    ViewController* controller() const;
 
     ScreenRef<PassengerHomePresenterDelegate> screen;
 };

@@ -418,6 +418,21 @@ void PassengerHomeVC::openLiveRide(const TripDetailsCodableModel& trip)
     Coordinator::openUberMap(trip, false, navigationController());
 }
 
+void PassengerHomeVC::openRideRequest(const TripDetailsCodableModel& trip)
+{
+    Coordinator::openRideRequest(trip, std::nullopt, navigationController());
+}
+
+void PassengerHomeVC::openService(ServiceType type)
+{
+    Coordinator::routeService(type, navigationController());
+}
+
+void PassengerHomeVC::openParcelContact(const QString& contact)
+{
+    PassengerHomePresenter::openParcelWhatsApp(contact, this);
+}
+
 void PassengerHomeVC::showSendParcelConfirmation()
 {
     QPointer<PassengerHomeVC> self(this);

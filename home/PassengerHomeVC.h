@@ -62,6 +62,9 @@ public:
 
     // PassengerHomePresenterDelegate
     void openLiveRide(const TripDetailsCodableModel& trip) override;
+    void openRideRequest(const TripDetailsCodableModel& trip) override;
+    void openService(ServiceType type) override;
+    void openParcelContact(const QString& contact) override;
     void showSendParcelConfirmation() override;
     void showNote(const QString& text) override;
     void showPostDeliveryNote() override;

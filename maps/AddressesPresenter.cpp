@@ -21,14 +21,12 @@ AddressesPresenterDelegate* AddressesPresenter::view() const
 
 void AddressesPresenter::showLoader() const
 {
-    if (auto* loader = dynamic_cast<LoaderErrorDelegate*>(delegate.object()))
-        loader->showLoader();
+    delegate.feedback().showLoader();
 }
 
 void AddressesPresenter::dismissLoader() const
 {
-    if (auto* loader = dynamic_cast<LoaderErrorDelegate*>(delegate.object()))
-        loader->dismissLoader();
+    delegate.feedback().dismissLoader();
 }
 
 void AddressesPresenter::setAddresses(const QList<AddressModel>& addresses)

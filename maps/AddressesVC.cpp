@@ -4,6 +4,7 @@
 #include "maps/AddressesPresenter.h"
 #include "platform/Dispatch.h"
 #include "platform/uikit/NavigationController.h"
+#include "platform/uikit/Navigator.h"
 #include "ui/Accessibility.h"
 #include "ui/Alerts.h"
 #include "ui/AppColors.h"
@@ -168,14 +169,13 @@ void AddressesVC::selectAddress()
 
 void AddressesVC::openEditor(const std::optional<AddressModel>& address)
 {
-    NavigationController* nav = navigationController();
+    NavigationController* nav = navigator().stack();
     if (!nav)
         return;
     auto* editor = new AddAddressVC(address);
     if (nav->visibleViewController() == this)
         editor->delegate = this;
-    editor->setHidesBottomBarWhenPushed(true);
-    nav->pushViewController(editor, true);
+    navigator().push(editor);
 }
 
 void AddressesVC::didSaveAddress()

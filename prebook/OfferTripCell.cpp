@@ -1,11 +1,11 @@
 #include "prebook/OfferTripCell.h"
 
+#include "app/core/NumberText.h"
 #include "platform/uikit/ImageAssets.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/ImageView.h"
 #include "ui/Localization.h"
-#include "ui/NumberText.h"
 #include "ui/PriceFormat.h"
 
 #include <QGridLayout>

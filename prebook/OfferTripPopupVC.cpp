@@ -181,18 +181,3 @@ void OfferTripPopupVC::offerCellDidTapReject(OfferTripCell* cell)
     if (const std::optional<qint64> id = presenter->offers.at(index).id)
         presenter->rejectOffer(*id);
 }
-
-void OfferTripPopupVC::showLoader()
-{
-    BasePopupWithoutDismissVC::showLoader();
-}
-
-void OfferTripPopupVC::dismissLoader()
-{
-    BasePopupWithoutDismissVC::dismissLoader();
-}
-
-void OfferTripPopupVC::showErrorWithMessage(const QString& message)
-{
-    BasePopupWithoutDismissVC::showErrorWithMessage(message);
-}

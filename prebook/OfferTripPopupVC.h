@@ -35,9 +35,6 @@ public:
     QPointer<QScrollArea> tableView;
     QList<OfferTripCell*> cells() const { return rows; }
 
-    void showLoader() override;
-    void dismissLoader() override;
-    void showErrorWithMessage(const QString& message) override;
     void reloadOffers() override;
     void removeOfferRow(int index) override;
     void dismissPopup() override;

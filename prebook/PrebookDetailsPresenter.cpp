@@ -211,11 +211,8 @@ void PrebookDetailsPresenter::openTripDetails()
 {
     if (!tripDetails || !tripDetails->tripId)
         return;
-    PrebookDetailsPresenterDelegate* d = prebookingDelegate();
-    NavigationController* navigation = d ? d->prebookingNavigationController() : nullptr;
-    if (!navigation)
-        return;
-    Coordinator::openTripDetails(*tripDetails->tripId, navigation);
+    if (PrebookDetailsPresenterDelegate* d = prebookingDelegate())
+        d->openTripDetails(*tripDetails->tripId);
 }
 
 bool PrebookDetailsPresenter::isOpenForOffers() const

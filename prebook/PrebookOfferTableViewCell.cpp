@@ -1,12 +1,12 @@
 #include "prebook/PrebookOfferTableViewCell.h"
 
+#include "app/core/NumberText.h"
 #include "platform/uikit/ImageAssets.h"
 #include "prebook/core/PrebookOfferTableViewCellDelegate.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/ImageView.h"
 #include "ui/Localization.h"
-#include "ui/NumberText.h"
 #include "ui/ViewStyle.h"
 
 #include <QEvent>

@@ -11,11 +11,8 @@ void PrebookScreens::install()
     Screens::prebook.passengerOffers = [](const QString& title, const QColor& colour) {
         return new PassengerOffersVC(title, colour);
     };
-    Screens::prebook.prebookingTripDetails = [](qint64 tripId) {
-        auto* screen = new PrebookingTripDetailsVC(tripId);
-        screen->setHidesBottomBarWhenPushed(true);
-        return screen;
-    };
+    Screens::prebook.prebookingTripDetails
+        = [](qint64 tripId) { return new PrebookingTripDetailsVC(tripId); };
     Screens::prebook.offerTripPopup
         = [](const QList<OfferTripCodableModel>& offers, QObject* delegate) {
               auto* popup = new OfferTripPopupVC(offers);

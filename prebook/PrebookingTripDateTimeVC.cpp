@@ -102,11 +102,6 @@ void PrebookingTripDateTimeVC::viewWillDisappear(bool animated)
     NotificationCenter::shared().post(AppNotificationNames::vc2DidDismiss);
 }
 
-void PrebookingTripDateTimeVC::showErrorWithMessage(const QString& message)
-{
-    BasePopupWithoutDismissVC::showErrorWithMessage(message);
-}
-
 void PrebookingTripDateTimeVC::presentPickCarPopup(
     const std::shared_ptr<PreboookingRequestModel>& model)
 {

@@ -29,7 +29,6 @@ public:
     void closeStep();
 
     // PrebookingTripDateTimePresenterDelegate
-    void showErrorWithMessage(const QString& message) override;
     void presentPickCarPopup(const std::shared_ptr<PreboookingRequestModel>& model) override;
 
 protected:

@@ -1,5 +1,7 @@
 #include "prebook/PrebookingTripDetailsVC.h"
 
+#include "app/Coordinator.h"
+#include "app/core/NumberText.h"
 #include "auth/core/AppUser.h"
 #include "platform/Dispatch.h"
 #include "platform/NumberReader.h"
@@ -22,7 +24,6 @@
 #include "ui/AppFont.h"
 #include "ui/ListPaging.h"
 #include "ui/Localization.h"
-#include "ui/NumberText.h"
 #include "ui/PriceFormat.h"
 #include "ui/RefreshControl.h"
 #include "ui/TableViewEmptyState.h"
@@ -315,19 +316,6 @@ void PrebookingTripDetailsVC::updateActionButtons(const TripActionInputs& inputs
         inputs.tripTypeId, inputs.tripStatusId, inputs.viewerReservationStatusId));
 }
 
-void PrebookingTripDetailsVC::showLoader()
-{
-    ViewControllerWithTitle::showLoader();
-}
-void PrebookingTripDetailsVC::dismissLoader()
-{
-    ViewControllerWithTitle::dismissLoader();
-}
-void PrebookingTripDetailsVC::showErrorWithMessage(const QString& message)
-{
-    ViewControllerWithTitle::showErrorWithMessage(message);
-}
-
 void PrebookingTripDetailsVC::refreshData()
 {
     if (RefreshControl* control = RefreshControl::of(scrollView))
@@ -406,6 +394,11 @@ void PrebookingTripDetailsVC::confirmOfferCost(const QString& message)
                 self->addOfferView->offerTextField->setFocus();
         }));
     present(alert, true);
+}
+
+void PrebookingTripDetailsVC::openTripDetails(qint64 tripId)
+{
+    Coordinator::openTripDetails(tripId, navigationController());
 }
 
 NavigationController* PrebookingTripDetailsVC::prebookingNavigationController() const

@@ -70,14 +70,12 @@ public:
     // TripDetailsPresenterDelegate
     void reloadTripDetails() override;
     void updateActionButtons(const TripActionInputs& inputs) override;
-    void showLoader() override;
-    void dismissLoader() override;
-    void showErrorWithMessage(const QString& message) override;
     // PrebookDetailsPresenterDelegate
     void confirmOfferCost(const QString& message) override;
     void confirmCancelTrip() override;
     void confirmDeleteOffer() override;
     NavigationController* prebookingNavigationController() const override;
+    void openTripDetails(qint64 tripId) override;
     // PrebookingTripDetailsView
     void setTripDetailsButtonHidden(bool hidden) override;
     void setCancelButtonHidden(bool hidden) override;

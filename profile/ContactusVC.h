@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ViewControllerWithTitle.h"
-#include "profile/ContactusPresenterDelegate.h"
+#include "profile/core/ContactusPresenterDelegate.h"
 #include "ui/CountryPickerViewDelegate.h"
 #include "ui/PhoneViewDelegate.h"
 

@@ -45,13 +45,11 @@ void EditProfilePresenter::showBirthDate()
 
 void EditProfilePresenter::getCities()
 {
-    if (EditProfilePresenterDelegate* d = liveDelegate())
-        d->showLoader();
+    delegate.feedback().showLoader();
     requestModel<QList<CityModel>>(
         MetaDataRoutes::GetCities(), this,
         [this](const AnyModel& model) {
-            if (EditProfilePresenterDelegate* d = liveDelegate())
-                d->dismissLoader();
+            delegate.feedback().dismissLoader();
             if (const auto list = model.as<QList<CityModel>>()) {
                 cities = *list;
                 AppConstants::shared().cities = *list;
@@ -63,10 +61,8 @@ void EditProfilePresenter::getCities()
             }
         },
         [this](const CustomAPIError& error) {
-            if (EditProfilePresenterDelegate* d = liveDelegate()) {
-                d->dismissLoader();
-                d->showErrorWithMessage(error.message());
-            }
+            delegate.feedback().dismissLoader();
+            delegate.feedback().showErrorWithMessage(error.message());
         });
 }
 
@@ -75,8 +71,7 @@ void EditProfilePresenter::updateProfile(const EditProfileValidationModel& form)
     const std::optional<qint64> cityId = chosenCity ? chosenCity->id() : std::nullopt;
     const auto result = form.validate(cityId, birthDate);
     if (const auto* failed = std::get_if<MyValidationError>(&result)) {
-        if (EditProfilePresenterDelegate* d = liveDelegate())
-            d->showErrorWithMessage(failed->message());
+        delegate.feedback().showErrorWithMessage(failed->message());
         return;
     }
     sendUserRequest(UserRoutes::updateProfile(std::get<QVariantMap>(result)), false);
@@ -84,13 +79,11 @@ void EditProfilePresenter::updateProfile(const EditProfileValidationModel& form)
 
 void EditProfilePresenter::sendUserRequest(const UserRoutes& route, bool isPhoto)
 {
-    if (EditProfilePresenterDelegate* d = liveDelegate())
-        d->showLoader();
+    delegate.feedback().showLoader();
     requestModel<UserModel>(
         route, this,
         [this, isPhoto](const AnyModel& model) {
-            if (EditProfilePresenterDelegate* d = liveDelegate())
-                d->dismissLoader();
+            delegate.feedback().dismissLoader();
             const std::optional<UserModel> user = model.as<UserModel>();
             if (!user)
                 return;
@@ -108,10 +101,10 @@ void EditProfilePresenter::sendUserRequest(const UserRoutes& route, bool isPhoto
         },
         [this, isPhoto](const CustomAPIError& error) {
             if (EditProfilePresenterDelegate* d = liveDelegate()) {
-                d->dismissLoader();
+                delegate.feedback().dismissLoader();
                 if (isPhoto)
                     d->didFailPhotoUpload();
-                d->showErrorWithMessage(error.message());
+                delegate.feedback().showErrorWithMessage(error.message());
             }
         });
 }

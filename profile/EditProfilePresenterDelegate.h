@@ -1,11 +1,9 @@
 #pragma once
 
-#include "app/core/LoaderErrorDelegate.h"
-
 #include <QString>
 
 // The edit form as its presenter sees it.
-class EditProfilePresenterDelegate : public LoaderErrorDelegate {
+class EditProfilePresenterDelegate {
 public:
     virtual void setCityText(const QString& text) = 0;
     virtual void setBirthDateText(const QString& text) = 0;

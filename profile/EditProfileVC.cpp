@@ -2,6 +2,7 @@
 
 #include "app/Coordinator.h"
 #include "app/core/AppConstants.h"
+#include "app/core/NumberText.h"
 #include "auth/core/AppUser.h"
 #include "net/UserRoutes.h"
 #include "platform/uikit/ImageAssets.h"
@@ -21,7 +22,6 @@
 #include "ui/ImageView.h"
 #include "ui/ListPickerPopup.h"
 #include "ui/Localization.h"
-#include "ui/NumberText.h"
 #include "ui/PhoneView.h"
 #include "ui/TapAction.h"
 
@@ -290,7 +290,8 @@ void EditProfileVC::submit()
 
 void EditProfileVC::editPassword()
 {
-    Coordinator::openChangePassword(editPasswordButton->text(), navigationController());
+    Coordinator::openChangePassword(
+        QStringLiteral("change_password_button_title"), navigationController());
 }
 
 void EditProfileVC::pickPhoto()

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "app/core/LoaderErrorDelegate.h"
-
 // The preferences screen as its presenter sees it.
-class PreferenceView : public LoaderErrorDelegate {
+class PreferenceView {
 public:
     virtual void didUpdatePreferences() = 0;
 };

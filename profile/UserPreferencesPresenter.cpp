@@ -115,13 +115,11 @@ QVariantMap UserPreferencesPresenter::parameters() const
 
 void UserPreferencesPresenter::save()
 {
-    if (PreferenceView* v = liveView())
-        v->showLoader();
+    view.feedback().showLoader();
     requestModel<UserModel>(
         UserRoutes::editPreferences(parameters()), this,
         [this](const AnyModel& model) {
-            if (PreferenceView* v = liveView())
-                v->dismissLoader();
+            view.feedback().dismissLoader();
             std::optional<UserModel> user = model.as<UserModel>();
             if (!user)
                 return;
@@ -133,9 +131,7 @@ void UserPreferencesPresenter::save()
                 v->didUpdatePreferences();
         },
         [this](const CustomAPIError& error) {
-            if (PreferenceView* v = liveView()) {
-                v->dismissLoader();
-                v->showErrorWithMessage(error.message());
-            }
+            view.feedback().dismissLoader();
+            view.feedback().showErrorWithMessage(error.message());
         });
 }

@@ -153,21 +153,6 @@ void DriverHomeVC::viewDidLayoutSubviews()
     currentTripButton->raise();
 }
 
-void DriverHomeVC::showLoader()
-{
-    BaseVCWithNavItems::showLoader();
-}
-
-void DriverHomeVC::dismissLoader()
-{
-    BaseVCWithNavItems::dismissLoader();
-}
-
-void DriverHomeVC::showErrorWithMessage(const QString& message)
-{
-    BaseVCWithNavItems::showErrorWithMessage(message);
-}
-
 void DriverHomeVC::showAvailability(bool isAvailable)
 {
     if (!switchView)

@@ -35,9 +35,6 @@ public:
     QPointer<DriverMainPresenter> presenter;
     std::optional<Location> lastUserLocation;
 
-    void showLoader() override;
-    void dismissLoader() override;
-    void showErrorWithMessage(const QString& message) override;
     void showAvailability(bool isAvailable) override;
     void centerMapOnUserLocation(const Location& location) override;
     void setCurrentTripButtonHidden(bool hidden) override;

@@ -1,6 +1,7 @@
 #include "rides/DriverInfoTableViewCell.h"
 
 #include "app/Helper.h"
+#include "app/core/NumberText.h"
 #include "maps/core/GoogleMapsUitils.h"
 #include "platform/uikit/ImageAssets.h"
 #include "platform/uikit/ViewController.h"
@@ -11,7 +12,6 @@
 #include "ui/LabelFit.h"
 #include "ui/Localization.h"
 #include "ui/MainRateView.h"
-#include "ui/NumberText.h"
 #include "ui/Toast.h"
 #include "ui/ViewStyle.h"
 

@@ -442,21 +442,6 @@ void RequestUberTripVC::cancelSearch()
         presenter->cancelOffer(*presenter->trip->tripId);
 }
 
-void RequestUberTripVC::showLoader()
-{
-    ViewControllerWithTitle::showLoader();
-}
-
-void RequestUberTripVC::dismissLoader()
-{
-    ViewControllerWithTitle::dismissLoader();
-}
-
-void RequestUberTripVC::showErrorWithMessage(const QString& message)
-{
-    ViewControllerWithTitle::showErrorWithMessage(message);
-}
-
 void RequestUberTripVC::reverseGeocodePickup()
 {
     if (!userLocation)

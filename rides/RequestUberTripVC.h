@@ -83,9 +83,6 @@ public:
     // FetchPlaceDelegate
     void didFetchPlace(const PlaceDetails& place) override;
     // RequestUberTripPresenterDelegate
-    void showLoader() override;
-    void dismissLoader() override;
-    void showErrorWithMessage(const QString& message) override;
     void presentSearchDriverPopup() override;
     // PickCarPopupVCDelegate
     void didConfirmTrip(const std::shared_ptr<PreboookingRequestModel>& model) override;

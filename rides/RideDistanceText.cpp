@@ -1,8 +1,8 @@
 #include "rides/RideDistanceText.h"
 
 #include "app/AttributedStyles.h"
+#include "app/core/NumberText.h"
 #include "ui/Localization.h"
-#include "ui/NumberText.h"
 
 #include <QStringList>
 

@@ -31,7 +31,4 @@ void RidesScreens::install()
     Screens::rides.uberMap = [](const TripDetailsCodableModel& trip, bool isDriver) {
         return new UberMapVC(trip, isDriver);
     };
-    UberMapVC::setTripUpdateForwarder([](UberMapVC& map, const UpdateTripForHub& update) {
-        map.presenter->handleTripUpdate(update);
-    });
 }

@@ -14,7 +14,7 @@
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
-#include "ui/NumberText.h"
+#include "app/core/NumberText.h"
 #include "ui/ViewStyle.h"
 
 #include <QLabel>

@@ -6,6 +6,7 @@
 #include "app/core/AnalyticsManager.h"
 #include "app/core/AppConstants.h"
 #include "app/core/AppNotificationNames.h"
+#include "app/core/TripUpdates.h"
 #include "auth/core/AppUser.h"
 #include "maps/core/GoogleMapsUitils.h"
 #include "maps/core/LocationManagerHelper.h"
@@ -71,6 +72,12 @@ UberMapPresenter::~UberMapPresenter()
 void UberMapPresenter::setDelegate(QObject* screen)
 {
     screenRef = ScreenRef<UberMapPresenterDelegate>(screen);
+    disconnect(&TripUpdates::shared(), nullptr, this, nullptr);
+    connect(&TripUpdates::shared(), &TripUpdates::delivered, this,
+        [this](QObject* topScreen, const UpdateTripForHub& update) {
+            if (topScreen && topScreen == screenRef.object())
+                handleTripUpdate(update);
+        });
 }
 
 UberMapPresenterDelegate* UberMapPresenter::screen() const
@@ -154,8 +161,7 @@ void UberMapPresenter::refreshDriverPosition(
         TripRoutes::getCurrentLocationForDriver(*tripDetails->tripId, *tripDetails->driver->id),
         this,
         [this, done](const AnyModel& reply) {
-            if (UberMapPresenterDelegate* d = screen())
-                d->dismissLoader();
+            screenRef.feedback().dismissLoader();
             const auto where = reply.as<DriverCurrentLocationCodableModel>();
             // A reply without both coordinates is no position: the captain is not put
             // at 0, 0.
@@ -298,14 +304,12 @@ void UberMapPresenter::sendTripRequest(const URLRequestBuilder& route, bool show
     tripUpdateTimer.cancel();
     tripUpdateTimer = {};
     if (showsLoader) {
-        if (UberMapPresenterDelegate* d = screen())
-            d->showLoader();
+        screenRef.feedback().showLoader();
     }
     requestModel<TripDetailsCodableModel>(
         route, this,
         [this](const AnyModel& reply) {
-            if (UberMapPresenterDelegate* d = screen())
-                d->dismissLoader();
+            screenRef.feedback().dismissLoader();
             const std::optional<TripDetailsCodableModel> record
                 = reply.as<TripDetailsCodableModel>();
             if (!record)
@@ -319,10 +323,8 @@ void UberMapPresenter::sendTripRequest(const URLRequestBuilder& route, bool show
                 startTripUpdateTimer();
         },
         [this](const CustomAPIError& error) {
-            if (UberMapPresenterDelegate* d = screen()) {
-                d->dismissLoader();
-                d->showErrorWithMessage(error.message());
-            }
+            screenRef.feedback().dismissLoader();
+            screenRef.feedback().showErrorWithMessage(error.message());
             startTripUpdateTimer();
         });
 }
@@ -416,8 +418,7 @@ void UberMapPresenter::arrivedToPickup()
 {
     const LocationManagerHelper::Result fix = LocationManagerHelper::shared().currentLocation();
     if (const auto* error = std::get_if<LocationManagerHelper::LocationError>(&fix)) {
-        if (UberMapPresenterDelegate* d = screen())
-            d->showErrorWithMessage(error->description());
+        screenRef.feedback().showErrorWithMessage(error->description());
         return;
     }
     if (!tripDetails || !tripDetails->tripId)
@@ -439,7 +440,8 @@ void UberMapPresenter::changeTripStatus(qint64 statusId)
         const Location* at = std::get_if<Location>(&fix);
         if (!at) {
             if (UberMapPresenterDelegate* d = screen())
-                d->showErrorWithMessage(L(QStringLiteral("enable_your_location_to_finish_trip")));
+                screenRef.feedback().showErrorWithMessage(
+                    L(QStringLiteral("enable_your_location_to_finish_trip")));
             return;
         }
         latitude = at->coordinate.latitude();
@@ -472,13 +474,11 @@ void UberMapPresenter::cancelTrip(qint64 reasonId)
 void UberMapPresenter::sendCancelRequest(
     const UberRoutes& route, const QString& reasonText, bool logsAnalytics)
 {
-    if (UberMapPresenterDelegate* d = screen())
-        d->showLoader();
+    screenRef.feedback().showLoader();
     requestModel<bool>(
         route, this,
         [this, reasonText, logsAnalytics](const AnyModel&) {
-            if (UberMapPresenterDelegate* d = screen())
-                d->dismissLoader();
+            screenRef.feedback().dismissLoader();
             if (logsAnalytics) {
                 QVariantMap properties = tripDetails
                     ? tripDetails->analyticsProperties(isCurrentUserDriver)
@@ -491,10 +491,8 @@ void UberMapPresenter::sendCancelRequest(
                 d->popToRoot();
         },
         [this](const CustomAPIError& error) {
-            if (UberMapPresenterDelegate* d = screen()) {
-                d->dismissLoader();
-                d->showErrorWithMessage(error.message());
-            }
+            screenRef.feedback().dismissLoader();
+            screenRef.feedback().showErrorWithMessage(error.message());
         });
 }
 
@@ -561,9 +559,8 @@ void UberMapPresenter::openChatWithCaptain()
     const TripDriverModel& driver = *tripDetails->driver;
     ChatPartner partner { driver.profilePhoto, driver.name, driver.identityId, driver.id,
         tripDetails->tripId };
-    UberMapPresenterDelegate* d = screen();
-    ViewController* host = d ? d->screen() : nullptr;
-    Coordinator::openChat(partner, host ? host->navigationController() : nullptr);
+    if (UberMapPresenterDelegate* d = screen())
+        d->openChat(partner);
 }
 
 void UberMapPresenter::openChatWithPassenger()
@@ -574,7 +571,6 @@ void UberMapPresenter::openChatWithPassenger()
     const ReservationForDrivers reservation = firstReservation();
     ChatPartner partner { reservation.passengerProfilePhoto, reservation.passengerName,
         reservation.passengerIdentityId, reservation.passengerId, reservation.tripId };
-    UberMapPresenterDelegate* d = screen();
-    ViewController* host = d ? d->screen() : nullptr;
-    Coordinator::openChat(partner, host ? host->navigationController() : nullptr);
+    if (UberMapPresenterDelegate* d = screen())
+        d->openChat(partner);
 }

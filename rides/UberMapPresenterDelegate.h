@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chat/core/ChatPartner.h"
 #include "platform/Location.h"
 #include "platform/PriceModel.h"
 
@@ -8,15 +9,10 @@
 
 class ViewController;
 
-// What the live ride presenter asks of its map screen. The loader and error calls
-// default to nothing, for a screen that does not answer them.
+// What the live ride presenter asks of its map screen.
 class UberMapPresenterDelegate {
 public:
     virtual ~UberMapPresenterDelegate() = default;
-
-    virtual void showLoader() { }
-    virtual void dismissLoader() { }
-    virtual void showErrorWithMessage(const QString& message) { (void)message; }
 
     // The screen's navigation title.
     virtual void setScreenTitle(const QString& title) = 0;
@@ -37,6 +33,8 @@ public:
     virtual void showBill(const QList<PriceModel>& rows) = 0;
     // Leaves the ride: the screen's navigation stack back at its root.
     virtual void popToRoot() = 0;
-    // The screen itself, for what opens from it (calls, the chat); nullptr for none.
+    // The screen itself, for the calls placed from it; nullptr for none.
     virtual ViewController* screen() { return nullptr; }
+    // The chat with the other side of the trip, over the ride.
+    virtual void openChat(const ChatPartner& partner) = 0;
 };

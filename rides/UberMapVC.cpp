@@ -3,6 +3,7 @@
 #include "app/BaseScreenActions.h"
 #include "app/Coordinator.h"
 #include "app/Helper.h"
+#include "app/core/NumberText.h"
 #include "app/core/UpdateTripForHub.h"
 #include "platform/Dispatch.h"
 #include "platform/mapview/MapPath.h"
@@ -20,7 +21,6 @@
 #include "trips/TripBillPopupVC.h"
 #include "ui/AppColors.h"
 #include "ui/Localization.h"
-#include "ui/NumberText.h"
 #include "ui/PriceFormat.h"
 
 #include <QLabel>
@@ -31,12 +31,6 @@
 #include <utility>
 
 namespace {
-
-UberMapVC::TripUpdateForwarder& forwarderStore()
-{
-    static UberMapVC::TripUpdateForwarder forwarder;
-    return forwarder;
-}
 
 QImage markerIcon(const QString& name)
 {
@@ -55,15 +49,9 @@ UberMapVC::UberMapVC(const TripDetailsCodableModel& trip, bool isDriver)
 
 UberMapVC::~UberMapVC() = default;
 
-void UberMapVC::setTripUpdateForwarder(TripUpdateForwarder forwarder)
+void UberMapVC::openChat(const ChatPartner& partner)
 {
-    forwarderStore() = std::move(forwarder);
-}
-
-void UberMapVC::tripUpdateOnTop(const UpdateTripForHub& update)
-{
-    if (const TripUpdateForwarder& forward = forwarderStore())
-        forward(*this, update);
+    Coordinator::openChat(partner, navigationController());
 }
 
 double UberMapVC::bearing(const QGeoCoordinate& from, const QGeoCoordinate& to)
@@ -173,21 +161,6 @@ QMargins UberMapVC::coveredMargins()
 void UberMapVC::fitToUncoveredMap()
 {
     mapView->setPadding(coveredMargins());
-}
-
-void UberMapVC::showLoader()
-{
-    ViewControllerWithTitle::showLoader();
-}
-
-void UberMapVC::dismissLoader()
-{
-    ViewControllerWithTitle::dismissLoader();
-}
-
-void UberMapVC::showErrorWithMessage(const QString& message)
-{
-    ViewControllerWithTitle::showErrorWithMessage(message);
 }
 
 void UberMapVC::setScreenTitle(const QString& title)

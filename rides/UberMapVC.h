@@ -62,10 +62,8 @@ public:
     static double bearing(const QGeoCoordinate& from, const QGeoCoordinate& to);
 
     // UberMapPresenterDelegate
-    void showLoader() override;
-    void dismissLoader() override;
-    void showErrorWithMessage(const QString& message) override;
     void setScreenTitle(const QString& title) override;
+    void openChat(const ChatPartner& partner) override;
     void showCaptainLayout() override;
     void showPassengerLayout() override;
     void refreshPopup() override;
@@ -87,17 +85,11 @@ public:
     void didTapOutsidePopup() override;
     void didTapDoneButton(DoneTypes type) override;
 
-    // How an update reaches the ride map's presenter; installed by the rides feature.
-    // Empty: updates are not forwarded.
-    using TripUpdateForwarder = std::function<void(UberMapVC& map, const UpdateTripForHub& update)>;
-    static void setTripUpdateForwarder(TripUpdateForwarder forwarder);
-
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    void tripUpdateOnTop(const UpdateTripForHub& update) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -1,9 +1,9 @@
 #include "rides/VextaView.h"
 
+#include "app/core/NumberText.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
-#include "ui/NumberText.h"
 #include "ui/TapAction.h"
 
 #include <QGraphicsOpacityEffect>

@@ -2,7 +2,7 @@
 
 #include "app/ViewControllerWithTitle.h"
 #include "platform/uikit/ImagePickerController.h"
-#include "tourism/AddEditTourGuidePresenterDelegate.h"
+#include "tourism/core/AddEditTourGuidePresenterDelegate.h"
 #include "ui/DonePopupVCDelegate.h"
 
 #include <QPointer>

@@ -9,7 +9,7 @@
 #include "platform/mapview/PlaceAutocompleteViewController.h"
 #include "platform/uikit/ImageAssets.h"
 #include "platform/uikit/NavigationController.h"
-#include "tourism/AddTourReservationPresenter.h"
+#include "tourism/core/AddTourReservationPresenter.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"

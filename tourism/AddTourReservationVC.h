@@ -5,7 +5,7 @@
 #include "maps/core/FetchPlaceDelegate.h"
 #include "platform/Location.h"
 #include "platform/mapview/PlaceAutocompleteDelegate.h"
-#include "tourism/AddTourReservationPresenterDelegate.h"
+#include "tourism/core/AddTourReservationPresenterDelegate.h"
 #include "tourism/core/TourTripRequest.h"
 
 #include <QPointer>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/BaseVC.h"
-#include "tourism/TourDateTimeSeatPresenter.h"
-#include "tourism/TourDateTimeSeatPresenterDelegate.h"
+#include "tourism/core/TourDateTimeSeatPresenter.h"
+#include "tourism/core/TourDateTimeSeatPresenterDelegate.h"
 #include "ui/DonePopupVCDelegate.h"
 #include "wallet/core/ChooseTripPaymentVCDelegate.h"
 

@@ -1,7 +1,9 @@
 #include "tourism/TourGuideDetailsVC.h"
 
+#include "app/core/NumberText.h"
 #include "platform/uikit/ImageAssets.h"
 #include "platform/uikit/NavigationController.h"
+#include "platform/uikit/Navigator.h"
 #include "tourism/AddTourReservationVC.h"
 #include "tourism/TourGuideTableViewCell.h"
 #include "trips/TripCarView.h"
@@ -12,7 +14,6 @@
 #include "ui/CustomImageView.h"
 #include "ui/ImageView.h"
 #include "ui/Localization.h"
-#include "ui/NumberText.h"
 #include "ui/ReadMoreLabel.h"
 
 #include <QHBoxLayout>
@@ -190,13 +191,8 @@ void TourGuideDetailsVC::resrverTrip()
 
 void TourGuideDetailsVC::openPickup(const std::shared_ptr<TourTripRequest>& request)
 {
-    NavigationController* nav = navigationController();
-    if (!nav)
-        return;
-    auto* screen = new AddTourReservationVC(
-        request, AppColors::asset(QStringLiteral("background Color")).value_or(AppColors::white()));
-    screen->setHidesBottomBarWhenPushed(true);
-    nav->pushViewController(screen, true);
+    navigator().push(new AddTourReservationVC(request,
+        AppColors::asset(QStringLiteral("background Color")).value_or(AppColors::white())));
 }
 
 void TourGuideDetailsVC::showApiError(const CustomAPIError& error)

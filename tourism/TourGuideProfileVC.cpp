@@ -1,6 +1,7 @@
 #include "tourism/TourGuideProfileVC.h"
 
 #include "app/Helper.h"
+#include "app/core/NumberText.h"
 #include "auth/core/AppUser.h"
 #include "home/SectionsVC.h"
 #include "tourism/TourGuideItemsVC.h"
@@ -11,7 +12,6 @@
 #include "ui/ImageView.h"
 #include "ui/Localization.h"
 #include "ui/MainRateView.h"
-#include "ui/NumberText.h"
 #include "ui/PagerVC.h"
 
 #include <QHBoxLayout>

@@ -1,5 +1,6 @@
 #include "tourism/TourGuideTableViewCell.h"
 
+#include "app/core/NumberText.h"
 #include "platform/uikit/ImageAssets.h"
 #include "tourism/TourGuideTableViewCellDelegate.h"
 #include "ui/AppColors.h"
@@ -7,7 +8,6 @@
 #include "ui/CustomImageView.h"
 #include "ui/ImageView.h"
 #include "ui/Localization.h"
-#include "ui/NumberText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

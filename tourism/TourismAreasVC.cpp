@@ -1,6 +1,7 @@
 #include "tourism/TourismAreasVC.h"
 
 #include "platform/uikit/NavigationController.h"
+#include "platform/uikit/Navigator.h"
 #include "tourism/CityCollectionViewCell.h"
 #include "tourism/CustomAiView.h"
 #include "tourism/TourguidesAndProgramsVC.h"
@@ -158,20 +159,10 @@ void TourismAreasVC::showApiError(const CustomAPIError& error)
 
 void TourismAreasVC::openArea(const AreaModel& area)
 {
-    NavigationController* nav = navigationController();
-    if (!nav)
-        return;
-    auto* screen = new TourguidesAndProgramsVC(area);
-    screen->setHidesBottomBarWhenPushed(true);
-    nav->pushViewController(screen, true);
+    navigator().push(new TourguidesAndProgramsVC(area));
 }
 
 void TourismAreasVC::openPlanner(QuendalAiType type)
 {
-    NavigationController* nav = navigationController();
-    if (!nav)
-        return;
-    auto* screen = new VeltoAiWebVC(type);
-    screen->setHidesBottomBarWhenPushed(true);
-    nav->pushViewController(screen, true);
+    navigator().push(new VeltoAiWebVC(type));
 }

@@ -2,11 +2,11 @@
 
 #include "app/Screens.h"
 #include "tourism/AddEditTourGuideVC.h"
-#include "tourism/TourDateTimeSeatPresenter.h"
 #include "tourism/TourDateTimeSeatVC.h"
 #include "tourism/TourGuideDetailsVC.h"
 #include "tourism/TourGuideProfileVC.h"
 #include "tourism/TourismAreasVC.h"
+#include "tourism/core/TourDateTimeSeatPresenter.h"
 #include "tourism/core/TourGuideDetailsPresenter.h"
 #include "ui/AppColors.h"
 

@@ -1,5 +1,6 @@
 #include "trips/PassengerTripTableViewCell.h"
 
+#include "app/core/NumberText.h"
 #include "platform/uikit/ImageAssets.h"
 #include "trips/TripStatusBadge.h"
 #include "trips/core/TripDate.h"
@@ -9,7 +10,6 @@
 #include "ui/ElidedLabel.h"
 #include "ui/ImageView.h"
 #include "ui/Localization.h"
-#include "ui/NumberText.h"
 #include "ui/RightToLeft.h"
 
 #include <QGridLayout>

@@ -4,7 +4,7 @@
 #include "trips/PersonView.h"
 #include "trips/core/TripTypes.h"
 #include "ui/Localization.h"
-#include "ui/NumberText.h"
+#include "app/core/NumberText.h"
 #include "ui/TableViewEmptyState.h"
 
 #include <QHeaderView>

@@ -1,11 +1,11 @@
 #include "trips/PersonView.h"
 
+#include "app/core/NumberText.h"
 #include "platform/uikit/ImageAssets.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/LabelFit.h"
 #include "ui/Localization.h"
-#include "ui/NumberText.h"
 
 #include <QVBoxLayout>
 

@@ -1,12 +1,12 @@
 #include "trips/ReviewSummaryView.h"
 
 #include "app/AttributedStyles.h"
+#include "app/core/NumberText.h"
 #include "trips/RateViewWithTitle.h"
 #include "trips/core/ReviewsPresenter.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
-#include "ui/NumberText.h"
 
 #include <QHBoxLayout>
 #include <QTextCursor>

@@ -1,9 +1,9 @@
 #include "trips/SeatsView.h"
 
+#include "app/core/NumberText.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/Localization.h"
-#include "ui/NumberText.h"
 #include "wallet/PaymentTypeView.h"
 
 #include <QHBoxLayout>

@@ -4,6 +4,7 @@
 #include "app/Helper.h"
 #include "app/MyUtils.h"
 #include "app/core/LoaderErrorDelegate.h"
+#include "app/core/NumberText.h"
 #include "auth/AccountVerificationView.h"
 #include "auth/VerificationMethodView.h"
 #include "auth/core/AppUser.h"
@@ -22,7 +23,6 @@
 #include "ui/ImageView.h"
 #include "ui/ListPaging.h"
 #include "ui/Localization.h"
-#include "ui/NumberText.h"
 #include "ui/ReadMoreLabel.h"
 #include "ui/RefreshControl.h"
 #include "ui/TapAction.h"
@@ -236,11 +236,11 @@ void TripDetailsVC::showErrorWithMessage(const QString& message)
     ErrorDelegate().showErrorWithMessage(message);
 }
 
-void TripDetailsVC::showLoadFailure(const CustomAPIError& error)
+bool TripDetailsVC::showLoadFailure(const CustomAPIError& error)
 {
     QWidget* column = scrollView ? scrollView->widget() : nullptr;
     if (!column)
-        return showErrorWithMessage(error.message());
+        return false;
     clearLoadFailure();
     // No empty record with live buttons: the failure takes the column's place, and a
     // pull on it loads again.
@@ -255,6 +255,7 @@ void TripDetailsVC::showLoadFailure(const CustomAPIError& error)
     failure->setMinimumHeight(scrollView->viewport()->height() - margins.top() - margins.bottom());
     qobject_cast<QVBoxLayout*>(column->layout())->insertWidget(0, failure);
     failureView = failure;
+    return true;
 }
 
 void TripDetailsVC::clearLoadFailure()

@@ -81,7 +81,7 @@ public:
     void showLoader() override;
     void dismissLoader() override;
     void showErrorWithMessage(const QString& message) override;
-    void showLoadFailure(const CustomAPIError& error) override;
+    bool showLoadFailure(const CustomAPIError& error) override;
     // The failure shown in place of the record, while there is one.
     QWidget* loadFailureView() const { return failureView; }
     // NewTripDetailsPresenterDelegate

@@ -3,7 +3,7 @@
 #include "platform/uikit/TouchTargets.h"
 #include "ui/KVXCheckBox.h"
 #include "ui/Localization.h"
-#include "ui/NumberText.h"
+#include "app/core/NumberText.h"
 #include "ui/TapAction.h"
 
 #include <QAbstractButton>

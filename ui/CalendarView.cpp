@@ -1,8 +1,8 @@
 #include "ui/CalendarView.h"
 
+#include "app/core/NumberText.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
-#include "ui/NumberText.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "ui/DatePicker.h"
 
-#include "ui/NumberText.h"
+#include "app/core/NumberText.h"
 #include "ui/PickerWheel.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/core/UploadImageType.h"
 #include "platform/uikit/ImagePickerController.h"
-#include "ui/UploadImageType.h"
 
 #include <QObject>
 #include <QPointer>

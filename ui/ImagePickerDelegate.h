@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/UploadImageType.h"
+#include "app/core/UploadImageType.h"
 
 #include <QImage>
 #include <QUrl>

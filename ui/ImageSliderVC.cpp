@@ -1,6 +1,7 @@
 #include "ui/ImageSliderVC.h"
 
 #include "app/core/ImageSliderPresenter.h"
+#include "app/core/UrlOpener.h"
 #include "platform/uikit/Animations.h"
 #include "ui/AdvancedPageControlView.h"
 #include "ui/AppColors.h"
@@ -8,7 +9,6 @@
 #include "ui/ImageSliderCollectionViewCell.h"
 #include "ui/WebAddressPolicy.h"
 
-#include <QDesktopServices>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPropertyAnimation>
@@ -166,7 +166,7 @@ void ImageSliderVC::openLink(const QString& link)
     const QUrl url(link, QUrl::StrictMode);
     if (!WebAddressPolicy::allows(url, "advertisement link"))
         return;
-    QDesktopServices::openUrl(url);
+    UrlOpener::open(url);
 }
 
 void ImageSliderVC::didTapStart(ImageSliderCollectionViewCell* cell)

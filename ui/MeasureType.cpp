@@ -1,7 +1,7 @@
 #include "ui/MeasureType.h"
 
+#include "app/core/NumberText.h"
 #include "ui/Localization.h"
-#include "ui/NumberText.h"
 
 QString format(MeasureType measure, const QString& value)
 {

@@ -1,7 +1,7 @@
 #include "ui/PriceFormat.h"
 
+#include "app/core/NumberText.h"
 #include "ui/Localization.h"
-#include "ui/NumberText.h"
 
 #include <cmath>
 

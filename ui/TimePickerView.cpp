@@ -1,11 +1,11 @@
 #include "ui/TimePickerView.h"
 
+#include "app/core/NumberText.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/DatePicker.h"
 #include "ui/IncrementDecrementPickerView.h"
 #include "ui/Localization.h"
-#include "ui/NumberText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

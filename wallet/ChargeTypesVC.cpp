@@ -1,15 +1,16 @@
 #include "wallet/ChargeTypesVC.h"
 
 #include "platform/uikit/NavigationController.h"
+#include "platform/uikit/Navigator.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/CustomButton.h"
 #include "ui/Localization.h"
 #include "ui/TitleHeaderView.h"
 #include "wallet/ChargeTypeCell.h"
-#include "wallet/ChargeTypesPresenter.h"
 #include "wallet/ChargeVC.h"
 #include "wallet/WalletSheetLayout.h"
+#include "wallet/core/ChargeTypesPresenter.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -102,13 +103,10 @@ void ChargeTypesVC::close()
 
 void ChargeTypesVC::openCharge(const ChargeTypeEnum& type)
 {
-    auto* screen = new ChargeVC(type);
-    screen->setHidesBottomBarWhenPushed(true);
-    if (NavigationController* nav = navigationController()) {
-        nav->pushViewController(screen, true);
+    if (navigator().stack()) {
+        navigator().push(new ChargeVC(type));
         return;
     }
-    screen->setModalPresentationStyle(ModalPresentationStyle::FullScreen);
-    screen->setModalTransitionStyle(ModalTransitionStyle::CoverVertical);
-    present(screen, true);
+    navigator().present(new ChargeVC(type), ModalPresentationStyle::FullScreen,
+        ModalTransitionStyle::CoverVertical);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ViewControllerWithTitle.h"
-#include "wallet/ChargeTypesPresenterDelegate.h"
+#include "wallet/core/ChargeTypesPresenterDelegate.h"
 
 #include <QPointer>
 

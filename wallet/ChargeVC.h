@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/ViewControllerWithTitle.h"
-#include "wallet/ChargeTypeEnum.h"
 #include "wallet/ChargeWalletPresenterDelegate.h"
+#include "wallet/core/ChargeTypeEnum.h"
 #include "wallet/core/CheckoutVCDelegate.h"
 
 #include <QPointer>

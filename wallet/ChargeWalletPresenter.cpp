@@ -4,8 +4,8 @@
 #include "auth/core/FieldValidation.h"
 #include "net/ReplyHandling.h"
 #include "net/WalletRoutes.h"
+#include "platform/uikit/ViewController.h"
 #include "ui/Localization.h"
-#include "ui/ScreenBase.h"
 #include "wallet/ChargeWalletPresenterDelegate.h"
 #include "wallet/CheckoutVC.h"
 #include "wallet/core/Transaction.h"
@@ -52,8 +52,7 @@ bool ChargeWalletPresenter::checkRequired(const std::optional<QString>& text)
 {
     if (!validateRequiredField(text, type.hintKey()))
         return true;
-    if (LoaderErrorDelegate* screen = loaderErrorDelegate(delegate.object()))
-        screen->showErrorWithMessage(type.hint());
+    delegate.feedback().showErrorWithMessage(type.hint());
     return false;
 }
 
@@ -69,8 +68,7 @@ void ChargeWalletPresenter::startCharge(
     else if (*amount < minimumAmount)
         refusal = QStringLiteral("minimum_amount_5_sar");
     if (!refusal.isEmpty()) {
-        if (LoaderErrorDelegate* screen = loaderErrorDelegate(delegate.object()))
-            screen->showErrorWithMessage(L(refusal));
+        delegate.feedback().showErrorWithMessage(L(refusal));
         return;
     }
     AnalyticsManager::trackWithUser(AnalyticsEvent::paymentInitiated,
@@ -104,20 +102,18 @@ void ChargeWalletPresenter::chargeByCard(const std::optional<QString>& text)
 
 void ChargeWalletPresenter::sendCharge(const WalletRoutes& route)
 {
-    showScreenLoader(delegate.object());
+    delegate.feedback().showLoader();
     requestModel<Transaction>(
         route, this,
         [this](const AnyModel& model) {
-            dismissScreenLoader(delegate.object());
+            delegate.feedback().dismissLoader();
             const std::optional<Transaction> transaction = model.as<Transaction>();
             ChargeWalletPresenterDelegate* screen = view();
             if (transaction && screen)
                 screen->showSuccess(transaction->reason.value_or(QString()));
         },
         [this](const CustomAPIError& error) {
-            if (LoaderErrorDelegate* screen = loaderErrorDelegate(delegate.object())) {
-                screen->dismissLoader();
-                screen->showErrorWithMessage(error.message());
-            }
+            delegate.feedback().dismissLoader();
+            delegate.feedback().showErrorWithMessage(error.message());
         });
 }

@@ -2,7 +2,7 @@
 
 #include "app/core/PaymentWay.h"
 #include "app/core/ScreenRef.h"
-#include "wallet/ChargeTypeEnum.h"
+#include "wallet/core/ChargeTypeEnum.h"
 
 #include <QObject>
 #include <optional>

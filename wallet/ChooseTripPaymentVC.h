@@ -28,7 +28,7 @@ public:
     TourPaymentPromoPresenter* presenter() const { return paymentPresenter; }
     // The opener, held weakly: a ChooseTripPaymentVCDelegate.
     QPointer<QObject> delegate;
-    ChooseTripPaymentVCDelegate* paymentDelegate() const
+    ChooseTripPaymentVCDelegate* paymentDelegate() const override
     {
         return dynamic_cast<ChooseTripPaymentVCDelegate*>(delegate.data());
     }

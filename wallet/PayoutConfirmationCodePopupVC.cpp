@@ -11,9 +11,9 @@
 #include "ui/CustomButton.h"
 #include "ui/Localization.h"
 #include "ui/Toast.h"
-#include "wallet/PayoutPresenter.h"
 #include "wallet/PayoutVC.h"
 #include "wallet/WalletText.h"
+#include "wallet/core/PayoutPresenter.h"
 
 #include <QLabel>
 #include <QLineEdit>

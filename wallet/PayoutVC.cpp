@@ -10,8 +10,8 @@
 #include "ui/PhoneView.h"
 #include "ui/Toast.h"
 #include "wallet/PayoutConfirmationCodePopupVC.h"
-#include "wallet/PayoutPresenter.h"
 #include "wallet/WalletText.h"
+#include "wallet/core/PayoutPresenter.h"
 
 #include <QEvent>
 #include <QLabel>

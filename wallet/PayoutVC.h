@@ -4,7 +4,7 @@
 #include "ui/CountryPickerViewDataSource.h"
 #include "ui/CountryPickerViewDelegate.h"
 #include "ui/PhoneViewDelegate.h"
-#include "wallet/PayoutPresenterDelegate.h"
+#include "wallet/core/PayoutPresenterDelegate.h"
 
 #include <QPointer>
 

@@ -2,6 +2,7 @@
 
 #include "app/Coordinator.h"
 #include "app/core/AppConstants.h"
+#include "app/core/NumberText.h"
 #include "auth/core/AppUser.h"
 #include "net/ReplyHandling.h"
 #include "net/UserRoutes.h"
@@ -15,7 +16,6 @@
 #include "ui/CustomButton.h"
 #include "ui/DashedBorderLayer.h"
 #include "ui/Localization.h"
-#include "ui/NumberText.h"
 #include "ui/Toast.h"
 #include "wallet/ShareHelper.h"
 #include "wallet/WalletText.h"

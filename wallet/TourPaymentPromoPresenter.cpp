@@ -6,10 +6,9 @@
 #include "net/WalletRoutes.h"
 #include "ui/Localization.h"
 #include "ui/PriceFormat.h"
-#include "ui/ScreenBase.h"
-#include "wallet/ChooseTripPaymentVC.h"
 #include "wallet/TourPaymentPromoPresenterDelegate.h"
 #include "wallet/WalletText.h"
+#include "wallet/core/ChooseTripPaymentVCDelegate.h"
 #include "wallet/core/WalletModel.h"
 
 TourPaymentPromoPresenter::TourPaymentPromoPresenter(
@@ -48,28 +47,23 @@ void TourPaymentPromoPresenter::getWalletBalance()
                 view->reloadData();
         },
         [this](const CustomAPIError& error) {
-            if (LoaderErrorDelegate* view = loaderErrorDelegate(delegate.object()))
-                view->showErrorWithMessage(error.message());
+            delegate.feedback().showErrorWithMessage(error.message());
         });
 }
 
 void TourPaymentPromoPresenter::verifyCoupon(const QString& code)
 {
-    if (LoaderErrorDelegate* view = loaderErrorDelegate(delegate.object()))
-        view->showLoader();
+    delegate.feedback().showLoader();
     requestModel<CouponModel>(
         TripRoutes::CheckTavroCoupon(code), this,
         [this](const AnyModel& model) {
-            if (LoaderErrorDelegate* view = loaderErrorDelegate(delegate.object()))
-                view->dismissLoader();
+            delegate.feedback().dismissLoader();
             if (const std::optional<CouponModel> coupon = model.as<CouponModel>())
                 didVerifyCoupon(*coupon);
         },
         [this](const CustomAPIError& error) {
-            if (LoaderErrorDelegate* view = loaderErrorDelegate(delegate.object())) {
-                view->dismissLoader();
-                view->showErrorWithMessage(error.message());
-            }
+            delegate.feedback().dismissLoader();
+            delegate.feedback().showErrorWithMessage(error.message());
         });
 }
 
@@ -103,7 +97,7 @@ void TourPaymentPromoPresenter::showCouponValue(const CouponModel& coupon)
 
 void TourPaymentPromoPresenter::confirmPayment()
 {
-    auto* chooser = qobject_cast<ChooseTripPaymentVC*>(delegate.object());
+    TourPaymentPromoPresenterDelegate* chooser = screen();
     if (!chooser)
         return;
     if (ChooseTripPaymentVCDelegate* opener = chooser->paymentDelegate())

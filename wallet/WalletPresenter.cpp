@@ -2,7 +2,6 @@
 
 #include "net/ReplyHandling.h"
 #include "net/WalletRoutes.h"
-#include "ui/ScreenBase.h"
 #include "wallet/WalletPresenterDelegate.h"
 #include "wallet/WalletText.h"
 
@@ -22,8 +21,7 @@ void WalletPresenter::refresh()
     if (request) {
         delete request.data();
         isLoadMore = false;
-        if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
-            loader->dismissLoader();
+        delegate.feedback().dismissLoader();
     }
     noDataToLoad = false;
     page = 0;
@@ -37,15 +35,13 @@ void WalletPresenter::getTransactions(int p)
     if (isLoadMore)
         return;
     isLoadMore = true;
-    if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
-        loader->showLoader();
+    delegate.feedback().showLoader();
     auto* context = new QObject(this);
     request = context;
     auto finish = [this, context] {
         isLoadMore = false;
         context->deleteLater();
-        if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
-            loader->dismissLoader();
+        delegate.feedback().dismissLoader();
     };
     requestModel<WalletModel>(
         WalletRoutes::GetAllTransactions(p), context,

@@ -1,7 +1,7 @@
 #include "wallet/WalletText.h"
 
+#include "app/core/NumberText.h"
 #include "ui/Localization.h"
-#include "ui/NumberText.h"
 #include "ui/PriceFormat.h"
 
 #include <QRegularExpression>

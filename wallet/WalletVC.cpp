@@ -4,6 +4,7 @@
 #include "app/core/AppNotificationNames.h"
 #include "platform/NotificationCenter.h"
 #include "platform/uikit/NavigationController.h"
+#include "platform/uikit/Navigator.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/CustomButton.h"
@@ -126,22 +127,12 @@ void WalletVC::setupViews()
 
 void WalletVC::openChargeTypes()
 {
-    auto* screen = new ChargeTypesVC(chargeButton->text(), AppColors::main());
-    screen->setHidesBottomBarWhenPushed(true);
-    if (NavigationController* nav = navigationController())
-        nav->pushViewController(screen, true);
-    else
-        delete screen;
+    navigator().push(new ChargeTypesVC(chargeButton->text(), AppColors::main()));
 }
 
 void WalletVC::openWithdrawTypes()
 {
-    auto* screen = new WithdrawTypesVC(withdrawButton->text(), AppColors::main());
-    screen->setHidesBottomBarWhenPushed(true);
-    if (NavigationController* nav = navigationController())
-        nav->pushViewController(screen, true);
-    else
-        delete screen;
+    navigator().push(new WithdrawTypesVC(withdrawButton->text(), AppColors::main()));
 }
 
 void WalletVC::refreshTransactions()

@@ -11,9 +11,9 @@
 #include "ui/CustomButton.h"
 #include "ui/ListPickerPopup.h"
 #include "ui/Localization.h"
-#include "wallet/BankPickerItem.h"
 #include "wallet/WalletVC.h"
-#include "wallet/WithdrawMoneyPresenter.h"
+#include "wallet/core/BankPickerItem.h"
+#include "wallet/core/WithdrawMoneyPresenter.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ViewControllerWithTitle.h"
-#include "wallet/WithdrawMoneyPresenterDelegate.h"
+#include "wallet/core/WithdrawMoneyPresenterDelegate.h"
 
 #include <QPointer>
 

@@ -1,6 +1,7 @@
 #include "wallet/WithdrawTypesVC.h"
 
 #include "platform/uikit/NavigationController.h"
+#include "platform/uikit/Navigator.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
 #include "ui/CustomButton.h"
@@ -84,20 +85,10 @@ void WithdrawTypesVC::openSelectedType()
 
 void WithdrawTypesVC::openBankWithdrawal()
 {
-    auto* screen = new WithdrawMoneyVC(QStringLiteral("withdraw_button"), AppColors::main());
-    screen->setHidesBottomBarWhenPushed(true);
-    if (NavigationController* nav = navigationController())
-        nav->pushViewController(screen, true);
-    else
-        delete screen;
+    navigator().push(new WithdrawMoneyVC(QStringLiteral("withdraw_button"), AppColors::main()));
 }
 
 void WithdrawTypesVC::openPayout()
 {
-    auto* screen = new PayoutVC(QStringLiteral("withdraw_button"), AppColors::main());
-    screen->setHidesBottomBarWhenPushed(true);
-    if (NavigationController* nav = navigationController())
-        nav->pushViewController(screen, true);
-    else
-        delete screen;
+    navigator().push(new PayoutVC(QStringLiteral("withdraw_button"), AppColors::main()));
 }

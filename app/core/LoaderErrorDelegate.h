@@ -23,22 +23,6 @@ public:
     virtual void dismissLoader();
 };
 
-// The loader and error operations of a screen a presenter holds weakly; nullptr when
-// the screen is gone or is no app screen (a bare container).
-inline LoaderErrorDelegate* loaderErrorDelegate(QObject* screen)
-{
-    return dynamic_cast<LoaderErrorDelegate*>(screen);
-}
-
-// The screen's loader, while the screen lives.
-inline void showScreenLoader(QObject* screen)
-{
-    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
-        s->showLoader();
-}
-
-inline void dismissScreenLoader(QObject* screen)
-{
-    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
-        s->dismissLoader();
-}
+// The loader and error operations of screen: its own when it is an app screen, else
+// ones that do nothing (the screen is gone, or it is a bare container).
+LoaderErrorDelegate& feedbackOf(QObject* screen);

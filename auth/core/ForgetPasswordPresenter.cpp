@@ -19,18 +19,18 @@ void ForgetPasswordPresenter::sendResetCode(
     const QString phoneField = QStringLiteral("phone_placeholder");
     if (const auto empty = validateRequiredField(phoneText, phoneField)) {
         if (screen)
-            screen->showErrorWithMessage(empty->message());
+            delegate.feedback().showErrorWithMessage(empty->message());
         return;
     }
     const MyValidation::PhoneResult phone
         = MyValidation::validatePhoneNumber(regionCode, phoneText, phoneField);
     if (phone.error) {
         if (screen)
-            screen->showErrorWithMessage(phone.error->message());
+            delegate.feedback().showErrorWithMessage(phone.error->message());
         return;
     }
     if (screen)
-        screen->showLoader();
+        delegate.feedback().showLoader();
     const VerificationType type { VerificationType::forgetPassword {
         phone.nationalNumber, phone.e164 } };
     ReplyHandling::send(AuthenticationRoutes::forgetPassword(phone.nationalNumber).makeRequest(),
@@ -39,15 +39,13 @@ void ForgetPasswordPresenter::sendResetCode(
                 reply,
                 [this, type] {
                     if (ForgetPasswordPresenterDelegate* screen = delegate.get()) {
-                        screen->dismissLoader();
+                        delegate.feedback().dismissLoader();
                         screen->didSendResetCode(type);
                     }
                 },
                 [this](const QString& message) {
-                    if (ForgetPasswordPresenterDelegate* screen = delegate.get()) {
-                        screen->dismissLoader();
-                        screen->showErrorWithMessage(message);
-                    }
+                    delegate.feedback().dismissLoader();
+                    delegate.feedback().showErrorWithMessage(message);
                 });
         });
 }

@@ -17,14 +17,13 @@ SignupPresenter::SignupPresenter(QObject* screen)
 
 void SignupPresenter::fetchCities()
 {
-    if (SignupPresenterDelegate* screen = delegate.get())
-        screen->showLoader();
+    delegate.feedback().showLoader();
     requestModel<QList<CityModel>>(
         MetaDataRoutes::GetCities(), this,
         [this](const AnyModel& model) {
             SignupPresenterDelegate* screen = delegate.get();
             if (screen)
-                screen->dismissLoader();
+                delegate.feedback().dismissLoader();
             const std::optional<QList<CityModel>> cities = model.as<QList<CityModel>>();
             if (!cities)
                 return;
@@ -41,14 +40,13 @@ void SignupPresenter::register_(const Parameters& params)
     const QString phoneNumber = params.value(QStringLiteral("PhoneNumber")).toString();
     const VerificationType type { VerificationType::verify {
         SendVCodeModel { phoneNumber, phoneKey }, phoneKey + QLatin1Char(' ') + phoneNumber } };
-    if (SignupPresenterDelegate* screen = delegate.get())
-        screen->showLoader();
+    delegate.feedback().showLoader();
     requestModel<UserModel>(
         AuthenticationRoutes::register_(params), this,
         [this, type](const AnyModel& model) {
             SignupPresenterDelegate* screen = delegate.get();
             if (screen)
-                screen->dismissLoader();
+                delegate.feedback().dismissLoader();
             const std::optional<UserModel> user = model.as<UserModel>();
             if (!user)
                 return;
@@ -62,14 +60,11 @@ void SignupPresenter::register_(const Parameters& params)
 
 void SignupPresenter::showValidationError(const MyValidationError& error)
 {
-    if (SignupPresenterDelegate* screen = delegate.get())
-        screen->showErrorWithMessage(error.message());
+    delegate.feedback().showErrorWithMessage(error.message());
 }
 
 void SignupPresenter::handleRequestError(const CustomAPIError& error)
 {
-    if (SignupPresenterDelegate* screen = delegate.get()) {
-        screen->dismissLoader();
-        screen->showErrorWithMessage(error.message());
-    }
+    delegate.feedback().dismissLoader();
+    delegate.feedback().showErrorWithMessage(error.message());
 }

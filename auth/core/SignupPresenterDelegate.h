@@ -1,13 +1,12 @@
 #pragma once
 
 #include "app/core/CityModel.h"
-#include "app/core/LoaderErrorDelegate.h"
 #include "auth/core/VerificationType.h"
 
 #include <QList>
 
 // The sign-up form as its presenter sees it.
-class SignupPresenterDelegate : public LoaderErrorDelegate {
+class SignupPresenterDelegate {
 public:
     virtual void setCities(const QList<CityModel>& cities) = 0;
     // Registered: the code screen takes the form's place.

@@ -54,8 +54,7 @@ void AddPassengerReservationPresenter::decreaseSeats()
 
 void AddPassengerReservationPresenter::fail(const QString& message)
 {
-    if (AddPassengerReservationPresenterDelegate* d = screen())
-        d->showErrorWithMessage(message);
+    delegate.feedback().showErrorWithMessage(message);
 }
 
 void AddPassengerReservationPresenter::searchPassenger(
@@ -72,15 +71,14 @@ void AddPassengerReservationPresenter::searchPassenger(
         fail(checked.error->message());
         return;
     }
-    if (AddPassengerReservationPresenterDelegate* d = screen())
-        d->showLoader();
+    delegate.feedback().showLoader();
     // The reply only fills the form: it is never stored or logged.
     requestModel<UserModel>(
         UserRoutes::getUserByPhone(checked.e164), this,
         [this](const AnyModel& reply) {
             AddPassengerReservationPresenterDelegate* d = screen();
             if (d)
-                d->dismissLoader();
+                delegate.feedback().dismissLoader();
             const std::optional<UserModel> found = reply.as<UserModel>();
             if (!found)
                 return;
@@ -91,7 +89,7 @@ void AddPassengerReservationPresenter::searchPassenger(
         [this](const CustomAPIError& error) {
             AddPassengerReservationPresenterDelegate* d = screen();
             if (d)
-                d->dismissLoader();
+                delegate.feedback().dismissLoader();
             if (error == CustomAPIError::notRegisteredYet) {
                 passenger.reset();
                 if (d)
@@ -152,21 +150,19 @@ void AddPassengerReservationPresenter::addReservation(const std::optional<QStrin
 void AddPassengerReservationPresenter::sendReservation(const Parameters& parameters)
 {
     isSending = true;
-    if (AddPassengerReservationPresenterDelegate* d = screen())
-        d->showLoader();
+    delegate.feedback().showLoader();
     requestModel<TripDetailsCodableModel>(
         DriverTripRoutes::AddReservationForNewUser(parameters), this,
         [this](const AnyModel&) {
             isSending = false;
             if (AddPassengerReservationPresenterDelegate* d = screen()) {
-                d->dismissLoader();
+                delegate.feedback().dismissLoader();
                 d->reservationAdded();
             }
         },
         [this](const CustomAPIError& error) {
             isSending = false;
-            if (AddPassengerReservationPresenterDelegate* d = screen())
-                d->dismissLoader();
+            delegate.feedback().dismissLoader();
             fail(error.message());
         });
 }

@@ -15,8 +15,4 @@ public:
     virtual void showPassengerForm(const std::optional<UserModel>& passenger, bool isNewUser) = 0;
     virtual void showSearch() = 0;
     virtual void reservationAdded() = 0;
-
-    virtual void showLoader() { }
-    virtual void dismissLoader() { }
-    virtual void showErrorWithMessage(const QString& message) { Q_UNUSED(message) }
 };

@@ -26,8 +26,7 @@ std::optional<int> CarsPresenter::indexOf(qint64 carId) const
 
 void CarsPresenter::getAllCars()
 {
-    if (CarsPresenterDelegate* d = view())
-        d->showLoader();
+    delegate.feedback().showLoader();
     requestModel<QList<CarsModel>>(
         DriverCarRoutes::getAllCars(), this,
         [this](const AnyModel& reply) {
@@ -35,7 +34,7 @@ void CarsPresenter::getAllCars()
             CarsPresenterDelegate* d = view();
             if (!d)
                 return;
-            d->dismissLoader();
+            delegate.feedback().dismissLoader();
             d->updateEmptyState(listItems.isEmpty()
                     ? std::optional<CustomAPIError>(CustomAPIError(CustomAPIError::notFound))
                     : std::nullopt);
@@ -45,7 +44,7 @@ void CarsPresenter::getAllCars()
             CarsPresenterDelegate* d = view();
             if (!d)
                 return;
-            d->dismissLoader();
+            delegate.feedback().dismissLoader();
             d->showApiError(error);
         });
 }
@@ -53,13 +52,11 @@ void CarsPresenter::getAllCars()
 void CarsPresenter::deleteCar(qint64 carId, int index)
 {
     Q_UNUSED(index) // the reply looks its car up by id
-    if (CarsPresenterDelegate* d = view())
-        d->showLoader();
+    delegate.feedback().showLoader();
     requestModel<qint64>(
         DriverCarRoutes::deleteCar(carId), this,
         [this, carId](const AnyModel& reply) {
-            if (CarsPresenterDelegate* d = view())
-                d->dismissLoader();
+            delegate.feedback().dismissLoader();
             if (!reply.as<qint64>())
                 return;
             const std::optional<int> at = indexOf(carId);
@@ -76,8 +73,7 @@ void CarsPresenter::deleteCar(qint64 carId, int index)
 void CarsPresenter::setDefaultCar(qint64 carId, int index)
 {
     Q_UNUSED(index) // the reply looks its car up by id
-    if (CarsPresenterDelegate* d = view())
-        d->showLoader();
+    delegate.feedback().showLoader();
     requestModel<bool>(
         DriverCarRoutes::SetThisCarDefault(carId), this,
         [this, carId](const AnyModel& reply) {
@@ -90,8 +86,7 @@ void CarsPresenter::setDefaultCar(qint64 carId, int index)
                 handleRequestError(message, carId, true);
                 return;
             }
-            if (CarsPresenterDelegate* d = view())
-                d->dismissLoader();
+            delegate.feedback().dismissLoader();
             const std::optional<int> at = indexOf(carId);
             if (!at)
                 return;
@@ -121,9 +116,9 @@ void CarsPresenter::handleRequestError(const QString& message, qint64 carId, boo
     CarsPresenterDelegate* d = view();
     if (!d)
         return;
-    d->dismissLoader();
+    delegate.feedback().dismissLoader();
     if (!message.isEmpty())
-        d->showErrorWithMessage(message);
+        delegate.feedback().showErrorWithMessage(message);
     if (!reconfigure)
         return;
     if (const std::optional<int> at = indexOf(carId))

@@ -2,13 +2,10 @@
 
 #include "app/core/CustomApiErrorDelegate.h"
 #include "app/core/Emptyable.h"
-#include "app/core/LoaderErrorDelegate.h"
 
 // The car list as its presenter sees it. Every index is a row of the presenter's
 // listItems at the time of the call.
-class CarsPresenterDelegate : public LoaderErrorDelegate,
-                              public CustomApiErrorDelegate,
-                              public Emptyable {
+class CarsPresenterDelegate : public CustomApiErrorDelegate, public Emptyable {
 public:
     // The car at index has already left listItems.
     virtual void carDeleted(int index) = 0;

@@ -13,13 +13,11 @@ EditCarCategoryPresenter::EditCarCategoryPresenter(const CarsModel& car, QObject
 
 void EditCarCategoryPresenter::getCategories()
 {
-    if (EditCarCategoryPresenterDelegate* screen = delegate.get())
-        screen->showLoader();
+    delegate.feedback().showLoader();
     requestModel<QList<CarCategoryModel>>(
         DriverCarRoutes::GetCarCategoriesWithPriority(), this,
         [this](const AnyModel& reply) {
-            if (EditCarCategoryPresenterDelegate* screen = delegate.get())
-                screen->dismissLoader();
+            delegate.feedback().dismissLoader();
             const std::optional<QList<CarCategoryModel>> list = reply.as<QList<CarCategoryModel>>();
             if (!list)
                 return;
@@ -35,20 +33,18 @@ void EditCarCategoryPresenter::getCategories()
             EditCarCategoryPresenterDelegate* screen = delegate.get();
             if (!screen)
                 return;
-            screen->dismissLoader();
+            delegate.feedback().dismissLoader();
             screen->showApiError(error);
         });
 }
 
 void EditCarCategoryPresenter::changeCategory(qint64 carId, qint64 categoryId)
 {
-    if (EditCarCategoryPresenterDelegate* screen = delegate.get())
-        screen->showLoader();
+    delegate.feedback().showLoader();
     requestModel<CarsModel>(
         DriverCarRoutes::ChangeCarCategory(carId, categoryId), this,
         [this](const AnyModel& reply) {
-            if (EditCarCategoryPresenterDelegate* screen = delegate.get())
-                screen->dismissLoader();
+            delegate.feedback().dismissLoader();
             const std::optional<CarsModel> car = reply.as<CarsModel>();
             EditCarCategoryPresenterDelegate* screen = delegate.get();
             if (!car || !screen)
@@ -59,7 +55,7 @@ void EditCarCategoryPresenter::changeCategory(qint64 carId, qint64 categoryId)
             EditCarCategoryPresenterDelegate* screen = delegate.get();
             if (!screen)
                 return;
-            screen->dismissLoader();
-            screen->showErrorWithMessage(error.message());
+            delegate.feedback().dismissLoader();
+            delegate.feedback().showErrorWithMessage(error.message());
         });
 }

@@ -2,13 +2,10 @@
 
 #include "app/core/CustomApiErrorDelegate.h"
 #include "app/core/Emptyable.h"
-#include "app/core/LoaderErrorDelegate.h"
 #include "cars/core/CarsModel.h"
 
 // The category grid as its presenter sees it.
-class EditCarCategoryPresenterDelegate : public LoaderErrorDelegate,
-                                         public CustomApiErrorDelegate,
-                                         public Emptyable {
+class EditCarCategoryPresenterDelegate : public CustomApiErrorDelegate, public Emptyable {
 public:
     // The categories changed; the grid shows them again.
     virtual void reloadCategories() = 0;

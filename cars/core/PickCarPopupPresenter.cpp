@@ -51,13 +51,11 @@ void PickCarPopupPresenter::fetch(std::optional<std::optional<CouponModel>> rest
     };
     if (const std::optional<QString> code = codeOf(coupon))
         body.insert(QStringLiteral("CouponCode"), *code);
-    if (PickCarPopupPresenterDelegate* d = screen())
-        d->showLoader();
+    delegate.feedback().showLoader();
     requestModel<QList<CarCategoryWithCostModel>>(
         PrebookingTripRoutes::getPricingPlansWithEstimateCost(body), this,
         [this](const AnyModel& reply) {
-            if (PickCarPopupPresenterDelegate* d = screen())
-                d->dismissLoader();
+            delegate.feedback().dismissLoader();
             const std::optional<QList<CarCategoryWithCostModel>> fares
                 = reply.as<QList<CarCategoryWithCostModel>>();
             if (!fares)
@@ -83,10 +81,8 @@ void PickCarPopupPresenter::fetch(std::optional<std::optional<CouponModel>> rest
             // The rows still carry the earlier coupon's prices: keep its code with them.
             if (restoreOnFailure)
                 coupon = *restoreOnFailure;
-            if (PickCarPopupPresenterDelegate* d = screen()) {
-                d->dismissLoader();
-                d->showErrorWithMessage(error.message());
-            }
+            delegate.feedback().dismissLoader();
+            delegate.feedback().showErrorWithMessage(error.message());
         });
 }
 
@@ -110,7 +106,8 @@ void PickCarPopupPresenter::confirm()
 {
     if (!selectedCarCategory || !selectedCarCategory->id) {
         if (PickCarPopupPresenterDelegate* d = screen())
-            d->showErrorWithMessage(NetHooks::tr(QStringLiteral("select_car_category")));
+            delegate.feedback().showErrorWithMessage(
+                NetHooks::tr(QStringLiteral("select_car_category")));
         return;
     }
     const CarCategoryWithCostModel& fare = *selectedCarCategory;
@@ -130,30 +127,27 @@ void PickCarPopupPresenter::confirm()
 
 void PickCarPopupPresenter::searchPrebookingTrips()
 {
-    if (PickCarPopupPresenterDelegate* d = screen())
-        d->showLoader();
+    delegate.feedback().showLoader();
     requestModel<PrebookingAndCarboolingTripsModel>(
         PrebookingTripRoutes::getPrebookingTripOrCarboolingTrips(model->parameters()), this,
         [this](const AnyModel& reply) {
             PickCarPopupPresenterDelegate* d = screen();
             if (!d)
                 return;
-            d->dismissLoader();
+            delegate.feedback().dismissLoader();
             const std::optional<PrebookingAndCarboolingTripsModel> found
                 = reply.as<PrebookingAndCarboolingTripsModel>();
             // A 200 without a readable answer is a server fault, not "no trips".
             if (!found) {
-                d->showErrorWithMessage(
+                delegate.feedback().showErrorWithMessage(
                     CustomAPIError(CustomAPIError::internalServerError).message());
                 return;
             }
             d->showChooseTripType(*found, model);
         },
         [this](const CustomAPIError& error) {
-            if (PickCarPopupPresenterDelegate* d = screen()) {
-                d->dismissLoader();
-                d->showErrorWithMessage(error.message());
-            }
+            delegate.feedback().dismissLoader();
+            delegate.feedback().showErrorWithMessage(error.message());
         });
 }
 

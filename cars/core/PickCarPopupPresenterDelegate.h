@@ -12,9 +12,6 @@ class PickCarPopupPresenterDelegate {
 public:
     virtual ~PickCarPopupPresenterDelegate() = default;
 
-    virtual void showLoader() { }
-    virtual void dismissLoader() { }
-    virtual void showErrorWithMessage(const QString& message) { Q_UNUSED(message) }
     // The list, or its empty state for 0, reloaded.
     virtual void didLoadCategories(int count) = 0;
     // The priced instant-ride request, for the ride request screen.

@@ -31,21 +31,17 @@ void AddAddressPresenter::saveOnBackgroundQueue(const Parameters& body)
 
 void AddAddressPresenter::saveAddress(const Parameters& body)
 {
-    auto* loader = dynamic_cast<LoaderErrorDelegate*>(delegate.object());
-    if (loader)
-        loader->showLoader();
+    delegate.feedback().showLoader();
     requestModel<AddressModel>(
         AddressEndPoints::addOrUpdateUserAddress(body), this,
         [this](const AnyModel& reply) {
-            if (auto* l = dynamic_cast<LoaderErrorDelegate*>(delegate.object()))
-                l->dismissLoader();
+            delegate.feedback().dismissLoader();
             if (reply.as<AddressModel>())
                 if (AddAddressPresenterDelegate* v = view())
                     v->addressSaved();
         },
         [this](const CustomAPIError& error) {
-            if (auto* l = dynamic_cast<LoaderErrorDelegate*>(delegate.object()))
-                l->dismissLoader();
+            delegate.feedback().dismissLoader();
             if (AddAddressPresenterDelegate* v = view())
                 v->showApiError(error);
         });

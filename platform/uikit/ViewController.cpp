@@ -3,6 +3,7 @@
 #include "platform/uikit/NavigationBar.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/NavigationItem.h"
+#include "platform/uikit/Navigator.h"
 #include "platform/uikit/TabBar.h"
 #include "platform/uikit/TabBarController.h"
 #include "platform/uikit/Window.h"
@@ -339,4 +340,9 @@ void ViewController::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (loaded)
         viewDidLayoutSubviews();
+}
+
+Navigator ViewController::navigator()
+{
+    return Navigator(this);
 }

@@ -46,6 +46,8 @@ class NavigationItem;
 class TabBarController;
 class Window;
 
+class Navigator;
+
 class ViewController : public QWidget {
     Q_OBJECT
 public:
@@ -85,6 +87,8 @@ public:
 
     // Containers and presentation.
     NavigationController* navigationController() const;
+    // How this screen pushes and presents others.
+    Navigator navigator();
     TabBarController* tabBarController() const;
     ViewController* presentingViewController() const { return presentingController; }
     ViewController* presentedViewController() const { return presentedController; }

@@ -104,46 +104,40 @@ void OfferTripsPresenter::acceptOffer(int index)
         = user && user->defaultCar ? user->defaultCar->id : std::nullopt;
     if (!carId) {
         if (OfferTripsPresenterDelegate* s = screen())
-            s->showErrorWithMessage(NetHooks::tr(QStringLiteral("Result_NoDefaultCar_Found")));
+            delegate.feedback().showErrorWithMessage(
+                NetHooks::tr(QStringLiteral("Result_NoDefaultCar_Found")));
         return;
     }
-    if (OfferTripsPresenterDelegate* s = screen())
-        s->showLoader();
+    delegate.feedback().showLoader();
     requestModel<TripDetailsCodableModel>(
         UberRoutes::AcceptOfferTrip(offerId, *carId), this,
         [this](const AnyModel& reply) {
             OfferTripsPresenterDelegate* s = screen();
             if (s)
-                s->dismissLoader();
+                delegate.feedback().dismissLoader();
             const std::optional<TripDetailsCodableModel> trip = reply.as<TripDetailsCodableModel>();
             if (trip && s)
                 s->didAcceptOffer(*trip);
         },
         [this](const CustomAPIError& error) {
-            if (OfferTripsPresenterDelegate* s = screen()) {
-                s->dismissLoader();
-                s->showErrorWithMessage(error.message());
-            }
+            delegate.feedback().dismissLoader();
+            delegate.feedback().showErrorWithMessage(error.message());
         });
 }
 
 void OfferTripsPresenter::rejectOffer(qint64 offerTripId)
 {
-    if (OfferTripsPresenterDelegate* s = screen())
-        s->showLoader();
+    delegate.feedback().showLoader();
     requestModel<bool>(
         UberRoutes::RejectOfferTrip(offerTripId), this,
         [this, offerTripId](const AnyModel& reply) {
-            if (OfferTripsPresenterDelegate* s = screen())
-                s->dismissLoader();
+            delegate.feedback().dismissLoader();
             if (reply.as<bool>() == true)
                 removeOffer(offerTripId);
         },
         [this](const CustomAPIError& error) {
-            if (OfferTripsPresenterDelegate* s = screen()) {
-                s->dismissLoader();
-                s->showErrorWithMessage(error.message());
-            }
+            delegate.feedback().dismissLoader();
+            delegate.feedback().showErrorWithMessage(error.message());
         });
 }
 

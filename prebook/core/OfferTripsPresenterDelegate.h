@@ -10,10 +10,6 @@ class OfferTripsPresenterDelegate {
 public:
     virtual ~OfferTripsPresenterDelegate() = default;
 
-    virtual void showLoader() { }
-    virtual void dismissLoader() { }
-    virtual void showErrorWithMessage(const QString& message) { Q_UNUSED(message) }
-
     virtual void reloadOffers() = 0;
     // Deletes one row, sliding it out to the left.
     virtual void removeOfferRow(int index) = 0;

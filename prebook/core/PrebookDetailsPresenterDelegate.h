@@ -15,4 +15,6 @@ public:
     virtual void confirmCancelTrip() = 0;
     virtual void confirmDeleteOffer() = 0;
     virtual NavigationController* prebookingNavigationController() const = 0;
+    // The details of the trip the accepted offer made.
+    virtual void openTripDetails(qint64 tripId) = 0;
 };

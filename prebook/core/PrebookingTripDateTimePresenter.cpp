@@ -46,7 +46,7 @@ bool PrebookingTripDateTimePresenter::setStartTime(const QDateTime& time)
     startTime.reset();
     startDateTime.reset();
     if (PrebookingTripDateTimePresenterDelegate* d = delegate())
-        d->showErrorWithMessage(
+        screen.feedback().showErrorWithMessage(
             NetHooks::trPlural(QStringLiteral("invalid_start_time_message"), delay));
     return false;
 }
@@ -55,7 +55,7 @@ void PrebookingTripDateTimePresenter::confirm()
 {
     if (!startDate || !startTime || !startDateTime) {
         if (PrebookingTripDateTimePresenterDelegate* d = delegate())
-            d->showErrorWithMessage(
+            screen.feedback().showErrorWithMessage(
                 NetHooks::tr(QStringLiteral("Please select trip date and time")));
         return;
     }

@@ -10,7 +10,6 @@ class PrebookingTripDateTimePresenterDelegate {
 public:
     virtual ~PrebookingTripDateTimePresenterDelegate() = default;
 
-    virtual void showErrorWithMessage(const QString& message) = 0;
     // The request now carries its start and end: the car-category step comes next.
     virtual void presentPickCarPopup(const std::shared_ptr<PreboookingRequestModel>& model) = 0;
 };

@@ -17,13 +17,11 @@ FAQsPresenterDelegate* FAQsPresenter::delegate() const
 
 void FAQsPresenter::getFAQs()
 {
-    if (auto* d = delegate())
-        d->showLoader();
+    screen.feedback().showLoader();
     requestResult<QList<FAQModel>>(
         MetaDataRoutes::getFAQs(), this,
         [this](const AnyModel& model) {
-            if (auto* d = delegate())
-                d->dismissLoader();
+            screen.feedback().dismissLoader();
             if (!model.hasModel())
                 return;
             const auto list = model.as<QList<FAQModel>>();
@@ -34,8 +32,7 @@ void FAQsPresenter::getFAQs()
                 d->didLoadFAQs();
         },
         [this](ErrorType error, const std::optional<QString>&) {
-            if (auto* d = delegate())
-                d->dismissLoader();
+            screen.feedback().dismissLoader();
             faqs.clear();
             if (auto* d = delegate())
                 d->showError(error);

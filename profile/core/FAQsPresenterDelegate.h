@@ -1,10 +1,9 @@
 #pragma once
 
 #include "app/core/CustomErrorDelegate.h"
-#include "app/core/LoaderErrorDelegate.h"
 
 // The FAQ screen as its presenter sees it.
-class FAQsPresenterDelegate : public CustomErrorDelegate, public LoaderErrorDelegate {
+class FAQsPresenterDelegate : public CustomErrorDelegate {
 public:
     virtual void didLoadFAQs() = 0;
 };

@@ -20,14 +20,12 @@ void NotificationsPresenter::loadNotifications(int requested)
     if (isLoadMore)
         return;
     isLoadMore = true;
-    if (NotificationsPresenterDelegate* d = liveDelegate())
-        d->showLoader();
+    delegate.feedback().showLoader();
     requestModel<QList<UserNotificationsModel>>(
         UserRoutes::GetAllNotification(requested), this,
         [this, requested](const AnyModel& model) {
             isLoadMore = false;
-            if (NotificationsPresenterDelegate* d = liveDelegate())
-                d->dismissLoader();
+            delegate.feedback().dismissLoader();
             const auto list = model.as<QList<UserNotificationsModel>>();
             if (!list)
                 return;
@@ -42,7 +40,7 @@ void NotificationsPresenter::loadNotifications(int requested)
         [this](const CustomAPIError& error) {
             isLoadMore = false;
             if (NotificationsPresenterDelegate* d = liveDelegate()) {
-                d->dismissLoader();
+                delegate.feedback().dismissLoader();
                 d->showApiError(error);
             }
         });

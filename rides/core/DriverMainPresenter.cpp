@@ -60,7 +60,7 @@ void DriverMainPresenter::start()
 void DriverMainPresenter::refuse(const QString& key, bool reenable)
 {
     if (DriverMainPresenterDelegate* s = screen()) {
-        s->showErrorWithMessage(NetHooks::tr(key));
+        view.feedback().showErrorWithMessage(NetHooks::tr(key));
         if (reenable)
             s->enableQueueButtons();
     }
@@ -101,13 +101,11 @@ void DriverMainPresenter::setAvailability(bool on)
 
 void DriverMainPresenter::enableAcceptOfferTrips(bool value)
 {
-    if (DriverMainPresenterDelegate* s = screen())
-        s->showLoader();
+    view.feedback().showLoader();
     requestModel<UserModel>(
         VextaRoutes::EnableAcceptOfferTrips(value), this,
         [this](const AnyModel& reply) {
-            if (DriverMainPresenterDelegate* s = screen())
-                s->dismissLoader();
+            view.feedback().dismissLoader();
             const std::optional<UserModel> user = reply.as<UserModel>();
             if (!user)
                 return;
@@ -119,10 +117,8 @@ void DriverMainPresenter::enableAcceptOfferTrips(bool value)
                 s->showAvailability(accepts);
         },
         [this](const CustomAPIError& error) {
-            if (DriverMainPresenterDelegate* s = screen()) {
-                s->dismissLoader();
-                s->showErrorWithMessage(error.message());
-            }
+            view.feedback().dismissLoader();
+            view.feedback().showErrorWithMessage(error.message());
         });
 }
 
@@ -160,21 +156,20 @@ void DriverMainPresenter::showQueueNumber(
 void DriverMainPresenter::showQueueError(const QString& message)
 {
     if (DriverMainPresenterDelegate* s = screen()) {
-        s->showErrorWithMessage(message);
+        view.feedback().showErrorWithMessage(message);
         s->enableQueueButtons();
     }
 }
 
 void DriverMainPresenter::removeReservedPlace()
 {
-    if (DriverMainPresenterDelegate* s = screen())
-        s->showLoader();
+    view.feedback().showLoader();
     requestModel<bool>(
         VextaRoutes::RemoveReservedPlace(), this,
         [this](const AnyModel& reply) {
             DriverMainPresenterDelegate* s = screen();
             if (s)
-                s->dismissLoader();
+                view.feedback().dismissLoader();
             if (!reply.as<bool>())
                 return;
             showQueueNumber(false, std::nullopt, true);
@@ -183,9 +178,9 @@ void DriverMainPresenter::removeReservedPlace()
         },
         [this](const CustomAPIError& error) {
             if (DriverMainPresenterDelegate* s = screen()) {
-                s->dismissLoader();
+                view.feedback().dismissLoader();
                 s->enableQueueButtons();
-                s->showErrorWithMessage(error.message());
+                view.feedback().showErrorWithMessage(error.message());
             }
         });
 }

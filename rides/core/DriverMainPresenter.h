@@ -20,6 +20,8 @@ public:
     std::optional<TripDetailsCodableModel> currentTrip;
 
     DriverMainPresenterDelegate* screen() const;
+    // The screen's loader and error banner.
+    LoaderErrorDelegate& feedback() const { return view.feedback(); }
 
     void start();
     void setAvailability(bool on);

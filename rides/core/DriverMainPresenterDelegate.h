@@ -11,10 +11,6 @@ class DriverMainPresenterDelegate {
 public:
     virtual ~DriverMainPresenterDelegate() = default;
 
-    virtual void showLoader() { }
-    virtual void dismissLoader() { }
-    virtual void showErrorWithMessage(const QString& message) { Q_UNUSED(message) }
-
     // The availability switch: its state and label.
     virtual void showAvailability(bool isAvailable) = 0;
     virtual void centerMapOnUserLocation(const Location& location) = 0;

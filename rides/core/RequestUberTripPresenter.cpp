@@ -19,16 +19,13 @@ RequestUberTripPresenterDelegate* RequestUberTripPresenter::screen() const
 
 void RequestUberTripPresenter::fail(const CustomAPIError& error)
 {
-    if (RequestUberTripPresenterDelegate* d = screen()) {
-        d->dismissLoader();
-        d->showErrorWithMessage(error.message());
-    }
+    delegate.feedback().dismissLoader();
+    delegate.feedback().showErrorWithMessage(error.message());
 }
 
 void RequestUberTripPresenter::requestTrip(const Parameters& parameters)
 {
-    if (RequestUberTripPresenterDelegate* d = screen())
-        d->showLoader();
+    delegate.feedback().showLoader();
     requestModel<TripDetailsCodableModel>(
         UberRoutes::AddOfferTrip(parameters), this,
         [this](const AnyModel& reply) {
@@ -41,8 +38,7 @@ void RequestUberTripPresenter::requestTrip(const Parameters& parameters)
                 return;
             }
             trip = posted;
-            if (RequestUberTripPresenterDelegate* d = screen())
-                d->dismissLoader();
+            delegate.feedback().dismissLoader();
             AnalyticsManager::track(AnalyticsEvent::rideBooked, trip->analyticsProperties(false));
             if (RequestUberTripPresenterDelegate* d = screen())
                 d->presentSearchDriverPopup();
@@ -52,13 +48,9 @@ void RequestUberTripPresenter::requestTrip(const Parameters& parameters)
 
 void RequestUberTripPresenter::cancelOffer(qint64 offerTripId)
 {
-    if (RequestUberTripPresenterDelegate* d = screen())
-        d->showLoader();
+    delegate.feedback().showLoader();
     requestModel<bool>(
         UberRoutes::CancelMyOfferTripForPassenger(offerTripId), this,
-        [this](const AnyModel&) {
-            if (RequestUberTripPresenterDelegate* d = screen())
-                d->dismissLoader();
-        },
+        [this](const AnyModel&) { delegate.feedback().dismissLoader(); },
         [this](const CustomAPIError& error) { fail(error); });
 }

@@ -8,9 +8,6 @@ class RequestUberTripPresenterDelegate {
 public:
     virtual ~RequestUberTripPresenterDelegate() = default;
 
-    virtual void showLoader() { }
-    virtual void dismissLoader() { }
-    virtual void showErrorWithMessage(const QString& message) { Q_UNUSED(message) }
     // Presents the driver search popup over the full screen, cover-vertical, with the
     // screen as its delegate.
     virtual void presentSearchDriverPopup() = 0;

@@ -104,8 +104,8 @@ void TripManager::handleLocationUpdate(const LocationManagerHelper::Result& resu
     if (!isCaptain())
         return;
     if (const auto* error = std::get_if<LocationManagerHelper::LocationError>(&result)) {
-        if (DriverMainPresenterDelegate* s = screen())
-            s->showErrorWithMessage(error->description());
+        if (delegate)
+            delegate->feedback().showErrorWithMessage(error->description());
         return;
     }
     const Location& fix = std::get<Location>(result);

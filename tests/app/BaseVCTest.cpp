@@ -5,6 +5,7 @@
 #include "app/BaseVCWithNavItems.h"
 #include "app/ViewControllerWithTitle.h"
 #include "app/ViewControllerWithTransparentNav.h"
+#include "app/core/TripUpdates.h"
 #include "app/core/UpdateTripForHub.h"
 #include "auth/core/AppUser.h"
 #include "platform/KeychainStore.h"
@@ -18,6 +19,7 @@
 #include "platform/uikit/ViewTag.h"
 #include "platform/uikit/Window.h"
 #include "profile/NotificationsVC.h"
+#include "rides/UberMapPresenter.h"
 #include "rides/UberMapVC.h"
 #include "tests/support/MemoryKeychain.h"
 #include "tests/support/TestDefaults.h"
@@ -53,13 +55,14 @@ protected:
         KeychainStore::setShared(keychain);
         AppUser::shared().reload();
         Application::shared().setState(Application::State::Active);
-        UberMapVC::setTripUpdateForwarder([this](UberMapVC& map, const UpdateTripForHub& update) {
-            forwarded.append({ &map, update });
-        });
+        QObject::connect(&TripUpdates::shared(), &TripUpdates::delivered, &observer,
+            [this](QObject* topScreen, const UpdateTripForHub& update) {
+                if (auto* map = qobject_cast<UberMapVC*>(topScreen))
+                    forwarded.append({ map, update });
+            });
     }
     void TearDown() override
     {
-        UberMapVC::setTripUpdateForwarder({});
         window.reset();
         drainEvents();
         AppUser::shared().reload();
@@ -97,6 +100,7 @@ protected:
     std::shared_ptr<MemoryKeychain> keychain = std::make_shared<MemoryKeychain>();
     std::unique_ptr<Window> window;
     QList<QPair<UberMapVC*, UpdateTripForHub>> forwarded;
+    QObject observer;
 };
 
 } // namespace
@@ -130,6 +134,23 @@ TEST_F(BaseVCTest, ForwardsTripUpdatesOnlyWhenTheRideMapIsOnTop)
     // Something that is not a trip update is not forwarded.
     NotificationCenter::shared().post(tripStatus, QVariant(42));
     EXPECT_EQ(forwarded.size(), 1);
+}
+
+// Nothing of the rides feature is installed here: the update still reaches the map's
+// presenter, through TripUpdates.
+TEST_F(BaseVCTest, TheRideMapOnTopAppliesAnUpdateOfItsTrip)
+{
+    login();
+    auto* home = new BaseVC(AppColors::main());
+    show(new NavigationController(home));
+    auto* map = new UberMapVC(trip(7), false);
+    map->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
+    home->present(map, false);
+    ASSERT_TRUE(waitFor([&] { return map->isAppeared(); }));
+
+    postUpdate(7);
+    ASSERT_TRUE(map->presenter->tripDetails);
+    EXPECT_EQ(map->presenter->tripDetails->tripStatusId, 2);
 }
 
 TEST_F(BaseVCTest, ListensOnlyWhileShownToALoggedInUser)

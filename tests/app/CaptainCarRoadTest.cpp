@@ -1,12 +1,12 @@
 #include "tests/support/shell/AppDelegateFixture.h"
 #include "tests/support/shell/TestSession.h"
 
-#include "cars/AddCarPresenter.h"
 #include "cars/AddCarViewController.h"
 #include "cars/CarCategoryCollectionViewCell.h"
 #include "cars/CarsTableViewCell.h"
 #include "cars/CarsViewController.h"
 #include "cars/EditCarCategoryVC.h"
+#include "cars/core/AddCarPresenter.h"
 #include "cars/core/CarsPresenter.h"
 #include "cars/core/EditCarCategoryPresenter.h"
 #include "platform/SecretServiceKeychain.h"

@@ -59,6 +59,11 @@
 #include <QTest>
 
 namespace {
+
+LoaderErrorDelegate* loaderErrorDelegate(QObject* screen)
+{
+    return dynamic_cast<LoaderErrorDelegate*>(screen);
+}
 struct CoordinatorTest : AppDelegateFixture {
     void SetUp() override
     {

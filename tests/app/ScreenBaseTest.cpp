@@ -25,6 +25,14 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace {
+// The screen's own loader and error operations, as feedback() finds them.
+LoaderErrorDelegate* loaderErrorDelegate(QObject* screen)
+{
+    return dynamic_cast<LoaderErrorDelegate*>(screen);
+}
+} // namespace
+
 // Every kind of screen the app makes answers the loader and error operations, so a
 // presenter that holds only a QObject pointer to its screen can drive it.
 TEST(ScreenBaseTest, EveryBaseScreenAnswersTheLoaderAndErrorOperations)

@@ -862,38 +862,4 @@ TEST_F(NavigationFixture, TheGuidesProfileOpensTheProgrammeEditorFromAnAreaTile)
     }));
 }
 
-// A delegate method with an empty default body that a screen must fill: its adopter
-// overrides it, or the loader and the errors never show.
-#define OVERRIDES(Adopter, Protocol, method)                                                       \
-    (!std::is_same_v<decltype(&Adopter::method), decltype(&Protocol::method)>)
-
-TEST(DelegateDefaults, TheScreensFillTheMethodsTheirPresentersCall)
-{
-    struct Case {
-        const char* what;
-        bool overridden;
-    };
-    const Case cases[] = {
-        { "PickCarPopupVC::showLoader",
-            OVERRIDES(PickCarPopupVC, PickCarPopupPresenterDelegate, showLoader) },
-        { "PickCarPopupVC::dismissLoader",
-            OVERRIDES(PickCarPopupVC, PickCarPopupPresenterDelegate, dismissLoader) },
-        { "PickCarPopupVC::showErrorWithMessage",
-            OVERRIDES(PickCarPopupVC, PickCarPopupPresenterDelegate, showErrorWithMessage) },
-        { "RequestUberTripVC::showLoader",
-            OVERRIDES(RequestUberTripVC, RequestUberTripPresenterDelegate, showLoader) },
-        { "RequestUberTripVC::dismissLoader",
-            OVERRIDES(RequestUberTripVC, RequestUberTripPresenterDelegate, dismissLoader) },
-        { "UberMapVC::showLoader", OVERRIDES(UberMapVC, UberMapPresenterDelegate, showLoader) },
-        { "UberMapVC::dismissLoader",
-            OVERRIDES(UberMapVC, UberMapPresenterDelegate, dismissLoader) },
-        { "TripDetailsVC::showLoader",
-            OVERRIDES(TripDetailsVC, TripDetailsPresenterDelegate, showLoader) },
-        { "TripDetailsVC::dismissLoader",
-            OVERRIDES(TripDetailsVC, TripDetailsPresenterDelegate, dismissLoader) },
-    };
-    for (const Case& c : cases)
-        EXPECT_TRUE(c.overridden) << c.what << " is left to its empty default";
-}
-
 } // namespace

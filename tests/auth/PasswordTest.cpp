@@ -1,12 +1,13 @@
+#include "app/core/LoaderErrorDelegate.h"
 #include "tests/auth/AuthFixture.h"
 #include "tests/support/UserTaps.h"
 
-#include "auth/ChangePasswordPresenter.h"
 #include "auth/ChangePasswordVC.h"
 #include "auth/ForgetPasswordVC.h"
 #include "auth/ResetPasswordVC.h"
 #include "auth/VerificationTextFieldsView.h"
 #include "auth/VerificationVC.h"
+#include "auth/core/ChangePasswordPresenter.h"
 #include "net/CustomAPIError.h"
 #include "net/ErrorType.h"
 #include "ui/AppColors.h"
@@ -162,7 +163,7 @@ TEST_F(PasswordResetTest, FalseRepliesAndSilentFailuresAreShownAsFailures)
 
 namespace {
 
-struct ChangeSink : QObject, ChangePasswordPresenterDelegate {
+struct ChangeSink : QObject, LoaderErrorDelegate, ChangePasswordPresenterDelegate {
     QStringList errors;
     int changed = 0;
     void showErrorWithMessage(const QString& message) override { errors.append(message); }

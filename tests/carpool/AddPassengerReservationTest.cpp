@@ -1,3 +1,4 @@
+#include "app/core/LoaderErrorDelegate.h"
 #include "auth/core/AppUser.h"
 #include "carpool/AddPassengerReservationVC.h"
 #include "carpool/core/AddPassengerReservationPresenter.h"
@@ -15,7 +16,9 @@
 
 namespace {
 
-class FakeAddPassenger : public QObject, public AddPassengerReservationPresenterDelegate {
+class FakeAddPassenger : public QObject,
+                         public LoaderErrorDelegate,
+                         public AddPassengerReservationPresenterDelegate {
 public:
     QList<QPair<qint64, double>> costs;
     QList<QPair<std::optional<UserModel>, bool>> forms;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "carpool/CreatCarpoolingTripPresenter.h"
-#include "carpool/CreatCarpoolingTripView.h"
+#include "app/core/LoaderErrorDelegate.h"
+#include "carpool/core/CreatCarpoolingTripPresenter.h"
+#include "carpool/core/CreatCarpoolingTripView.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/shell/AppDelegateFixture.h"
 #include "trips/core/TripDetailsCodableModel.h"
@@ -13,7 +14,7 @@
 
 // The form as the presenter sees it: every text it was given, the messages, the
 // no-car alerts and the reviews it asked for.
-class FakeCarpoolForm : public QObject, public CreatCarpoolingTripView {
+class FakeCarpoolForm : public QObject, public LoaderErrorDelegate, public CreatCarpoolingTripView {
 public:
     QMap<QString, QString> texts;
     QStringList errors;

@@ -1,4 +1,4 @@
-#include "carpool/PickerItemModel.h"
+#include "carpool/core/PickerItemModel.h"
 #include "net/CustomAPIError.h"
 #include "platform/DateExtensions.h"
 #include "tests/carpool/CarpoolPresenterFixture.h"

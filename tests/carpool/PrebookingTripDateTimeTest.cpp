@@ -1,9 +1,12 @@
+#include "app/core/LoaderErrorDelegate.h"
 #include "prebook/core/PrebookingTripDateTimePresenter.h"
 #include "tests/carpool/RouteSearchFixture.h"
 
 namespace {
 
-class FakeDateStep : public QObject, public PrebookingTripDateTimePresenterDelegate {
+class FakeDateStep : public QObject,
+                     public LoaderErrorDelegate,
+                     public PrebookingTripDateTimePresenterDelegate {
 public:
     QStringList errors;
     QList<std::shared_ptr<PreboookingRequestModel>> next;

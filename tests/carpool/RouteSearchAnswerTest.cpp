@@ -1,3 +1,4 @@
+#include "app/core/LoaderErrorDelegate.h"
 #include "cars/core/PickCarPopupPresenter.h"
 #include "net/CustomAPIError.h"
 #include "tests/carpool/RouteSearchFixture.h"
@@ -5,7 +6,9 @@
 namespace {
 
 // The fare picker as its presenter sees it on the prebooked road.
-class FakeFarePicker : public QObject, public PickCarPopupPresenterDelegate {
+class FakeFarePicker : public QObject,
+                       public LoaderErrorDelegate,
+                       public PickCarPopupPresenterDelegate {
 public:
     int loaders = 0;
     int dismissed = 0;

@@ -1,14 +1,15 @@
 // The add-car request, its presenter and the form, against the local server.
 #include "app/Screens.h"
 #include "app/core/AppConstants.h"
+#include "app/core/LoaderErrorDelegate.h"
 #include "auth/core/AppUser.h"
-#include "cars/AddCarPresenter.h"
 #include "cars/AddCarViewController.h"
-#include "cars/CarFormPickerItem.h"
 #include "cars/CarsScreens.h"
 #include "cars/CarsViewController.h"
+#include "cars/core/AddCarPresenter.h"
 #include "cars/core/AddCarRequestParams.h"
 #include "cars/core/AddCarViewControllerDelegate.h"
+#include "cars/core/CarFormPickerItem.h"
 #include "platform/uikit/AlertController.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/Window.h"
@@ -60,7 +61,7 @@ AnyPickerItem pick(qint64 id, const QString& name = {})
     return AnyPickerItem(CarFormPickerItem(id, name));
 }
 
-struct FakeForm : QObject, AddCarPresenterDelegate {
+struct FakeForm : QObject, LoaderErrorDelegate, AddCarPresenterDelegate {
     QStringList errors;
     QHash<int, QString> texts;
     int stored = 0;

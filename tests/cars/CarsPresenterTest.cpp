@@ -1,4 +1,5 @@
 #include "cars/core/CarsPresenter.h"
+#include "app/core/LoaderErrorDelegate.h"
 #include "auth/core/AppUser.h"
 #include "cars/core/CarsPresenterDelegate.h"
 #include "tests/support/TestEnvironment.h"
@@ -12,7 +13,7 @@
 namespace {
 
 // The list screen as the presenter sees it: every callback in order.
-class FakeCarList : public QObject, public CarsPresenterDelegate {
+class FakeCarList : public QObject, public LoaderErrorDelegate, public CarsPresenterDelegate {
 public:
     QStringList calls;
     QStringList errors;

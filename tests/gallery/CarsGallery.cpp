@@ -2,10 +2,10 @@
 #include "tests/gallery/Gallery.h"
 
 #include "app/core/AppConstants.h"
-#include "cars/AddCarPresenter.h"
 #include "cars/AddCarViewController.h"
 #include "cars/CarsViewController.h"
 #include "cars/EditCarCategoryVC.h"
+#include "cars/core/AddCarPresenter.h"
 #include "devserver/DevApi.h"
 #include "devserver/DevServer.h"
 #include "ui/AppColors.h"

@@ -2,6 +2,7 @@
 // rows, headers and cells, the flow layouts, fields and texts, and remote images.
 #include "tests/gallery/Gallery.h"
 
+#include "app/core/NumberText.h"
 #include "devserver/DevServer.h"
 #include "platform/DateExtensions.h"
 #include "platform/PriceModel.h"
@@ -20,7 +21,6 @@
 #include "ui/ImageView.h"
 #include "ui/LeftAlignedCollectionViewFlowLayout.h"
 #include "ui/Localization.h"
-#include "ui/NumberText.h"
 #include "ui/OptionCollectionViewCell.h"
 #include "ui/PriceFormat.h"
 #include "ui/PriceView.h"

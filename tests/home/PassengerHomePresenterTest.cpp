@@ -1,5 +1,6 @@
 #include "tests/support/shell/AppDelegateFixture.h"
 
+#include "app/Coordinator.h"
 #include "app/Screens.h"
 #include "app/core/AnalyticsManager.h"
 #include "app/core/UrlOpener.h"
@@ -37,6 +38,18 @@ public:
     {
         calls << QStringLiteral("liveRide");
         liveRideTrip = trip.tripId;
+    }
+    void openRideRequest(const TripDetailsCodableModel& trip) override
+    {
+        Coordinator::openRideRequest(trip, std::nullopt, navigationController());
+    }
+    void openService(ServiceType type) override
+    {
+        Coordinator::routeService(type, navigationController());
+    }
+    void openParcelContact(const QString& contact) override
+    {
+        PassengerHomePresenter::openParcelWhatsApp(contact, this);
     }
     void showSendParcelConfirmation() override { calls << QStringLiteral("confirm"); }
     void showNote(const QString& text) override { calls << QStringLiteral("note:") + text; }

@@ -1,3 +1,4 @@
+#include "app/core/LoaderErrorDelegate.h"
 #include "tests/support/UserTaps.h"
 #include "tests/support/shell/CaptainFixture.h"
 
@@ -23,7 +24,9 @@
 
 namespace {
 
-class FakeOfferScreen : public QObject, public OfferTripsPresenterDelegate {
+class FakeOfferScreen : public QObject,
+                        public LoaderErrorDelegate,
+                        public OfferTripsPresenterDelegate {
 public:
     int reloads = 0;
     int dismissed = 0;

@@ -1,5 +1,7 @@
 #include "tests/prebook/PrebookTestSupport.h"
 
+#include "app/Coordinator.h"
+#include "app/core/LoaderErrorDelegate.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/ViewController.h"
 #include "prebook/PrebookDetailsPresenter.h"
@@ -15,6 +17,7 @@ namespace {
 
 // The prebooked trip screen as the presenter sees it: every call written down.
 class FakePrebookScreen : public QObject,
+                          public LoaderErrorDelegate,
                           public PrebookDetailsPresenterDelegate,
                           public PrebookingTripDetailsView,
                           public DriverAddPrebookingOfferView,
@@ -46,6 +49,10 @@ public:
     void confirmCancelTrip() override { calls << "confirmCancelTrip"; }
     void confirmDeleteOffer() override { calls << "confirmDeleteOffer"; }
     NavigationController* prebookingNavigationController() const override { return navigation; }
+    void openTripDetails(qint64 tripId) override
+    {
+        Coordinator::openTripDetails(tripId, navigation);
+    }
     void setTripDetailsButtonHidden(bool hidden) override { tripDetailsHidden = hidden; }
     void setCancelButtonHidden(bool hidden) override { cancelHidden = hidden; }
     void setAddOfferViewHidden(bool hidden) override { addHidden = hidden; }

@@ -1,4 +1,5 @@
 #include "app/core/AppConstants.h"
+#include "app/core/NumberText.h"
 #include "app/core/UrlOpener.h"
 #include "devserver/DevServer.h"
 #include "net/NetHooks.h"
@@ -17,7 +18,6 @@
 #include "ui/Localization.h"
 #include "ui/MainRateView.h"
 #include "ui/MessageBannerView.h"
-#include "ui/NumberText.h"
 #include "ui/PriceFormat.h"
 
 #include <QGuiApplication>

@@ -1,11 +1,11 @@
 #include "cars/PickCarPopupVC.h"
+#include "app/core/NumberText.h"
 #include "cars/CarCategoryTableViewCell.h"
 #include "cars/core/PickCarPopupPresenter.h"
 #include "cars/core/PickCarPopupVCDelegate.h"
 #include "tests/support/UserTaps.h"
 #include "tests/support/shell/RideScreenFixture.h"
 #include "ui/BannerQueue.h"
-#include "ui/NumberText.h"
 #include "ui/ViewStyle.h"
 
 #include <QLabel>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/LoaderErrorDelegate.h"
 #include "cars/core/PickCarPopupPresenter.h"
 #include "platform/ProductAnalytics.h"
 #include "rides/core/RequestUberTripPresenter.h"
@@ -11,6 +12,7 @@
 
 // The fare picker and the ride request screen as their presenters see them.
 class FakeRideScreen : public QObject,
+                       public LoaderErrorDelegate,
                        public PickCarPopupPresenterDelegate,
                        public RequestUberTripPresenterDelegate {
 public:

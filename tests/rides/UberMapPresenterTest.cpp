@@ -1,6 +1,7 @@
 #include "rides/UberMapPresenter.h"
 #include "app/SocketManager.h"
 #include "app/core/AppNotificationNames.h"
+#include "app/core/LoaderErrorDelegate.h"
 #include "maps/core/LocationManagerHelper.h"
 #include "platform/LocationBackend.h"
 #include "platform/NotificationCenter.h"
@@ -11,8 +12,9 @@
 namespace {
 
 // The ride map as its presenter sees it: every operation, in order.
-class FakeRideMap : public QObject, public UberMapPresenterDelegate {
+class FakeRideMap : public QObject, public LoaderErrorDelegate, public UberMapPresenterDelegate {
 public:
+    void openChat(const ChatPartner&) override { calls << "chat"; }
     QStringList calls;
     QStringList errors;
     QList<Location> sourceMoves;

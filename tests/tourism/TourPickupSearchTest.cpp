@@ -8,10 +8,10 @@
 #include "platform/mapview/MapView.h"
 #include "platform/mapview/Marker.h"
 #include "platform/mapview/PlaceAutocompleteViewController.h"
-#include "tourism/AddTourReservationPresenter.h"
 #include "tourism/AddTourReservationVC.h"
-#include "tourism/TourDateTimeSeatPresenter.h"
 #include "tourism/TourDateTimeSeatVC.h"
+#include "tourism/core/AddTourReservationPresenter.h"
+#include "tourism/core/TourDateTimeSeatPresenter.h"
 
 #include <QLabel>
 #include <QLineEdit>

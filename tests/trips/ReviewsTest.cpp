@@ -1,6 +1,7 @@
 // The reviews screen and its presenter against the local server's ratings, the
 // summary block, and the carpool trip review's presenter.
 #include "app/AttributedStyles.h"
+#include "app/Coordinator.h"
 #include "app/core/AppNotificationNames.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ProductAnalytics.h"
@@ -8,10 +9,10 @@
 #include "tests/trips/TripScreenSupport.h"
 #include "trips/RateViewWithTitle.h"
 #include "trips/ReviewSummaryView.h"
-#include "trips/ReviewTripDetailsPresenter.h"
-#include "trips/ReviewTripDetailsPresenterDelegate.h"
 #include "trips/ReviewsTableViewCell.h"
 #include "trips/ReviewsVC.h"
+#include "trips/core/ReviewTripDetailsPresenter.h"
+#include "trips/core/ReviewTripDetailsPresenterDelegate.h"
 #include "trips/core/ReviewsPresenter.h"
 #include "ui/ApiErrorBackgroundView.h"
 #include "ui/DonePopupVC.h"
@@ -243,12 +244,18 @@ TEST_F(Reviews, SummaryBlock)
 namespace {
 
 // The carpool review screen as its presenter sees it.
-class FakeReviewScreen : public ViewController, public ReviewTripDetailsPresenterDelegate {
+class FakeReviewScreen : public ViewController,
+                         public LoaderErrorDelegate,
+                         public ReviewTripDetailsPresenterDelegate {
 public:
     QStringList calls;
     void showLoader() override { calls << "showLoader"; }
     void dismissLoader() override { calls << "dismissLoader"; }
     void showErrorWithMessage(const QString& message) override { calls << "error " + message; }
+    void showTripCreated() override
+    {
+        Coordinator::showDonePopup(DoneTypes::carpooling_trip_created_done, this);
+    }
 };
 
 // Captain Fahad's sedan, ten days ahead: a trip the server accepts.

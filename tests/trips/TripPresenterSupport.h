@@ -2,6 +2,7 @@
 
 #include "app/core/AnalyticsManager.h"
 #include "app/core/AppNotificationNames.h"
+#include "app/core/LoaderErrorDelegate.h"
 #include "devserver/DevServer.h"
 #include "maps/core/LocationManagerHelper.h"
 #include "platform/AppConfig.h"
@@ -17,7 +18,9 @@
 #include <QUrlQuery>
 
 // The trip details screen as the presenter sees it: every call written down in order.
-class FakeTripDetailsScreen : public QObject, public NewTripDetailsPresenterDelegate {
+class FakeTripDetailsScreen : public QObject,
+                              public LoaderErrorDelegate,
+                              public NewTripDetailsPresenterDelegate {
 public:
     QStringList calls;
     QStringList errors;

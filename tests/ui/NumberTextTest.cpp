@@ -1,4 +1,4 @@
-#include "ui/NumberText.h"
+#include "app/core/NumberText.h"
 #include "platform/uikit/ViewTag.h"
 #include "tests/support/TestDefaults.h"
 #include "tests/support/TestEnvironment.h"

@@ -17,8 +17,6 @@
 #include "ui/Localization.h"
 #include "ui/MessageBannerView.h"
 #include "wallet/ChargeTypeCell.h"
-#include "wallet/ChargeTypesPresenter.h"
-#include "wallet/ChargeTypesPresenterDelegate.h"
 #include "wallet/ChargeTypesVC.h"
 #include "wallet/ChargeVC.h"
 #include "wallet/ChargeWalletPresenter.h"
@@ -29,6 +27,8 @@
 #include "wallet/TransactionTableViewCell.h"
 #include "wallet/WalletPresenter.h"
 #include "wallet/WalletVC.h"
+#include "wallet/core/ChargeTypesPresenter.h"
+#include "wallet/core/ChargeTypesPresenterDelegate.h"
 #include "wallet/core/GatewayConfig.h"
 #include "wallet/core/PaymentTypesVCDelegate.h"
 

@@ -11,8 +11,8 @@
 #include "ui/MessageBannerView.h"
 #include "ui/PhoneView.h"
 #include "wallet/PayoutConfirmationCodePopupVC.h"
-#include "wallet/PayoutPresenter.h"
 #include "wallet/PayoutVC.h"
+#include "wallet/core/PayoutPresenter.h"
 
 #include <QJsonDocument>
 #include <QLabel>

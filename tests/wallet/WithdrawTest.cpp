@@ -14,9 +14,9 @@
 #include "wallet/PayoutVC.h"
 #include "wallet/WalletPresenter.h"
 #include "wallet/WalletVC.h"
-#include "wallet/WithdrawMoneyPresenter.h"
 #include "wallet/WithdrawMoneyVC.h"
 #include "wallet/WithdrawTypesVC.h"
+#include "wallet/core/WithdrawMoneyPresenter.h"
 #include "wallet/core/WithdrawTypesPresenter.h"
 
 #include <QApplication>

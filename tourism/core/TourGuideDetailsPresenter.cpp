@@ -27,11 +27,11 @@ void TourGuideDetailsPresenter::loadDetailsInBackground()
 {
     if (!tourGuide.id || !tourArea.id)
         return;
-    showScreenLoader(screen.object());
+    screen.feedback().showLoader();
     requestModel<TourGuideModel>(
         TourRoutes::GetTourismExpertDetails(*tourGuide.id, *tourArea.id), this,
         [this](const AnyModel& reply) {
-            dismissScreenLoader(screen.object());
+            screen.feedback().dismissLoader();
             const std::optional<TourGuideModel> detailed = reply.as<TourGuideModel>();
             if (!detailed)
                 return;
@@ -43,7 +43,7 @@ void TourGuideDetailsPresenter::loadDetailsInBackground()
             TourGuideDetailsPresenterDelegate* d = target();
             if (!d)
                 return;
-            dismissScreenLoader(screen.object());
+            screen.feedback().dismissLoader();
             d->showApiError(error);
         });
 }

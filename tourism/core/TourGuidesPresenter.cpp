@@ -29,15 +29,15 @@ void TourGuidesPresenter::getTourGuides(int requested)
     if (!area.id)
         return;
     requestTourismPage(
-        TourRoutes::GetTourismExperts(*area.id, requested), requested, this, screen.object(),
-        tourGuides, page, pageSize,
+        TourRoutes::GetTourismExperts(*area.id, requested), requested, this, screen, tourGuides,
+        page, pageSize,
         [this] {
             if (TourGuidesPresenterDelegate* d = target())
                 d->reloadGuides(int(tourGuides.size()));
         },
         [this](ErrorType kind) {
             if (TourGuidesPresenterDelegate* d = target()) {
-                dismissScreenLoader(screen.object());
+                screen.feedback().dismissLoader();
                 d->showError(kind);
             }
         });

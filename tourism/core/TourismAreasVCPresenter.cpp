@@ -25,11 +25,11 @@ void TourismAreasVCPresenter::reset()
 
 void TourismAreasVCPresenter::getAreas(int requested)
 {
-    showScreenLoader(screen.object());
+    screen.feedback().showLoader();
     requestModel<QList<AreaModel>>(
         TourRoutes::GetTouristAreas(), this,
         [this, requested](const AnyModel& reply) {
-            dismissScreenLoader(screen.object());
+            screen.feedback().dismissLoader();
             const std::optional<QList<AreaModel>> list = reply.as<QList<AreaModel>>();
             if (!list)
                 return;
@@ -49,7 +49,7 @@ void TourismAreasVCPresenter::getAreas(int requested)
             TourismAreasPresenterDelegate* d = target();
             if (!d)
                 return;
-            dismissScreenLoader(screen.object());
+            screen.feedback().dismissLoader();
             d->showApiError(error);
         });
 }

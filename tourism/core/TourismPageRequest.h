@@ -1,10 +1,9 @@
 #pragma once
 
-#include "app/core/LoaderErrorDelegate.h"
+#include "app/core/ScreenRef.h"
 #include "net/EnvelopeResult.h"
 
 #include <QList>
-#include <QPointer>
 #include <functional>
 
 // One page of a tourism list, which the server sends 30 rows at a time: the screen's
@@ -12,16 +11,16 @@
 // follows them, moves the counters on and calls loaded; a failure, and a reply whose
 // rows do not decode (a broken record fails the whole list), go to failed. The rows and
 // counters belong to the presenter, which is the request's context.
-template <typename Row>
+template <typename Row, typename Delegate>
 void requestTourismPage(const URLRequestBuilder& route, int requested, QObject* presenter,
-    QPointer<QObject> screen, QList<Row>& rows, int& page, int& pageSize,
+    ScreenRef<Delegate> screen, QList<Row>& rows, int& page, int& pageSize,
     std::function<void()> loaded, std::function<void(ErrorType)> failed)
 {
-    showScreenLoader(screen);
+    screen.feedback().showLoader();
     requestResult<QList<Row>>(
         route, presenter,
         [&, screen, requested, loaded = std::move(loaded), failed](const AnyModel& reply) {
-            dismissScreenLoader(screen);
+            screen.feedback().dismissLoader();
             const std::optional<QList<Row>> list = reply.as<QList<Row>>();
             if (!list) {
                 failed(ErrorType::internalServerError);

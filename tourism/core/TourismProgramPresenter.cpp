@@ -31,15 +31,15 @@ void TourismProgramPresenter::getPrograms(int requested)
     if (!area.id)
         return;
     requestTourismPage(
-        TourRoutes::GetTourismProgramsByAreaId(*area.id, requested), requested, this,
-        screen.object(), programs, page, pageSize,
+        TourRoutes::GetTourismProgramsByAreaId(*area.id, requested), requested, this, screen,
+        programs, page, pageSize,
         [this] {
             if (TourismProgramPresenterDelegate* d = target())
                 d->reloadPrograms(int(programs.size()));
         },
         [this](ErrorType kind) {
             if (TourismProgramPresenterDelegate* d = target()) {
-                dismissScreenLoader(screen.object());
+                screen.feedback().dismissLoader();
                 d->showError(kind);
             }
         });
@@ -57,10 +57,10 @@ void TourismProgramPresenter::openProgram(int index)
 
 void TourismProgramPresenter::visitProgram(qint64 id, const QString& address)
 {
-    showScreenLoader(screen.object());
+    screen.feedback().showLoader();
     auto done = [this, address] {
         if (TourismProgramPresenterDelegate* d = target()) {
-            dismissScreenLoader(screen.object());
+            screen.feedback().dismissLoader();
             d->openProgramURL(address);
         }
     };

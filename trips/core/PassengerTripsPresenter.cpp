@@ -26,8 +26,7 @@ void PassengerTripsPresenter::getTrips()
     if (isLoadMore)
         return;
     isLoadMore = true;
-    if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
-        loader->showLoader();
+    delegate.feedback().showLoader();
     // The two search kinds carry the page in their own dictionary: it follows the
     // counter, so page 1 comes after page 0 rather than page 0 again.
     Parameters params = tripType.parameters();
@@ -64,8 +63,7 @@ void PassengerTripsPresenter::getTrips()
 bool PassengerTripsPresenter::finishRequest()
 {
     isLoadMore = false;
-    if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
-        loader->dismissLoader();
+    delegate.feedback().dismissLoader();
     if (!refreshPending)
         return true;
     refreshPending = false;
@@ -108,8 +106,7 @@ void PassengerTripsPresenter::send(const URLRequestBuilder& route, QList<Row>& l
                     view->showApiError(error);
                 return;
             }
-            if (ErrorDelegate* view = loaderErrorDelegate(delegate.object()))
-                view->showErrorWithMessage(error.message());
+            delegate.feedback().showErrorWithMessage(error.message());
         });
 }
 

@@ -24,8 +24,7 @@ void ReviewsPresenter::loadReviews()
 
 void ReviewsPresenter::getRateSummary()
 {
-    if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
-        loader->showLoader();
+    delegate.feedback().showLoader();
     requestModel<UserRateSummaryModelCodable>(
         UserRoutes::getRateSummary(), this,
         [this](const AnyModel& model) {
@@ -38,8 +37,7 @@ void ReviewsPresenter::getRateSummary()
                 view->didLoadRateSummary();
         },
         [this](const CustomAPIError& error) {
-            if (ErrorDelegate* view = loaderErrorDelegate(delegate.object()))
-                view->showErrorWithMessage(error.message());
+            delegate.feedback().showErrorWithMessage(error.message());
         });
 }
 
@@ -48,8 +46,7 @@ void ReviewsPresenter::getReviewsPage()
     if (isLoadMore)
         return;
     isLoadMore = true;
-    if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
-        loader->showLoader();
+    delegate.feedback().showLoader();
     const int sent = page;
     requestModel<QList<RateModelCodable>>(
         UserRoutes::getAllRates(sent), this,
@@ -66,13 +63,11 @@ void ReviewsPresenter::getReviewsPage()
                 page = sent + 1;
             }
             isLoadMore = false;
-            if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
-                loader->dismissLoader();
+            delegate.feedback().dismissLoader();
         },
         [this](const CustomAPIError& error) {
             isLoadMore = false;
-            if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
-                loader->dismissLoader();
+            delegate.feedback().dismissLoader();
             if (ReviewsPresenterDelegate* view = screen())
                 view->showApiError(error);
         });

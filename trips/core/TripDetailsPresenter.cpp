@@ -24,20 +24,17 @@ TripDetailsPresenterDelegate* TripDetailsPresenter::delegate() const
 
 void TripDetailsPresenter::showLoader()
 {
-    if (TripDetailsPresenterDelegate* d = delegate())
-        d->showLoader();
+    screen.feedback().showLoader();
 }
 
 void TripDetailsPresenter::dismissLoader()
 {
-    if (TripDetailsPresenterDelegate* d = delegate())
-        d->dismissLoader();
+    screen.feedback().dismissLoader();
 }
 
 void TripDetailsPresenter::showError(const QString& message)
 {
-    if (TripDetailsPresenterDelegate* d = delegate())
-        d->showErrorWithMessage(message);
+    screen.feedback().showErrorWithMessage(message);
 }
 
 std::optional<ReservationForDrivers> TripDetailsPresenter::ownReservation() const
@@ -85,8 +82,10 @@ void TripDetailsPresenter::loadFailed(const CustomAPIError& error)
         return;
     }
     dismissLoader();
-    if (TripDetailsPresenterDelegate* d = delegate())
-        d->showLoadFailure(error);
+    TripDetailsPresenterDelegate* d = delegate();
+    if (d && d->showLoadFailure(error))
+        return;
+    screen.feedback().showErrorWithMessage(error.message());
 }
 
 void TripDetailsPresenter::updateActions()

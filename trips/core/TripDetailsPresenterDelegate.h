@@ -5,8 +5,7 @@
 
 #include <QString>
 
-// What a trip details presenter tells its screen. The loader and error calls are
-// optional for a screen: their defaults do nothing.
+// What a trip details presenter tells its screen.
 class TripDetailsPresenterDelegate {
 public:
     virtual ~TripDetailsPresenterDelegate() = default;
@@ -16,13 +15,12 @@ public:
     // Show and hide the actions by the rules' inputs.
     virtual void updateActionButtons(const TripActionInputs& inputs) = 0;
 
-    virtual void showLoader() { }
-    virtual void dismissLoader() { }
-    virtual void showErrorWithMessage(const QString& message) { Q_UNUSED(message) }
-    // The trip could not be loaded and none is shown: the screen shows the failure
-    // instead of an empty record. By default, the error's message.
-    virtual void showLoadFailure(const CustomAPIError& error)
+    // The trip could not be loaded and none is shown: a screen that shows the failure
+    // instead of an empty record does so and answers true; by default the error's message
+    // shows in the banner.
+    virtual bool showLoadFailure(const CustomAPIError& error)
     {
-        showErrorWithMessage(error.message());
+        Q_UNUSED(error)
+        return false;
     }
 };

@@ -3,6 +3,7 @@
 #include "app/Coordinator.h"
 #include "app/PendingScreen.h"
 #include "app/Screens.h"
+#include "app/core/LoaderErrorDelegate.h"
 #include "maps/core/LocationManagerHelper.h"
 #include "platform/BiometricAuthenticator.h"
 #include "platform/LocationBackend.h"
@@ -17,7 +18,9 @@
 #include <QUrlQuery>
 
 // The captain home as its presenter and the trip loop see it.
-class FakeCaptainScreen : public QObject, public DriverMainPresenterDelegate {
+class FakeCaptainScreen : public QObject,
+                          public LoaderErrorDelegate,
+                          public DriverMainPresenterDelegate {
 public:
     int loaders = 0;
     int dismissed = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/ScreenRef.h"
-#include "auth/ResetPasswordPresenterDelegate.h"
+#include "auth/core/ResetPasswordPresenterDelegate.h"
 #include "auth/core/VerifyOtpAndPasswordModel.h"
 
 #include <QObject>

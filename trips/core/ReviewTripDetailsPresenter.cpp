@@ -1,15 +1,11 @@
-#include "trips/ReviewTripDetailsPresenter.h"
+#include "trips/core/ReviewTripDetailsPresenter.h"
 
-#include "app/Coordinator.h"
 #include "app/core/AnalyticsManager.h"
 #include "app/core/AppNotificationNames.h"
 #include "net/DriverTripRoutes.h"
 #include "net/ReplyHandling.h"
 #include "platform/NotificationCenter.h"
-#include "platform/uikit/ViewController.h"
-#include "trips/ReviewTripDetailsPresenterDelegate.h"
-#include "ui/DoneTypes.h"
-#include "ui/ScreenBase.h"
+#include "trips/core/ReviewTripDetailsPresenterDelegate.h"
 
 namespace {
 template <typename T> void putIf(Parameters& p, const char* key, const std::optional<T>& value)
@@ -78,22 +74,18 @@ void ReviewTripDetailsPresenter::addTrip()
     if (sending)
         return;
     sending = true;
-    if (LoaderErrorDelegate* view = loaderErrorDelegate(delegate.object()))
-        view->showLoader();
+    delegate.feedback().showLoader();
     requestModel<TripDetailsCodableModel>(
         DriverTripRoutes::AddTrip(addTripParameters()), this,
         [this](const AnyModel& model) {
             sending = false;
-            if (LoaderErrorDelegate* view = loaderErrorDelegate(delegate.object()))
-                view->dismissLoader();
+            delegate.feedback().dismissLoader();
             didAddTrip(model.as<TripDetailsCodableModel>());
         },
         [this](const CustomAPIError& error) {
             sending = false;
-            if (LoaderErrorDelegate* view = loaderErrorDelegate(delegate.object())) {
-                view->dismissLoader();
-                view->showErrorWithMessage(error.message());
-            }
+            delegate.feedback().dismissLoader();
+            delegate.feedback().showErrorWithMessage(error.message());
         });
 }
 
@@ -104,9 +96,9 @@ void ReviewTripDetailsPresenter::didAddTrip(const std::optional<TripDetailsCodab
     }
     // The server stored the trip even when its reply carries none: the captain's
     // lists refresh and he hears of it all the same.
-    auto* screen = dynamic_cast<ViewController*>(delegate.object());
+    ReviewTripDetailsPresenterDelegate* screen = delegate.get();
     if (!screen)
         return;
     NotificationCenter::shared().post(AppNotificationNames::refreshTripsForDriverNotification);
-    Coordinator::showDonePopup(DoneTypes::carpooling_trip_created_done, screen);
+    screen->showTripCreated();
 }

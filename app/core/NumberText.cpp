@@ -1,16 +1,16 @@
-#include "ui/NumberText.h"
+#include "app/core/NumberText.h"
 
+#include "app/core/Localization.h"
 #include "platform/NumberExtensions.h"
-#include "platform/uikit/ViewTag.h"
-#include "ui/Localization.h"
 
+#include <QGuiApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
 
 bool NumberText::usesArabicIndicDigits()
 {
-    return isRightToLeft();
+    return QGuiApplication::layoutDirection() == Qt::RightToLeft;
 }
 
 QString NumberText::localized(const QString& text)
@@ -62,7 +62,8 @@ QString NumberText::localizedDecimalString(double value)
 {
     if (!std::isfinite(value))
         return {};
-    const QLocale locale(isRightToLeft() ? QStringLiteral("ar_SA") : QStringLiteral("en_US"));
+    const QLocale locale(
+        usesArabicIndicDigits() ? QStringLiteral("ar_SA") : QStringLiteral("en_US"));
     QString text = locale.toString(value, 'f', 1);
     const QString zeroFraction = locale.decimalPoint() + locale.zeroDigit();
     if (text.endsWith(zeroFraction))

@@ -1,12 +1,11 @@
-#include "wallet/PayoutPresenter.h"
+#include "wallet/core/PayoutPresenter.h"
 
+#include "app/core/Localization.h"
 #include "net/PayoutRoutes.h"
 #include "net/ReplyHandling.h"
 #include "net/WalletRoutes.h"
 #include "platform/PhoneNumbers.h"
-#include "ui/Localization.h"
-#include "ui/ScreenBase.h"
-#include "wallet/PayoutPresenterDelegate.h"
+#include "wallet/core/PayoutPresenterDelegate.h"
 #include "wallet/core/WalletModel.h"
 
 #include <QRegularExpression>
@@ -36,8 +35,7 @@ void PayoutPresenter::getBalance()
                 view->showBalance(balance);
         },
         [this](const CustomAPIError& error) {
-            if (LoaderErrorDelegate* view = loaderErrorDelegate(delegate.object()))
-                view->showErrorWithMessage(error.message());
+            delegate.feedback().showErrorWithMessage(error.message());
         });
 }
 
@@ -66,18 +64,17 @@ std::optional<qint64> PayoutPresenter::wholeAmount(const QString& text)
 void PayoutPresenter::validateAndSend(
     const QString& regionCode, const QString& phone, const QString& amount)
 {
-    LoaderErrorDelegate* errors = loaderErrorDelegate(delegate.object());
     PayoutPresenterDelegate* view = screen();
-    if (!errors || !view)
+    if (!view)
         return;
     if (phone.trimmed().isEmpty()) {
-        errors->showErrorWithMessage(QStringLiteral("%1 %2").arg(
+        delegate.feedback().showErrorWithMessage(QStringLiteral("%1 %2").arg(
             L(QStringLiteral("enter_field")), L(QStringLiteral("phone_placeholder"))));
         return;
     }
     const std::optional<QString> number = e164(regionCode, phone);
     if (!number) {
-        errors->showErrorWithMessage(L(QStringLiteral("phone_not_valid")));
+        delegate.feedback().showErrorWithMessage(L(QStringLiteral("phone_not_valid")));
         return;
     }
     if (amount.trimmed().isEmpty()) {
@@ -98,29 +95,22 @@ void PayoutPresenter::validateAndSend(
 
 void PayoutPresenter::requestPayout(qint64 amount, const QString& phoneNumber)
 {
-    if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
-        loader->showLoader();
+    delegate.feedback().showLoader();
     requestModel<bool>(
         PayoutRoutes::WithdrawalRequestToSTCWallet(amount, phoneNumber), this,
         [this, phoneNumber](const AnyModel& model) {
-            LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object());
-            if (loader)
-                loader->dismissLoader();
+            delegate.feedback().dismissLoader();
             // A request the server answers with false was not accepted.
             if (model.as<bool>() == false) {
-                if (loader) {
-                    loader->showErrorWithMessage(
-                        CustomAPIError(CustomAPIError::operationNotCompleted).message());
-                }
+                delegate.feedback().showErrorWithMessage(
+                    CustomAPIError(CustomAPIError::operationNotCompleted).message());
                 return;
             }
             if (PayoutPresenterDelegate* view = screen())
                 view->showCodePopup(phoneNumber);
         },
         [this](const CustomAPIError& error) {
-            if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object())) {
-                loader->dismissLoader();
-                loader->showErrorWithMessage(error.message());
-            }
+            delegate.feedback().dismissLoader();
+            delegate.feedback().showErrorWithMessage(error.message());
         });
 }

@@ -1,11 +1,11 @@
-#include "auth/ResetPasswordPresenter.h"
+#include "auth/core/ResetPasswordPresenter.h"
 
+#include "app/core/Localization.h"
 #include "auth/core/BoolReply.h"
 #include "auth/core/FieldValidation.h"
 #include "auth/core/MyValidation.h"
 #include "net/AuthenticationRoutes.h"
 #include "net/ReplyHandling.h"
-#include "ui/Localization.h"
 
 ResetPasswordPresenter::ResetPasswordPresenter(QObject* screen, VerifyOtpAndPasswordModel model)
     : QObject(screen)
@@ -17,10 +17,8 @@ ResetPasswordPresenter::ResetPasswordPresenter(QObject* screen, VerifyOtpAndPass
 void ResetPasswordPresenter::resetPassword(
     const std::optional<QString>& newPassword, const std::optional<QString>& confirmPassword)
 {
-    ResetPasswordPresenterDelegate* screen = delegate.get();
-    const auto fail = [screen](const MyValidationError& error) {
-        if (screen)
-            screen->showErrorWithMessage(error.message());
+    const auto fail = [this](const MyValidationError& error) {
+        delegate.feedback().showErrorWithMessage(error.message());
     };
     if (const auto e
         = validateRequiredField(newPassword, L(QStringLiteral("new_password_placeholder"))))
@@ -35,8 +33,7 @@ void ResetPasswordPresenter::resetPassword(
         return fail(MyValidationError::customError(QStringLiteral("password_not_equal_error")));
 
     record.newPassword = *newPassword;
-    if (screen)
-        screen->showLoader();
+    delegate.feedback().showLoader();
     const Parameters body = record.toJson().toVariantMap();
     ReplyHandling::send(AuthenticationRoutes::verifyOtpAndResetPassword(body).makeRequest(), this,
         [this](const HttpResponse& reply) {
@@ -44,15 +41,13 @@ void ResetPasswordPresenter::resetPassword(
                 reply,
                 [this] {
                     if (ResetPasswordPresenterDelegate* screen = delegate.get()) {
-                        screen->dismissLoader();
+                        delegate.feedback().dismissLoader();
                         screen->passwordReset();
                     }
                 },
                 [this](const QString& message) {
-                    if (ResetPasswordPresenterDelegate* screen = delegate.get()) {
-                        screen->dismissLoader();
-                        screen->showErrorWithMessage(message);
-                    }
+                    delegate.feedback().dismissLoader();
+                    delegate.feedback().showErrorWithMessage(message);
                 });
         });
     // The password goes with the request only.

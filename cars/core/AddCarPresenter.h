@@ -2,10 +2,10 @@
 
 #include "app/core/AnyPickerItem.h"
 #include "app/core/ScreenRef.h"
-#include "cars/AddCarPresenterDelegate.h"
+#include "app/core/UploadImageType.h"
+#include "cars/core/AddCarPresenterDelegate.h"
 #include "cars/core/AddCarRequestParams.h"
 #include "cars/core/CarMetaDataModel.h"
-#include "ui/UploadImageType.h"
 
 #include <QHash>
 #include <QList>

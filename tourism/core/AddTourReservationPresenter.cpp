@@ -1,21 +1,9 @@
-#include "tourism/AddTourReservationPresenter.h"
+#include "tourism/core/AddTourReservationPresenter.h"
 
-#include "tourism/AddTourReservationPresenterDelegate.h"
-#include "ui/Localization.h"
-#include "ui/ScreenBase.h"
+#include "app/core/Localization.h"
+#include "tourism/core/AddTourReservationPresenterDelegate.h"
 
 #include <QVariantList>
-
-namespace {
-
-// The loader and error banner of the screen, while it lives.
-void showErrorMessage(QObject* screen, const QString& message)
-{
-    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
-        s->showErrorWithMessage(message);
-}
-
-} // namespace
 
 AddTourReservationPresenter::AddTourReservationPresenter(
     QObject* screen, std::shared_ptr<TourTripRequest> request, QObject* parent)
@@ -48,7 +36,7 @@ void AddTourReservationPresenter::submit()
 {
     if (!fromPlaceMark) {
         if (screen.get())
-            showErrorMessage(screen.object(), L(QStringLiteral("pickup_point")));
+            screen.feedback().showErrorWithMessage(L(QStringLiteral("pickup_point")));
         return;
     }
     // Without the guide's account there is nobody to book: nothing opens.

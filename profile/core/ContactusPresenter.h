@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/ScreenRef.h"
-#include "profile/ContactUsValidation.h"
+#include "profile/core/ContactUsValidation.h"
 
 #include <QObject>
 #include <QPointer>

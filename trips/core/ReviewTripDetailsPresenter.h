@@ -19,8 +19,7 @@ public:
         const TripDetailsCodableModel& tripDetails, QObject* parent = nullptr);
 
     const TripDetailsCodableModel tripDetails;
-    // The review screen, held weakly: a ViewController that is a
-    // ReviewTripDetailsPresenterDelegate.
+    // The review screen, held weakly.
     void setDelegate(QObject* screen)
     {
         delegate = ScreenRef<ReviewTripDetailsPresenterDelegate>(screen);

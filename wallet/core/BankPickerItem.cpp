@@ -1,4 +1,4 @@
-#include "wallet/BankPickerItem.h"
+#include "wallet/core/BankPickerItem.h"
 
 #include <QGuiApplication>
 

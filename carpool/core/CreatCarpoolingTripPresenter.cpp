@@ -1,9 +1,11 @@
-#include "carpool/CreatCarpoolingTripPresenter.h"
+#include "carpool/core/CreatCarpoolingTripPresenter.h"
 
 #include "app/core/AppConstants.h"
-#include "carpool/CarPickerItem.h"
-#include "carpool/CreatCarpoolingTripView.h"
-#include "carpool/PickerItemModel.h"
+#include "app/core/Localization.h"
+#include "app/core/NumberText.h"
+#include "carpool/core/CarPickerItem.h"
+#include "carpool/core/CreatCarpoolingTripView.h"
+#include "carpool/core/PickerItemModel.h"
 #include "cars/core/CarRecordHashing.h"
 #include "maps/core/GoogleMapsUitils.h"
 #include "maps/core/ReverseGeocoding.h"
@@ -13,8 +15,6 @@
 #include "platform/Clock.h"
 #include "platform/DateExtensions.h"
 #include "trips/core/TripDetailsCodableModel.h"
-#include "ui/Localization.h"
-#include "ui/NumberText.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -96,20 +96,17 @@ CreatCarpoolingTripView* CreatCarpoolingTripPresenter::form() const
 
 void CreatCarpoolingTripPresenter::showError(const QString& message)
 {
-    if (CreatCarpoolingTripView* f = form())
-        f->showErrorWithMessage(message);
+    view.feedback().showErrorWithMessage(message);
 }
 
 void CreatCarpoolingTripPresenter::showLoader()
 {
-    if (CreatCarpoolingTripView* f = form())
-        f->showLoader();
+    view.feedback().showLoader();
 }
 
 void CreatCarpoolingTripPresenter::dismissLoader()
 {
-    if (CreatCarpoolingTripView* f = form())
-        f->dismissLoader();
+    view.feedback().dismissLoader();
 }
 
 void CreatCarpoolingTripPresenter::loadCars()
@@ -232,13 +229,13 @@ void CreatCarpoolingTripPresenter::fetchRoute()
         [self](const Legs& found, const std::optional<QString>&) {
             if (!self)
                 return;
-            self->dismissLoader();
+            self->view.feedback().dismissLoader();
             self->setGoogleLegs(found);
         },
         [self](const std::optional<QString>& message) {
             if (!self)
                 return;
-            self->dismissLoader();
+            self->view.feedback().dismissLoader();
             self->showError(message.value_or(QString()));
             // The points have moved: the old route belongs to them no more.
             self->clearRoute();

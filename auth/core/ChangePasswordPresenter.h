@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/ScreenRef.h"
-#include "auth/ChangePasswordPresenterDelegate.h"
+#include "auth/core/ChangePasswordPresenterDelegate.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "profile/ContactUsValidation.h"
+#include "profile/core/ContactUsValidation.h"
 
 #include "auth/core/FieldValidation.h"
 #include "auth/core/MyValidation.h"

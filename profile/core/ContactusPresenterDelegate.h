@@ -1,9 +1,7 @@
 #pragma once
 
-#include "app/core/LoaderErrorDelegate.h"
-
 // The contact screen as its presenter sees it.
-class ContactusPresenterDelegate : public LoaderErrorDelegate {
+class ContactusPresenterDelegate {
 public:
     virtual void didSendMessage() = 0;
 };

@@ -1,8 +1,8 @@
-#include "wallet/ChargeTypesPresenter.h"
+#include "wallet/core/ChargeTypesPresenter.h"
 
 #include "app/core/AppConstants.h"
-#include "ui/Localization.h"
-#include "wallet/ChargeTypesPresenterDelegate.h"
+#include "app/core/Localization.h"
+#include "wallet/core/ChargeTypesPresenterDelegate.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "cars/AddCarPresenter.h"
+#include "cars/core/AddCarPresenter.h"
 
 #include "app/core/AppConstants.h"
-#include "cars/CarFormPickerItem.h"
-#include "cars/ProductionCarDatePickerItem.h"
+#include "app/core/Localization.h"
+#include "cars/core/CarFormPickerItem.h"
 #include "cars/core/CarImageModel.h"
 #include "cars/core/CarsModel.h"
+#include "cars/core/ProductionCarDatePickerItem.h"
 #include "net/DriverCarRoutes.h"
 #include "net/MetaDataRoutes.h"
 #include "net/ReplyHandling.h"
-#include "ui/Localization.h"
 
 namespace {
 
@@ -60,23 +60,19 @@ AddCarPresenterDelegate* AddCarPresenter::view() const
 
 void AddCarPresenter::requestCarMetaData()
 {
-    if (AddCarPresenterDelegate* screen = view())
-        screen->showLoader();
+    delegate.feedback().showLoader();
     requestModel<CarMetaDataModel>(
         MetaDataRoutes::getCarMetaData(), this,
         [this](const AnyModel& reply) {
-            if (AddCarPresenterDelegate* screen = view())
-                screen->dismissLoader();
+            delegate.feedback().dismissLoader();
             if (const std::optional<CarMetaDataModel> meta = reply.as<CarMetaDataModel>()) {
                 carMetaData = meta;
                 fillPickerLists();
             }
         },
         [this](const CustomAPIError& error) {
-            if (AddCarPresenterDelegate* screen = view()) {
-                screen->dismissLoader();
-                screen->showErrorWithMessage(error.message());
-            }
+            delegate.feedback().dismissLoader();
+            delegate.feedback().showErrorWithMessage(error.message());
         });
 }
 
@@ -204,13 +200,11 @@ void AddCarPresenter::uploadCarPhoto(const QVariantMap& parameters, UploadImageT
 void AddCarPresenter::uploadCarPhoto(
     const QVariantMap& parameters, UploadImageType slot, int generation)
 {
-    if (AddCarPresenterDelegate* screen = view())
-        screen->showLoader();
+    delegate.feedback().showLoader();
     requestModel<CarImageModel>(
         DriverCarRoutes::AddCarPhoto(parameters), this,
         [this, slot, generation](const AnyModel& reply) {
-            if (AddCarPresenterDelegate* screen = view())
-                screen->dismissLoader();
+            delegate.feedback().dismissLoader();
             const std::optional<CarImageModel> image = reply.as<CarImageModel>();
             // A reply for a photo since replaced or deleted says nothing about this slot.
             if (!image || photoGenerations.value(int(slot)) != generation)
@@ -219,10 +213,8 @@ void AddCarPresenter::uploadCarPhoto(
                 *id = image->id;
         },
         [this](const CustomAPIError& error) {
-            if (AddCarPresenterDelegate* screen = view()) {
-                screen->dismissLoader();
-                screen->showErrorWithMessage(error.message());
-            }
+            delegate.feedback().dismissLoader();
+            delegate.feedback().showErrorWithMessage(error.message());
         });
 }
 
@@ -231,24 +223,22 @@ void AddCarPresenter::submitAddCar()
     const AddCarRequestParams::Validated checked = requestParams.validatedParameters();
     if (checked.error) {
         if (AddCarPresenterDelegate* screen = view())
-            screen->showErrorWithMessage(L(AddCarRequestParams::errorDescription(*checked.error)));
+            delegate.feedback().showErrorWithMessage(
+                L(AddCarRequestParams::errorDescription(*checked.error)));
         return;
     }
-    if (AddCarPresenterDelegate* screen = view())
-        screen->showLoader();
+    delegate.feedback().showLoader();
     requestModel<CarsModel>(
         DriverCarRoutes::AddCar(checked.body.toVariantMap()), this,
         [this](const AnyModel& reply) {
             AddCarPresenterDelegate* screen = view();
             if (screen)
-                screen->dismissLoader();
+                delegate.feedback().dismissLoader();
             if (reply.as<CarsModel>() && screen)
                 screen->carStored();
         },
         [this](const CustomAPIError& error) {
-            if (AddCarPresenterDelegate* screen = view()) {
-                screen->dismissLoader();
-                screen->showErrorWithMessage(error.message());
-            }
+            delegate.feedback().dismissLoader();
+            delegate.feedback().showErrorWithMessage(error.message());
         });
 }

@@ -1,14 +1,13 @@
-#include "wallet/WithdrawMoneyPresenter.h"
+#include "wallet/core/WithdrawMoneyPresenter.h"
 
+#include "app/core/Localization.h"
 #include "auth/core/AppUser.h"
 #include "net/MetaDataRoutes.h"
 #include "net/ReplyHandling.h"
 #include "net/WalletRoutes.h"
-#include "ui/Localization.h"
-#include "ui/ScreenBase.h"
-#include "wallet/BankPickerItem.h"
-#include "wallet/WithdrawMoneyPresenterDelegate.h"
+#include "wallet/core/BankPickerItem.h"
 #include "wallet/core/WithdrawModel.h"
+#include "wallet/core/WithdrawMoneyPresenterDelegate.h"
 #include "wallet/core/WithdrawRequestModel.h"
 
 #include <QLocale>
@@ -57,21 +56,18 @@ void WithdrawMoneyPresenter::loadData()
 
 void WithdrawMoneyPresenter::getBanks()
 {
-    if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
-        loader->showLoader();
+    delegate.feedback().showLoader();
     requestModel<QList<BankModel>>(
         MetaDataRoutes::getBanks(), this,
         [this](const AnyModel& model) {
-            if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
-                loader->dismissLoader();
+            delegate.feedback().dismissLoader();
             if (const auto list = model.as<QList<BankModel>>()) {
                 banks = *list;
                 selectDefaultBank();
             }
         },
         [this](const CustomAPIError&) {
-            if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
-                loader->dismissLoader();
+            delegate.feedback().dismissLoader();
             banks.clear();
         });
 }
@@ -113,8 +109,7 @@ void WithdrawMoneyPresenter::withdraw(const QString& amount, const QString& iban
 {
     ibanNumber = iban;
     if (const std::optional<QString> failure = check(amount, iban)) {
-        if (LoaderErrorDelegate* view = loaderErrorDelegate(delegate.object()))
-            view->showErrorWithMessage(*failure);
+        delegate.feedback().showErrorWithMessage(*failure);
         return;
     }
     WithdrawRequestModel request;
@@ -126,13 +121,11 @@ void WithdrawMoneyPresenter::withdraw(const QString& amount, const QString& iban
 
 void WithdrawMoneyPresenter::sendWithdrawalRequest(const QJsonObject& parameters, qint64 bankId)
 {
-    if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
-        loader->showLoader();
+    delegate.feedback().showLoader();
     requestModel<WithdrawModel>(
         WalletRoutes::AddWithdrawalRequest(parameters.toVariantMap()), this,
         [this, bankId](const AnyModel& model) {
-            if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object()))
-                loader->dismissLoader();
+            delegate.feedback().dismissLoader();
             const std::optional<WithdrawModel> record = model.as<WithdrawModel>();
             if (!record)
                 return;
@@ -145,9 +138,7 @@ void WithdrawMoneyPresenter::sendWithdrawalRequest(const QJsonObject& parameters
                 view->withdrawSucceeded();
         },
         [this](const CustomAPIError& error) {
-            if (LoaderErrorDelegate* loader = loaderErrorDelegate(delegate.object())) {
-                loader->dismissLoader();
-                loader->showErrorWithMessage(error.message());
-            }
+            delegate.feedback().dismissLoader();
+            delegate.feedback().showErrorWithMessage(error.message());
         });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wallet/ChargeTypeEnum.h"
+#include "wallet/core/ChargeTypeEnum.h"
 
 // The top-up method list as its presenter sees it.
 class ChargeTypesPresenterDelegate {

@@ -1,27 +1,15 @@
-#include "tourism/TourDateTimeSeatPresenter.h"
+#include "tourism/core/TourDateTimeSeatPresenter.h"
 
 #include "app/core/AnalyticsManager.h"
+#include "app/core/Localization.h"
 #include "auth/core/AppUser.h"
 #include "net/Parameters.h"
 #include "net/ReplyHandling.h"
 #include "net/TourRoutes.h"
 #include "platform/Clock.h"
 #include "platform/DateExtensions.h"
-#include "tourism/TourDateTimeSeatPresenterDelegate.h"
+#include "tourism/core/TourDateTimeSeatPresenterDelegate.h"
 #include "trips/core/TripTypes.h"
-#include "ui/Localization.h"
-#include "ui/ScreenBase.h"
-
-namespace {
-
-// The error banner of the screen, while it lives.
-void showErrorMessage(QObject* screen, const QString& message)
-{
-    if (LoaderErrorDelegate* s = loaderErrorDelegate(screen))
-        s->showErrorWithMessage(message);
-}
-
-} // namespace
 
 TourDateTimeSeatPresenter::TourDateTimeSeatPresenter(const QVariantMap& parameters, QObject* parent)
     : QObject(parent)
@@ -70,8 +58,8 @@ void TourDateTimeSeatPresenter::setStartTime(const QTime& time)
     startTime.reset();
     startDateTime.reset();
     if (target()) {
-        showErrorMessage(
-            screen.object(), Lplural(QStringLiteral("invalid_start_time_message"), 60));
+        screen.feedback().showErrorWithMessage(
+            Lplural(QStringLiteral("invalid_start_time_message"), 60));
     }
 }
 
@@ -83,8 +71,8 @@ void TourDateTimeSeatPresenter::reserveTour()
     };
     if (!startDate || !startTime) {
         if (target())
-            showErrorMessage(
-                screen.object(), L(QStringLiteral("Please select trip date and time")));
+            screen.feedback().showErrorWithMessage(
+                L(QStringLiteral("Please select trip date and time")));
         return;
     }
     if (startDateTime) {
@@ -109,13 +97,13 @@ void TourDateTimeSeatPresenter::reserveTour()
 
 void TourDateTimeSeatPresenter::addTourReservation()
 {
-    showScreenLoader(screen.object());
+    screen.feedback().showLoader();
     requestModel<TripDetailsCodableModel>(
         TourRoutes::AddTourReservation(Parameters(params)), this,
         [this](const AnyModel& reply) {
             TourDateTimeSeatPresenterDelegate* d = target();
             if (d)
-                dismissScreenLoader(screen.object());
+                screen.feedback().dismissLoader();
             const std::optional<TripDetailsCodableModel> trip = reply.as<TripDetailsCodableModel>();
             if (trip) {
                 AnalyticsManager::track(AnalyticsEvent::rideBooked,
@@ -128,7 +116,7 @@ void TourDateTimeSeatPresenter::addTourReservation()
             TourDateTimeSeatPresenterDelegate* d = target();
             if (!d)
                 return;
-            dismissScreenLoader(screen.object());
-            showErrorMessage(screen.object(), error.message());
+            screen.feedback().dismissLoader();
+            screen.feedback().showErrorWithMessage(error.message());
         });
 }

@@ -1,25 +1,15 @@
-#include "tourism/AddEditTourGuidePresenter.h"
+#include "tourism/core/AddEditTourGuidePresenter.h"
 
 #include "app/core/AppNotificationNames.h"
+#include "app/core/Localization.h"
 #include "auth/core/AppUser.h"
 #include "net/NetworkService.h"
 #include "net/ReplyHandling.h"
 #include "net/TourRoutes.h"
 #include "platform/NotificationCenter.h"
-#include "tourism/AddEditTourGuidePresenterDelegate.h"
-#include "ui/Localization.h"
-#include "ui/ScreenBase.h"
+#include "tourism/core/AddEditTourGuidePresenterDelegate.h"
 
 #include <QFile>
-
-namespace {
-
-LoaderErrorDelegate* screenOf(QObject* screen)
-{
-    return loaderErrorDelegate(screen);
-}
-
-} // namespace
 
 AddEditTourGuidePresenter::AddEditTourGuidePresenter(QObject* screen, QObject* parent)
     : QObject(parent)
@@ -34,13 +24,11 @@ AddEditTourGuidePresenterDelegate* AddEditTourGuidePresenter::target() const
 
 void AddEditTourGuidePresenter::loadPickerList(bool isArea)
 {
-    if (LoaderErrorDelegate* s = screenOf(screen.object()))
-        s->showLoader();
+    screen.feedback().showLoader();
     requestModel<QList<AreaModel>>(
         isArea ? TourRoutes::GetTouristAreas() : TourRoutes::GetLanguages(), this,
         [this, isArea](const AnyModel& reply) {
-            if (LoaderErrorDelegate* s = screenOf(screen.object()))
-                s->dismissLoader();
+            screen.feedback().dismissLoader();
             const std::optional<QList<AreaModel>> list = reply.as<QList<AreaModel>>();
             if (!list)
                 return;
@@ -53,10 +41,8 @@ void AddEditTourGuidePresenter::loadPickerList(bool isArea)
             }
         },
         [this](const CustomAPIError& error) {
-            if (LoaderErrorDelegate* s = screenOf(screen.object())) {
-                s->dismissLoader();
-                s->showErrorWithMessage(error.message());
-            }
+            screen.feedback().dismissLoader();
+            screen.feedback().showErrorWithMessage(error.message());
         });
 }
 
@@ -70,8 +56,7 @@ void AddEditTourGuidePresenter::submitWithLicence(const QMap<QString, QString>& 
 {
     QFile file(localPdfUrl ? localPdfUrl->toLocalFile() : QString());
     if (!localPdfUrl || !file.open(QIODevice::ReadOnly)) {
-        if (LoaderErrorDelegate* s = screenOf(screen.object()))
-            s->showErrorWithMessage(L(QStringLiteral("guide_licence_hint")));
+        screen.feedback().showErrorWithMessage(L(QStringLiteral("guide_licence_hint")));
         return;
     }
     FileData licence;
@@ -79,13 +64,11 @@ void AddEditTourGuidePresenter::submitWithLicence(const QMap<QString, QString>& 
     licence.fileType = UploadFileType::File;
     licence.paramName = QStringLiteral("GuideLicence");
     licence.fileName = localPdfName.value_or(QString());
-    if (LoaderErrorDelegate* s = screenOf(screen.object()))
-        s->showLoader();
+    screen.feedback().showLoader();
     NetworkService::upload<UserModel>(
         TourRoutes::AddTourismExpert(params), params, QList<FileData> { licence }, this,
         [this](const AnyModel& reply) {
-            if (LoaderErrorDelegate* s = screenOf(screen.object()))
-                s->dismissLoader();
+            screen.feedback().dismissLoader();
             const std::optional<UserModel> user = reply.as<UserModel>();
             if (!user)
                 return;
@@ -98,9 +81,7 @@ void AddEditTourGuidePresenter::submitWithLicence(const QMap<QString, QString>& 
         },
         [this](const CustomAPIError& error) {
             // The reason is shown and the fields stay as they are, to send again.
-            if (LoaderErrorDelegate* s = screenOf(screen.object())) {
-                s->dismissLoader();
-                s->showErrorWithMessage(error.message());
-            }
+            screen.feedback().dismissLoader();
+            screen.feedback().showErrorWithMessage(error.message());
         });
 }

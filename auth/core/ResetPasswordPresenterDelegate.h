@@ -1,8 +1,6 @@
 #pragma once
 
-#include "app/core/LoaderErrorDelegate.h"
-
-class ResetPasswordPresenterDelegate : public LoaderErrorDelegate {
+class ResetPasswordPresenterDelegate {
 public:
     // The new password is set: back to the login screen.
     virtual void passwordReset() = 0;

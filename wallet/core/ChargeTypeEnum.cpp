@@ -1,6 +1,6 @@
-#include "wallet/ChargeTypeEnum.h"
+#include "wallet/core/ChargeTypeEnum.h"
 
-#include "ui/Localization.h"
+#include "app/core/Localization.h"
 
 QString ChargeTypeEnum::titleKey() const
 {

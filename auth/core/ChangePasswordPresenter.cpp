@@ -1,12 +1,12 @@
-#include "auth/ChangePasswordPresenter.h"
+#include "auth/core/ChangePasswordPresenter.h"
 
+#include "app/core/Localization.h"
 #include "auth/core/ChangePasswordModel.h"
 #include "auth/core/FieldValidation.h"
 #include "auth/core/MyValidation.h"
 #include "auth/core/UserModel.h"
 #include "net/ReplyHandling.h"
 #include "net/UserRoutes.h"
-#include "ui/Localization.h"
 
 ChangePasswordPresenter::ChangePasswordPresenter(QObject* screen)
     : QObject(screen)
@@ -17,10 +17,8 @@ ChangePasswordPresenter::ChangePasswordPresenter(QObject* screen)
 void ChangePasswordPresenter::changePassword(
     const QString& newPassword, const QString& confirmPassword, const QString& oldPassword)
 {
-    ChangePasswordPresenterDelegate* screen = delegate.get();
-    const auto fail = [screen](const MyValidationError& error) {
-        if (screen)
-            screen->showErrorWithMessage(error.message());
+    const auto fail = [this](const MyValidationError& error) {
+        delegate.feedback().showErrorWithMessage(error.message());
     };
     if (const auto e
         = validateRequiredField(oldPassword, L(QStringLiteral("change_old_password_header"))))
@@ -36,8 +34,7 @@ void ChangePasswordPresenter::changePassword(
     if (newPassword != confirmPassword)
         return fail(MyValidationError::customError(QStringLiteral("password_not_equal_error")));
 
-    if (screen)
-        screen->showLoader();
+    delegate.feedback().showLoader();
     const Parameters body
         = ChangePasswordModel { newPassword, oldPassword }.toJson().toVariantMap();
     // The reply's record is not used: the stored user stays as it is.
@@ -45,14 +42,12 @@ void ChangePasswordPresenter::changePassword(
         UserRoutes::changePassword(body), this,
         [this](const AnyModel&) {
             if (ChangePasswordPresenterDelegate* screen = delegate.get()) {
-                screen->dismissLoader();
+                delegate.feedback().dismissLoader();
                 screen->passwordChanged();
             }
         },
         [this](const CustomAPIError& error) {
-            if (ChangePasswordPresenterDelegate* screen = delegate.get()) {
-                screen->dismissLoader();
-                screen->showErrorWithMessage(error.message());
-            }
+            delegate.feedback().dismissLoader();
+            delegate.feedback().showErrorWithMessage(error.message());
         });
 }

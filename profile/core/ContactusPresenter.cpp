@@ -1,11 +1,11 @@
-#include "profile/ContactusPresenter.h"
+#include "profile/core/ContactusPresenter.h"
 
 #include "app/core/AnalyticsManager.h"
+#include "app/core/Localization.h"
 #include "auth/core/AppUser.h"
 #include "net/EnvelopeResult.h"
 #include "net/UserRoutes.h"
-#include "profile/ContactusPresenterDelegate.h"
-#include "ui/Localization.h"
+#include "profile/core/ContactusPresenterDelegate.h"
 
 ContactusPresenter::ContactusPresenter(QObject* screen)
     : QObject(screen)
@@ -38,21 +38,17 @@ QVariantMap ContactusPresenter::analyticsProperties(const ContactUsValidation& f
 void ContactusPresenter::sendMessage(const QVariantMap& parameters, const ContactUsValidation& form)
 {
     const QVariantMap properties = analyticsProperties(form);
-    if (ContactusPresenterDelegate* d = liveDelegate())
-        d->showLoader();
+    delegate.feedback().showLoader();
     requestResult<qint64>(
         UserRoutes::contactUs(parameters), this,
         [this, properties](const AnyModel&) {
-            if (ContactusPresenterDelegate* d = liveDelegate())
-                d->dismissLoader();
+            delegate.feedback().dismissLoader();
             AnalyticsManager::trackWithUser(AnalyticsEvent::feedbackSubmitted, properties, true);
             if (ContactusPresenterDelegate* d = liveDelegate())
                 d->didSendMessage();
         },
         [this](ErrorType, const std::optional<QString>& message) {
-            if (ContactusPresenterDelegate* d = liveDelegate()) {
-                d->dismissLoader();
-                d->showErrorWithMessage(message ? L(*message) : QString());
-            }
+            delegate.feedback().dismissLoader();
+            delegate.feedback().showErrorWithMessage(message ? L(*message) : QString());
         });
 }

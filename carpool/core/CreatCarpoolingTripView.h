@@ -25,8 +25,4 @@ public:
     virtual void showNoCarAlert() = 0;
     // Pushes the review of the trip on the form's navigation controller.
     virtual void pushReview(const TripDetailsCodableModel& trip) = 0;
-
-    virtual void showLoader() { }
-    virtual void dismissLoader() { }
-    virtual void showErrorWithMessage(const QString& message) { (void)message; }
 };
