@@ -87,7 +87,7 @@ void typeKeys(const QString& text)
         QWidget* focused = QApplication::focusWidget();
         ASSERT_TRUE(focused) << "no field takes the keys";
         typeText(focused, QString(c));
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(drainEvents());
     }
 }
 
@@ -116,8 +116,8 @@ bool scrollAndTap(QWidget* root, const QString& text)
             break;
         }
     }
-    waitFor([control] { return !control->visibleRegion().isEmpty(); }, 1000);
-    return UserTaps::tap(control);
+    return waitFor([control] { return !control->visibleRegion().isEmpty(); })
+        && UserTaps::tap(control);
 }
 
 struct PassengerRideRoadTest : AppDelegateFixture {
@@ -225,7 +225,7 @@ struct PassengerRideRoadTest : AppDelegateFixture {
     template <typename T> T* shown() const { return qobject_cast<T*>(top()); }
     template <typename T> T* waitShown(int ms = 5000)
     {
-        waitFor([&] { return shown<T>() && shown<T>()->isVisible(); }, ms);
+        EXPECT_TRUE(waitFor([&] { return shown<T>() && shown<T>()->isVisible(); }, ms));
         return shown<T>();
     }
     // What a user waits for before the next tap: the loader gone.

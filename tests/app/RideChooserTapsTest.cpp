@@ -56,9 +56,9 @@ struct RideChooserTapsTest : AppDelegateFixture {
     {
         auto* popup = qobject_cast<ChooseLocationPopup*>(screen->presentedViewController());
         if (popup)
-            waitFor([popup] {
+            EXPECT_TRUE(waitFor([popup] {
                 return popup->moreTableView()->count() > 1 && !ActivityLoader::shared().overlay();
-            });
+            }));
         return popup;
     }
     AddTripMapViewController* picker() const
