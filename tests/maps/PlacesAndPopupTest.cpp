@@ -183,7 +183,7 @@ struct PopupTest : PlacesTest {
         Coordinator::showChooseLocationPopup(type, form);
         auto* popup = qobject_cast<ChooseLocationPopup*>(form->presentedViewController());
         if (popup)
-            waitFor([popup] { return popup->presenter()->page == 1; });
+            EXPECT_TRUE(waitFor([popup] { return popup->presenter()->page == 1; }));
         return popup;
     }
     void TearDown() override
