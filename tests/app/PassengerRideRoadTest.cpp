@@ -328,8 +328,9 @@ TEST_F(PassengerRideRoadTest, FromTheHomesSearchToTheRatingAndThePreviousList)
     // has no saved address, so both come from the place search and the map point picker.
     ASSERT_NO_FATAL_FAILURE(chooseBySearch(request, LocationType::pickup, QStringLiteral("Olaya")));
     ASSERT_TRUE(request->userLocation.has_value());
-    if (!shown<ChooseLocationPopup>())
+    if (!shown<ChooseLocationPopup>()) {
         ASSERT_TRUE(UserTaps::tap(request->destinationLocationTextField));
+    }
     ASSERT_NO_FATAL_FAILURE(dropOffBySearch(request, QStringLiteral("Nakheel")));
     const qint64 tripId = bookCategory(request, QStringLiteral("Family"));
     ASSERT_GT(tripId, 0);

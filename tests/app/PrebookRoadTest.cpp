@@ -163,8 +163,9 @@ struct PrebookingRoadTest : CaptainFixture {
         if (!UserTaps::tapRow(list->tableView, pickup))
             return nullptr;
         PrebookingTripDetailsVC* details = waitForTop<PrebookingTripDetailsVC>();
-        if (details)
+        if (details) {
             EXPECT_TRUE(waitFor([&] { return details->presenter()->tripDetails.has_value(); }));
+        }
         return details;
     }
 
