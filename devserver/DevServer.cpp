@@ -323,9 +323,10 @@ bool DevServer::waitIdle(int timeoutMs, IdleScope scope)
     // that has not reached us yet keeps the app's count up, however slow the machine.
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     QDeadlineTimer deadline(timeoutMs);
+    // Work on another thread may end without an event to wake us: look again now and
+    // then while waiting.
     QTimer wake;
-    wake.setSingleShot(true);
-    wake.start(timeoutMs);
+    wake.start(5);
     for (;;) {
         QCoreApplication::sendPostedEvents();
         const bool settledBefore = isIdle(scope) && appSettled(scope);

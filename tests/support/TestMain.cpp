@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <csignal>
 #include <execinfo.h>
 #include <gtest/gtest.h>
@@ -69,7 +70,10 @@ int main(int argc, char** argv)
     // The local server's waits cover what the app has in flight.
     DevServer::setAppActivity([] {
         DevAppActivity activity;
-        activity.exchangesInFlight = NetworkActivity::exchangesInFlight();
+        // Work on the global pool (the keychain, the biometric stand-in) answers on the
+        // main thread as a reply does: it counts as in flight until it is done.
+        activity.exchangesInFlight = NetworkActivity::exchangesInFlight()
+            + QThreadPool::globalInstance()->activeThreadCount();
         for (const NetworkActivity::HubStream& stream : NetworkActivity::hubStreams())
             activity.hubStreams.append(
                 { stream.connectionToken, stream.bytesSent, stream.bytesReceived });
