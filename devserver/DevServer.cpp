@@ -334,8 +334,15 @@ bool DevServer::waitIdle(int timeoutMs, IdleScope scope)
         const bool settled = isIdle(scope) && appSettled(scope);
         if (!worked && settledBefore && settled)
             return true;
-        if (deadline.hasExpired())
+        if (deadline.hasExpired()) {
+            const DevAppActivity app = appActivity() ? appActivity()() : DevAppActivity {};
+            qWarning("waitIdle ran out: %d unanswered (%d long polls, %d held back), "
+                     "listener %s, hub %s; the app has %d exchanges in flight",
+                unanswered, hubInstance.heldPolls(), delayedReplies,
+                listener->isQuiet() ? "quiet" : "busy", hubInstance.isQuiet() ? "quiet" : "busy",
+                app.exchangesInFlight);
             return false;
+        }
         // Something is still on its way: sleep until the next event (a reply, a
         // socket's data, a timer) rather than spin.
         if (!worked && !settled)

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <csignal>
 #include <execinfo.h>
 #include <gtest/gtest.h>
@@ -70,10 +69,7 @@ int main(int argc, char** argv)
     // The local server's waits cover what the app has in flight.
     DevServer::setAppActivity([] {
         DevAppActivity activity;
-        // Work on the global pool (the keychain, the biometric stand-in) answers on the
-        // main thread as a reply does: it counts as in flight until it is done.
-        activity.exchangesInFlight = NetworkActivity::exchangesInFlight()
-            + QThreadPool::globalInstance()->activeThreadCount();
+        activity.exchangesInFlight = NetworkActivity::exchangesInFlight();
         for (const NetworkActivity::HubStream& stream : NetworkActivity::hubStreams())
             activity.hubStreams.append(
                 { stream.connectionToken, stream.bytesSent, stream.bytesReceived });
