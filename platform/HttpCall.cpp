@@ -63,9 +63,9 @@ void HttpCall::finish(const HttpResponse& response)
         return;
     finished = true;
     deleteLater();
-    // Out of the count only after the completion, so that a request it sends in turn
-    // keeps the count above zero throughout.
+    // Answered: out of the count before the completion, which may run a loop of its own
+    // (a request it sends in turn is counted as it goes out).
+    inFlight().remove(this);
     if ((!hasContext || !context.isNull()) && completion)
         completion(response);
-    inFlight().remove(this);
 }

@@ -13,7 +13,8 @@ namespace NetworkActivity {
 
 // HTTP exchanges sent and neither answered nor dropped, long polls aside.
 int exchangesInFlight();
-// A long poll, which the server holds until it has news: it no longer counts as in flight.
+// A long poll, which the server holds until it has news, or an exchange with another
+// machine, which no local server answers: it no longer counts as in flight.
 void holdOpen(HttpCall* call);
 
 // What an open hub transport has carried: both ends have read all the other sent once
