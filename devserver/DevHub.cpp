@@ -49,6 +49,8 @@ struct DevHub::Connection {
     Responder poll; // long polling: the poll being held
     std::optional<int> userId; // the user of the negotiate's bearer token
     std::unique_ptr<QTimer> pollTimer;
+    qint64 bytesIn = 0; // as the client wrote them
+    qint64 bytesOut = 0; // as the client reads them
 };
 
 DevHub::DevHub(QObject* parent)
@@ -75,6 +77,21 @@ int DevHub::clientCount() const
     for (const auto& connection : connections)
         count += connection->handshaken && !connection->closing ? 1 : 0;
     return count;
+}
+
+bool DevHub::hasExchangedAll(const QString& token, qint64 clientSent, qint64 clientReceived) const
+{
+    const auto it = connections.find(token);
+    return it == connections.end()
+        || ((*it)->bytesIn == clientSent && (*it)->bytesOut == clientReceived);
+}
+
+int DevHub::heldPolls() const
+{
+    int held = 0;
+    for (const auto& connection : connections)
+        held += connection->poll ? 1 : 0;
+    return held;
 }
 
 bool DevHub::isQuiet() const
@@ -337,6 +354,7 @@ void DevHub::flushPoll(Connection& connection)
 
 void DevHub::receiveText(Connection& connection, const QByteArray& text)
 {
+    connection.bytesIn += text.size();
     connection.buffer += text;
     const QString token = connection.token;
     qsizetype end;
@@ -409,10 +427,13 @@ void DevHub::handleRecord(Connection& connection, const QByteArray& text)
 void DevHub::sendTo(Connection& connection, const QByteArray& frame)
 {
     if (connection.socket) {
-        connection.socket->sendTextMessage(QString::fromUtf8(frame));
+        const QString text = QString::fromUtf8(frame);
+        connection.bytesOut += text.toUtf8().size();
+        connection.socket->sendTextMessage(text);
         return;
     }
     if (connection.longPolling) {
+        connection.bytesOut += frame.size();
         connection.pending += frame;
         flushPoll(connection);
     }
@@ -428,6 +449,7 @@ void DevHub::closeConnection(const QString& token, bool notifyClient, const QByt
     if (notifyClient && connection->longPolling && !connection->socket) {
         // The client learns of the close on its next poll and then gets 204.
         connection->pending += closeRecord;
+        connection->bytesOut += closeRecord.size();
         connection->closing = true;
         flushPoll(*connection);
     } else {

@@ -36,6 +36,10 @@ public:
     int clientCount() const; // connected, handshaken clients
     // Every frame written out and no record waiting for a long poll.
     bool isQuiet() const;
+    // True when the connection of this token has read all that its client says it sent
+    // and the client has read all that was sent to it (or the connection is gone).
+    bool hasExchangedAll(const QString& token, qint64 clientSent, qint64 clientReceived) const;
+    int heldPolls() const; // long polls held open until there is something to send
     int pingsSent() const { return pings; } // rounds of pings sent to every client
     void send(const QString& target, const QJsonArray& arguments); // invocation to every client
     // Invocation to the clients whose negotiate carried a token of this user.

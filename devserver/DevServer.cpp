@@ -11,12 +11,12 @@
 #include "devserver/DevRidesRoad.h"
 #include "devserver/DevServices.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QWebSocket>
@@ -245,7 +245,9 @@ void DevServer::dispatch(const DevRequest& request, const Responder& respond)
         kept.body.clear();
     record(kept);
     Q_EMIT requestReceived(kept);
+    ++unanswered;
     const Responder logged = [this, request, respond](const DevReply& reply) {
+        --unanswered;
         logLine(request, reply.drop ? 0 : reply.status);
         respond(reply);
     };
@@ -276,29 +278,76 @@ void DevServer::dispatch(const DevRequest& request, const Responder& respond)
     route(request, logged);
 }
 
+namespace {
+std::function<DevAppActivity()>& appActivity()
+{
+    static std::function<DevAppActivity()> probe;
+    return probe;
+}
+} // namespace
+
+void DevServer::setAppActivity(std::function<DevAppActivity()> probe)
+{
+    appActivity() = std::move(probe);
+}
+
 bool DevServer::isIdle(IdleScope scope) const
 {
-    return (scope == IdleScope::exceptDelayedReplies || delayedReplies == 0) && listener->isQuiet()
+    if (scope == IdleScope::everything && delayedReplies > 0)
+        return false;
+    // What is still unanswered is a long poll held open or a reply held back on purpose.
+    return unanswered <= hubInstance.heldPolls() + delayedReplies && listener->isQuiet()
         && hubInstance.isQuiet();
+}
+
+bool DevServer::appSettled(IdleScope scope) const
+{
+    if (!appActivity())
+        return true;
+    const DevAppActivity app = appActivity()();
+    // A reply held back on purpose keeps its exchange in flight on the app's side too.
+    const int heldBack = scope == IdleScope::exceptDelayedReplies ? delayedReplies : 0;
+    if (app.exchangesInFlight > heldBack)
+        return false;
+    for (const DevAppActivity::HubStream& stream : app.hubStreams) {
+        if (!hubInstance.hasExchangedAll(
+                stream.connectionToken, stream.bytesSent, stream.bytesReceived))
+            return false;
+    }
+    return true;
 }
 
 bool DevServer::waitIdle(int timeoutMs, IdleScope scope)
 {
-    // The app's HTTP stack works on its own thread: an answer written here reaches the
-    // app a little later, and a request the app has just made reaches us a little
-    // later; idleness has to hold across several passes before it counts.
-    constexpr int quietPasses = 10;
+    // Counts on both sides rather than a quiet spell: a request the app has made but
+    // that has not reached us yet keeps the app's count up, however slow the machine.
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     QDeadlineTimer deadline(timeoutMs);
-    int quiet = 0;
-    while (quiet < quietPasses) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // Work on another thread may end without an event to wake us: look again now and
+    // then while waiting.
+    QTimer wake;
+    wake.start(5);
+    for (;;) {
         QCoreApplication::sendPostedEvents();
-        quiet = isIdle(scope) ? quiet + 1 : 0;
-        QThread::msleep(1);
+        const bool settledBefore = isIdle(scope) && appSettled(scope);
+        const bool worked = dispatcher->processEvents(QEventLoop::AllEvents);
+        const bool settled = isIdle(scope) && appSettled(scope);
+        if (!worked && settledBefore && settled)
+            return true;
+        if (deadline.hasExpired()) {
+            const DevAppActivity app = appActivity() ? appActivity()() : DevAppActivity {};
+            qWarning("waitIdle ran out: %d unanswered (%d long polls, %d held back), "
+                     "listener %s, hub %s; the app has %d exchanges in flight",
+                unanswered, hubInstance.heldPolls(), delayedReplies,
+                listener->isQuiet() ? "quiet" : "busy", hubInstance.isQuiet() ? "quiet" : "busy",
+                app.exchangesInFlight);
+            return false;
+        }
+        // Something is still on its way: sleep until the next event (a reply, a
+        // socket's data, a timer) rather than spin.
+        if (!worked && !settled)
+            dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
-    return true;
 }
 
 void DevServer::route(const DevRequest& request, const Responder& respond)

@@ -40,6 +40,17 @@ struct DevRequest {
 };
 Q_DECLARE_METATYPE(DevRequest)
 
+// What an app in the same process has under way, as the app counts it.
+struct DevAppActivity {
+    struct HubStream {
+        QString connectionToken;
+        qint64 bytesSent = 0;
+        qint64 bytesReceived = 0;
+    };
+    int exchangesInFlight = 0; // HTTP exchanges not yet answered, long polls aside
+    QList<HubStream> hubStreams {}; // the app's open hub connections
+};
+
 // The local stand-in for the marketplace: REST under "/api/", the "/tripHub" hub,
 // outside services under "/__services/" and dev control under "/__dev/", on 127.0.0.1.
 class DevPrebookRoad;
@@ -94,14 +105,18 @@ public:
     // What idleness covers: everything, or everything but the replies a script holds
     // back on purpose (a test that holds a reply still wants the others answered).
     enum class IdleScope { everything, exceptDelayedReplies };
-    // True when no request is being read, no reply or hub frame is waiting to be written
-    // and (for everything) no scripted delay is running; hub long polls held open do not
-    // count.
+    // True when every request received has been answered, none is being read, no reply
+    // or hub frame is waiting to be written and (for everything) no scripted delay is
+    // running; hub long polls held open do not count.
     bool isIdle(IdleScope scope = IdleScope::everything) const;
-    // Runs the event loop until the server has stayed idle for a few passes in a row,
-    // so that the app has read the last reply and sent what it sends next; false when
-    // timeoutMs passes first.
-    bool waitIdle(int timeoutMs = 5000, IdleScope scope = IdleScope::everything);
+    // How the server learns what the app in the same process has under way; without it
+    // the app counts as having nothing.
+    static void setAppActivity(std::function<DevAppActivity()> probe);
+    // True when the server is idle, the app has nothing in flight (every request it sent
+    // answered, every hub byte either side sent read by the other) and an event-loop
+    // pass found nothing left to do. Runs the event loop until then; false when
+    // timeoutMs passes first. Work the app has scheduled for later is not covered.
+    [[nodiscard]] bool waitIdle(int timeoutMs = 5000, IdleScope scope = IdleScope::everything);
     // Handles a request as if it had arrived on the socket (also records it).
     void dispatch(const DevRequest& request, const DevHub::Responder& respond);
 
@@ -117,6 +132,7 @@ private:
     void acceptSocket(QWebSocket* socket);
     void logLine(const DevRequest& request, int status) const;
     void record(const DevRequest& request);
+    bool appSettled(IdleScope scope) const;
 
     DevHub hubInstance;
     DevState stateInstance;
@@ -131,6 +147,7 @@ private:
     QHash<QString, DevReply> alwaysReplies;
     QList<DevRequest> recorded;
     int delayedReplies = 0; // scripted replies whose delay is still running
+    int unanswered = 0; // requests received and not yet answered
     bool logging = false;
     std::function<void(const QByteArray&)> logSink;
 };

@@ -1,6 +1,8 @@
 #include "platform/HttpClient.h"
 
 #include "platform/AppLifetime.h"
+#include "platform/LoopbackAddress.h"
+#include "platform/NetworkActivity.h"
 #include "platform/NetworkBackend.h"
 
 #include <QIODevice>
@@ -76,6 +78,8 @@ HttpCall* HttpClient::start(const HttpRequest& request, const QByteArray& method
     const QByteArray& body, QIODevice* device, QObject* context, Completion completion)
 {
     auto* call = new HttpCall(this, context, std::move(completion));
+    if (!LoopbackAddress::isLoopbackHost(request.address().host()))
+        NetworkActivity::holdOpen(call);
     HttpSession* transport = ensureSession();
     if (!transport) {
         delete device;

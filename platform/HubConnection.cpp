@@ -4,9 +4,19 @@
 #include "platform/HubNegotiation.h"
 #include "platform/HubProtocol.h"
 #include "platform/HubWebSocketTransport.h"
+#include "platform/NetworkActivity.h"
+
+#include <QHash>
 
 namespace {
 constexpr int maxRedirects = 100;
+
+// The connections of the process whose transport is open, and what it has carried.
+QHash<const HubConnection*, NetworkActivity::HubStream>& openStreams()
+{
+    static QHash<const HubConnection*, NetworkActivity::HubStream> streams;
+    return streams;
+}
 
 HttpHeaders withBearer(HttpHeaders headers, const QString& token)
 {
@@ -16,6 +26,11 @@ HttpHeaders withBearer(HttpHeaders headers, const QString& token)
     return headers;
 }
 } // namespace
+
+QList<NetworkActivity::HubStream> NetworkActivity::hubStreams()
+{
+    return openStreams().values();
+}
 
 HubConnection::HubConnection(QUrl url, QObject* parent)
     : QObject(parent)
@@ -200,6 +215,7 @@ void HubConnection::openTransport(
         log.debug(QStringLiteral("Using long polling"));
         transport = new HubLongPollingTransport(this);
     }
+    openStreams().insert(this, { n.connectionToken, 0, 0 });
     connect(transport, &HubTransport::opened, this,
         [this] { sendRecord(HubProtocol::handshakeRequest()); });
     connect(transport, &HubTransport::received, this, &HubConnection::receive);
@@ -237,6 +253,8 @@ void HubConnection::attemptFailed(const QString& error)
 void HubConnection::receive(const QByteArray& data)
 {
     lastReceived = clock->now();
+    if (const auto stream = openStreams().find(this); stream != openStreams().end())
+        stream->bytesReceived += data.size();
     QList<QByteArray> records;
     if (!buffer.append(data, records)) {
         const QString error = QStringLiteral("A record from the server is too large.");
@@ -400,6 +418,7 @@ void HubConnection::teardown()
         negotiateReply = nullptr;
         reply->abort();
     }
+    openStreams().remove(this);
     if (transport) {
         HubTransport* t = transport;
         transport = nullptr;
@@ -423,6 +442,8 @@ void HubConnection::sendRecord(const QByteArray& record)
     if (!transport)
         return;
     lastSent = clock->now();
+    if (const auto stream = openStreams().find(this); stream != openStreams().end())
+        stream->bytesSent += record.size();
     transport->send(record);
 }
 

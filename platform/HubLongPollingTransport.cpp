@@ -1,5 +1,7 @@
 #include "platform/HubLongPollingTransport.h"
 
+#include "platform/NetworkActivity.h"
+
 namespace {
 QString statusError(const char* what, const HttpResponse& response)
 {
@@ -61,6 +63,7 @@ void HubLongPollingTransport::poll()
             if (!response.body.isEmpty())
                 Q_EMIT received(response.body);
         });
+    NetworkActivity::holdOpen(pollReply);
 }
 
 void HubLongPollingTransport::send(const QByteArray& data)

@@ -26,12 +26,21 @@ tavro_install_missing() {
   fi
 }
 
+# tavro_build <dir> [-DNAME=VALUE...]: configures dir once, and again when a setting
+# given here is not yet in its cache (a build folder made before the setting existed).
 tavro_build() {
   local dir="$1"
+  shift
   # Paths relative to the checkout, so clones and worktrees share compiled objects.
   export CCACHE_BASEDIR="$TAVRO_ROOT"
-  if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$TAVRO_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  local configure=0 setting
+  [ -f "$dir/build.ninja" ] || configure=1
+  for setting in "$@"; do
+    setting="${setting#-D}"
+    grep -q "^${setting%%=*}:[A-Z]*=${setting#*=}\$" "$dir/CMakeCache.txt" 2>/dev/null || configure=1
+  done
+  if [ "$configure" -eq 1 ]; then
+    cmake -S "$TAVRO_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   fi
   cmake --build "$dir" --parallel "$(nproc)"
 }

@@ -204,17 +204,15 @@ void addRidesRoutes(DevApi& api)
                 || DevTrips::reservationOf(*trip, *call.userId).has_value());
         if (!party)
             return DevApi::error(400, 38, QStringLiteral("Trip does not belong to user"));
-        std::optional<QPair<double, double>> at
-            = state.ridesRoad ? state.ridesRoad->position(tripId) : std::nullopt;
-        const QJsonObject driver = trip->value("Driver").toObject();
-        if (!at && driver.contains("CurrentLatitude") && driver.contains("CurrentLongitude"))
-            at = QPair<double, double>(driver.value("CurrentLatitude").toDouble(),
-                driver.value("CurrentLongitude").toDouble());
         QJsonObject reply { { "LastSendLocationDate",
             QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) } };
-        if (at) {
+        const QJsonObject driver = trip->value("Driver").toObject();
+        if (const auto at = state.ridesRoad ? state.ridesRoad->position(tripId) : std::nullopt) {
             reply.insert("CurrentLatitude", at->first);
             reply.insert("CurrentLongitude", at->second);
+        } else if (driver.contains("CurrentLatitude") && driver.contains("CurrentLongitude")) {
+            reply.insert("CurrentLatitude", driver.value("CurrentLatitude").toDouble());
+            reply.insert("CurrentLongitude", driver.value("CurrentLongitude").toDouble());
         }
         return DevApi::model(reply);
     });

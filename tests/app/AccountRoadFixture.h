@@ -63,7 +63,7 @@ struct AccountRoadFixture : AppDelegateFixture {
     ViewController* top() const { return root() ? root()->topMostViewController() : nullptr; }
     template <typename T> T* waitForTop(int timeoutMs = 5000)
     {
-        waitFor([&] { return qobject_cast<T*>(top()) != nullptr; }, timeoutMs);
+        EXPECT_TRUE(waitFor([&] { return qobject_cast<T*>(top()) != nullptr; }, timeoutMs));
         settle();
         return qobject_cast<T*>(top());
     }

@@ -45,7 +45,7 @@ struct PopupTest : ::testing::Test {
         auto* popup = new Popup;
         popup->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
         home->present(popup, false);
-        waitFor([&] { return popup->isAppeared(); });
+        EXPECT_TRUE(waitFor([&] { return popup->isAppeared(); }));
         return popup;
     }
     Window window;

@@ -69,7 +69,7 @@ TEST_F(BaseScreenActionsTest, TheSlideTakesAThirdOfASecond)
     const int height = home->view()->height();
     auto* panel = new ViewController;
     BaseScreenActions::showBottomChild(home, panel);
-    waitFor([&] { return panel->view()->y() < height; });
+    ASSERT_TRUE(waitFor([&] { return panel->view()->y() < height; }));
     const int y = panel->view()->y();
     EXPECT_LT(y, height);
     EXPECT_GT(y, height - 300);

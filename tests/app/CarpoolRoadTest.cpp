@@ -85,9 +85,9 @@ struct CarpoolRoadTest : RouteSearchRoad {
     std::optional<qint64> publishCarpool()
     {
         QWidget* title = nullptr;
-        waitFor([&] {
+        EXPECT_TRUE(waitFor([&] {
             return (title = UserTaps::findByText(top(), L("create_car_pooling_trip_title")));
-        });
+        }));
         CarpoolingView* box = nullptr;
         for (QWidget* w = title; w && !box; w = w->parentWidget())
             box = qobject_cast<CarpoolingView*>(w);

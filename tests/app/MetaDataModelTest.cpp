@@ -352,8 +352,9 @@ TEST(MetaDataModel, FastRoadDecodesEveryBodyAsTheQtRoadDoes)
         const std::optional<MetaDataModel> qt = qtRoad(c.body);
         EXPECT_EQ(fast.has_value(), c.decodes) << c.name;
         ASSERT_EQ(fast.has_value(), qt.has_value()) << c.name;
-        if (fast)
+        if (fast) {
             EXPECT_EQ(fast->toJson(), qt->toJson()) << c.name;
+        }
     }
 }
 
@@ -393,8 +394,9 @@ TEST(MetaDataModel, OnePassReadingGivesTheQtRecordOrLeavesTheBody)
             const std::optional<MetaDataModel> qt = qtRoad(body);
             const QByteArray shown = body.mid(qMax(0, at - 20), 40);
             ASSERT_EQ(road.has_value(), qt.has_value()) << shown.constData();
-            if (road)
+            if (road) {
                 ASSERT_EQ(road->toJson(), qt->toJson()) << shown.constData();
+            }
         }
     }
 }

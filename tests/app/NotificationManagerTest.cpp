@@ -47,7 +47,7 @@ struct PushTest : AppDelegateFixture {
         auto* navigation = new NavigationController(new ViewController);
         delegate->window->setRootViewController(navigation);
         delegate->window->makeKeyAndVisible();
-        waitFor([&] { return navigation->isAppeared(); });
+        EXPECT_TRUE(waitFor([&] { return navigation->isAppeared(); }));
         return navigation;
     }
     template <typename Screen> Screen* top(NavigationController* navigation) const
@@ -181,10 +181,11 @@ TEST_F(PushTest, APushInTheForegroundIsPresentedWithABannerAndOpeningItRoutesIt)
             delegate->window, QStringLiteral("push-banner-") + QLatin1String(c.language));
 
         const qsizetype eventsBefore = ProductAnalytics::mainInstance().queuedEvents().size();
-        if (c.open == Open::tapDelivered)
+        if (c.open == Open::tapDelivered) {
             ASSERT_TRUE(UserNotificationCenter::shared().tap(0));
-        else
+        } else {
             ASSERT_TRUE(UserTaps::tapAt(banner, banner->rect().center()));
+        }
         if (c.prebooking) {
             ASSERT_TRUE(top<PrebookingTripDetailsVC>(navigation));
             EXPECT_EQ(top<PrebookingTripDetailsVC>(navigation)->tripId(), c.tripId);

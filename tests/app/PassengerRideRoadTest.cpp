@@ -88,7 +88,7 @@ void typeKeys(const QString& text)
         QWidget* focused = QApplication::focusWidget();
         ASSERT_TRUE(focused) << "no field takes the keys";
         typeText(focused, QString(c));
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(drainEvents());
     }
 }
 
@@ -117,8 +117,8 @@ bool scrollAndTap(QWidget* root, const QString& text)
             break;
         }
     }
-    waitFor([control] { return !control->visibleRegion().isEmpty(); }, 1000);
-    return UserTaps::tap(control);
+    return waitFor([control] { return !control->visibleRegion().isEmpty(); })
+        && UserTaps::tap(control);
 }
 
 struct PassengerRideRoadTest : AppDelegateFixture {
@@ -226,7 +226,7 @@ struct PassengerRideRoadTest : AppDelegateFixture {
     template <typename T> T* shown() const { return qobject_cast<T*>(top()); }
     template <typename T> T* waitShown(int ms = 5000)
     {
-        waitFor([&] { return shown<T>() && shown<T>()->isVisible(); }, ms);
+        EXPECT_TRUE(waitFor([&] { return shown<T>() && shown<T>()->isVisible(); }, ms));
         return shown<T>();
     }
     // What a user waits for before the next tap: the loader gone.
@@ -329,8 +329,9 @@ TEST_F(PassengerRideRoadTest, FromTheHomesSearchToTheRatingAndThePreviousList)
     // has no saved address, so both come from the place search and the map point picker.
     ASSERT_NO_FATAL_FAILURE(chooseBySearch(request, LocationType::pickup, QStringLiteral("Olaya")));
     ASSERT_TRUE(request->userLocation.has_value());
-    if (!shown<ChooseLocationPopup>())
+    if (!shown<ChooseLocationPopup>()) {
         ASSERT_TRUE(UserTaps::tap(request->destinationLocationTextField));
+    }
     ASSERT_NO_FATAL_FAILURE(dropOffBySearch(request, QStringLiteral("Nakheel")));
     const qint64 tripId = bookCategory(request, QStringLiteral("Family"));
     ASSERT_GT(tripId, 0);

@@ -115,7 +115,8 @@ struct PrebookingRoadTest : CaptainFixture {
     static bool wheelTo(QScrollArea* scroll, QWidget* control)
     {
         for (int i = 0; i < 30; ++i) {
-            drainEvents(); // the details lay themselves out before the next look
+            if (!drainEvents()) // the details lay themselves out before the next look
+                return false;
             const QRect shown = scroll->viewport()->rect();
             const QRect at(control->mapTo(scroll->viewport(), QPoint()), control->size());
             if (shown.contains(at))
@@ -129,7 +130,7 @@ struct PrebookingRoadTest : CaptainFixture {
     ViewController* top() const { return root() ? root()->topMostViewController() : nullptr; }
     template <typename Screen> Screen* waitForTop()
     {
-        waitFor([&] { return qobject_cast<Screen*>(top()) && top()->isVisible(); });
+        EXPECT_TRUE(waitFor([&] { return qobject_cast<Screen*>(top()) && top()->isVisible(); }));
         return qobject_cast<Screen*>(top());
     }
     QWidget* window() const { return delegate->window; }
@@ -138,7 +139,7 @@ struct PrebookingRoadTest : CaptainFixture {
     PassengerTripsVC* listOnTop()
     {
         PassengerTripsVC* list = nullptr;
-        waitFor([&] {
+        EXPECT_TRUE(waitFor([&] {
             const QList<PassengerTripsVC*> all = window()->findChildren<PassengerTripsVC*>();
             for (PassengerTripsVC* candidate : all) {
                 if (candidate->isVisible() && candidate->presenter->rowCount() > 0) {
@@ -147,7 +148,7 @@ struct PrebookingRoadTest : CaptainFixture {
                 }
             }
             return false;
-        });
+        }));
         return list;
     }
 
@@ -162,8 +163,9 @@ struct PrebookingRoadTest : CaptainFixture {
         if (!UserTaps::tapRow(list->tableView, pickup))
             return nullptr;
         PrebookingTripDetailsVC* details = waitForTop<PrebookingTripDetailsVC>();
-        if (details)
-            waitFor([&] { return details->presenter()->tripDetails.has_value(); });
+        if (details) {
+            EXPECT_TRUE(waitFor([&] { return details->presenter()->tripDetails.has_value(); }));
+        }
         return details;
     }
 

@@ -143,8 +143,9 @@ TEST_F(ProfileRoadTest, ANewAccountIsEditedKeptSwitchedToArabicAndDeleted)
         code->verficationView->textField4 };
     for (int i = 0; i < digits.size(); ++i)
         ASSERT_TRUE(typeIn(digits.at(i), QString::number(i + 1))); // the demo code, 1234
-    if (qobject_cast<VerificationVC*>(top()) == code)
+    if (qobject_cast<VerificationVC*>(top()) == code) {
         ASSERT_TRUE(tapIn(code->submitButton));
+    }
     ASSERT_TRUE(waitFor([&] { return qobject_cast<TabBarController*>(root()); }, 10000));
     settle();
     const std::optional<DevUser> noura = server.state().userByPhone(QStringLiteral("551234599"));

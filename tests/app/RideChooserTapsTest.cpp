@@ -55,10 +55,11 @@ struct RideChooserTapsTest : AppDelegateFixture {
     ChooseLocationPopup* chooser()
     {
         auto* popup = qobject_cast<ChooseLocationPopup*>(screen->presentedViewController());
-        if (popup)
-            waitFor([popup] {
+        if (popup) {
+            EXPECT_TRUE(waitFor([popup] {
                 return popup->moreTableView()->count() > 1 && !ActivityLoader::shared().overlay();
-            });
+            }));
+        }
         return popup;
     }
     AddTripMapViewController* picker() const

@@ -100,7 +100,8 @@ struct RouteSearchRoad : AppDelegateFixture {
     {
         // The service's box takes the tap, not its title.
         QWidget* title = nullptr;
-        waitFor([&] { return (title = UserTaps::findByText(top(), L("book_in_advance"))); });
+        EXPECT_TRUE(
+            waitFor([&] { return (title = UserTaps::findByText(top(), L("book_in_advance"))); }));
         HomeCollectionViewCell* box = nullptr;
         for (QWidget* w = title; w && !box; w = w->parentWidget())
             box = qobject_cast<HomeCollectionViewCell*>(w);
@@ -156,7 +157,7 @@ struct RouteSearchRoad : AppDelegateFixture {
             }
             return false;
         };
-        waitFor([&] { return topAs<AddTripMapViewController>() || !sheetShown(); });
+        EXPECT_TRUE(waitFor([&] { return topAs<AddTripMapViewController>() || !sheetShown(); }));
         if (!topAs<AddTripMapViewController>())
             return !sheetShown() || stopped("closing the sheet");
         AddTripMapViewController* picker = topAs<AddTripMapViewController>();
@@ -249,7 +250,7 @@ struct RouteSearchRoad : AppDelegateFixture {
     bool tapTripRow(PassengerTripsVC* list, qint64 tripId)
     {
         int row = -1;
-        waitFor([&] {
+        EXPECT_TRUE(waitFor([&] {
             const PassengerTripsPresenter& rows = *list->presenter;
             for (int i = 0; i < rows.carpoolingTrips.size(); ++i) {
                 if (rows.carpoolingTrips.at(i).id == tripId)
@@ -264,7 +265,7 @@ struct RouteSearchRoad : AppDelegateFixture {
                     row = i;
             }
             return row >= 0;
-        });
+        }));
         if (row < 0) {
             ADD_FAILURE() << "the list has no row of trip " << tripId;
             return false;
@@ -279,7 +280,8 @@ struct RouteSearchRoad : AppDelegateFixture {
     static bool wheelTo(QScrollArea* scroll, QWidget* control)
     {
         for (int i = 0; i < 30; ++i) {
-            drainEvents(); // the screen lays itself out before the next look
+            if (!drainEvents()) // the screen lays itself out before the next look
+                return false;
             const QRect shown = scroll->viewport()->rect();
             const QRect at(control->mapTo(scroll->viewport(), QPoint()), control->size());
             if (shown.contains(at))

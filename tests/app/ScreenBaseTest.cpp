@@ -70,11 +70,9 @@ TEST(ScreenBaseTest, EveryBaseScreenAnswersTheLoaderAndErrorOperations)
         LoaderErrorDelegate* delegate = loaderErrorDelegate(screen.data());
         ASSERT_TRUE(delegate);
         delegate->showLoader();
-        QApplication::processEvents();
-        EXPECT_TRUE(ActivityLoader::shared().isRunning());
+        EXPECT_TRUE(waitFor([] { return ActivityLoader::shared().isRunning(); }));
         delegate->dismissLoader();
-        QApplication::processEvents();
-        EXPECT_FALSE(ActivityLoader::shared().isRunning());
+        EXPECT_TRUE(waitFor([] { return !ActivityLoader::shared().isRunning(); }));
 
         delegate->showErrorWithMessage(QStringLiteral("Invalid verfication code."));
         ASSERT_TRUE(waitFor([] { return BannerQueue::shared().current() != nullptr; }));

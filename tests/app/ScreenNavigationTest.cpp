@@ -243,7 +243,8 @@ struct NavigationFixture : AppDelegateFixture {
         if (!launch())
             return false;
         passStartDelay();
-        server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies);
+        if (!server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies))
+            return false;
         if (start != Start::firstRun && start != Start::signedOut)
             return waitFor([&] { return tabs() && tabs()->isVisible(); });
         return waitFor([&] { return root() != nullptr; });
@@ -258,15 +259,16 @@ struct NavigationFixture : AppDelegateFixture {
     {
         for (int done = 0; done < ms; done += 5000) {
             clock.advance(std::min(5000, ms - done));
-            server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies);
+            ASSERT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
         }
-        server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies);
+        ASSERT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
     }
 
     // What a user waits for before the next tap: the loader gone and the screen settled.
     bool settle()
     {
-        server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies);
+        if (!server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies))
+            return false;
         // A message banner is read and goes by itself.
         for (int i = 0; i < 10 && banner(); ++i) {
             if (i == 0)
@@ -355,7 +357,7 @@ struct NavigationFixture : AppDelegateFixture {
 
     template <typename T> T* waitTop(int ms = 5000)
     {
-        waitFor([&] { return qobject_cast<T*>(top()) && top()->isVisible(); }, ms);
+        EXPECT_TRUE(waitFor([&] { return qobject_cast<T*>(top()) && top()->isVisible(); }, ms));
         return qobject_cast<T*>(top());
     }
 
@@ -365,7 +367,7 @@ struct NavigationFixture : AppDelegateFixture {
         if (!settle())
             return false;
         QAbstractItemView* list = nullptr;
-        waitFor([&] {
+        EXPECT_TRUE(waitFor([&] {
             for (QAbstractItemView* view : top()->findChildren<QAbstractItemView*>()) {
                 if (view->isVisible() && view->model() && view->model()->rowCount() > 0
                     && view->visualRect(view->model()->index(0, 0)).isValid()) {
@@ -374,7 +376,7 @@ struct NavigationFixture : AppDelegateFixture {
                 }
             }
             return false;
-        });
+        }));
         if (!list) {
             ADD_FAILURE() << "no list with rows on " << top()->metaObject()->className();
             return false;
@@ -790,7 +792,7 @@ QString walk(NavigationFixture& f, const Road& road)
         return QStringLiteral("%1: the launch did not settle").arg(road.maker);
     if (!road.taps(f))
         return QStringLiteral("%1: a tap on its road failed").arg(road.maker);
-    f.server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies);
+    EXPECT_TRUE(f.server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
     ViewController* shown = f.top();
     const bool onTop = road.shownClass && shown
         && QLatin1String(shown->metaObject()->className()) == QLatin1String(road.shownClass);

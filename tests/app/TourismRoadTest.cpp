@@ -223,16 +223,15 @@ TEST_F(TourismRoadTest, ATourBookedFromTheAreasIsReservedWithItsPriceGuideAndCar
     ASSERT_TRUE(tap(QStringLiteral("Khalid Al-Otaibi")));
     ASSERT_TRUE(shows(QStringLiteral("Masmak Fortress")));
     // The place's name and the bio with its read-more tail are shown whole.
-    QCoreApplication::processEvents();
     auto* name = qobject_cast<QLabel*>(UserTaps::findByText(window(), "Masmak Fortress"));
     ASSERT_TRUE(name);
+    auto* bio = window()->findChild<ReadMoreLabel*>(QStringLiteral("guideAboutLabel"));
+    ASSERT_TRUE(bio && bio->isVisible());
+    ASSERT_TRUE(waitFor([&] { return bio->shownTail() == bio->readMoreText(); }));
     EXPECT_TRUE(name->width() >= name->fontMetrics().horizontalAdvance(name->text())
         || (name->wordWrap() && name->height() >= name->heightForWidth(name->width())))
         << name->width() << " " << name->fontMetrics().horizontalAdvance(name->text()) << " "
         << name->height() << " " << name->heightForWidth(name->width());
-    auto* bio = window()->findChild<ReadMoreLabel*>(QStringLiteral("guideAboutLabel"));
-    ASSERT_TRUE(bio && bio->isVisible());
-    EXPECT_EQ(bio->shownTail(), bio->readMoreText());
     // Its last line, which holds the tail, shows (the layout may round a line by a pixel).
     EXPECT_GE(
         bio->height() + bio->fontMetrics().lineSpacing() / 2, bio->heightForWidth(bio->width()));
@@ -291,9 +290,8 @@ TEST_F(TourismRoadTest, ATourBookedFromTheAreasIsReservedWithItsPriceGuideAndCar
     // The guide's card shows the bio's text and its read-more tail whole.
     auto* guideCard = visible<TourGuideView>();
     ASSERT_TRUE(guideCard);
-    QCoreApplication::processEvents();
     ReadMoreLabel* about = guideCard->guideAboutLabel;
-    EXPECT_EQ(about->shownTail(), about->readMoreText());
+    EXPECT_TRUE(waitFor([&] { return about->shownTail() == about->readMoreText(); }));
     EXPECT_GE(about->height() + about->fontMetrics().lineSpacing() / 2,
         about->heightForWidth(about->width()));
 }
@@ -373,9 +371,11 @@ TEST_F(TourismRoadTest, TheGuideApplicationTakesArabicDigitsAndMakesSaraAGuide)
         }
         if (!shown)
             shown = UserTaps::findByText(form, text);
-        if (shown)
+        if (shown) {
             scroll->ensureWidgetVisible(shown, 0, 60);
-        QCoreApplication::processEvents();
+            if (!waitFor([&] { return !shown->visibleRegion().isEmpty(); }))
+                return false;
+        }
         return tap(text);
     };
     const auto typeText = [](const QString& text) {
@@ -416,7 +416,8 @@ TEST_F(TourismRoadTest, TheGuideApplicationTakesArabicDigitsAndMakesSaraAGuide)
     ASSERT_TRUE(tap(L(QStringLiteral("upload_pdf"))));
     ASSERT_TRUE(waitFor([&] { return !form->guideLicenseTextField->text().isEmpty(); }));
     scroll->ensureWidgetVisible(form->termsView->termsRadioBox, 0, 60);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(
+        waitFor([&] { return !form->termsView->termsRadioBox->visibleRegion().isEmpty(); }));
     ASSERT_TRUE(UserTaps::tap(form->termsView->termsRadioBox));
     ASSERT_TRUE(tapInForm(L(QStringLiteral("send"))));
     ASSERT_TRUE(waitFor([&] { return !server.requestsTo("/api/AddTourismExpert").isEmpty(); }));

@@ -49,7 +49,8 @@ struct AuthFixture : AppDelegateFixture {
     // The body of the next error or success banner ("" when none comes), then no banner.
     QString nextBanner()
     {
-        waitFor([] { return BannerQueue::shared().current() != nullptr; }, 2000);
+        // Shown once the reply is in, or never.
+        EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
         MessageBannerView* banner = BannerQueue::shared().current();
         const QString body = banner ? banner->body() : QString();
         BannerQueue::shared().clear();

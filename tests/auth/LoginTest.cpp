@@ -188,6 +188,8 @@ TEST_F(LoginTest, BiometricLogin)
             .has_value();
     }));
     login->loginUsingBiometric();
+    // The sensor answers from another thread: its banner is awaited, not the network.
+    ASSERT_TRUE(waitFor([] { return BannerQueue::shared().current() != nullptr; }));
     EXPECT_EQ(nextBanner(), QStringLiteral("Authentication failed."));
 
     BiometricAuthenticator::setAnswer(BiometricAuthenticator::Answer::succeed);

@@ -45,9 +45,10 @@ struct ChooseTripTypeVCTest : RouteSearchFixture {
             NotificationCenter::shared().addObserver(
                 &observer, name, [this, name](const Notification& n) {
                     // Each end notification comes only once the chain is gone.
-                    if (name != AppNotificationNames::refreshPrebookingForPassengerNotification)
+                    if (name != AppNotificationNames::refreshPrebookingForPassengerNotification) {
                         EXPECT_FALSE(rootScreen && rootScreen->presentedViewController())
                             << name.toStdString();
+                    }
                     posted.append(name);
                     if (name == AppNotificationNames::findCarpoolingTrip)
                         carpoolSearch = n.object;
@@ -123,9 +124,10 @@ TEST_F(ChooseTripTypeVCTest, BookButtonFollowsTheChoiceAndTheSummary)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         open(answer(row.json));
-        if (row.carpool)
+        if (row.carpool) {
             ASSERT_TRUE(
                 UserTaps::tap(*row.carpool ? popup->carpollingView : popup->prebookingView));
+        }
         EXPECT_EQ(popup->bookButton->isEnabled(), row.enabled);
         EXPECT_EQ(buttonAlpha(), row.enabled ? 1.0 : 0.5);
         EXPECT_EQ(popup->bookButton->text(), L(QString::fromLatin1(row.title)));

@@ -137,8 +137,9 @@ TEST_F(RouteRequestScreenTest, RouteDrawsItsLineAndOpensTheDateStepOnce)
         EXPECT_EQ(screen->mapView->polylines().size(), 1);
         EXPECT_EQ(screen->requestModel->duration, 3600);
         EXPECT_TRUE(steps.isEmpty());
-        if (tapNext)
+        if (tapNext) {
             ASSERT_TRUE(UserTaps::tap(screen->nextButton));
+        }
         clock.advance(2000);
         settle();
         ASSERT_EQ(steps.size(), 1);

@@ -107,7 +107,8 @@ struct RouteSearchFixture : AppDelegateFixture {
     // The banner on screen (waiting for one), then none.
     std::optional<std::pair<QString, QString>> nextBanner(ToastTheme* theme = nullptr)
     {
-        waitFor([] { return BannerQueue::shared().current() != nullptr; }, 2000);
+        // Shown once the reply is in, or never.
+        EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
         MessageBannerView* banner = BannerQueue::shared().current();
         if (!banner)
             return std::nullopt;

@@ -3,6 +3,8 @@
 #include "devserver/DevServer.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <gtest/gtest.h>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,7 +24,7 @@ inline QJsonArray serverList(DevServer& server, int user, const QByteArray& meth
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     QNetworkReply* reply = network.sendCustomRequest(
         request, method, body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson());
-    waitFor([reply] { return reply->isFinished(); });
+    EXPECT_TRUE(waitFor([reply] { return reply->isFinished(); }));
     const QJsonValue model = QJsonDocument::fromJson(reply->readAll()).object().value("model");
     delete reply;
     return model.toArray();

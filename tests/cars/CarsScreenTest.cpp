@@ -83,7 +83,8 @@ struct CarsScreenTest : AppDelegateFixture {
     }
     AlertController* alertOn(ViewController* screen) const
     {
-        waitFor([&] { return qobject_cast<AlertController*>(screen->presentedViewController()); });
+        EXPECT_TRUE(waitFor(
+            [&] { return qobject_cast<AlertController*>(screen->presentedViewController()); }));
         return qobject_cast<AlertController*>(screen->presentedViewController());
     }
     std::optional<qint64> storedDefault() const

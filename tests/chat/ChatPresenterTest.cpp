@@ -72,7 +72,7 @@ struct ChatPresenterTest : ChatTest {
     void tick()
     {
         clock.advance(ChatPresenter::pollInterval);
-        waitFor([&] { return !presenter->isLoadingMore(); });
+        ASSERT_TRUE(waitFor([&] { return !presenter->isLoadingMore(); }));
         EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
     }
     QStringList sent() const { return TestSession::requestLog(server.requests()); }

@@ -1,6 +1,8 @@
 #include "tests/devserver/DevTestClient.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 
 #include <QJsonArray>
@@ -39,7 +41,7 @@ HttpResult httpRequest(const QByteArray& method, const QString& url, const Heade
         result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         result.body = reply->readAll();
     });
-    waitFor([&] { return result.finished; }, timeoutMs);
+    EXPECT_TRUE(waitFor([&] { return result.finished; }, timeoutMs));
     reply->disconnect();
     reply->abort();
     reply->deleteLater();
@@ -58,7 +60,7 @@ QByteArray rawHttp(quint16 port, const QByteArray& request, int timeoutMs)
     QObject::connect(
         &socket, &QTcpSocket::readyRead, &socket, [&] { response += socket.readAll(); });
     QObject::connect(&socket, &QTcpSocket::disconnected, &socket, [&] { closed = true; });
-    waitFor([&] { return closed; }, timeoutMs);
+    EXPECT_TRUE(waitFor([&] { return closed; }, timeoutMs));
     response += socket.readAll();
     return response;
 }
@@ -96,7 +98,7 @@ bool HubTestClient::connectSocket(const QByteArray& authorization)
     bool connected = false;
     QObject scope; // the flag lives only as long as this call
     connect(&socket, &QWebSocket::connected, &scope, [&connected] { connected = true; });
-    waitFor([&] { return connected || disconnected; });
+    EXPECT_TRUE(waitFor([&] { return connected || disconnected; }));
     return connected;
 }
 

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -59,7 +60,8 @@ TAVRO_GALLERY({ "CreatCarpoolingTripVC_filled",
         useLocalDirections(gallery);
         form->didChooseLocation(olaya, LocationType::pickup, QStringLiteral("Olaya, Riyadh"));
         form->didChooseLocation(hamra, LocationType::dropOff, QStringLiteral("Al Hamra, Jeddah"));
-        waitFor([form] { return form->presenter->tripCalculator().has_value(); }, 3000);
+        EXPECT_TRUE(
+            waitFor([form] { return form->presenter->tripCalculator().has_value(); }, 3000));
     } });
 
 TAVRO_GALLERY({ "CreatCarpoolingTripVC_noCarAlert", [](GalleryContext& gallery) {
@@ -134,10 +136,10 @@ void drawRoute(requestCarpoolingOrPrebookingTripVC* screen)
     screen->didChooseLocation(olaya, LocationType::pickup, QStringLiteral("Olaya, Riyadh"));
     screen->isSourceLocation = false;
     screen->didChooseLocation(hamra, LocationType::dropOff, QStringLiteral("Al Hamra, Jeddah"));
-    waitFor([screen] { return screen->googleLegs != nullptr; }, 3000);
+    EXPECT_TRUE(waitFor([screen] { return screen->googleLegs != nullptr; }, 3000));
     // The fit that follows the route half a second later (the gallery's clock stands still).
     screen->mapView->moveCamera(olaya.coordinate, hamra.coordinate, 64);
-    QTest::qWait(50);
+    EXPECT_TRUE(drainEvents());
 }
 
 PrebookingAndCarboolingTripsModel searchAnswer(bool withTrips)
@@ -160,7 +162,7 @@ ChooseTripTypeVC* showChoice(QWidget* made, bool withTrips)
     auto* popup = new ChooseTripTypeVC(searchAnswer(withTrips), screen->requestModel);
     popup->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
     screen->present(popup, false);
-    QTest::qWait(50);
+    EXPECT_TRUE(drainEvents());
     popup->selectOption(popup->carpollingView);
     return popup;
 }
@@ -171,7 +173,7 @@ TAVRO_GALLERY({ "requestCarpoolingOrPrebookingTripVC_onePoint", makeRouteScreen,
     [](QWidget* made, GalleryContext&) {
         if (requestCarpoolingOrPrebookingTripVC* screen = quietRouteScreen(made)) {
             screen->didChooseLocation(olaya, LocationType::pickup, QStringLiteral("Olaya, Riyadh"));
-            QTest::qWait(50);
+            EXPECT_TRUE(drainEvents());
         }
     } });
 
@@ -190,7 +192,7 @@ TAVRO_GALLERY(
          ViewController* step = Screens::prebook.prebookingTripDateTime(screen->requestModel);
          step->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
          screen->present(step, false);
-         QTest::qWait(50);
+         EXPECT_TRUE(drainEvents());
      } });
 
 TAVRO_GALLERY({ "ChooseTripTypeVC_carpool", makeRouteScreen,
@@ -203,7 +205,7 @@ TAVRO_GALLERY(
     { "ChooseTripTypeVC_tripAlertDone", makeRouteScreen, [](QWidget* made, GalleryContext&) {
          if (ChooseTripTypeVC* popup = showChoice(made, false)) {
              Coordinator::showDonePopup(DoneTypes::trip_alert_created, popup);
-             QTest::qWait(50);
+             EXPECT_TRUE(drainEvents());
          }
      } });
 
@@ -211,7 +213,7 @@ TAVRO_GALLERY(
     { "ChooseTripTypeVC_prebookingDone", makeRouteScreen, [](QWidget* made, GalleryContext&) {
          if (ChooseTripTypeVC* popup = showChoice(made, true)) {
              Coordinator::showDonePopup(DoneTypes::prebooking_trip_created_done, popup);
-             QTest::qWait(50);
+             EXPECT_TRUE(drainEvents());
          }
      } });
 
@@ -236,9 +238,9 @@ void searchPassenger(QWidget* made, const QString& phone)
         return;
     form->phoneView->phoneTextField->setText(phone);
     form->searchByPhone();
-    waitFor([form] { return form->reservationStackView->isVisible(); }, 3000);
+    EXPECT_TRUE(waitFor([form] { return form->reservationStackView->isVisible(); }, 3000));
     form->increaseSeats();
-    QTest::qWait(50);
+    EXPECT_TRUE(drainEvents());
 }
 
 } // namespace

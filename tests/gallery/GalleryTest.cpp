@@ -12,6 +12,7 @@
 #include "platform/AppConfig.h"
 #include "platform/Clock.h"
 #include "platform/KeychainStore.h"
+#include "platform/NetworkActivity.h"
 #include "platform/uikit/Animations.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/TabBarController.h"
@@ -261,9 +262,11 @@ protected:
     // Lets requests come back and layouts run; a running loader is waited out.
     static void settle()
     {
-        spin(150);
-        waitFor([] { return !ActivityLoader::shared().isRunning(); }, 3000);
-        spin(150);
+        EXPECT_TRUE(waitFor([] {
+            return NetworkActivity::exchangesInFlight() == 0
+                && !ActivityLoader::shared().isRunning();
+        }));
+        EXPECT_TRUE(drainEvents());
     }
 };
 

@@ -20,6 +20,7 @@
 #include "ui/Localization.h"
 
 #include <QLineEdit>
+#include <gtest/gtest.h>
 
 namespace {
 // The outside-service stand-ins of the local server for the map screens.
@@ -40,9 +41,9 @@ void settlePicker(QWidget* made, GalleryContext&)
     if (!picker || !clock)
         return;
     clock->advance(AddTripMapViewController::cameraDelayMs);
-    spin(50);
+    EXPECT_TRUE(drainEvents());
     clock->advance(AddTripMapViewController::addressDelayMs);
-    waitFor([picker] { return !picker->isWaiting(); }, 3000);
+    EXPECT_TRUE(waitFor([picker] { return !picker->isWaiting(); }, 3000));
 }
 
 AddTripMapViewController* picker(GalleryContext& gallery, LocationType type)
@@ -78,10 +79,10 @@ void openPopup(QWidget* made, GalleryContext&, LocationType type)
 {
     auto* form = qobject_cast<ViewController*>(made);
     Coordinator::showChooseLocationPopup(type, form);
-    waitFor([form] {
+    EXPECT_TRUE(waitFor([form] {
         auto* popup = qobject_cast<ChooseLocationPopup*>(form->presentedViewController());
         return popup && popup->presenter()->page == 1;
-    });
+    }));
 }
 } // namespace
 
@@ -117,7 +118,7 @@ TAVRO_GALLERY({ "PlaceAutocompleteViewController",
             return;
         search->searchField()->setText(
             L102Language::isArabic() ? QStringLiteral("ال") : QStringLiteral("Al"));
-        waitFor([search] { return !search->predictions().isEmpty(); });
+        EXPECT_TRUE(waitFor([search] { return !search->predictions().isEmpty(); }));
     } });
 
 TAVRO_GALLERY({ "AddressesVC", [](GalleryContext& gallery) {

@@ -27,6 +27,7 @@
 #include <QJsonDocument>
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -65,7 +66,7 @@ void showCaptainOnMap(UberMapVC* map)
     const Location captain(olaya.coordinate.latitude() + 0.018, olaya.coordinate.longitude());
     map->updateSourceMarker(captain, QStringLiteral("Driver"), QStringLiteral("driver_pin"));
     map->updateDestinationMarker(olaya, QStringLiteral("Destination"), QStringLiteral("user_pin"));
-    waitFor([] { return false; }, 200);
+    EXPECT_TRUE(drainEvents());
     map->mapView->moveCamera(captain.coordinate, olaya.coordinate, 60);
 }
 
@@ -96,7 +97,7 @@ void applyStatus(UberMapVC* map, GalleryContext& gallery, qint64 trip, qint64 st
         if (record.contains(key))
             update.insert(key, record.value(key));
     map->presenter->handleTripUpdate(*UpdateTripForHub::fromJson(update));
-    waitFor([] { return false; }, 400);
+    EXPECT_TRUE(drainEvents());
 }
 
 QWidget* rowPage(QWidget* row)
@@ -119,7 +120,7 @@ TAVRO_GALLERY({ "RequestUberTripVC_route",
     },
     [](QWidget* made, GalleryContext&) {
         auto* screen = qobject_cast<RequestUberTripVC*>(made);
-        waitFor([screen] { return screen->googleLegs.has_value(); }, 3000);
+        EXPECT_TRUE(waitFor([screen] { return screen->googleLegs.has_value(); }, 3000));
         // The clock stands still here: the fit due half a second after the route, at once.
         screen->mapView->moveCamera(olaya.coordinate, malqa.coordinate, 40);
     } });
@@ -132,16 +133,17 @@ TAVRO_GALLERY({ "PickCarPopupVC_discount",
     },
     [](QWidget* made, GalleryContext&) {
         auto* screen = qobject_cast<RequestUberTripVC*>(made);
-        waitFor([screen] { return screen->googleLegs.has_value(); }, 3000);
+        EXPECT_TRUE(waitFor([screen] { return screen->googleLegs.has_value(); }, 3000));
         auto* picker = new PickCarPopupVC(screen->requestModel);
         screen->present(picker, false);
-        waitFor([picker] { return picker->carTableView->count() == 3; }, 3000);
+        EXPECT_TRUE(waitFor([picker] { return picker->carTableView->count() == 3; }, 3000));
         CouponModel coupon;
         coupon.coupon = QStringLiteral("TAVRO10");
         picker->didChoosePaymentType(TripPaymentTypes::cash, coupon);
-        waitFor([picker] { return picker->presenter->carCategories.value(0).hasDiscount == true; },
-            3000);
-        waitFor([] { return false; }, 300);
+        EXPECT_TRUE(waitFor(
+            [picker] { return picker->presenter->carCategories.value(0).hasDiscount == true; },
+            3000));
+        EXPECT_TRUE(drainEvents());
         picker->carTableView->setCurrentRow(0);
     } });
 
@@ -170,8 +172,8 @@ TAVRO_GALLERY({ "UberMapVC_passenger_pending",
     [](GalleryContext& gallery) { return rideMap(gallery, false); },
     [](QWidget* made, GalleryContext&) {
         auto* map = qobject_cast<UberMapVC*>(made);
-        waitFor([map] { return map->oldPolyLine != nullptr; }, 3000);
-        waitFor([] { return false; }, 300);
+        EXPECT_TRUE(waitFor([map] { return map->oldPolyLine != nullptr; }, 3000));
+        EXPECT_TRUE(drainEvents());
     } });
 
 TAVRO_GALLERY({ "UberMapVC_passenger_arrived",
@@ -184,7 +186,7 @@ TAVRO_GALLERY({ "UberMapVC_passenger_arrived",
     [](QWidget* made, GalleryContext& gallery) {
         auto* map = qobject_cast<UberMapVC*>(made);
         const qint64 trip = map->property("trip").toLongLong();
-        waitFor([map] { return map->oldPolyLine != nullptr; }, 3000);
+        EXPECT_TRUE(waitFor([map] { return map->oldPolyLine != nullptr; }, 3000));
         for (int i = 0; i < DevRidesRoad::pickupSteps; ++i)
             gallery.server().rides().step(trip);
         applyStatus(map, gallery, trip, 1);
@@ -196,7 +198,7 @@ TAVRO_GALLERY(
             auto* map = qobject_cast<UberMapVC*>(made);
             showCaptainOnMap(map);
             map->updateRouteInfo(1, 2, 4.5);
-            waitFor([] { return false; }, 300);
+            EXPECT_TRUE(drainEvents());
         } });
 
 TAVRO_GALLERY({ "UberMapVC_captain_waiting",
@@ -261,7 +263,7 @@ TAVRO_GALLERY({ "TrackingMapViewController",
     },
     [](QWidget* made, GalleryContext&) {
         auto* screen = qobject_cast<TrackingMapViewController*>(made);
-        waitFor([screen] { return screen->oldPolyLine != nullptr; }, 3000);
+        EXPECT_TRUE(waitFor([screen] { return screen->oldPolyLine != nullptr; }, 3000));
     } });
 
 TAVRO_GALLERY(

@@ -250,8 +250,9 @@ TEST_F(StripsTest, ArabicChipIndicatorMeetsTheChipsRightEdge)
     turn();
     for (int i : { 0, 1 }) {
         SCOPED_TRACE(i);
-        if (i == 1)
+        if (i == 1) {
             ASSERT_TRUE(UserTaps::tap(chips->cells().at(1)));
+        }
         QWidget* chip = chips->cells().at(i);
         const QRect frame(chip->mapTo(chips->view(), QPoint()), chip->size());
         EXPECT_EQ(chips->roundedView()->geometry().right(), frame.right());

@@ -48,7 +48,7 @@ struct DirectionsTest : MapServicesFixture {
         Outcome outcome;
         GoogleMapsUitils::getRouteIfFarEnough(from, to, outcome.success(), outcome.failure());
         const QStringList sync = outcome.heard;
-        waitFor([&] { return !outcome.heard.isEmpty(); }, 3000);
+        EXPECT_TRUE(waitFor([&] { return !outcome.heard.isEmpty(); }));
         return sync.isEmpty() ? outcome.heard : QStringList { "at once: " + sync.join(',') };
     }
 };
@@ -146,10 +146,11 @@ TEST_F(DirectionsTest, Failures)
 
 TEST_F(DirectionsTest, DistanceTimeFromARouteAddress)
 {
-    auto fetch = [&](const std::optional<QString>& address, int waitMs = 3000) {
+    // What is heard once the app has nothing left in flight (nothing, for some).
+    auto fetch = [&](const std::optional<QString>& address) {
         Outcome outcome;
         GoogleMapsUitils::getDistanceTime(address, outcome.success(), outcome.failure());
-        waitFor([&] { return !outcome.heard.isEmpty(); }, waitMs);
+        EXPECT_TRUE(server.waitIdle());
         return outcome.heard;
     };
     const QString apiRoute
@@ -176,7 +177,7 @@ TEST_F(DirectionsTest, DistanceTimeFromARouteAddress)
         { std::optional<QString>(), std::optional<QString>("not an address"),
             std::optional<QString>("ftp://127.0.0.1/x"), std::optional<QString>("http://") }) {
         SCOPED_TRACE(bad.value_or("absent").toStdString());
-        EXPECT_TRUE(fetch(bad, 100).isEmpty());
+        EXPECT_TRUE(fetch(bad).isEmpty());
         EXPECT_TRUE(server.requests().isEmpty());
     }
 
@@ -187,7 +188,7 @@ TEST_F(DirectionsTest, DistanceTimeFromARouteAddress)
     server.scriptNext("route", DevReply { 500, "{}" });
     EXPECT_EQ(fetch(apiRoute), QStringList { "fail 'server_error'" });
     server.scriptNext("route", DevReply { 401, "{}" });
-    EXPECT_TRUE(fetch(apiRoute, 300).isEmpty());
+    EXPECT_TRUE(fetch(apiRoute).isEmpty());
     EXPECT_EQ(sessionTimeouts, 1) << "a 401 from the API origin ends the session";
 }
 

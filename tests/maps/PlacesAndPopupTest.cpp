@@ -182,8 +182,9 @@ struct PopupTest : PlacesTest {
         window->makeKeyAndVisible();
         Coordinator::showChooseLocationPopup(type, form);
         auto* popup = qobject_cast<ChooseLocationPopup*>(form->presentedViewController());
-        if (popup)
-            waitFor([popup] { return popup->presenter()->page == 1; });
+        if (popup) {
+            EXPECT_TRUE(waitFor([popup] { return popup->presenter()->page == 1; }));
+        }
         return popup;
     }
     void TearDown() override

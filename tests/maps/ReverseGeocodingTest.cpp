@@ -61,7 +61,8 @@ struct ReverseGeocodingTest : MapServicesFixture {
                     out = c.value_or(QStringLiteral("none"));
                 }));
         EXPECT_FALSE(delivered) << "never in the same turn";
-        waitFor([&] { return delivered; }, expectDelivery ? 3000 : 300);
+        EXPECT_TRUE(server.waitIdle());
+        EXPECT_EQ(delivered, expectDelivery);
         return out;
     }
 };

@@ -30,8 +30,9 @@ TEST(QtHttpRequest, AddressIsTheParsedBytesWhenSeenAgain)
             const QUrl made = madeFor(address).url();
             EXPECT_EQ(made, expected);
             EXPECT_EQ(made.isValid(), expected.isValid());
-            if (expected.isValid())
+            if (expected.isValid()) {
                 EXPECT_EQ(made.toEncoded(), address);
+            }
         }
     }
 }

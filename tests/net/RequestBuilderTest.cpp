@@ -153,7 +153,7 @@ TEST_F(RequestBuilder, BaseAddressesComeFromTheConfiguredOrigin)
     NetHooks::install({});
     const AppConfig previous = AppConfig::current();
     // A second origin in the same run: the same routes follow it.
-    for (const QString origin : { QStringLiteral("https://tavro.test"),
+    for (const QString& origin : { QStringLiteral("https://tavro.test"),
              QStringLiteral("http://127.0.0.1:8080"), QStringLiteral("https://tavro.test") }) {
         SCOPED_TRACE(origin.toStdString());
         AppConfig config;

@@ -52,7 +52,7 @@ protected:
                 outcome->message = message;
                 outcome->status = status;
             });
-        waitFor([&] { return outcome->calls > 0; });
+        EXPECT_TRUE(waitFor([&] { return outcome->calls > 0; }));
         return *outcome;
     }
 

@@ -89,5 +89,8 @@ struct PrebookServerTest : ::testing::Test {
             names << e.name;
         return names;
     }
-    static bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 5000); }
+    [[nodiscard]] static bool waitFor(const std::function<bool()>& done)
+    {
+        return QTest::qWaitFor(done, 5000);
+    }
 };

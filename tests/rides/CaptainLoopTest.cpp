@@ -190,7 +190,7 @@ TEST_F(CaptainLoopTest, PushesActOnlyForAnEntitledCaptain)
         Coordinator::routeNotification(
             std::nullopt, int(NotificationType::sendCurrentLocation), nullptr);
         Coordinator::routeNotification(std::nullopt, int(NotificationType::nearbyOffers), nullptr);
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(drainEvents());
         backend.deliver({ Location(24.71, 46.67) });
         ASSERT_TRUE(server.waitIdle());
         EXPECT_EQ(count("addCurrentLocation"), c.posts ? 1 : 0);

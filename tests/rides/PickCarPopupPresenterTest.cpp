@@ -2,6 +2,12 @@
 #include "wallet/core/CouponModel.h"
 
 namespace {
+CouponModel couponNamed(const QString& code)
+{
+    CouponModel coupon;
+    coupon.coupon = code;
+    return coupon;
+}
 
 struct PickCarPopupPresenterTest : RidePresenterFixture {
     std::unique_ptr<PickCarPopupPresenter> presenter;
@@ -25,7 +31,7 @@ struct PickCarPopupPresenterTest : RidePresenterFixture {
     void couponed(const std::optional<QString>& code)
     {
         const int before = screen.dismissed;
-        presenter->setCoupon(code ? std::optional(CouponModel { .coupon = code }) : std::nullopt);
+        presenter->setCoupon(code ? std::optional(couponNamed(*code)) : std::nullopt);
         ASSERT_TRUE(answered(before));
     }
 };
@@ -44,7 +50,7 @@ TEST_F(PickCarPopupPresenterTest, FaresBodyCouponChangesAndRemoval)
     EXPECT_EQ(bodies(faresPath).constLast().value("CouponCode"), "TAVRO10");
     EXPECT_EQ(presenter->carCategories.first().hasDiscount, true);
 
-    presenter->setCoupon(CouponModel { .coupon = QStringLiteral("TAVRO10") });
+    presenter->setCoupon(couponNamed(QStringLiteral("TAVRO10")));
     QCoreApplication::processEvents();
     EXPECT_EQ(server.requestsTo(faresPath).size(), 2);
 

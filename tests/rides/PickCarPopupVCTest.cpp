@@ -91,7 +91,7 @@ TEST_F(PickCarPopupVCTest, EmptyListShowsItsStateUntilRowsCome)
     picker = new PickCarPopupVC(model);
     home->present(picker, false);
     ASSERT_TRUE(waitFor([&] { return requestCount(faresPath) == 1; }));
-    settle(30);
+    settle();
     ASSERT_TRUE(waitFor([&] { return picker->carTableView->findChild<QLabel*>() != nullptr; }));
     bool message = false;
     for (QLabel* label : picker->carTableView->findChildren<QLabel*>())

@@ -48,7 +48,7 @@ struct SearchDriverPopupVCTest : RideScreenFixture {
     {
         for (int i = 0; i < seconds; ++i) {
             clock.advance(1000);
-            settle(2);
+            settle();
         }
     }
 };

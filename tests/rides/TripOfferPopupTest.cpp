@@ -69,7 +69,8 @@ TEST(TripOfferPopupVC, OneRowChosenByTheOffersStatus)
         popup.show();
         QWidget* row = popup.row();
         ASSERT_TRUE(row);
-        waitFor([&] { return row->height() == popup.tableView->viewport()->height(); });
+        ASSERT_TRUE(
+            waitFor([&] { return row->height() == popup.tableView->viewport()->height(); }));
         EXPECT_EQ(row->height(), popup.tableView->viewport()->height());
         switch (c.row) {
         case searching: {

@@ -90,10 +90,11 @@ struct UberMapPresenterTest : RideScreenFixture {
     void open(bool captain = false, int captainId = DevRidesRoad::simulatedCaptain)
     {
         tripId = postOffer();
-        if (captainId == DevRidesRoad::simulatedCaptain)
+        if (captainId == DevRidesRoad::simulatedCaptain) {
             ASSERT_TRUE(server.rides().accept(tripId));
-        else
+        } else {
             ASSERT_TRUE(server.rides().assign(tripId, captainId));
+        }
         const std::optional<QJsonObject> raw = server.state().trips.trip(tripId);
         const QJsonObject seen = captain ? *raw : DevTrips::passengerView(*raw, 1);
         presenter = std::make_unique<UberMapPresenter>(
@@ -104,13 +105,6 @@ struct UberMapPresenterTest : RideScreenFixture {
     void fix(double lat, double lng)
     {
         LocationManagerHelper::shared().lastKnownLocation = Location(lat, lng);
-    }
-
-    void waitIdle()
-    {
-        settle();
-        EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
-        settle();
     }
 
     UpdateTripForHub update(std::optional<qint64> status, std::optional<qint64> id = {}) const
@@ -150,11 +144,11 @@ TEST_F(UberMapPresenterTest, ThePassengerPollsThePositionEvery30sAndTheTripEvery
         QString::number(tripId));
 
     // Without a driver id nothing is asked.
-    waitIdle();
+    settle();
     presenter->tripDetails->driver->id.reset();
     const int asked = requestCount(positionPath);
     presenter->driverLocationTick();
-    waitIdle();
+    settle();
     EXPECT_EQ(requestCount(positionPath), asked);
 }
 
@@ -168,7 +162,7 @@ TEST_F(UberMapPresenterTest, TheCaptainsTickSendsHisFixOverTheHub)
             == SocketManager::ConnectionState::connected;
     }));
     presenter->driverLocationTick();
-    waitIdle();
+    settle();
     EXPECT_TRUE(server.hub().received().isEmpty());
 
     fix(24.70, 46.68);
@@ -211,16 +205,17 @@ TEST_F(UberMapPresenterTest, EachStatusDoesWhatItShouldFromEverySource)
         SCOPED_TRACE(row.status);
         open();
         presenter->viewDidLoad();
-        waitIdle();
+        settle();
         map.calls.clear();
         listReloads = 0;
         presenter->handleTripUpdate(update(row.status));
-        waitIdle();
+        settle();
         EXPECT_EQ(listReloads, row.timersRun ? 0 : 1);
-        if (!row.expect.isEmpty())
+        if (!row.expect.isEmpty()) {
             EXPECT_TRUE(map.calls.contains(row.expect)) << map.calls.join(',').toStdString();
-        else
+        } else {
             EXPECT_TRUE(map.calls.isEmpty()) << map.calls.join(',').toStdString();
+        }
         EXPECT_EQ(presenter->isDriverLocationTimerRunning(), row.timersRun);
         EXPECT_EQ(presenter->tripDetails->tripStatusId, row.status);
     }
@@ -228,12 +223,12 @@ TEST_F(UberMapPresenterTest, EachStatusDoesWhatItShouldFromEverySource)
     // Ignored: another trip, no status, an unknown one.
     open();
     presenter->viewDidLoad();
-    waitIdle();
+    settle();
     map.calls.clear();
     presenter->handleTripUpdate(update(2, tripId + 100));
     presenter->handleTripUpdate(update(std::nullopt));
     presenter->handleTripUpdate(update(9));
-    waitIdle();
+    settle();
     EXPECT_TRUE(map.calls.isEmpty());
     EXPECT_EQ(presenter->tripDetails->tripStatusId, 1);
 
@@ -263,7 +258,7 @@ TEST_F(UberMapPresenterTest, TheCaptainsActionsSendTheirRequests)
     storeSession(2, UserType::captain);
     open(true, 2);
     presenter->viewDidLoad();
-    waitIdle();
+    settle();
 
     // Without a fix: the location error's text, nothing sent.
     presenter->arrivedToPickup();
@@ -301,7 +296,7 @@ TEST_F(UberMapPresenterTest, CancelsFromBothSidesAndAFailureKeepsTheRecord)
 {
     open();
     presenter->viewDidLoad();
-    waitIdle();
+    settle();
     server.scriptNext(QStringLiteral("CancelReservation"), DevServer::errorReply(400, 17));
     presenter->cancelTrip(2);
     ASSERT_TRUE(waitFor([&] { return !map.errors.isEmpty(); }));
@@ -361,7 +356,7 @@ TEST_F(UberMapPresenterTest, APositionWithoutBothCoordinatesIsNoPosition)
     presenter->viewDidLoad();
     ASSERT_TRUE(waitFor(
         [&] { return requestCount(QStringLiteral("/api/GetCurrentLocationForDriver")) == 1; }));
-    waitIdle();
+    settle();
     EXPECT_TRUE(map.sourceMoves.isEmpty());
     EXPECT_FALSE(map.calls.contains("draw"));
 

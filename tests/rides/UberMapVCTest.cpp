@@ -142,7 +142,7 @@ TEST_F(UberMapVCTest, ThePassengerFollowsTheCaptainToTheBillAndRatesHim)
     const QString title = map->sourceMarker->title;
     server.rides().step(tripId);
     settle();
-    waitFor([&] { return std::abs(map->sourceMarker->rotation()) == 180; });
+    ASSERT_TRUE(waitFor([&] { return std::abs(map->sourceMarker->rotation()) == 180; }));
     // South, whichever way the marker writes half a turn.
     EXPECT_DOUBLE_EQ(std::fmod(map->sourceMarker->rotation() + 360.0, 360.0), 180);
     EXPECT_EQ(map->sourceMarker->title, title);

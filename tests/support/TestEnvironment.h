@@ -24,7 +24,7 @@ QByteArray solidPng(const QSize& size, const QColor& colour);
 } // namespace TestEnvironment
 
 // Spins the event loop until pred holds or timeoutMs passes; returns pred().
-bool waitFor(const std::function<bool()>& pred, int timeoutMs = 5000);
+[[nodiscard]] bool waitFor(const std::function<bool()>& pred, int timeoutMs = 5000);
 // Runs the event loop until a pass finds nothing to do (no posted event, no due timer,
 // no ready socket); false when work keeps coming for timeoutMs.
 bool drainEvents(int timeoutMs = 1000);

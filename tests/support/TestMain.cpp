@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "devserver/DevServer.h"
+#include "platform/NetworkActivity.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/ScreenFeedback.h"
 
@@ -64,6 +66,15 @@ int main(int argc, char** argv)
     TestEnvironment::setHome(home.path());
     // As the shell: screens show their banners and loader through the UI layer.
     ScreenFeedback::installHooks();
+    // The local server's waits cover what the app has in flight.
+    DevServer::setAppActivity([] {
+        DevAppActivity activity;
+        activity.exchangesInFlight = NetworkActivity::exchangesInFlight();
+        for (const NetworkActivity::HubStream& stream : NetworkActivity::hubStreams())
+            activity.hubStreams.append(
+                { stream.connectionToken, stream.bytesSent, stream.bytesReceived });
+        return activity;
+    });
 
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -73,7 +73,8 @@ struct TourPickupSearchTest : TourismTest {
         if (!QTest::qWaitFor([&] { return search->predictions().size() == 1; }, 5000))
             return nullptr;
         search->choose(0);
-        QTest::qWaitFor([&] { return top<AddTripMapViewController>() != nullptr; }, 5000);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return top<AddTripMapViewController>() != nullptr; }, 5000));
         return top<AddTripMapViewController>();
     }
     static bool addressShown(AddTripMapViewController* picker)

@@ -54,11 +54,12 @@ struct CancelReasonsPopup : TripRecordTest {
         auto* cancel = new CancelTripPopupVC;
         cancel->delegate = captain;
         captain->present(cancel, false);
-        waitFor([&] { return cancel->isAppeared(); });
+        EXPECT_TRUE(waitFor([&] { return cancel->isAppeared(); }));
         EXPECT_TRUE(UserTaps::tap(cancel->confirmCancelButton));
         auto* reasons = qobject_cast<ReasonsPopupVC*>(cancel->presentedViewController());
-        if (reasons)
-            waitFor([&] { return reasons->isAppeared(); });
+        if (reasons) {
+            EXPECT_TRUE(waitFor([&] { return reasons->isAppeared(); }));
+        }
         return { cancel, reasons };
     }
 };

@@ -39,7 +39,7 @@ struct DevTripRoutes : ::testing::Test {
         request.setRawHeader("Authorization", "Bearer " + tokens.value(user).toUtf8());
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
         QNetworkReply* reply = network.sendCustomRequest(request, method, body);
-        waitFor([reply] { return reply->isFinished(); });
+        EXPECT_TRUE(waitFor([reply] { return reply->isFinished(); }));
         Reply out;
         out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         out.envelope = QJsonDocument::fromJson(reply->readAll()).object();
@@ -126,10 +126,11 @@ TEST_F(DevTripRoutes, ActionRulesAndCodes)
     for (const auto& row : table) {
         const Reply reply = row.method == "GET" ? call(row.user, "GET", row.route)
                                                 : post(row.user, row.route, row.body);
-        if (row.code == 0)
+        if (row.code == 0) {
             EXPECT_EQ(reply.status, 200) << row.what;
-        else
+        } else {
             EXPECT_EQ(reply.code(), row.code) << row.what;
+        }
     }
     // Finishing finished the accepted reservation; the arrival is stored.
     const QJsonObject finished

@@ -1,6 +1,15 @@
 #include "tests/trips/TripPresenterSupport.h"
 
 namespace {
+CouponModel ramadanCoupon(bool percentage, double value)
+{
+    CouponModel coupon;
+    coupon.isPercentage = percentage;
+    coupon.couponValue = value;
+    coupon.coupon = QStringLiteral("RAMADAN");
+    return coupon;
+}
+
 using Inputs = FakeTripDetailsScreen::Inputs;
 constexpr int sara = 1; // rides
 constexpr int fahad = 2; // drives
@@ -114,9 +123,7 @@ TEST_F(TripPresenterTest, EachActionSendsItsRequestAndThenWhatFollows)
             {}, 0, 1 },
         { "reserve with a coupon, wallet", sara, UserType::passenger, 1006,
             [](auto& p) {
-                p.coupon = CouponModel {
-                    .isPercentage = false, .couponValue = 10, .coupon = QStringLiteral("RAMADAN")
-                };
+                p.coupon = ramadanCoupon(false, 10);
                 p.reserve(2, TripPaymentTypes::wallet);
             },
             { "POST addReservation "
@@ -294,16 +301,13 @@ TEST_F(TripPresenterTest, RowsCouponsAndScreenAsks)
     // The coupon reloads only when its code changes.
     screen->calls.clear();
     server.clearRequests();
-    const CouponModel ramadan {
-        .isPercentage = false, .couponValue = 10, .coupon = QStringLiteral("RAMADAN")
-    };
+    const CouponModel ramadan = ramadanCoupon(false, 10);
     presenter->setCoupon(std::nullopt);
     presenter->setCoupon(CouponModel {});
     EXPECT_TRUE(sent().isEmpty());
     presenter->setCoupon(ramadan);
     ASSERT_TRUE(settle());
-    presenter->setCoupon(CouponModel {
-        .isPercentage = true, .couponValue = 20, .coupon = QStringLiteral("RAMADAN") });
+    presenter->setCoupon(ramadanCoupon(true, 20));
     presenter->setCoupon(std::nullopt);
     ASSERT_TRUE(settle());
     EXPECT_EQ(sent().size(), 2);

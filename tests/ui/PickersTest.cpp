@@ -172,9 +172,11 @@ TEST_F(PickersTest, CalendarsFollowTheLanguageAndTheKingdomsWeek)
         EXPECT_TRUE(CalendarView::isWeekend(Qt::Friday));
         EXPECT_FALSE(CalendarView::isWeekend(Qt::Sunday));
         // No desktop navigation: no year spin box, no arrow tool buttons on screen.
-        for (QWidget* child : calendar.findChildren<QWidget*>())
-            if (qobject_cast<QSpinBox*>(child) || qobject_cast<QToolButton*>(child))
+        for (QWidget* child : calendar.findChildren<QWidget*>()) {
+            if (qobject_cast<QSpinBox*>(child) || qobject_cast<QToolButton*>(child)) {
                 EXPECT_FALSE(child->isVisible()) << child->objectName().toStdString();
+            }
+        }
         auto* table = calendar.findChild<QTableView*>();
         ASSERT_TRUE(table);
         for (int row = 0; row < 7; ++row)

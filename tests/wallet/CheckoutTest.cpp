@@ -92,7 +92,8 @@ struct CheckoutTest : WalletFixture {
     }
     CardSheetVC* sheet()
     {
-        waitFor([&] { return qobject_cast<CardSheetVC*>(checkout->presentedViewController()); });
+        EXPECT_TRUE(waitFor(
+            [&] { return qobject_cast<CardSheetVC*>(checkout->presentedViewController()); }));
         return qobject_cast<CardSheetVC*>(checkout->presentedViewController());
     }
     void payWith(CardSheetVC* card, const QString& number)

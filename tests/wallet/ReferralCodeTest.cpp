@@ -226,10 +226,11 @@ TEST_F(ReferralCodeTest, ShareLinksFallBackToTheWebAndCarryOnlyTheEncodedText)
         UrlOpener::setSchemeCheck([installed](const QString&) { return installed; });
         opened.clear();
         ShareHelper::share(row.text, row.platform, from);
-        if (row.expected.isEmpty())
+        if (row.expected.isEmpty()) {
             EXPECT_TRUE(opened.isEmpty());
-        else
+        } else {
             ASSERT_EQ(opened, QList<QUrl> { QUrl(row.expected, QUrl::StrictMode) });
+        }
         EXPECT_FALSE(from->presentedViewController());
     }
     UrlOpener::setSchemeCheck({});

@@ -58,7 +58,8 @@ struct WithdrawTest : WalletFixture {
     }
     AlertController* alertOn(ViewController* screen) const
     {
-        waitFor([&] { return qobject_cast<AlertController*>(screen->presentedViewController()); });
+        EXPECT_TRUE(waitFor(
+            [&] { return qobject_cast<AlertController*>(screen->presentedViewController()); }));
         return qobject_cast<AlertController*>(screen->presentedViewController());
     }
 };

@@ -94,9 +94,9 @@ struct CaptainFixture : AppDelegateFixture {
     void startHome(const QGeoCoordinate& at = olaya)
     {
         presenter = std::make_unique<DriverMainPresenter>(&screen);
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(drainEvents());
         backend.deliver({ Location(at.latitude(), at.longitude()) });
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(drainEvents());
     }
 
     int count(const QString& route) const

@@ -96,12 +96,11 @@ struct RideScreenFixture : AppDelegateFixture {
         settle();
     }
 
-    void settle(int rounds = 10)
+    // Lets what was sent be answered and shown, and what went be deleted.
+    void settle()
     {
-        for (int i = 0; i < rounds; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     int requestCount(const QString& path) const { return int(server.requestsTo(path).size()); }
