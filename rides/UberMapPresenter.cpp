@@ -439,9 +439,8 @@ void UberMapPresenter::changeTripStatus(qint64 statusId)
         const LocationManagerHelper::Result fix = LocationManagerHelper::shared().currentLocation();
         const Location* at = std::get_if<Location>(&fix);
         if (!at) {
-            if (UberMapPresenterDelegate* d = screen())
-                screenRef.feedback().showErrorWithMessage(
-                    L(QStringLiteral("enable_your_location_to_finish_trip")));
+            screenRef.feedback().showErrorWithMessage(
+                L(QStringLiteral("enable_your_location_to_finish_trip")));
             return;
         }
         latitude = at->coordinate.latitude();

@@ -222,9 +222,8 @@ void AddCarPresenter::submitAddCar()
 {
     const AddCarRequestParams::Validated checked = requestParams.validatedParameters();
     if (checked.error) {
-        if (AddCarPresenterDelegate* screen = view())
-            delegate.feedback().showErrorWithMessage(
-                L(AddCarRequestParams::errorDescription(*checked.error)));
+        delegate.feedback().showErrorWithMessage(
+            L(AddCarRequestParams::errorDescription(*checked.error)));
         return;
     }
     delegate.feedback().showLoader();

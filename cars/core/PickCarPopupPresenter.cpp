@@ -105,9 +105,8 @@ void PickCarPopupPresenter::selectCategory(qsizetype index)
 void PickCarPopupPresenter::confirm()
 {
     if (!selectedCarCategory || !selectedCarCategory->id) {
-        if (PickCarPopupPresenterDelegate* d = screen())
-            delegate.feedback().showErrorWithMessage(
-                NetHooks::tr(QStringLiteral("select_car_category")));
+        delegate.feedback().showErrorWithMessage(
+            NetHooks::tr(QStringLiteral("select_car_category")));
         return;
     }
     const CarCategoryWithCostModel& fare = *selectedCarCategory;

@@ -103,9 +103,8 @@ void OfferTripsPresenter::acceptOffer(int index)
     const std::optional<qint64> carId
         = user && user->defaultCar ? user->defaultCar->id : std::nullopt;
     if (!carId) {
-        if (OfferTripsPresenterDelegate* s = screen())
-            delegate.feedback().showErrorWithMessage(
-                NetHooks::tr(QStringLiteral("Result_NoDefaultCar_Found")));
+        delegate.feedback().showErrorWithMessage(
+            NetHooks::tr(QStringLiteral("Result_NoDefaultCar_Found")));
         return;
     }
     delegate.feedback().showLoader();

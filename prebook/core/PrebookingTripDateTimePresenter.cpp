@@ -45,18 +45,16 @@ bool PrebookingTripDateTimePresenter::setStartTime(const QDateTime& time)
     }
     startTime.reset();
     startDateTime.reset();
-    if (PrebookingTripDateTimePresenterDelegate* d = delegate())
-        screen.feedback().showErrorWithMessage(
-            NetHooks::trPlural(QStringLiteral("invalid_start_time_message"), delay));
+    screen.feedback().showErrorWithMessage(
+        NetHooks::trPlural(QStringLiteral("invalid_start_time_message"), delay));
     return false;
 }
 
 void PrebookingTripDateTimePresenter::confirm()
 {
     if (!startDate || !startTime || !startDateTime) {
-        if (PrebookingTripDateTimePresenterDelegate* d = delegate())
-            screen.feedback().showErrorWithMessage(
-                NetHooks::tr(QStringLiteral("Please select trip date and time")));
+        screen.feedback().showErrorWithMessage(
+            NetHooks::tr(QStringLiteral("Please select trip date and time")));
         return;
     }
     const QDateTime start = *startDateTime;

@@ -10,13 +10,19 @@
 namespace {
 
 struct Browser {
+    explicit Browser(DevPlannerService& planner)
+        : planner(planner)
+    {
+    }
     DevPlannerService& planner;
     QByteArray cookie; // as the page set it, "name=value"
 
     DevReply send(const QByteArray& method, const QString& name, const QByteArray& phone = {},
         const QByteArray& body = {})
     {
-        DevRequest request { .method = method, .path = "/__services/" + name };
+        DevRequest request;
+        request.method = method;
+        request.path = "/__services/" + name;
         if (!phone.isNull()) {
             request.headers = { { "Authorization", "Api-Key abcd1234.key" },
                 { "QUENDAL-FIRST-NAME", "Sara" }, { "QUENDAL-PHONE", phone } };

@@ -123,8 +123,9 @@ TEST(ApiErrorBackgroundViewTest, AShortListKeepsTheWholeMessageAndShrinksThePict
         const QRect drawn(message->mapTo(&view, QPoint()), message->size());
         EXPECT_TRUE(view.rect().contains(drawn)) << drawn.top() << ".." << drawn.bottom();
         EXPECT_GE(drawn.height(), message->heightForWidth(drawn.width()));
-        if (view.imageView()->isVisibleTo(&view))
+        if (view.imageView()->isVisibleTo(&view)) {
             EXPECT_TRUE(view.rect().contains(
                 QRect(view.imageView()->mapTo(&view, QPoint()), view.imageView()->size())));
+        }
     }
 }
