@@ -3,6 +3,9 @@
 // painted and quits, as the app does with --exit-after-first-frame.
 // Built with TAVRO_FLOOR_WITH_APP_LIBRARIES it also links (and so loads at start)
 // every shared library the app links, which shows what loading those costs alone.
+// Built with TAVRO_FLOOR_WITH_SIGNED_IN_LIBRARIES it also loads, before its window,
+// what every signed-in launch needs: Qt Network with its TLS backend and the keyring
+// client (libsecret), connected to the Secret Service with one lookup.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -13,6 +16,10 @@
 #include <QImage>
 #include <simdjson.h>
 #include <unicode/utypes.h>
+#endif
+#ifdef TAVRO_FLOOR_WITH_SIGNED_IN_LIBRARIES
+#include <QSslSocket>
+#include <libsecret/secret.h>
 #endif
 
 namespace {
@@ -40,6 +47,24 @@ private:
     bool painted = false;
 };
 
+#ifdef TAVRO_FLOOR_WITH_SIGNED_IN_LIBRARIES
+void loadSignedInLibraries()
+{
+    if (!QSslSocket::supportsSsl())
+        std::fprintf(stderr, "tavro_empty_window: no TLS backend\n");
+    static const SecretSchema schema = { "org.qt.keychain", SECRET_SCHEMA_DONT_MATCH_NAME,
+        { { "server", SECRET_SCHEMA_ATTRIBUTE_STRING },
+            { nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING } },
+        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr };
+    GError* error = nullptr;
+    gchar* secret
+        = secret_password_lookup_sync(&schema, nullptr, &error, "server", "Device_Id", nullptr);
+    if (error)
+        g_error_free(error);
+    secret_password_free(secret);
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -54,6 +79,9 @@ int main(int argc, char** argv)
             simdjson::error_message(simdjson::SUCCESS), QGeoCoordinate(1, 2).latitude(),
             image.width());
     }
+#endif
+#ifdef TAVRO_FLOOR_WITH_SIGNED_IN_LIBRARIES
+    loadSignedInLibraries();
 #endif
     EmptyWindow window(since);
     window.resize(390, 844);
