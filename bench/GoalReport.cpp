@@ -67,10 +67,10 @@ bool GoalReport::report(const QString& only)
             allMet &= met;
             const QByteArray ratioText = row.absolute
                 ? QByteArray("-")
-                : QByteArray(QByteArray::number(ratio, 'f', 2) + 'x');
+                : QByteArray(QByteArray::number(ratio, 'f', 3) + 'x');
             const QByteArray limitText = row.absolute
                 ? QByteArray("<= ") + QByteArray::number(row.limit)
-                : QByteArray(QByteArray::number(row.limit, 'f', 2) + 'x');
+                : QByteArray(QByteArray::number(row.limit, 'g', 4) + 'x');
             std::printf("%-44s %14s %14s %8s %8s  %s%s%s\n", row.name.toUtf8().constData(),
                 figure(row.ours, row.unit).constData(), figure(row.floor, row.unit).constData(),
                 ratioText.constData(), limitText.constData(),

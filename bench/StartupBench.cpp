@@ -162,36 +162,29 @@ private:
 // to the "home drawn" line, for a passenger and for a captain, against the empty window
 // that also loads what every signed-in launch needs (Qt Network with its TLS backend and
 // the keyring client), under the same platform plugin.
-QList<GoalRow> measureSignedInHome(const QByteArray& platform)
+QList<GoalRow> measureSignedInHome()
 {
-    const QString suffix = platform == "xcb" ? QStringLiteral(", xcb") : QString();
-    QList<GoalRow> rows {
-        { QStringLiteral("memory at the signed-in home%1 (passenger)").arg(suffix),
-            QStringLiteral("MiB") },
-        { QStringLiteral("memory at the signed-in home%1 (captain)").arg(suffix),
-            QStringLiteral("MiB") },
-    };
-    rows[0].limit = rows[1].limit = 1.5;
-    const auto failAll = [&rows](const QString& why) {
-        for (GoalRow& row : rows) {
-            row.failed = true;
-            row.note = why;
+    QList<GoalRow> rows;
+    for (const QString& suffix : { QString(), QStringLiteral(", xcb") }) {
+        for (const QString& whose : { QStringLiteral("passenger"), QStringLiteral("captain") })
+            rows.append({ QStringLiteral("memory at the signed-in home%1 (%2)").arg(suffix, whose),
+                QStringLiteral("MiB"), 0, 0, 1.5 });
+    }
+    const auto failFrom = [&rows](int first, const QString& why) {
+        for (int i = first; i < rows.size(); ++i) {
+            rows[i].failed = true;
+            rows[i].note = why;
         }
         return rows;
     };
-    std::unique_ptr<XvfbDisplay> display;
-    if (platform == "xcb") {
-        display = std::make_unique<XvfbDisplay>();
-        if (display->name.isEmpty())
-            return failAll(QStringLiteral("no X display and no Xvfb"));
-    }
+    // One keyring for the process: libsecret keeps to the first bus it reaches.
     PrivateKeyring keyring;
     if (!keyring.start())
-        return failAll(QStringLiteral("no private D-Bus session with gnome-keyring"));
+        return failFrom(0, QStringLiteral("no private D-Bus session with gnome-keyring"));
     keyring.useInThisProcess();
     BackgroundDevServer server;
     if (!server.isRunning())
-        return failAll(QStringLiteral("no local server"));
+        return failFrom(0, QStringLiteral("no local server"));
     const QByteArray app = QByteArrayLiteral(TAVRO_APP_BINARY);
     const QByteArray floor = QByteArrayLiteral(TAVRO_SIGNED_IN_WINDOW_BINARY);
     const QList<QByteArray> appArgs { "--exit-after-home-drawn" };
@@ -201,39 +194,49 @@ QList<GoalRow> measureSignedInHome(const QByteArray& platform)
         int userId;
         int type;
     } users[] = { { 1, 2 }, { 2, 1 } }; // the sample passenger, the sample captain
-    for (int u = 0; u < 2; ++u) {
-        QTemporaryDir home;
-        if (!home.isValid() || !storeSession(server, home.path(), users[u].userId, users[u].type))
-            return failAll(QStringLiteral("the session could not be stored"));
-        QList<QByteArray> env = environmentFor(server, home.path());
-        env.append("DBUS_SESSION_BUS_ADDRESS=" + keyring.address.toUtf8());
-        env.removeIf([](const QByteArray& e) { return e.startsWith("QT_QPA_PLATFORM="); });
-        env.append("QT_QPA_PLATFORM=" + platform);
-        if (display)
-            env.append("DISPLAY=" + display->name);
-        ChildProcess::run(app, appArgs, env, homeMarker); // warm caches, first sign-in work
-        QList<double> appMiB, floorMiB;
-        for (int i = 0; i < n; ++i) {
-            const ChildProcess::Result f = ChildProcess::run(floor, {}, env, marker);
-            const ChildProcess::Result a = ChildProcess::run(app, appArgs, env, homeMarker);
-            if (!f.sawMarker || !a.sawMarker)
-                return failAll(f.sawMarker ? QStringLiteral("no home-drawn line")
-                                           : QStringLiteral("no first-frame line of the floor"));
-            floorMiB << f.rssAtMarkerMiB;
-            appMiB << a.rssAtMarkerMiB;
+    const QByteArray platforms[] = { QByteArrayLiteral("offscreen"), QByteArrayLiteral("xcb") };
+    for (int p = 0; p < 2; ++p) {
+        std::unique_ptr<XvfbDisplay> display;
+        if (platforms[p] == "xcb") {
+            display = std::make_unique<XvfbDisplay>();
+            if (display->name.isEmpty())
+                return failFrom(2 * p, QStringLiteral("no X display and no Xvfb"));
         }
-        rows[u].ours = GoalReport::median(appMiB);
-        rows[u].floor = GoalReport::median(floorMiB);
-        rows[u].note = QStringLiteral("at the home drawn; floor: the empty window with Qt "
-                                      "Network, TLS and libsecret loaded; medians of %1 pairs")
+        for (int u = 0; u < 2; ++u) {
+            GoalRow& row = rows[2 * p + u];
+            QTemporaryDir home;
+            if (!home.isValid()
+                || !storeSession(server, home.path(), users[u].userId, users[u].type))
+                return failFrom(2 * p + u, QStringLiteral("the session could not be stored"));
+            QList<QByteArray> env = environmentFor(server, home.path());
+            env.append("DBUS_SESSION_BUS_ADDRESS=" + keyring.address.toUtf8());
+            env.removeIf([](const QByteArray& e) { return e.startsWith("QT_QPA_PLATFORM="); });
+            env.append("QT_QPA_PLATFORM=" + platforms[p]);
+            if (display)
+                env.append("DISPLAY=" + display->name);
+            ChildProcess::run(app, appArgs, env, homeMarker); // warm caches, first sign-in work
+            QList<double> appMiB, floorMiB;
+            for (int i = 0; i < n; ++i) {
+                const ChildProcess::Result f = ChildProcess::run(floor, {}, env, marker);
+                const ChildProcess::Result a = ChildProcess::run(app, appArgs, env, homeMarker);
+                if (!f.sawMarker || !a.sawMarker)
+                    return failFrom(2 * p + u,
+                        f.sawMarker ? QStringLiteral("no home-drawn line")
+                                    : QStringLiteral("no first-frame line of the floor"));
+                floorMiB << f.rssAtMarkerMiB;
+                appMiB << a.rssAtMarkerMiB;
+            }
+            row.ours = GoalReport::median(appMiB);
+            row.floor = GoalReport::median(floorMiB);
+            row.note = QStringLiteral(
+                "at the home drawn; floor: the empty window with Qt "
+                "Network, TLS and libsecret loaded and GL contexts shared; medians of %1 pairs")
                            .arg(n);
+        }
     }
     return rows;
 }
 
 const int registered = GoalReport::add("1 startup", measureStartup);
-const int registeredSignedIn = GoalReport::add(
-    "2 signed-in home", [] { return measureSignedInHome(QByteArrayLiteral("offscreen")); });
-const int registeredSignedInXcb = GoalReport::add(
-    "2 signed-in home xcb", [] { return measureSignedInHome(QByteArrayLiteral("xcb")); });
+const int registeredSignedIn = GoalReport::add("2 signed-in home", measureSignedInHome);
 } // namespace

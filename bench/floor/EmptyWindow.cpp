@@ -5,7 +5,8 @@
 // every shared library the app links, which shows what loading those costs alone.
 // Built with TAVRO_FLOOR_WITH_SIGNED_IN_LIBRARIES it also loads, before its window,
 // what every signed-in launch needs: Qt Network with its TLS backend and the keyring
-// client (libsecret), connected to the Secret Service with one lookup.
+// client (libsecret), connected to the Secret Service with one lookup; and it shares GL
+// contexts as the app does for its web engine (on xcb that makes a GL context at start).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -71,6 +72,9 @@ int main(int argc, char** argv)
 {
     QElapsedTimer since;
     since.start();
+#ifdef TAVRO_FLOOR_WITH_SIGNED_IN_LIBRARIES
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#endif
     QApplication app(argc, argv);
 #ifdef TAVRO_FLOOR_WITH_APP_LIBRARIES
     if (argc < 0) { // never: the calls only keep each library linked
