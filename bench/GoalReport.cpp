@@ -69,10 +69,10 @@ bool GoalReport::report(const QString& only)
             allMet &= met;
             const QByteArray ratioText = row.absolute
                 ? QByteArray("-")
-                : QByteArray(QByteArray::number(ratio, 'f', 2) + 'x');
+                : QByteArray(QByteArray::number(ratio, 'f', 3) + 'x');
             const QByteArray limitText = row.absolute
                 ? QByteArray("<= ") + QByteArray::number(row.limit)
-                : QByteArray(QByteArray::number(row.limit, 'f', 2) + 'x'
+                : QByteArray(QByteArray::number(row.limit, 'g', 4) + 'x'
                     + (row.allowance > 0 ? QByteArray("+" + QByteArray::number(row.allowance))
                                          : QByteArray()));
             std::printf("%-44s %14s %14s %8s %8s  %s%s%s\n", row.name.toUtf8().constData(),

@@ -94,10 +94,11 @@ void TripDetailsVC::viewDidLoad()
     scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(scrollView);
+    // The background through the view's style, not a style sheet: a sheet here puts
+    // every widget of the column through the sheet style, a large part of the push.
     auto* column = new QWidget;
     column->setObjectName(QStringLiteral("tripColumn"));
-    column->setStyleSheet(
-        QStringLiteral("#tripColumn { background: %1; }").arg(AppColors::background().name()));
+    ViewStyle::of(column)->setBackgroundColor(AppColors::background());
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 8, 0, 16);
     layout->setSpacing(4);

@@ -2,9 +2,11 @@
 
 #include "platform/uikit/DeferredIconEngine.h"
 
+#include <QCache>
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
+#include <QMutex>
 #include <QPainter>
 
 static void ensureImageResources()
@@ -49,6 +51,26 @@ QIcon ImageAssets::icon(const QString& name)
 }
 
 QImage ImageAssets::image(const QString& name, const QSize& size)
+{
+    // Screens draw the same assets at the same sizes each time they are built: a drawn
+    // picture is kept (shared, up to a few MiB) instead of reading and drawing its file
+    // again. Pictures may be asked for off the main thread.
+    static QMutex lock;
+    static QCache<QString, QImage> drawn(2 * 1024); // KiB
+    const QString key = name + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x')
+        + QString::number(size.height());
+    {
+        QMutexLocker locked(&lock);
+        if (const QImage* found = drawn.object(key))
+            return *found;
+    }
+    const QImage made = draw(name, size);
+    QMutexLocker locked(&lock);
+    drawn.insert(key, new QImage(made), qMax<qsizetype>(1, made.sizeInBytes() / 1024));
+    return made;
+}
+
+QImage ImageAssets::draw(const QString& name, const QSize& size)
 {
     const QString file = path(name);
     if (file.isEmpty())

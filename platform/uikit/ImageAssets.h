@@ -20,4 +20,5 @@ public:
 
 private:
     static QString path(const QString& name);
+    static QImage draw(const QString& name, const QSize& size);
 };
