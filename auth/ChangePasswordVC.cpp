@@ -24,9 +24,9 @@ void ChangePasswordVC::viewDidLoad()
     ViewControllerWithTitle::viewDidLoad();
     QWidget* root = view();
     AuthViews::paintBackground(root, AppColors::main());
-    // The form sits on a white sheet over the brand colour.
+    // The white form meets the bar directly, with no strip of the bar's colour between.
     auto* outer = new QVBoxLayout(root);
-    outer->setContentsMargins(0, 16, 0, 0);
+    outer->setContentsMargins(0, 0, 0, 0);
     auto* sheet = new QWidget(root);
     sheet->setObjectName(QStringLiteral("sheet"));
     AuthViews::paintBackground(sheet, AppColors::background());

@@ -39,6 +39,10 @@ QLabel* titleLabel(const QString& key)
     return label;
 }
 
+// The one look of the form's fields.
+const char* const outlinedFieldStyle = "background: white; border: 1px solid #E2E8F0;"
+                                       " border-radius: 8px;";
+
 // A field that only shows what a chooser picked: it never takes the keyboard.
 QLineEdit* tapField(const QString& placeholderKey)
 {
@@ -48,13 +52,27 @@ QLineEdit* tapField(const QString& placeholderKey)
     field->setFocusPolicy(Qt::NoFocus);
     field->setMinimumHeight(44);
     field->setFont(AppFont::font(AppFont::Weight::regular, 14));
-    field->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid #E2E8F0;"
-                                        " border-radius: 8px; padding: 0 10px; }"));
+    field->setStyleSheet(
+        QStringLiteral("QLineEdit { %1 padding: 0 10px; }").arg(QLatin1String(outlinedFieldStyle)));
     return field;
+}
+
+// The form's read-only boxes take the look of its chooser fields: one field style
+// on the whole form.
+void outlinedBox(CustomTextFieldView* box)
+{
+    box->containerView->setFixedHeight(44);
+    box->containerView->setStyleSheet(
+        QStringLiteral("#textFieldContainer { %1 }").arg(QLatin1String(outlinedFieldStyle)));
+    box->textField->setFont(AppFont::font(AppFont::Weight::regular, 14));
+    box->suffixLabel->setFont(AppFont::font(AppFont::Weight::medium, 14));
+    if (QLayout* row = box->containerView->layout())
+        row->setContentsMargins(10, 0, 10, 0);
 }
 
 void readOnlyBox(CustomTextFieldView* box)
 {
+    outlinedBox(box);
     box->textField->setEnabled(false);
     box->setStyleSheet(box->styleSheet() + QStringLiteral("background: transparent;"));
     if (box->containerView) {

@@ -17,6 +17,7 @@
 #include "ui/PhoneView.h"
 #include "ui/TextViewWithPlaceholder.h"
 #include "ui/Toast.h"
+#include "ui/ViewStyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,6 +68,23 @@ void ContactusVC::viewDidLoad()
     addCaption(emailTitleLabel);
     addField(emailTextField);
     phoneView = new PhoneView(page);
+    // The phone box takes the look and type of the form's other fields.
+    if (auto* box = phoneView->findChild<QWidget*>(QStringLiteral("phoneBox"))) {
+        box->setStyleSheet(QString());
+        box->setAttribute(Qt::WA_StyledBackground, false);
+        ViewStyle* look = ViewStyle::of(box);
+        look->setBackgroundColor(AppColors::white());
+        look->setBorderColor(AppColors::fromHex(QStringLiteral("#E5E7EB")));
+        look->setBorderWidth(1);
+        look->setCornerRadius(10);
+        box->setFixedHeight(46);
+        if (QLayout* row = box->layout())
+            row->setContentsMargins(10, 0, 10, 0);
+    }
+    phoneView->phoneTextField->setFont(fullNameTextField->font());
+    phoneView->countryCodeLLabel->setFont(fullNameTextField->font());
+    phoneView->phoneNumberTitleLabel->setFont(fullNameTitleLabel->font());
+    phoneView->phoneNumberTitleLabel->setPalette(fullNameTitleLabel->palette());
     column->addWidget(phoneView);
     column->addSpacing(6);
     addCaption(messageLabel);

@@ -46,9 +46,7 @@ void AddEditTourGuideVC::viewDidLoad()
     auto* card = new QWidget;
     card->setObjectName(QStringLiteral("formCard"));
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(
-        QStringLiteral("#formCard { background: white; border-top-left-radius: 24px;"
-                       " border-top-right-radius: 24px; }"));
+    card->setStyleSheet(QStringLiteral("#formCard { background: white; }"));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(16, 20, 16, 20);
     column->setSpacing(6);
@@ -108,7 +106,7 @@ void AddEditTourGuideVC::viewDidLoad()
     column->addWidget(sendButton);
     column->addStretch(1);
     scroll->setWidget(card);
-    outer->addSpacing(12);
+    // The form meets the bar directly, with no strip of the bar's colour between.
     outer->addWidget(scroll, 1);
 
     for (QLineEdit* number : { expericenceTextField.data(), hourCostTextField.data() }) {

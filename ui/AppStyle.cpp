@@ -3,18 +3,99 @@
 #include "ui/AppColors.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QStyleOptionSlider>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 // How long a scroll indicator stays after the content last moved.
 constexpr qint64 indicatorShownMs = 900;
 const char* const shownAtProperty = "tavroIndicatorShownAt";
 const char* const fadePendingProperty = "tavroIndicatorFadePending";
+// The colour a field's placeholder was given; the field's own drawing of it is made
+// transparent so that this style can draw it clear of the caret.
+const char* const placeholderColorProperty = "tavroPlaceholderColor";
+
+// Qt draws the placeholder where the caret of an empty field stands (over the
+// first letter in right-to-left text), so the style hides Qt's and draws its own.
+void takePlaceholderColor(QLineEdit* field)
+{
+    QPalette palette = field->palette();
+    const QColor colour = palette.color(QPalette::PlaceholderText);
+    if (colour.alpha() == 0)
+        return;
+    field->setProperty(placeholderColorProperty, colour);
+    palette.setColor(QPalette::PlaceholderText, Qt::transparent);
+    field->setPalette(palette);
+}
+
+// Right-to-left text falls back to the Arabic face, whose line is taller than the
+// Latin face's: Qt centres that taller line but sets the text on the shorter one's
+// baseline, so it sits high. Led by the Arabic face, the field measures what it shows.
+void leadWithArabicFace(QLineEdit* field)
+{
+    if (field->layoutDirection() != Qt::RightToLeft)
+        return;
+    QFont font = field->font();
+    QStringList families = font.families();
+    if (families.size() < 2 || families.constFirst().contains(QStringLiteral("Arabic")))
+        return;
+    for (qsizetype i = 1; i < families.size(); ++i) {
+        if (families.at(i).contains(QStringLiteral("Arabic"))) {
+            families.move(i, 0);
+            font.setFamilies(families);
+            field->setFont(font);
+            return;
+        }
+    }
+}
+
+void drawPlaceholder(QLineEdit* field)
+{
+    const QString text = field->placeholderText();
+    const QColor colour = field->property(placeholderColorProperty).value<QColor>();
+    if (!field->text().isEmpty() || text.isEmpty() || !colour.isValid()
+        || ((field->alignment() & Qt::AlignHCenter) && field->hasFocus()))
+        return;
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->rect();
+    option.lineWidth
+        = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (field->isReadOnly())
+        option.state |= QStyle::State_ReadOnly;
+    // The same line as the field's own text: its contents less the text margins and
+    // the field's 2 px inner margin.
+    QRect line = field->style()
+                     ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                     .marginsRemoved(field->textMargins())
+                     .adjusted(2, 0, -2, 0);
+    const Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const Qt::Alignment alignment = QStyle::visualAlignment(direction, field->alignment());
+    // Only a focused field shows its caret; the others keep the whole line.
+    const int gap = field->hasFocus() ? AppStyle::placeholderCaretGap : 0;
+    if (alignment & Qt::AlignRight)
+        line.adjust(0, 0, -gap, 0);
+    else if (!(alignment & Qt::AlignHCenter))
+        line.adjust(gap, 0, 0, 0);
+    QPainter painter(field);
+    painter.setClipRect(line);
+    painter.setPen(colour);
+    painter.setFont(field->font());
+    const QString shown = field->fontMetrics().elidedText(text, Qt::ElideRight, line.width());
+    painter.drawText(line, int((alignment & ~Qt::AlignVertical_Mask) | Qt::AlignVCenter), shown);
+}
 
 QPixmap chevron(int side, bool pointsLeft, qreal ratio)
 {
@@ -164,6 +245,55 @@ void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComp
     const qreal radius = qMin(thumb.width(), thumb.height()) / 2.0;
     painter->drawRoundedRect(QRectF(thumb), radius, radius);
     painter->restore();
+}
+
+void AppStyle::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+        field->removeEventFilter(this);
+        field->installEventFilter(this);
+        takePlaceholderColor(field);
+        leadWithArabicFace(field);
+    }
+}
+
+void AppStyle::unpolish(QWidget* widget)
+{
+    if (auto* field = qobject_cast<QLineEdit*>(widget))
+        field->removeEventFilter(this);
+    QProxyStyle::unpolish(widget);
+}
+
+bool AppStyle::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (!field)
+        return QProxyStyle::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::PaletteChange:
+        takePlaceholderColor(field);
+        break;
+    case QEvent::FontChange:
+    case QEvent::LayoutDirectionChange:
+        leadWithArabicFace(field);
+        break;
+    case QEvent::Paint: {
+        // The field paints first, through the filters after this one (which may draw
+        // its box); its placeholder follows on top.
+        static QLineEdit* painting = nullptr;
+        if (painting == field)
+            return false;
+        QLineEdit* outer = std::exchange(painting, field);
+        QCoreApplication::sendEvent(field, event);
+        painting = outer;
+        drawPlaceholder(field);
+        return true;
+    }
+    default:
+        break;
+    }
+    return QProxyStyle::eventFilter(watched, event);
 }
 
 QIcon AppStyle::standardIcon(
