@@ -97,7 +97,9 @@ double timePush(Shell& shell, NavigationController* nav, QWidget* widget, QPoint
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     // The slide ends before the pop.
     BenchWait::until([&] { return timer.elapsed() > Animations::slideMs + 50; });
-    shell.server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies);
+    if (!shell.server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies))
+        qWarning(
+            "the app still had requests in flight; the figures that follow are not to be trusted");
     if (nav->topViewController() != before)
         nav->popViewController(false);
     shell.settle();
@@ -153,7 +155,9 @@ QList<GoalRow> measurePushes()
         auto* profile = new ProfileTabVC(Qt::white);
         nav->pushViewController(profile, false);
         shell.settle();
-        shell.server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies);
+        if (!shell.server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies))
+            qWarning("the app still had requests in flight; the figures that follow are not to be "
+                     "trusted");
         shell.settle();
         const QModelIndex walletRow = profile->tableView->model()->index(1, 0);
         wallet << timePush(shell, nav, profile->tableView->viewport(),
@@ -200,7 +204,9 @@ QList<GoalRow> measureTabSwitches()
         for (int i = from; i < to; ++i) {
             QAbstractButton* button = tabs->tabBar()->button((i + 1) % count);
             QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-            shell.server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies);
+            if (!shell.server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies))
+                qWarning("the app still had requests in flight; the figures that follow are not to "
+                         "be trusted");
             shell.settle();
         }
     };
