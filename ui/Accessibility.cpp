@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QAction>
@@ -17,11 +18,14 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPersistentModelIndex>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QToolButton>
+#include <QTreeView>
 #include <algorithm>
 
 namespace {
@@ -78,7 +82,6 @@ public:
     explicit AppView(QWidget* view)
         : QAccessibleWidget(view, QAccessible::Client)
     {
-        addControllingSignal(QStringLiteral("destroyed()"));
     }
 
     QAccessible::Role role() const override
@@ -563,7 +566,21 @@ QAccessibleInterface* describe(const QString&, QObject* object)
             return new QAccessibleWidget(view, QAccessible::Pane);
         if (isRowList(list))
             return new AppList(list);
-        return nullptr;
+        // Tables and trees keep Qt's description; any other item view would get Qt's
+        // unchecked scroll area (below).
+        if (qobject_cast<QTableView*>(view) || qobject_cast<QTreeView*>(view))
+            return nullptr;
+        return new QAccessibleWidget(view, QAccessible::Client);
+    }
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(view);
+        area && !TouchTargets::isTappable(view)) {
+        // Qt's own description of a scroll area does not check a child's index, and a
+        // reader holding a child count from before a change (a bar hidden, a page
+        // replaced) asks past the end: a plain view's children are checked. Text boxes
+        // keep Qt's text description.
+        if (qobject_cast<QTextEdit*>(view) || qobject_cast<QPlainTextEdit*>(view))
+            return nullptr;
+        return new QAccessibleWidget(area, QAccessible::Client);
     }
     if (auto* box = qobject_cast<KVXCheckBox*>(view))
         return new CheckView(box);
