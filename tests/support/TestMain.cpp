@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "tests/support/TestEnvironment.h"
+#include "ui/Accessibility.h"
 #include "ui/ScreenFeedback.h"
 
 namespace {
@@ -64,6 +65,9 @@ int main(int argc, char** argv)
     TestEnvironment::setHome(home.path());
     // As the shell: screens show their banners and loader through the UI layer.
     ScreenFeedback::installHooks();
+    // As the app's start: views are described by the app's own descriptions from their
+    // first query on, also before a test's reader starts.
+    Accessibility::install();
 
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
