@@ -13,6 +13,7 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -247,6 +248,42 @@ public:
     {
         if ((name == toggleAction() || name == pressAction()) && box())
             fingerTap(box(), box()->rect().center(), false);
+    }
+};
+
+// A check box that shows no caption of its own (its caption is a label beside it): named
+// by that caption, checked as it shows, toggled as a tap toggles it.
+class CaptionedCheck : public QAccessibleWidget {
+public:
+    explicit CaptionedCheck(QCheckBox* box)
+        : QAccessibleWidget(box, QAccessible::CheckBox)
+    {
+    }
+    QCheckBox* box() const { return static_cast<QCheckBox*>(widget()); }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = box() && box()->isChecked();
+        return state;
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && box())
+            return captionBeside(box());
+        return QAccessibleWidget::text(kind);
+    }
+    QStringList actionNames() const override
+    {
+        if (!box() || !box()->isEnabled())
+            return {};
+        return { toggleAction(), pressAction() };
+    }
+    void doAction(const QString& name) override
+    {
+        if ((name == toggleAction() || name == pressAction()) && box() && box()->isEnabled())
+            box()->click();
     }
 };
 
@@ -555,6 +592,8 @@ QAccessibleInterface* describe(const QString&, QObject* object)
     auto* view = qobject_cast<QWidget*>(object);
     if (!view)
         return nullptr;
+    if (auto* box = qobject_cast<QCheckBox*>(view); box && box->text().isEmpty())
+        return new CaptionedCheck(box);
     if (auto* button = qobject_cast<QAbstractButton*>(view)) {
         // Qt describes a button by its text; one without is described here.
         const bool plainButton
