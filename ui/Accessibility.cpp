@@ -8,20 +8,25 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPersistentModelIndex>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QToolButton>
+#include <QTreeView>
 #include <algorithm>
 
 namespace {
@@ -78,7 +83,6 @@ public:
     explicit AppView(QWidget* view)
         : QAccessibleWidget(view, QAccessible::Client)
     {
-        addControllingSignal(QStringLiteral("destroyed()"));
     }
 
     QAccessible::Role role() const override
@@ -244,6 +248,42 @@ public:
     {
         if ((name == toggleAction() || name == pressAction()) && box())
             fingerTap(box(), box()->rect().center(), false);
+    }
+};
+
+// A check box that shows no caption of its own (its caption is a label beside it): named
+// by that caption, checked as it shows, toggled as a tap toggles it.
+class CaptionedCheck : public QAccessibleWidget {
+public:
+    explicit CaptionedCheck(QCheckBox* box)
+        : QAccessibleWidget(box, QAccessible::CheckBox)
+    {
+    }
+    QCheckBox* box() const { return static_cast<QCheckBox*>(widget()); }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = box() && box()->isChecked();
+        return state;
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && box())
+            return captionBeside(box());
+        return QAccessibleWidget::text(kind);
+    }
+    QStringList actionNames() const override
+    {
+        if (!box() || !box()->isEnabled())
+            return {};
+        return { toggleAction(), pressAction() };
+    }
+    void doAction(const QString& name) override
+    {
+        if ((name == toggleAction() || name == pressAction()) && box() && box()->isEnabled())
+            box()->click();
     }
 };
 
@@ -552,6 +592,8 @@ QAccessibleInterface* describe(const QString&, QObject* object)
     auto* view = qobject_cast<QWidget*>(object);
     if (!view)
         return nullptr;
+    if (auto* box = qobject_cast<QCheckBox*>(view); box && box->text().isEmpty())
+        return new CaptionedCheck(box);
     if (auto* button = qobject_cast<QAbstractButton*>(view)) {
         // Qt describes a button by its text; one without is described here.
         const bool plainButton
@@ -563,7 +605,21 @@ QAccessibleInterface* describe(const QString&, QObject* object)
             return new QAccessibleWidget(view, QAccessible::Pane);
         if (isRowList(list))
             return new AppList(list);
-        return nullptr;
+        // Tables and trees keep Qt's description; any other item view would get Qt's
+        // unchecked scroll area (below).
+        if (qobject_cast<QTableView*>(view) || qobject_cast<QTreeView*>(view))
+            return nullptr;
+        return new QAccessibleWidget(view, QAccessible::Client);
+    }
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(view);
+        area && !TouchTargets::isTappable(view)) {
+        // Qt's own description of a scroll area does not check a child's index, and a
+        // reader holding a child count from before a change (a bar hidden, a page
+        // replaced) asks past the end: a plain view's children are checked. Text boxes
+        // keep Qt's text description.
+        if (qobject_cast<QTextEdit*>(view) || qobject_cast<QPlainTextEdit*>(view))
+            return nullptr;
+        return new QAccessibleWidget(area, QAccessible::Client);
     }
     if (auto* box = qobject_cast<KVXCheckBox*>(view))
         return new CheckView(box);

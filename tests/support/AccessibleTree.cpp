@@ -144,6 +144,10 @@ void walkFrom(QAccessibleInterface* face, int depth, QList<Element>& out)
     if (!shown)
         return;
     const int count = face->childCount();
+    // A reader that counted the children before a change asks past the end (a table
+    // answers from its model, where its headers make the count differ).
+    if (!face->tableInterface() && face->child(count))
+        ADD_FAILURE() << "an element past the last child of " << qPrintable(describe(element));
     for (int i = 0; i < count; ++i) {
         QAccessibleInterface* child = face->child(i);
         if (!child)

@@ -13,6 +13,7 @@
 #include "devserver/DevServer.h"
 #include "platform/NetworkActivity.h"
 #include "tests/support/TestEnvironment.h"
+#include "ui/Accessibility.h"
 #include "ui/ScreenFeedback.h"
 
 namespace {
@@ -75,6 +76,9 @@ int main(int argc, char** argv)
                 { stream.connectionToken, stream.bytesSent, stream.bytesReceived });
         return activity;
     });
+    // As the app's start: views are described by the app's own descriptions from their
+    // first query on, also before a test's reader starts.
+    Accessibility::install();
 
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
