@@ -56,6 +56,13 @@ ViewController* build(
 
 ViewController* titled(const Screens::Titled& maker, const QString& titleKey, const QColor& colour)
 {
+    return build(maker, titleKey, colour, titleKey, colour);
+}
+
+// A tab's root: its stand-in, while the feature has not installed it, shows the tab's text.
+ViewController* titledTab(
+    const Screens::Titled& maker, const QString& titleKey, const QColor& colour)
+{
     return build(maker, L(titleKey), colour, titleKey, colour);
 }
 
@@ -158,14 +165,14 @@ TabBarController* Coordinator::makeCaptainTabBar()
         tab(coloured(
                 Screens::rides.driverHome, QStringLiteral("home_tab"), AppColors::background()),
             QStringLiteral("home_tab"), QStringLiteral("home")),
-        tab(titled(Screens::trips.driverTrips, QStringLiteral("trips_tab"), AppColors::main()),
+        tab(titledTab(Screens::trips.driverTrips, QStringLiteral("trips_tab"), AppColors::main()),
             QStringLiteral("trips_tab"), QStringLiteral("trips")),
-        tab(titled(
+        tab(titledTab(
                 Screens::rides.driverRequests, QStringLiteral("requests_tab"), AppColors::main()),
             QStringLiteral("requests_tab"), QStringLiteral("requests")),
         tab(coloured(Screens::profile.profileTab, QStringLiteral("profile_tab"), AppColors::main()),
             QStringLiteral("profile_tab"), QStringLiteral("profile")),
-        tab(titled(Screens::profile.more, QStringLiteral("more_tab"), AppColors::main()),
+        tab(titledTab(Screens::profile.more, QStringLiteral("more_tab"), AppColors::main()),
             QStringLiteral("more_tab"), QStringLiteral("more")),
     });
 }
@@ -176,15 +183,15 @@ TabBarController* Coordinator::makePassengerTabBar()
         tab(coloured(
                 Screens::home.passengerHome, QStringLiteral("home_tab"), AppColors::background()),
             QStringLiteral("home_tab"), QStringLiteral("home")),
-        tab(titled(
+        tab(titledTab(
                 Screens::prebook.passengerOffers, QStringLiteral("offers_tab"), AppColors::main()),
             QStringLiteral("offers_tab"), QStringLiteral("offers")),
-        tab(titled(Screens::carpool.passengerReservations, QStringLiteral("reservations_tab"),
+        tab(titledTab(Screens::carpool.passengerReservations, QStringLiteral("reservations_tab"),
                 AppColors::main()),
             QStringLiteral("reservations_tab"), QStringLiteral("reservations")),
         tab(coloured(Screens::profile.profileTab, QStringLiteral("profile_tab"), AppColors::main()),
             QStringLiteral("profile_tab"), QStringLiteral("profile")),
-        tab(titled(Screens::profile.more, QStringLiteral("more_tab"), AppColors::main()),
+        tab(titledTab(Screens::profile.more, QStringLiteral("more_tab"), AppColors::main()),
             QStringLiteral("more_tab"), QStringLiteral("more")),
     });
 }

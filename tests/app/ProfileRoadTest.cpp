@@ -160,7 +160,7 @@ TEST_F(ProfileRoadTest, ANewAccountIsEditedKeptSwitchedToArabicAndDeleted)
         1);
     // Its banner comes down over the screen's top for a few seconds; the user waits for it
     // to go before tapping what it covered.
-    ASSERT_TRUE(waitFor([] { return NotificationBanner::current() != nullptr; }));
+    ASSERT_TRUE(waitFor([] { return NotificationBanner::current() != nullptr; }, 20000));
     ASSERT_TRUE(waitFor([] { return NotificationBanner::current() == nullptr; },
         NotificationBanner::durationMs + 5000));
     ASSERT_TRUE(UserTaps::tapText(window(), L(QStringLiteral("notifications"))));

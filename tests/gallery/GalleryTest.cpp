@@ -259,13 +259,12 @@ protected:
         Clock::setShared(nullptr);
     }
 
-    // Lets requests come back and layouts run; a running loader is waited out.
-    static void settle()
+    // Lets requests come back and layouts run; a running loader is waited out. A reply a
+    // picture holds back on purpose (a message still on its way) stays held.
+    void settle()
     {
-        EXPECT_TRUE(waitFor([] {
-            return NetworkActivity::exchangesInFlight() == 0
-                && !ActivityLoader::shared().isRunning();
-        }));
+        EXPECT_TRUE(devServer.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
+        EXPECT_TRUE(waitFor([] { return !ActivityLoader::shared().isRunning(); }));
         EXPECT_TRUE(drainEvents());
     }
 };
