@@ -318,8 +318,12 @@ TEST_F(CaptainCarRoadTest, AddsACarWithItsPhotosAndReadsItsPlateBackInBothLangua
         }
         return nullptr;
     };
-    ASSERT_TRUE(newRow(list));
-    ASSERT_TRUE(waitFor([&] { return newRow(list)->isVisible(); }));
+    // Shown once the list has given the row its place.
+    const auto shownRow = [&](CarsViewController* cars) {
+        CarsTableViewCell* cell = newRow(cars);
+        return cell && cell->isVisible() && cell->width() == cars->tableView->viewport()->width();
+    };
+    ASSERT_TRUE(waitFor([&] { return shownRow(list); }));
     expectPlateDrawnInOrder(newRow(list), plate);
     EXPECT_TRUE(newRow(list)->accessibleName().contains(plate));
 
@@ -329,7 +333,7 @@ TEST_F(CaptainCarRoadTest, AddsACarWithItsPhotosAndReadsItsPlateBackInBothLangua
     CarsViewController* arabic = openCarList();
     ASSERT_TRUE(arabic);
     EXPECT_EQ(arabic->layoutDirection(), Qt::RightToLeft);
-    ASSERT_TRUE(waitFor([&] { return newRow(arabic) && newRow(arabic)->isVisible(); }));
+    ASSERT_TRUE(waitFor([&] { return shownRow(arabic); }));
     expectPlateDrawnInOrder(newRow(arabic), plate);
     EXPECT_TRUE(newRow(arabic)->accessibleName().contains(plate));
 }
