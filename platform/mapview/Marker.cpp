@@ -9,8 +9,8 @@
 
 namespace {
 // Below these a marker's image, drawn on whole pixels, looks the same.
-constexpr double minStep = 0.25; // points
-constexpr double minTurn = 0.5; // degrees
+constexpr double minStep = 0.5; // points
+constexpr double minTurn = 1.0; // degrees
 } // namespace
 
 Marker::Marker(const QGeoCoordinate& position, QObject* parent)

@@ -279,8 +279,8 @@ TEST_F(MapViewTest, ASlowGlideRepaintsOnlyStepsThatShow)
     Animations::setInstant(true);
     map.removeEventFilter(&counter);
     ASSERT_TRUE(ended);
-    // Quarter-point steps at most, and the last frame.
-    EXPECT_LE(paints, 2 / 0.25 + 2);
+    // Half-point steps at most, and the last frame.
+    EXPECT_LE(paints, 2 / 0.5 + 2);
     EXPECT_GE(paints, 1);
     EXPECT_TRUE(last.contains(map.pointForCoordinate(end).toPoint()));
 }
