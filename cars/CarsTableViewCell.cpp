@@ -149,6 +149,7 @@ void CarsTableViewCell::configure(int index, const CarsPresenter& presenter)
     const QString title = car.displayTitle();
     carModelWithPlateNumberLabel->setText(
         title.left(title.size() - plate.size()) + PlateText::leftToRight(plate));
+    carModelWithPlateNumberLabel->setAccessibleName(title); // read without the direction marks
     // What a screen reader says for the row: the car, its plate and its category; the
     // buttons and the radio speak for themselves.
     const QString colour = car.carColor ? car.carColor->displayName() : QString();

@@ -18,6 +18,7 @@
 #include "ui/TableViewEmptyState.h"
 #include "ui/Toast.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QPropertyAnimation>
@@ -63,6 +64,7 @@ void CarsViewController::setupTableView()
     tableView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     tableView->setSelectionMode(QAbstractItemView::NoSelection);
     tableView->setFocusPolicy(Qt::NoFocus);
+    tableView->viewport()->installEventFilter(this);
     RefreshControl* refresh = RefreshControl::attach(tableView);
     connect(refresh, &RefreshControl::valueChanged, this, &CarsViewController::refreshTransactions);
 }
@@ -101,12 +103,42 @@ void CarsViewController::reloadRows()
             auto* item = new QListWidgetItem(tableView);
             cell = new CarsTableViewCell;
             tableView->setItemWidget(item, cell);
+            // Its height is known only once it is shown, and changes with its texts.
+            cell->installEventFilter(this);
         }
         cell->delegate = this;
         cell->configure(i, *presenter);
         tableView->item(i)->setData(Qt::AccessibleTextRole, cell->accessibleName());
-        tableView->item(i)->setSizeHint(QSize(0, cell->sizeHint().height() + 12));
     }
+    fitRowHeights();
+}
+
+void CarsViewController::fitRowHeights()
+{
+    // A wrapped title (a long model with its plate) needs the height for the width the
+    // row really gets; the cell's own size hint guesses a wider one.
+    const int width = tableView->viewport()->width();
+    for (int i = 0; i < tableView->count(); ++i) {
+        CarsTableViewCell* cell = cellAt(i);
+        if (!cell)
+            continue;
+        const int height = cell->hasHeightForWidth() && width > 0 ? cell->heightForWidth(width)
+                                                                  : cell->sizeHint().height();
+        const QSize hint(0, height + 12); // the gap under each row
+        if (tableView->item(i)->sizeHint() != hint)
+            tableView->item(i)->setSizeHint(hint);
+    }
+}
+
+bool CarsViewController::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (tableView && watched == tableView->viewport() && type == QEvent::Resize)
+        fitRowHeights();
+    else if (qobject_cast<CarsTableViewCell*>(watched)
+        && (type == QEvent::Show || type == QEvent::LayoutRequest))
+        fitRowHeights();
+    return ViewControllerWithTitle::eventFilter(watched, event);
 }
 
 void CarsViewController::carDeleted(int index)
@@ -160,6 +192,7 @@ void CarsViewController::reloadCar(int index)
             if (CarsTableViewCell* cell = cellAt(index)) {
                 cell->configure(index, *presenter);
                 tableView->item(index)->setData(Qt::AccessibleTextRole, cell->accessibleName());
+                fitRowHeights();
             }
         },
         this);

@@ -48,10 +48,13 @@ public:
 
 protected:
     void viewDidLoad() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setupTableView();
     void reloadRows();
+    // Each row as tall as its texts wrapped at the row's real width.
+    void fitRowHeights();
     int rowOf(CarsTableViewCell* cell) const;
     // This screen when it is the navigation stack's visible one; else nothing.
     QObject* delegateForPushed();

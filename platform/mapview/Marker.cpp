@@ -5,6 +5,14 @@
 
 #include <QVariantAnimation>
 
+#include <cmath>
+
+namespace {
+// Below these a marker's image, drawn on whole pixels, looks the same.
+constexpr double minStep = 0.5; // points
+constexpr double minTurn = 1.0; // degrees
+} // namespace
+
 Marker::Marker(const QGeoCoordinate& position, QObject* parent)
     : QObject(parent)
     , where(position)
@@ -44,7 +52,7 @@ void Marker::animateTo(const QGeoCoordinate& position, double rotation, int dura
             const double t = v.toDouble();
             place(QGeoCoordinate(from.latitude() + (position.latitude() - from.latitude()) * t,
                       from.longitude() + (position.longitude() - from.longitude()) * t),
-                fromAngle + delta * t);
+                fromAngle + delta * t, false);
         });
     moving = animation;
     Animations::run(
@@ -62,12 +70,25 @@ void Marker::setMap(MapView* map)
         map->addMarker(this);
 }
 
-void Marker::place(const QGeoCoordinate& position, double rotation)
+void Marker::place(const QGeoCoordinate& position, double rotation, bool force)
 {
-    // Only what the marker covered and now covers is drawn again, not the whole map.
-    const QRect before = owner ? owner->markerDirtyRect(this) : QRect();
+    const QGeoCoordinate fromWhere = drawnWhere.isValid() ? drawnWhere : where;
+    const double fromAngle = drawnWhere.isValid() ? drawnAngle : angle;
     where = position;
     angle = rotation;
-    if (owner)
-        owner->update(QRegion(before) + owner->markerDirtyRect(this));
+    if (!owner)
+        return;
+    // A glide's step of a fraction of a pixel changes nothing on screen: it waits until
+    // the steps add up to one worth drawing.
+    const QPointF step = owner->pointForCoordinate(position) - owner->pointForCoordinate(fromWhere);
+    if (!force && std::abs(step.x()) < minStep && std::abs(step.y()) < minStep
+        && std::abs(rotation - fromAngle) < minTurn)
+        return;
+    // Only what the marker covered when last drawn and covers now is drawn again.
+    where = fromWhere;
+    angle = fromAngle;
+    const QRect before = owner->markerDirtyRect(this);
+    where = drawnWhere = position;
+    angle = drawnAngle = rotation;
+    owner->update(QRegion(before) + owner->markerDirtyRect(this));
 }

@@ -36,10 +36,14 @@ public:
 
 private:
     friend class MapView;
-    void place(const QGeoCoordinate& position, double rotation);
+    // force: draw even a step too small to see (a set position, a glide's last step).
+    void place(const QGeoCoordinate& position, double rotation, bool force = true);
 
     QGeoCoordinate where;
     double angle = 0;
     QPointer<MapView> owner;
     QPointer<QVariantAnimation> moving;
+    // Where it was last asked to be drawn.
+    QGeoCoordinate drawnWhere;
+    double drawnAngle = 0;
 };

@@ -115,30 +115,76 @@ struct CaptainCarRoadTest : AppDelegateFixture {
     }
 };
 
-// The plate inside text is laid out with its characters in their stored order from left
-// to right, whatever the direction of the text around it.
-void expectPlateLeftToRight(const QLabel* label, const QString& shownPlate)
+// The plate inside the row's title is drawn whole within the row, on the line where the
+// title wraps, its characters in their stored order from left to right, whatever the
+// direction of the text around it.
+void expectPlateDrawnInOrder(CarsTableViewCell* cell, const QString& shownPlate)
 {
+    const QLabel* label = cell->carModelWithPlateNumberLabel;
     const QString text = label->text();
     const qsizetype start = text.indexOf(shownPlate);
     ASSERT_GE(start, 0) << qPrintable(text);
+    // The title's wrapped height fits the label, the label the row, the row its place.
+    EXPECT_LE(label->heightForWidth(label->width()), label->height()) << qPrintable(text);
+    EXPECT_TRUE(cell->rect().contains(QRect(label->mapTo(cell, QPoint()), label->size())));
+    const auto* list = qobject_cast<const QListWidget*>(cell->parentWidget()->parentWidget());
+    ASSERT_TRUE(list);
+    bool placed = false;
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->itemWidget(list->item(row)) == cell)
+            placed = list->visualItemRect(list->item(row)).contains(cell->geometry());
+    }
+    EXPECT_TRUE(placed) << "the row overflows its place in the list";
+
+    // The title as the label lays it out at its width.
+    const QRect box = label->contentsRect();
     QTextLayout layout(text, label->font());
     QTextOption option;
     option.setTextDirection(label->layoutDirection());
+    option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
     layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(10000);
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(box.width());
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
     layout.endLayout();
+    const QTextLine line = layout.lineForTextPosition(int(start + 1));
+    ASSERT_TRUE(line.isValid());
+    EXPECT_EQ(line.lineNumber(),
+        layout.lineForTextPosition(int(start + shownPlate.size() - 1)).lineNumber())
+        << "the plate is split across lines";
     // The cursor between two characters of the plate moves right from each to the next
     // (the plate's two outer edges meet other runs, where a cursor has two places).
-    qreal last = -1;
+    qreal last = -1, left = 1e9, right = -1e9;
     for (qsizetype i = start + 1; i < start + shownPlate.size(); ++i) {
         const qreal x = line.cursorToX(int(i));
         EXPECT_GT(x, last) << "after character " << (i - start) << " of the plate in "
                            << qPrintable(text);
         last = x;
+        left = std::min(left, x);
+        right = std::max(right, x);
     }
+    // Ink where the plate's line falls in the drawn row: the label centres its lines.
+    const QImage drawn = cell->grab().toImage();
+    const QPoint origin = label->mapTo(cell, box.topLeft());
+    const qreal top = origin.y() + (box.height() - height) / 2 + line.y();
+    const QRect plateBox
+        = QRectF(origin.x() + left, top, right - left, line.height()).toAlignedRect();
+    EXPECT_TRUE(QRect(label->mapTo(cell, QPoint()), label->size()).contains(plateBox))
+        << "the plate's line is cut off in " << qPrintable(text);
+    int ink = 0;
+    const qreal scale = drawn.devicePixelRatio();
+    for (int y = plateBox.top(); y <= plateBox.bottom(); ++y) {
+        for (int x = plateBox.left(); x <= plateBox.right(); ++x) {
+            const QPoint p(int(x * scale), int(y * scale));
+            if (drawn.rect().contains(p) && qGray(drawn.pixel(p)) < 128)
+                ++ink;
+        }
+    }
+    EXPECT_GT(ink, 20) << "no plate drawn where its line falls in " << qPrintable(text);
 }
 
 TEST_F(CaptainCarRoadTest, AddsACarWithItsPhotosAndReadsItsPlateBackInBothLanguages)
@@ -208,10 +254,11 @@ TEST_F(CaptainCarRoadTest, AddsACarWithItsPhotosAndReadsItsPlateBackInBothLangua
     ASSERT_TRUE(waitFor([&] { return shown<AddCarViewController>(); }));
     AddCarViewController* form = shown<AddCarViewController>();
     ASSERT_TRUE(waitFor([&] { return !form->presenter->carBrands.isEmpty(); }));
-    choose(form, L("choose_car_brand"), form->presenter->carBrands.first().name());
-    choose(form, L("choose_car_model"), form->presenter->carModels.first().name());
+    // A long model name: its title wraps before the plate.
+    choose(form, L("choose_car_brand"), QStringLiteral("Kia"));
+    choose(form, L("choose_car_model"), QStringLiteral("Carnival"));
     choose(form, L("choose_car_type"), form->presenter->carTypes.first().name());
-    choose(form, L("choose_car_color"), form->presenter->carColors.first().name());
+    choose(form, L("choose_car_color"), QStringLiteral("White"));
     choose(form, L("choose_manufacture_year"), form->presenter->carProductionYears.first().name());
     choose(form, L("choose_car_seats"), QStringLiteral("4"));
     // Each box says whether it takes a digit or a letter; they fill in plate order.
@@ -271,8 +318,13 @@ TEST_F(CaptainCarRoadTest, AddsACarWithItsPhotosAndReadsItsPlateBackInBothLangua
         }
         return nullptr;
     };
-    ASSERT_TRUE(newRow(list));
-    expectPlateLeftToRight(newRow(list)->carModelWithPlateNumberLabel, plate);
+    // Shown once the list has given the row its place.
+    const auto shownRow = [&](CarsViewController* cars) {
+        CarsTableViewCell* cell = newRow(cars);
+        return cell && cell->isVisible() && cell->width() == cars->tableView->viewport()->width();
+    };
+    ASSERT_TRUE(waitFor([&] { return shownRow(list); }));
+    expectPlateDrawnInOrder(newRow(list), plate);
     EXPECT_TRUE(newRow(list)->accessibleName().contains(plate));
 
     // After a relaunch in Arabic the list reads the same plate the same way.
@@ -281,8 +333,8 @@ TEST_F(CaptainCarRoadTest, AddsACarWithItsPhotosAndReadsItsPlateBackInBothLangua
     CarsViewController* arabic = openCarList();
     ASSERT_TRUE(arabic);
     EXPECT_EQ(arabic->layoutDirection(), Qt::RightToLeft);
-    ASSERT_TRUE(waitFor([&] { return newRow(arabic); }));
-    expectPlateLeftToRight(newRow(arabic)->carModelWithPlateNumberLabel, plate);
+    ASSERT_TRUE(waitFor([&] { return shownRow(arabic); }));
+    expectPlateDrawnInOrder(newRow(arabic), plate);
     EXPECT_TRUE(newRow(arabic)->accessibleName().contains(plate));
 }
 

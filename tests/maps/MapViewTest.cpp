@@ -238,6 +238,53 @@ TEST_F(MapViewTest, AMovingMarkerRepaintsOnlyWhereItWasAndIs)
     map.removeEventFilter(&log);
 }
 
+// A slow glide, as a car's between two positions a few seconds apart, is drawn only when
+// it has moved by a step worth seeing, and ends drawn where it stops.
+TEST_F(MapViewTest, ASlowGlideRepaintsOnlyStepsThatShow)
+{
+    map.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&map));
+    map.moveCamera(MapCamera(QGeoCoordinate(24.7, 46.7), 17));
+    auto* car = new Marker(QGeoCoordinate(24.7, 46.7), &map);
+    car->icon = QImage(36, 36, QImage::Format_ARGB32_Premultiplied);
+    car->icon.fill(Qt::black);
+    car->groundAnchor = QPointF(0.5, 0.5);
+    car->setMap(&map);
+    turn();
+    // Two points east over 400 ms: about 24 frames of the animation.
+    const QPointF start = map.pointForCoordinate(car->position());
+    const QGeoCoordinate end = map.coordinateForPoint(start + QPointF(2, 0));
+    int paints = 0;
+    QRegion last;
+    struct Counter : QObject {
+        int* paints;
+        QRegion* last;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                ++*paints;
+                *last = static_cast<QPaintEvent*>(event)->region();
+            }
+            return false;
+        }
+    } counter;
+    counter.paints = &paints;
+    counter.last = &last;
+    map.installEventFilter(&counter);
+    Animations::setInstant(false);
+    car->animateTo(end, 0, 400);
+    const bool ended = QTest::qWaitFor(
+        [&] { return map.pointForCoordinate(car->position()) == map.pointForCoordinate(end); });
+    turn();
+    Animations::setInstant(true);
+    map.removeEventFilter(&counter);
+    ASSERT_TRUE(ended);
+    // Half-point steps at most, and the last frame.
+    EXPECT_LE(paints, 2 / 0.5 + 2);
+    EXPECT_GE(paints, 1);
+    EXPECT_TRUE(last.contains(map.pointForCoordinate(end).toPoint()));
+}
+
 TEST_F(MapViewTest, TheSameFixRepaintsNothingAndAMovedOneOnlyTheDot)
 {
     FakeLocationBackend backend;
