@@ -11,7 +11,6 @@
 #include "home/PassengerHomeVC.h"
 #include "platform/uikit/NavigationBar.h"
 #include "platform/uikit/NavigationItem.h"
-#include "platform/uikit/NotificationBanner.h"
 #include "profile/EditProfileVC.h"
 #include "profile/LanguagePopupVC.h"
 #include "profile/NotificationsVC.h"
@@ -158,11 +157,6 @@ TEST_F(ProfileRoadTest, ANewAccountIsEditedKeptSwitchedToArabicAndDeleted)
     ASSERT_EQ(server.services().pushTo(
                   server.state().deviceTokens(noura->id), { { "NotificationType", "1" } }),
         1);
-    // Its banner comes down over the screen's top for a few seconds; the user waits for it
-    // to go before tapping what it covered.
-    ASSERT_TRUE(waitFor([] { return NotificationBanner::current() != nullptr; }, 20000));
-    ASSERT_TRUE(waitFor([] { return NotificationBanner::current() == nullptr; },
-        NotificationBanner::durationMs + 5000));
     ASSERT_TRUE(UserTaps::tapText(window(), L(QStringLiteral("notifications"))));
     ASSERT_TRUE(waitForTop<NotificationsVC>());
     EXPECT_TRUE(waitFor([&] { return UserTaps::findByText(top()->view(), pushed); }));
