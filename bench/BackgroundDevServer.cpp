@@ -76,6 +76,26 @@ QString BackgroundDevServer::origin() const
     return QStringLiteral("http://127.0.0.1:%1").arg(port);
 }
 
+QList<QByteArray> BackgroundDevServer::childEnvironment(
+    const QString& folder, const QByteArray& extraConfig) const
+{
+    const QString config = writeConfig(folder);
+    QFile file(config);
+    if (!extraConfig.isEmpty() && file.open(QIODevice::Append))
+        file.write(extraConfig);
+    const QByteArray homePath = QFile::encodeName(folder);
+    return {
+        "HOME=" + homePath,
+        "XDG_CONFIG_HOME=" + homePath + "/.config",
+        "XDG_DATA_HOME=" + homePath + "/.local/share",
+        "XDG_CACHE_HOME=" + homePath + "/.cache",
+        "XDG_RUNTIME_DIR=" + homePath,
+        "TAVRO_CONFIG=" + QFile::encodeName(config),
+        "QT_QPA_PLATFORM="
+            + qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")).toUtf8(),
+    };
+}
+
 QString BackgroundDevServer::writeConfig(const QString& folder) const
 {
     const QString o = origin();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QThread>
@@ -18,6 +20,10 @@ public:
     QString origin() const;
     // An INI file like config/local.ini pointing the app at this server.
     QString writeConfig(const QString& folder) const;
+    // A child app's environment: a private home in folder, the configuration written there
+    // (with extraConfig appended) and the platform the bench runs on.
+    QList<QByteArray> childEnvironment(
+        const QString& folder, const QByteArray& extraConfig = {}) const;
     // A bearer token for a sample user, issued on the server's thread.
     QString issueToken(int userId) const;
     // The sample user's record as the sign-in reply carries it.

@@ -40,11 +40,6 @@ constexpr int settleMs = 3000;
 const Location pickup { 24.6950, 46.6850 };
 const Location destination { 24.7743, 46.6386 };
 
-QString platformName()
-{
-    return qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen"));
-}
-
 // The sample passenger signed in before, with the tutorials seen: the token in the
 // Secret Service of the private bus, the flags in the defaults.
 bool storePassenger(const BackgroundDevServer& server, const QString& home)
@@ -69,21 +64,9 @@ bool storePassenger(const BackgroundDevServer& server, const QString& home)
 QList<QByteArray> environmentFor(const BackgroundDevServer& server, const QString& home,
     const PrivateKeyring& keyring, const QByteArray& extraConfig = {})
 {
-    const QString config = server.writeConfig(home);
-    QFile file(config);
-    if (!extraConfig.isEmpty() && file.open(QIODevice::Append))
-        file.write(extraConfig);
-    const QByteArray homePath = QFile::encodeName(home);
-    return {
-        "HOME=" + homePath,
-        "XDG_CONFIG_HOME=" + homePath + "/.config",
-        "XDG_DATA_HOME=" + homePath + "/.local/share",
-        "XDG_CACHE_HOME=" + homePath + "/.cache",
-        "XDG_RUNTIME_DIR=" + homePath,
-        "TAVRO_CONFIG=" + QFile::encodeName(config),
-        "QT_QPA_PLATFORM=" + platformName().toUtf8(),
-        "DBUS_SESSION_BUS_ADDRESS=" + keyring.address.toUtf8(),
-    };
+    QList<QByteArray> env = server.childEnvironment(home, extraConfig);
+    env.append("DBUS_SESSION_BUS_ADDRESS=" + keyring.address.toUtf8());
+    return env;
 }
 
 // Once ready() first holds, it holds again after settleMs.

@@ -28,17 +28,7 @@ QString platformName()
 // A child's environment: a private home and the configuration of the local server.
 QList<QByteArray> environmentFor(const BackgroundDevServer& server, const QString& home)
 {
-    const QString config = server.writeConfig(home);
-    const QByteArray homePath = QFile::encodeName(home);
-    return {
-        "HOME=" + homePath,
-        "XDG_CONFIG_HOME=" + homePath + "/.config",
-        "XDG_DATA_HOME=" + homePath + "/.local/share",
-        "XDG_CACHE_HOME=" + homePath + "/.cache",
-        "XDG_RUNTIME_DIR=" + homePath,
-        "TAVRO_CONFIG=" + QFile::encodeName(config),
-        "QT_QPA_PLATFORM=" + platformName().toUtf8(),
-    };
+    return server.childEnvironment(home);
 }
 
 QList<GoalRow> measureStartup()

@@ -366,10 +366,11 @@ TEST(GalleryAccessibility, ANamelessButtonIsCaught)
     })) << named.join(QLatin1Char('\n')).toStdString();
 }
 
-// Every control on every screen of the gallery can be touched within 44 x 44.
-TEST(GallerySummary, DISABLED_TouchAreas)
+// What the pictures' reports in build/gallery/<kind>/ list, one line per problem, each
+// named by its picture; a picture without its report is a problem of its own.
+QStringList reportedProblems(const QString& kind)
 {
-    const QString folder = TestEnvironment::buildDir() + QStringLiteral("/gallery/touch/");
+    const QString folder = TestEnvironment::buildDir() + QStringLiteral("/gallery/%1/").arg(kind);
     QStringList problems;
     for (const GalleryCase& c : allCases()) {
         QFile report(folder + c.name + QLatin1Char('_') + c.lang + QStringLiteral(".txt"));
@@ -381,6 +382,13 @@ TEST(GallerySummary, DISABLED_TouchAreas)
         for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             problems.append(c.name + QLatin1Char(' ') + c.lang + QStringLiteral(": ") + line);
     }
+    return problems;
+}
+
+// Every control on every screen of the gallery can be touched within 44 x 44.
+TEST(GallerySummary, DISABLED_TouchAreas)
+{
+    const QStringList problems = reportedProblems(QStringLiteral("touch"));
     EXPECT_TRUE(problems.isEmpty()) << problems.size() << " touch areas under 44 x 44:\n"
                                     << problems.join(QLatin1Char('\n')).toStdString();
 }
@@ -389,18 +397,7 @@ TEST(GallerySummary, DISABLED_TouchAreas)
 // languages.
 TEST(GallerySummary, DISABLED_Reader)
 {
-    const QString folder = TestEnvironment::buildDir() + QStringLiteral("/gallery/reader/");
-    QStringList problems;
-    for (const GalleryCase& c : allCases()) {
-        QFile report(folder + c.name + QLatin1Char('_') + c.lang + QStringLiteral(".txt"));
-        if (!report.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            problems.append(c.name + QLatin1Char(' ') + c.lang + QStringLiteral(": not drawn"));
-            continue;
-        }
-        const QString text = QString::fromUtf8(report.readAll()).trimmed();
-        for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            problems.append(c.name + QLatin1Char(' ') + c.lang + QStringLiteral(": ") + line);
-    }
+    const QStringList problems = reportedProblems(QStringLiteral("reader"));
     EXPECT_TRUE(problems.isEmpty()) << problems.size() << " controls a reader cannot use:\n"
                                     << problems.join(QLatin1Char('\n')).toStdString();
 }
