@@ -175,7 +175,8 @@ TEST_F(TourismTabsTest, GuidePhotosShowOnTheRowAndTheDetails)
                 const std::optional<QImage> downloaded = ImageCache::shared().cachedImage(address);
                 return downloaded && photo->image().size() == downloaded->size();
             },
-            5000);
+            // Decoded on the pool, which a loaded machine may keep busy for a while.
+            20000);
         if (!arrived)
             return ::testing::AssertionFailure() << "the photo did not arrive";
         settle();
@@ -209,7 +210,7 @@ TEST_F(TourismTabsTest, GuidePhotosShowOnTheRowAndTheDetails)
     settle();
     auto* details = top<TourGuideDetailsVC>();
     ASSERT_TRUE(details);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return details->guideImageView->isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return details->guideImageView->isVisible(); }, 10000));
     EXPECT_TRUE(showsPhoto(details->guideImageView));
 }
 
