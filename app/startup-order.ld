@@ -7,7 +7,6 @@ SECTIONS
   .text.startup_order :
   {
     *(.text.startup .text.startup.*)
-    *(.text.0x00000000001de640)
     *(.text._GLOBAL__sub_I_AppConfig.cpp)
     *(.text._GLOBAL__sub_I_qrc_tavro_sounds.cpp)
     *(.text._GLOBAL__sub_I_AddTripMapViewController.cpp)
@@ -616,8 +615,6 @@ SECTIONS
     *(.text._ZNSt17_Function_handlerIFvvEZN6Helper17refreshRequestKeyEvEUlvE_E10_M_managerERSt9_Any_dataRKS4_St18_Manager_operation)
     *(.text._ZNSt17_Function_handlerIFvb7QStringEZN11AppDelegate18didFinishLaunchingERK13LaunchOptionsEUlbRKS0_E0_E9_M_invokeERKSt9_Any_dataObOS0_)
     *(.text._ZNSt23_Sp_counted_ptr_inplaceIN5Clock6Handle5StateESaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_destroyEv)
-    *(.text.0x00000000001de600)
-    *(.text.0x00000000001de590)
     *(.text._ZN12_GLOBAL__N_115AlignmentFilterD0Ev)
     *(.text._ZNSt23_Sp_counted_ptr_inplaceI12UserDefaultsSaIvELN9__gnu_cxx12_Lock_policyE2EE10_M_disposeEv)
     *(.text._ZNSt17_Function_handlerIFvvEZN11AppDelegate9wireShellEvEUlvE7_E10_M_managerERSt9_Any_dataRKS4_St18_Manager_operation)

@@ -70,7 +70,11 @@ def main():
         if name.endswith(".cold"):
             name = "unlikely." + name[: -len(".cold")]
         # Only what a compiler names itself; addresses stand for code without a name.
-        if name in seen or not re.fullmatch(r"[A-Za-z0-9_.$]+", name):
+        if (
+            name in seen
+            or not re.fullmatch(r"[A-Za-z0-9_.$]+", name)
+            or re.fullmatch(r"0x[0-9a-fA-F]+", name)
+        ):
             continue
         # A constructor or destructor is known by either of its two equal names; its
         # section by the one the compiler defined.
