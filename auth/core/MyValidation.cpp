@@ -89,3 +89,20 @@ std::optional<MyValidationError> MyValidation::validatePassword(
         return MyValidationError::customError(QStringLiteral("password_length_error"));
     return std::nullopt;
 }
+
+MyValidation::PhoneResult MyValidation::validatePersonFields(const QString& regionCode,
+    const std::optional<QString>& phone, const std::optional<QString>& name,
+    const std::optional<QString>& email)
+{
+    const QString phoneField = QStringLiteral("phone_placeholder");
+    if (auto empty = validateRequiredField(phone, phoneField))
+        return { *empty, {}, {} };
+    PhoneResult result = validatePhoneNumber(regionCode, phone, phoneField);
+    if (result.error)
+        return result;
+    if (auto empty = validateRequiredField(name, QStringLiteral("full_name_title")))
+        result.error = *empty;
+    else if (auto bad = validateEmail(email, QStringLiteral("email_title")))
+        result.error = *bad;
+    return result;
+}

@@ -21,6 +21,12 @@ public:
     static std::optional<MyValidationError> isValidEmailFormat(const std::optional<QString>& text);
     static std::optional<MyValidationError> validateEmail(
         const std::optional<QString>& text, const QString& fieldName);
+    // The phone, name and email of a person's form, in that order: the phone required and
+    // parsed for regionCode, the name required, the email valid; the first failure is the
+    // result's error.
+    static PhoneResult validatePersonFields(const QString& regionCode,
+        const std::optional<QString>& phone, const std::optional<QString>& name,
+        const std::optional<QString>& email);
     // fieldNameKey is localized into the EmptyField name; with the length rule a
     // password needs more than 5 characters once blanks at either end are trimmed.
     static std::optional<MyValidationError> validatePassword(

@@ -5,17 +5,10 @@
 
 std::variant<QVariantMap, MyValidationError> ContactUsValidation::validate() const
 {
-    const QString phoneField = QStringLiteral("phone_placeholder");
-    if (auto empty = validateRequiredField(phoneNumber, phoneField))
-        return *empty;
     const MyValidation::PhoneResult phone
-        = MyValidation::validatePhoneNumber(countryRegion, phoneNumber, phoneField);
+        = MyValidation::validatePersonFields(countryRegion, phoneNumber, fullName, email);
     if (phone.error)
         return *phone.error;
-    if (auto empty = validateRequiredField(fullName, QStringLiteral("full_name_title")))
-        return *empty;
-    if (auto bad = MyValidation::validateEmail(email, QStringLiteral("email_title")))
-        return *bad;
     if (auto empty = validateRequiredField(message, QStringLiteral("message_placeholder")))
         return *empty;
     QVariantMap parameters;
