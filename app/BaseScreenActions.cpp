@@ -5,6 +5,7 @@
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/NavigationItem.h"
 #include "platform/uikit/ViewController.h"
+#include "ui/Localization.h"
 
 #include <QPointer>
 #include <QVariantAnimation>
@@ -39,6 +40,7 @@ void BaseScreenActions::addDismissBarButton(ViewController* screen)
     QPointer<ViewController> target(screen);
     BarButtonItem* item = BarButtonItem::withImage(
         QStringLiteral("dismiss-button"), screen, [target] { backButtonTapped(target); });
+    item->setAccessibleName(L(QStringLiteral("close")));
     screen->navigationItem()->setLeftBarButtonItem(item);
 }
 

@@ -50,6 +50,7 @@ void ConfirmationCodePopupVC::viewDidLoad()
 
     codeTextField = new QLineEdit(card);
     codeTextField->setObjectName(QStringLiteral("codeTextField"));
+    titleLabel->setBuddy(codeTextField);
     codeTextField->setAlignment(Qt::AlignCenter);
     codeTextField->setMinimumHeight(52);
     codeTextField->setFont(AppFont::font(AppFont::Weight::bold, 22));

@@ -85,6 +85,7 @@ void SignUpViewController::viewDidLoad()
     backButton->setStyleSheet(
         QStringLiteral("QPushButton { border: none; padding: 0; background: transparent; }"));
     backButton->setFixedSize(44, 44);
+    backButton->setAccessibleName(L(QStringLiteral("Back")));
     signupTitleLabel = AuthViews::titleLabel(QStringLiteral("signupTitleLabel"), root);
     signupSubtitleLabel = AuthViews::subtitleLabel(QStringLiteral("signupSubtitleLabel"), root);
     phoneView = new PhoneView(root);
@@ -141,6 +142,8 @@ void SignUpViewController::viewDidLoad()
     if (auto* cityBox = qobject_cast<CustomTextFieldView*>(boxes.at(2))) {
         cityBox->iconImageView->show();
         cityBox->setIcon(QStringLiteral("down-arrow"));
+        // The arrow is what opens the picker for a reader (the field takes no press).
+        cityBox->iconImageView->setAccessibleName(cityTitleLabel->text());
         QPointer<SignUpViewController> form(this);
         cityBox->onIconTapped = [form](bool) {
             if (form)

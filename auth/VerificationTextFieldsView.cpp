@@ -1,9 +1,11 @@
 #include "auth/VerificationTextFieldsView.h"
 
+#include "app/core/NumberText.h"
 #include "auth/VerificationTextFieldsViewDelegate.h"
 #include "platform/NumberReader.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/Localization.h"
 #include "ui/PhoneView.h"
 #include "ui/TextExtensions.h"
 
@@ -28,6 +30,9 @@ VerificationTextFieldsView::VerificationTextFieldsView(QWidget* parent)
     for (QPointer<QLineEdit>* slot : { &textField1, &textField2, &textField3, &textField4 }) {
         auto* field = new QLineEdit(contentView);
         field->setObjectName(QStringLiteral("textField%1").arg(row->count()));
+        field->setAccessibleName(
+            L(QStringLiteral("code_digit_%1_of_%2"))
+                .arg(NumberText::integer(row->count()), NumberText::integer(4)));
         field->setAlignment(Qt::AlignCenter);
         field->setFixedSize(58, 58);
         field->setFont(AppFont::font(AppFont::Weight::bold, 24));

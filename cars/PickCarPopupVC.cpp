@@ -54,6 +54,7 @@ void PickCarPopupVC::viewDidLoad()
     backButton->setIconSize(QSize(22, 22));
     backButton->setFlat(true);
     backButton->setFixedSize(36, 36);
+    backButton->setAccessibleName(L(QStringLiteral("Back")));
     auto* title = new QLabel(L(QStringLiteral("choose_car_category")), card);
     title->setFont(AppFont::font(AppFont::Weight::bold, 17));
     title->setAlignment(Qt::AlignCenter);

@@ -2,6 +2,7 @@
 
 #include "chat/RecordView.h"
 #include "platform/uikit/ImageAssets.h"
+#include "ui/Localization.h"
 #include "ui/iGesutreRecognizer.h"
 
 #include <QMouseEvent>
@@ -11,6 +12,7 @@ RecordButton::RecordButton(QWidget* parent)
     : QPushButton(parent)
 {
     setText(QString());
+    setAccessibleName(L(QStringLiteral("record_voice_message")));
     setFlat(true);
     setFocusPolicy(Qt::ClickFocus);
     setCursor(Qt::PointingHandCursor);

@@ -105,11 +105,14 @@ void ContactusVC::viewDidLoad()
     auto* channels = new QHBoxLayout;
     channels->addStretch(1);
     const char* icons[] = { "contact-call", "contact-whatsapp", "contact-mail" };
+    const QString names[] = { L(QStringLiteral("call")), L(QStringLiteral("contact_whatsapp")),
+        L(QStringLiteral("contact_email")) };
     for (int tag = 0; tag < 3; ++tag) {
         auto* button = new QPushButton(page);
         button->setFixedSize(52, 52);
         button->setIcon(ImageAssets::icon(QString::fromLatin1(icons[tag])));
         button->setIconSize(QSize(26, 26));
+        button->setAccessibleName(names[tag]);
         button->setStyleSheet(
             QStringLiteral("QPushButton { background: white; border-radius: 26px; }"));
         connect(button, &QPushButton::clicked, this, [this, tag] { callus(tag); });

@@ -68,6 +68,7 @@ void EditProfileVC::setupViews()
     profileImageView = new ImageView(page);
     profileImageView->setFixedSize(96, 96);
     profileImageView->setContentMode(ImageView::ContentMode::ScaleAspectFill);
+    profileImageView->setAccessibleName(L(QStringLiteral("change_profile_photo")));
     column->addWidget(profileImageView, 0, Qt::AlignHCenter);
     QPointer<EditProfileVC> self(this);
     addTapAction(profileImageView, [self] {

@@ -101,6 +101,7 @@ DriverInfoTableViewCell::DriverInfoTableViewCell(QWidget* parent)
     captainText->addWidget(stars, 0, Qt::AlignLeading);
     callButton = new QPushButton(this);
     callButton->setFixedSize(44, 44);
+    callButton->setAccessibleName(L(QStringLiteral("call")));
     callButton->setIcon(
         QIcon(QPixmap::fromImage(ImageAssets::image(QStringLiteral("contact-call")))));
     callButton->setStyleSheet(

@@ -39,11 +39,12 @@ void DriverRequestsVC::viewDidLoad()
 {
     SectionPagerVC::viewDidLoad();
     QPointer<DriverRequestsVC> self(this);
-    navigationItem()->setRightBarButtonItem(
-        BarButtonItem::withImage(QStringLiteral("filter"), this, [self] {
-            if (self)
-                self->filtter();
-        }));
+    BarButtonItem* filter = BarButtonItem::withImage(QStringLiteral("filter"), this, [self] {
+        if (self)
+            self->filtter();
+    });
+    filter->setAccessibleName(L(QStringLiteral("filter")));
+    navigationItem()->setRightBarButtonItem(filter);
     setSections(sections());
     buildPages();
 }

@@ -114,6 +114,8 @@ void UberPassengerPopupVC::viewDidLoad()
           };
     captionRow(fromCaptainLabel, trackPickupButton, 1, QStringLiteral("source_location"));
     captionRow(toCaptainLabel, trackDestinationButton, 2, QStringLiteral("destination_location"));
+    trackPickupButton->setAccessibleName(L(QStringLiteral("track_pickup")));
+    trackDestinationButton->setAccessibleName(L(QStringLiteral("track_destination")));
     column->addLayout(captions);
 
     timerView = new TimerView(topView);

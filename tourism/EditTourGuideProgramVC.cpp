@@ -46,6 +46,7 @@ void EditTourGuideProgramVC::viewDidLoad()
     textView->setObjectName(QStringLiteral("textView"));
     textView->setFont(AppFont::font(AppFont::Weight::regular, 15));
     textView->setAcceptRichText(false);
+    textView->setAccessibleName(L(QStringLiteral("guide_program")));
     column->addWidget(textView, 1);
     doneButton = new QPushButton(card);
     doneButton->setObjectName(QStringLiteral("doneButton"));

@@ -139,6 +139,11 @@ void TourismAreasVC::reloadCells()
         }
         const AreaModel& area = areas.at(i);
         cell->cityNameLabel->setText(area.displayName());
+        // An area without a name in this language shows only its picture; a reader is
+        // told its name in the other.
+        cell->setAccessibleName(area.displayName().isEmpty()
+                ? area.nameEN.value_or(area.nameLT.value_or(QString()))
+                : QString());
         cell->cityImageView->setImage(area.image.value_or(QString()), QString());
     }
     applyItemSize();

@@ -57,6 +57,7 @@ void VeltoAiWebVC::setupNavigationItem()
     auto* refresh
         = new BarButtonItem(ImageAssets::icon(QStringLiteral("refresh")), navigationItem());
     refresh->setObjectName(QStringLiteral("refreshButton"));
+    refresh->setAccessibleName(L(QStringLiteral("refresh")));
     connect(refresh, &BarButtonItem::triggered, this, &VeltoAiWebVC::refreshLiveEvent);
     navigationItem()->setRightBarButtonItem(refresh);
     setTitle(L(QStringLiteral("back_to_tavro")));

@@ -52,6 +52,7 @@ PlaceCell::PlaceCell(QWidget* parent)
     mapButton->setIcon(ImageAssets::icon(QStringLiteral("driver_pin")));
     mapButton->setIconSize({ 24, 24 });
     mapButton->setFlat(true);
+    mapButton->setAccessibleName(L(QStringLiteral("show_on_map")));
     row->addWidget(mapButton);
     connect(mapButton, &QPushButton::clicked, this, &PlaceCell::didTapOnMap);
 }

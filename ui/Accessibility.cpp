@@ -1,9 +1,10 @@
 #include "ui/Accessibility.h"
 
+#include "app/core/NumberText.h"
 #include "platform/uikit/TouchTargets.h"
+#include "ui/CheckBox.h"
 #include "ui/KVXCheckBox.h"
 #include "ui/Localization.h"
-#include "app/core/NumberText.h"
 #include "ui/TapAction.h"
 
 #include <QAbstractButton>
@@ -286,6 +287,72 @@ public:
             box()->click();
     }
 };
+
+// The app's picture radio button: named by its caption beside it, checked as it shows,
+// flipped as a tap flips it.
+class PictureCheck : public QAccessibleWidget {
+public:
+    explicit PictureCheck(CheckBox* box)
+        : QAccessibleWidget(box, QAccessible::RadioButton)
+    {
+    }
+    CheckBox* box() const { return static_cast<CheckBox*>(widget()); }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = box() && box()->isChecked;
+        return state;
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && box())
+            return captionBeside(box());
+        return QAccessibleWidget::text(kind);
+    }
+    QStringList actionNames() const override
+    {
+        if (!box() || !box()->isEnabled())
+            return {};
+        return { toggleAction(), pressAction() };
+    }
+    void doAction(const QString& name) override
+    {
+        if ((name == toggleAction() || name == pressAction()) && box() && box()->isEnabled())
+            box()->click();
+    }
+};
+
+// A field's side picture that does nothing when touched (a leading pin, a drop-down's
+// arrow): shown, but not a button a reader would press.
+class SidePicture : public QAccessibleWidget {
+public:
+    explicit SidePicture(QWidget* view)
+        : QAccessibleWidget(view, QAccessible::Graphic)
+    {
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = false;
+        return state;
+    }
+    QStringList actionNames() const override { return {}; }
+    void doAction(const QString&) override { }
+};
+
+// A field's own button (QLineEdit::addAction): one whose action has a text does something
+// and is named by it; the clear button clears; any other is a picture.
+bool isSidePicture(const QAbstractButton* button)
+{
+    const auto* tool = qobject_cast<const QToolButton*>(button);
+    if (!tool || !tool->defaultAction() || !qobject_cast<const QLineEdit*>(tool->parentWidget()))
+        return false;
+    const QAction* action = tool->defaultAction();
+    return action->text().isEmpty() && button->accessibleName().isEmpty()
+        && action->objectName() != QLatin1String("_q_qlineeditclearaction");
+}
 
 // A star rating (a view with a rating property, editable when its editable one says so):
 // read as its value, and set as a tap on a star sets it.
@@ -594,7 +661,11 @@ QAccessibleInterface* describe(const QString&, QObject* object)
         return nullptr;
     if (auto* box = qobject_cast<QCheckBox*>(view); box && box->text().isEmpty())
         return new CaptionedCheck(box);
+    if (auto* box = qobject_cast<CheckBox*>(view))
+        return new PictureCheck(box);
     if (auto* button = qobject_cast<QAbstractButton*>(view)) {
+        if (isSidePicture(button))
+            return new SidePicture(button);
         // Qt describes a button by its text; one without is described here.
         const bool plainButton
             = qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button);
@@ -643,8 +714,25 @@ void describeAgain(QAbstractItemView* list)
     }
 }
 
+// Qt reads a line edit's placeholder as its description, but not a text box's: a text
+// box is given its placeholder as its description, as it shows.
+void describePlaceholder(QObject* object)
+{
+    QString placeholder;
+    QWidget* box = nullptr;
+    if (auto* text = qobject_cast<QTextEdit*>(object)) {
+        placeholder = text->placeholderText();
+        box = text;
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(object)) {
+        placeholder = plain->placeholderText();
+        box = plain;
+    }
+    if (box && !placeholder.isEmpty() && box->accessibleDescription() != placeholder)
+        box->setAccessibleDescription(placeholder);
+}
+
 // Names the rows of lists whose rows are widgets of their own, as the lists draw
-// them, while a screen reader is listening.
+// them, while a screen reader is listening; describes text boxes by their placeholders.
 class RowNames : public QObject {
 public:
     using QObject::QObject;
@@ -652,6 +740,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Paint || event->type() == QEvent::Show)
+            describePlaceholder(watched);
         if (event->type() != QEvent::Paint || !QAccessible::isActive())
             return false;
         auto* viewport = qobject_cast<QWidget*>(watched);

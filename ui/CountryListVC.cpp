@@ -111,11 +111,13 @@ void CountryListVC::viewDidLoad()
         source = &defaults;
     setTitle(source->navigationTitle(picker));
     QPointer<CountryListVC> self(this);
-    navigationItem()->setLeftBarButtonItem(
-        BarButtonItem::withImage(QStringLiteral("dismiss-button"), this, [self]() {
-            if (self)
-                self->dismiss(true);
-        }));
+    BarButtonItem* close
+        = BarButtonItem::withImage(QStringLiteral("dismiss-button"), this, [self]() {
+              if (self)
+                  self->dismiss(true);
+          });
+    close->setAccessibleName(L(QStringLiteral("close")));
+    navigationItem()->setLeftBarButtonItem(close);
 
     setAutoFillBackground(true);
     QPalette page = palette();

@@ -3,6 +3,7 @@
 #include "platform/uikit/ImageAssets.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/Localization.h"
 
 #include <QHBoxLayout>
 #include <QTextEdit>
@@ -20,6 +21,7 @@ void ReadMorePopupVC::viewDidLoad()
     closer = new QToolButton;
     closer->setIcon(ImageAssets::icon(QStringLiteral("dismiss-button")));
     closer->setIconSize(QSize(28, 28));
+    closer->setAccessibleName(L(QStringLiteral("close")));
     closer->setAutoRaise(true);
     connect(closer, &QToolButton::clicked, this, &ReadMorePopupVC::close);
     auto* top = new QHBoxLayout;

@@ -43,6 +43,8 @@ void TextViewWithPlaceholder::setPlaceholderText(const QString& text)
 {
     placeholder = text;
     placeholderLabel->setText(text);
+    // Read as a line edit's placeholder is: the box's description.
+    setAccessibleDescription(text);
     placeLabel();
 }
 

@@ -95,6 +95,7 @@ UploadImageView::UploadImageView(QWidget* parent)
     remover = new QToolButton(area);
     remover->setIcon(ImageAssets::icon(QStringLiteral("dismiss-button")));
     remover->setIconSize(QSize(26, 26));
+    remover->setAccessibleName(L(QStringLiteral("delete")));
     remover->setAutoRaise(true);
     remover->hide();
     stack->addWidget(remover, 0, 0, Qt::AlignTop | Qt::AlignTrailing);

@@ -47,6 +47,7 @@ void PayoutConfirmationCodePopupVC::viewDidLoad()
     subtitleLabel->setWordWrap(true);
     codeTextField = new QLineEdit(card);
     codeTextField->setObjectName(QStringLiteral("codeTextField"));
+    titleLabel->setBuddy(codeTextField);
     codeTextField->setFont(AppFont::font(AppFont::Weight::semiBold, 18));
     codeTextField->setAlignment(Qt::AlignCenter);
     NumberField::install(codeTextField);

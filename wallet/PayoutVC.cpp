@@ -60,6 +60,7 @@ void PayoutVC::viewDidLoad()
     styled(enterAmountLabel, AppFont::Weight::regular, 18);
     amountTextField = new QLineEdit(this);
     amountTextField->setObjectName(QStringLiteral("amountTextField"));
+    enterAmountLabel->setBuddy(amountTextField);
     amountTextField->setFixedHeight(50);
     amountTextField->setFont(AppFont::font(AppFont::Weight::regular, 16));
     amountTextField->setStyleSheet(QStringLiteral(

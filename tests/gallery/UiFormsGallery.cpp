@@ -180,6 +180,15 @@ TAVRO_GALLERY({ "UiForms_CheckBoxes", [](GalleryContext&) {
                    boxes->addWidget(sized(hidden, 28, true));
                    boxes->addStretch(1);
                    layout->addLayout(boxes);
+                   // Bare samples, without captions of their own: named for a reader
+                   // as the sample's caption names them.
+                   for (int i = 0; i < boxes->count(); ++i) {
+                       if (QWidget* box = boxes->itemAt(i)->widget())
+                           box->setAccessibleName(
+                               QStringLiteral("%1 %2")
+                                   .arg(QString::fromLatin1(box->metaObject()->className()))
+                                   .arg(i + 1));
+                   }
 
                    layout->addWidget(caption(QStringLiteral("OptionCellView"), page));
                    auto* options = new QWidget(page);
@@ -207,6 +216,8 @@ TAVRO_GALLERY({ "UiForms_CheckBoxes", [](GalleryContext&) {
                    auto* on = new CheckBox;
                    on->awakeFromNib();
                    on->buttonClickedWithSender(on);
+                   off->setAccessibleName(QStringLiteral("CheckBox 1"));
+                   on->setAccessibleName(QStringLiteral("CheckBox 2"));
                    radios->addWidget(off);
                    radios->addWidget(on);
                    radios->addStretch(1);
@@ -250,14 +261,17 @@ TAVRO_GALLERY({ "UiForms_TextFields", [](GalleryContext&) {
                    auto* password = new CustomTextFieldView(page);
                    password->setUpAsPasswordField();
                    password->textField->setText(QStringLiteral("secret12"));
+                   password->textField->setAccessibleName(L(QStringLiteral("password_title")));
                    layout->addWidget(password);
                    auto* shown = new CustomTextFieldView(page);
                    shown->setUpAsPasswordField();
                    shown->textField->setText(QStringLiteral("secret12"));
+                   shown->textField->setAccessibleName(L(QStringLiteral("password_title")));
                    shown->iconTapped();
                    layout->addWidget(shown);
                    auto* price = new CustomTextFieldView(page);
                    price->textField->setText(QStringLiteral("45"));
+                   price->textField->setAccessibleName(L(QStringLiteral("expected_price")));
                    price->suffixLabel->setText(L(QStringLiteral("SAR")));
                    layout->addWidget(price);
                    auto* distance = new CustomTextFieldView(page);
@@ -267,38 +281,39 @@ TAVRO_GALLERY({ "UiForms_TextFields", [](GalleryContext&) {
                    return page;
                } });
 
-TAVRO_GALLERY(
-    { "UiForms_DropDownAndTextViews", [](GalleryContext&) {
-         QWidget* page = column();
-         auto* layout = static_cast<QVBoxLayout*>(page->layout());
-         layout->addWidget(caption(QStringLiteral("DropDownView"), page));
-         auto* from = new DropDownView(page);
-         from->dropDownType = DropDownType::source;
-         from->configureTitle();
-         from->items = NameModels { NameModel::make(L102Language::isArabic()
-                     ? QString::fromUtf8("الرياض")
-                     : QStringLiteral("Riyadh")),
-             NameModel::make(
-                 L102Language::isArabic() ? QString::fromUtf8("جدة") : QStringLiteral("Jeddah")) };
-         from->updateSelectedText();
-         layout->addWidget(from);
-         auto* to = new DropDownView(page);
-         to->dropDownType = DropDownType::destination;
-         to->configureTitle();
-         layout->addWidget(to);
+TAVRO_GALLERY({ "UiForms_DropDownAndTextViews", [](GalleryContext&) {
+                   QWidget* page = column();
+                   auto* layout = static_cast<QVBoxLayout*>(page->layout());
+                   layout->addWidget(caption(QStringLiteral("DropDownView"), page));
+                   auto* from = new DropDownView(page);
+                   from->dropDownType = DropDownType::source;
+                   from->configureTitle();
+                   from->items = NameModels { NameModel::make(L102Language::isArabic()
+                                                      ? QString::fromUtf8("الرياض")
+                                                      : QStringLiteral("Riyadh")),
+                       NameModel::make(L102Language::isArabic() ? QString::fromUtf8("جدة")
+                                                                : QStringLiteral("Jeddah")) };
+                   from->updateSelectedText();
+                   layout->addWidget(from);
+                   auto* to = new DropDownView(page);
+                   to->dropDownType = DropDownType::destination;
+                   to->configureTitle();
+                   layout->addWidget(to);
 
-         layout->addWidget(caption(QStringLiteral("TextViewWithPlaceholder"), page));
-         auto* notes = new TextViewWithPlaceholder(page);
-         notes->setPlaceholderText(L(QStringLiteral("gender_title")));
-         notes->setFixedHeight(110);
-         layout->addWidget(notes);
-         layout->addWidget(caption(QStringLiteral("TextViewWithEdgeInsets"), page));
-         auto* text = new TextViewWithEdgeInsets(page);
-         text->setPlainText(L(QStringLiteral("phone_number_title")));
-         text->setFixedHeight(90);
-         layout->addWidget(text);
-         return page;
-     } });
+                   layout->addWidget(caption(QStringLiteral("TextViewWithPlaceholder"), page));
+                   auto* notes = new TextViewWithPlaceholder(page);
+                   notes->setPlaceholderText(L(QStringLiteral("gender_title")));
+                   notes->setFixedHeight(110);
+                   layout->addWidget(notes);
+                   QLabel* textCaption = caption(QStringLiteral("TextViewWithEdgeInsets"), page);
+                   layout->addWidget(textCaption);
+                   auto* text = new TextViewWithEdgeInsets(page);
+                   text->setPlainText(L(QStringLiteral("phone_number_title")));
+                   text->setFixedHeight(90);
+                   textCaption->setBuddy(text);
+                   layout->addWidget(text);
+                   return page;
+               } });
 
 TAVRO_GALLERY(
     { "UiForms_Buttons", [](GalleryContext&) {
@@ -333,6 +348,7 @@ TAVRO_GALLERY(
          imageRow->addWidget(withImage);
          auto* tinted = new TavroButtonWithImage(page);
          tinted->setImage(ImageAssets::pixmap(QStringLiteral("home"), QSize(24, 24)));
+         tinted->setAccessibleName(QStringLiteral("TavroButtonWithImage"));
          imageRow->addWidget(tinted);
          auto* imageView = new TavroImageView(page);
          imageView->setImage(ImageAssets::pixmap(QStringLiteral("profile"), QSize(28, 28)));

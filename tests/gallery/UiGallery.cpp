@@ -326,6 +326,7 @@ TAVRO_GALLERY({ "UiFieldsAndText", [](GalleryContext&) {
                    ViewStyle::of(distance)->setBackgroundColor(AppColors::white());
                    ViewStyle::of(distance)->setCornerRadius(10);
                    distance->setText(NumberText::localizedDecimalString(42.25));
+                   distance->setAccessibleName(L(QStringLiteral("expected_distance")));
                    distance->setLeftPadding(44);
                    add(page, distance);
                    distance->resize(358, 52);

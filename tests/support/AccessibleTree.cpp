@@ -242,17 +242,37 @@ QString describe(const Element& element)
         .arg(element.rect.height());
 }
 
+namespace {
+// Where the element's view sits, for a failure message: its parents' classes (and names).
+QString placeOf(const Element& element)
+{
+    QStringList names;
+    QObject* object = element.face->object();
+    for (int level = 0; object && level < 4; ++level, object = object->parent()) {
+        QString name = QString::fromLatin1(object->metaObject()->className());
+        if (!object->objectName().isEmpty())
+            name += QLatin1Char('#') + object->objectName();
+        names.append(name);
+    }
+    return names.join(QStringLiteral(" < "));
+}
+} // namespace
+
 QStringList unusable(QWidget* window)
 {
     QStringList problems;
     for (const Element& element : walk(window)) {
         if (!isControl(element))
             continue;
-        // An empty field is read by its placeholder (its description).
+        // An empty field is read by its placeholder (its description), a read-only text
+        // box by the text it shows.
         const bool field = element.role == QAccessible::EditableText;
-        if (element.name.trimmed().isEmpty()
+        const bool readByText
+            = field && element.state.readOnly && !element.value.trimmed().isEmpty();
+        if (element.name.trimmed().isEmpty() && !readByText
             && !(field && !element.description.trimmed().isEmpty()))
-            problems.append(QStringLiteral("no name: ") + describe(element));
+            problems.append(QStringLiteral("no name: ") + describe(element) + QStringLiteral(" in ")
+                + placeOf(element));
         if (element.role == QAccessible::ListItem
             && !element.actions.contains(QAccessibleActionInterface::pressAction()))
             problems.append(QStringLiteral("a row that is only selected: ") + describe(element)

@@ -35,5 +35,37 @@
         <source>clear_text</source>
         <translation>مسح النص</translation>
     </message>
+    <message>
+        <source>contact_whatsapp</source>
+        <translation>راسلنا على واتساب</translation>
+    </message>
+    <message>
+        <source>contact_email</source>
+        <translation>راسلنا بالبريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>track_pickup</source>
+        <translation>الاتجاهات إلى نقطة الانطلاق</translation>
+    </message>
+    <message>
+        <source>track_destination</source>
+        <translation>الاتجاهات إلى الوجهة</translation>
+    </message>
+    <message>
+        <source>show_on_map</source>
+        <translation>عرض على الخريطة</translation>
+    </message>
+    <message>
+        <source>filter</source>
+        <translation>تصفية</translation>
+    </message>
+    <message>
+        <source>change_profile_photo</source>
+        <translation>تغيير الصورة الشخصية</translation>
+    </message>
+    <message>
+        <source>code_digit_%1_of_%2</source>
+        <translation>الرقم %1 من %2</translation>
+    </message>
 </context>
 </TS>

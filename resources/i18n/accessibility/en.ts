@@ -35,5 +35,37 @@
         <source>clear_text</source>
         <translation>Clear the text</translation>
     </message>
+    <message>
+        <source>contact_whatsapp</source>
+        <translation>Message us on WhatsApp</translation>
+    </message>
+    <message>
+        <source>contact_email</source>
+        <translation>Email us</translation>
+    </message>
+    <message>
+        <source>track_pickup</source>
+        <translation>Directions to the pickup point</translation>
+    </message>
+    <message>
+        <source>track_destination</source>
+        <translation>Directions to the destination</translation>
+    </message>
+    <message>
+        <source>show_on_map</source>
+        <translation>Show on the map</translation>
+    </message>
+    <message>
+        <source>filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>change_profile_photo</source>
+        <translation>Change the profile photo</translation>
+    </message>
+    <message>
+        <source>code_digit_%1_of_%2</source>
+        <translation>Digit %1 of %2</translation>
+    </message>
 </context>
 </TS>
