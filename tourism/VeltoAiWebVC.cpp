@@ -30,6 +30,10 @@ void VeltoAiWebVC::setupWebView()
 {
     webView = new WebView(profileName, view());
     webView->setObjectName(QStringLiteral("webView"));
+    // The page reads its own contents once loaded; the view itself is named as the planner.
+    webView->setAccessibleName(L(QStringLiteral("book_with_ai")));
+    if (QWidget* page = webView->pageView())
+        page->setAccessibleName(webView->accessibleName());
     webView->setGeometry(view()->rect());
     // Links inside the planner's pages stay in the view; no other scheme goes anywhere.
     webView->setNavigationPolicy(&PlannerRequest::allowsNavigation);

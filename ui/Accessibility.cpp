@@ -1,10 +1,13 @@
 #include "ui/Accessibility.h"
 
 #include "app/core/NumberText.h"
+#include "platform/mapview/MapView.h"
 #include "platform/uikit/TouchTargets.h"
 #include "ui/CheckBox.h"
 #include "ui/KVXCheckBox.h"
 #include "ui/Localization.h"
+#include "ui/RoundedSegmentedControl.h"
+#include "ui/SwitchView.h"
 #include "ui/TapAction.h"
 
 #include <QAbstractButton>
@@ -286,6 +289,179 @@ public:
         if ((name == toggleAction() || name == pressAction()) && box() && box()->isEnabled())
             box()->click();
     }
+};
+
+// The captain's availability switch: a check box, on while available, switched as a tap
+// switches it.
+class SwitchFace : public AppView {
+public:
+    explicit SwitchFace(SwitchView* view)
+        : AppView(view)
+    {
+    }
+    QAccessible::Role role() const override { return QAccessible::CheckBox; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = AppView::state();
+        state.checkable = true;
+        state.checked = widget() && static_cast<SwitchView*>(widget())->isAvailable;
+        return state;
+    }
+    QStringList actionNames() const override { return { toggleAction(), pressAction() }; }
+    void doAction(const QString& name) override
+    {
+        if (name == toggleAction() || name == pressAction())
+            AppView::doAction(pressAction());
+    }
+};
+
+// One segment of a segmented control: a choice among the control's segments, chosen while
+// the control shows it selected, chosen as a tap chooses it.
+class SegmentFace : public QAccessibleWidget {
+public:
+    SegmentFace(QPushButton* button, RoundedSegmentedControl* control)
+        : QAccessibleWidget(button, QAccessible::RadioButton)
+        , control(control)
+    {
+    }
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && button())
+            return button()->accessibleName().isEmpty()
+                ? QString(button()->text()).remove(QLatin1Char('&'))
+                : button()->accessibleName();
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = control
+            && control->buttons().indexOf(static_cast<QPushButton*>(widget()))
+                == control->selectedSegmentIndex();
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        if (!button() || !button()->isEnabled())
+            return {};
+        return { pressAction() };
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && button() && button()->isEnabled())
+            button()->click();
+    }
+
+private:
+    QPointer<RoundedSegmentedControl> control;
+};
+
+RoundedSegmentedControl* segmentedControlOf(QAbstractButton* button)
+{
+    auto* push = qobject_cast<QPushButton*>(button);
+    for (QWidget* up = push ? push->parentWidget() : nullptr; up; up = up->parentWidget()) {
+        if (auto* control = qobject_cast<RoundedSegmentedControl*>(up))
+            return control;
+    }
+    return nullptr;
+}
+
+// The map's drawn current-location button, as a button of its own inside the map.
+class MapLocationButton : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    explicit MapLocationButton(MapView* map)
+        : map(map)
+    {
+    }
+    bool isValid() const override { return map; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return map ? map->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return map ? QAccessible::queryAccessibleInterface(map.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? L(QStringLiteral("current_location")) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override { }
+    QRect rect() const override
+    {
+        if (!map)
+            return {};
+        const QRect box = map->myLocationButtonRect().toAlignedRect();
+        return QRect(map->mapToGlobal(box.topLeft()), box.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !map || !map->isVisible() || map->myLocationButtonRect().isEmpty();
+        state.offscreen = state.invisible;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    QStringList actionNames() const override { return { pressAction() }; }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && map && !map->myLocationButtonRect().isEmpty())
+            map->tapMyLocationButton();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<MapView> map;
+};
+
+// A map: its views, then its drawn current-location button while it shows. The button
+// has no object whose end would remove it from Qt's cache, so the map's description does.
+class MapFace : public QAccessibleWidget {
+public:
+    explicit MapFace(MapView* map)
+        : QAccessibleWidget(map, QAccessible::Client)
+    {
+    }
+    ~MapFace() override
+    {
+        if (button)
+            QAccessible::deleteAccessibleInterface(button);
+    }
+    bool shows() const
+    {
+        return widget() && !static_cast<MapView*>(widget())->myLocationButtonRect().isEmpty();
+    }
+    int childCount() const override { return QAccessibleWidget::childCount() + (shows() ? 1 : 0); }
+    QAccessibleInterface* child(int i) const override
+    {
+        const int views = QAccessibleWidget::childCount();
+        if (i < views)
+            return QAccessibleWidget::child(i);
+        if (i > views || !shows())
+            return nullptr;
+        if (!button)
+            button = QAccessible::registerAccessibleInterface(
+                new MapLocationButton(static_cast<MapView*>(widget())));
+        return QAccessible::accessibleInterface(button);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (button && child == QAccessible::accessibleInterface(button))
+            return shows() ? QAccessibleWidget::childCount() : -1;
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+private:
+    mutable QAccessible::Id button = 0;
 };
 
 // The app's picture radio button: named by its caption beside it, checked as it shows,
@@ -663,6 +839,12 @@ QAccessibleInterface* describe(const QString&, QObject* object)
         return new CaptionedCheck(box);
     if (auto* box = qobject_cast<CheckBox*>(view))
         return new PictureCheck(box);
+    if (auto* map = qobject_cast<MapView*>(view))
+        return new MapFace(map);
+    if (auto* button = qobject_cast<QAbstractButton*>(view)) {
+        if (RoundedSegmentedControl* control = segmentedControlOf(button))
+            return new SegmentFace(static_cast<QPushButton*>(button), control);
+    }
     if (auto* button = qobject_cast<QAbstractButton*>(view)) {
         if (isSidePicture(button))
             return new SidePicture(button);
@@ -696,6 +878,8 @@ QAccessibleInterface* describe(const QString&, QObject* object)
         return new CheckView(box);
     if (!isPlainAppView(view) && !TouchTargets::isTappable(view))
         return nullptr;
+    if (auto* toggle = qobject_cast<SwitchView*>(view))
+        return new SwitchFace(toggle);
     if (view->metaObject()->indexOfProperty("rating") >= 0)
         return new RatingView(view);
     return new AppView(view);

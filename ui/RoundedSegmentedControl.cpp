@@ -98,7 +98,8 @@ void RoundedSegmentedControl::updateView()
     // Keep the selection inside the tabs.
     selected = qBound(0, selected, int(sectionTypes.size()) - 1);
     for (int i = 0; i < sectionTypes.size(); ++i) {
-        auto* button = new QPushButton(sectionTypeTitle(sectionTypes.at(i)));
+        // Made inside the control, so that a reader knows it as a segment from the start.
+        auto* button = new QPushButton(sectionTypeTitle(sectionTypes.at(i)), this);
         button->setProperty("tag", i);
         button->setFlat(true);
         button->setCursor(Qt::PointingHandCursor);

@@ -546,8 +546,9 @@ TEST_F(CaptainRideRoadTest, TheAirportQueueFromTheHomeCardThroughARelaunchToTheT
         backend.deliver({ Location(point.latitude(), point.longitude()) });
     deliverFix(track.last());
 
-    // Two simulated captains wait before him: he is third.
-    ASSERT_TRUE(UserTaps::tap(card->titleLabel));
+    // Two simulated captains wait before him: he is third. He takes his place with a screen
+    // reader this time: the card's press does what the tap on its text did.
+    ASSERT_TRUE(AccessibleTree::pressName(card->window(), L("vexta_title")));
     ASSERT_TRUE(waitFor([&] { return card->queueNumber() == 3; }));
     EXPECT_EQ(lastBody("ReservePlace").value("AirportId").toInteger(), 1);
     EXPECT_EQ(card->queueNumberLabel->text(), QStringLiteral("3"));

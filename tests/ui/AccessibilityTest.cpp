@@ -1,17 +1,24 @@
 #include "ui/Accessibility.h"
 
+#include "platform/mapview/MapView.h"
+#include "platform/mapview/MapViewDelegate.h"
 #include "tests/support/AccessibleTree.h"
 #include "tests/support/TestEnvironment.h"
+#include "ui/CheckBox.h"
 #include "ui/GestureHandler.h"
 #include "ui/KVXCheckBox.h"
 #include "ui/KVXCheckBoxGroup.h"
 #include "ui/Localization.h"
+#include "ui/RoundedSegmentedControl.h"
+#include "ui/SectionType.h"
+#include "ui/SwitchView.h"
 #include "ui/TapAction.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
@@ -274,6 +281,95 @@ TEST(AccessibilityTest, DrawnControlsAreNamedAndWorkAsTheirTap)
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(tours, 1);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(icon)->text(QAccessible::Name), L("Back"));
+    EXPECT_TRUE(AccessibleTree::unusable(&form).isEmpty())
+        << AccessibleTree::unusable(&form).join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+// Counts the map's current-location taps it is handed.
+class LocationTaps : public MapViewDelegate {
+public:
+    int taps = 0;
+    bool mapViewDidTapMyLocationButton(MapView*) override
+    {
+        ++taps;
+        return true;
+    }
+};
+} // namespace
+
+// A chosen segment, a switch and a picture radio are read as their value and changed as a
+// tap changes them; a field's decorative picture is no button; the map's drawn
+// current-location button is a named button that does what its tap does.
+TEST(AccessibilityTest, ChoicesAreReadAsTheirValueAndDrawnButtonsArePressable)
+{
+    Accessibility::install();
+    AccessibleTree::startReader();
+    QWidget form;
+    form.resize(390, 600);
+    auto* column = new QVBoxLayout(&form);
+    auto* segments = new RoundedSegmentedControl;
+    segments->setFixedHeight(60);
+    segments->sectionTypes
+        = { SectionType::current_driver_trips, SectionType::previous_driver_trips };
+    segments->updateView();
+    column->addWidget(segments);
+    auto* available = new SwitchView;
+    available->isAvailable = true;
+    available->label->setText(QStringLiteral("Available"));
+    available->updateAppearance();
+    bool asked = false;
+    available->onTap = [&asked](bool) { asked = true; };
+    column->addWidget(available);
+    auto* radio = new CheckBox;
+    radio->awakeFromNib();
+    auto* line = new QHBoxLayout;
+    line->addWidget(radio);
+    line->addWidget(new QLabel(QStringLiteral("Riyadh")));
+    column->addLayout(line);
+    auto* field = new QLineEdit;
+    field->setPlaceholderText(QStringLiteral("Pickup"));
+    field->addAction(QIcon(QPixmap(16, 16)), QLineEdit::LeadingPosition);
+    column->addWidget(field);
+    auto* map = new MapView;
+    map->setMinimumHeight(200);
+    map->settings.myLocationButton = true;
+    map->setMyLocationEnabled(true);
+    LocationTaps taps;
+    map->delegate = &taps;
+    column->addWidget(map);
+    form.show();
+    ASSERT_TRUE(waitFor([&] { return map->isVisible() && map->height() >= 200; }));
+
+    const QList<QPushButton*> buttons = segments->buttons();
+    ASSERT_EQ(buttons.size(), 2);
+    QAccessibleInterface* second = QAccessible::queryAccessibleInterface(buttons.at(1));
+    EXPECT_EQ(second->role(), QAccessible::RadioButton);
+    EXPECT_FALSE(second->state().checked);
+    second->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(segments->selectedSegmentIndex(), 1);
+    EXPECT_TRUE(second->state().checked);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(buttons.at(0))->state().checked);
+
+    QAccessibleInterface* toggle = QAccessible::queryAccessibleInterface(available);
+    EXPECT_EQ(toggle->role(), QAccessible::CheckBox);
+    EXPECT_TRUE(toggle->state().checked);
+    toggle->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(asked);
+
+    QAccessibleInterface* city = QAccessible::queryAccessibleInterface(radio);
+    EXPECT_EQ(city->text(QAccessible::Name), QStringLiteral("Riyadh"));
+    city->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(radio->isChecked);
+    EXPECT_TRUE(city->state().checked);
+
+    QAccessibleInterface* location = AccessibleTree::findByName(&form, L("current_location"));
+    ASSERT_NE(location, nullptr);
+    EXPECT_EQ(location->role(), QAccessible::Button);
+    EXPECT_TRUE(AccessibleTree::press(location));
+    EXPECT_EQ(taps.taps, 1);
+
+    // Nothing left without a name: the field's pin is a picture, not a button.
     EXPECT_TRUE(AccessibleTree::unusable(&form).isEmpty())
         << AccessibleTree::unusable(&form).join(QLatin1Char('\n')).toStdString();
 }
