@@ -3,9 +3,11 @@
 #include "app/core/NumberText.h"
 #include "platform/mapview/MapView.h"
 #include "platform/uikit/TouchTargets.h"
+#include "ui/BaseTableViewCell.h"
 #include "ui/CheckBox.h"
 #include "ui/KVXCheckBox.h"
 #include "ui/Localization.h"
+#include "ui/OptionCellView.h"
 #include "ui/RoundedSegmentedControl.h"
 #include "ui/SwitchView.h"
 #include "ui/TapAction.h"
@@ -658,6 +660,11 @@ public:
         state.selectable = true;
         state.focusable = true;
         state.selected = list->selectionModel() && list->selectionModel()->isSelected(index);
+        // A row that marks its own choice (a radio row) is chosen as it shows.
+        if (const auto* cell = qobject_cast<const BaseTableViewCell*>(list->indexWidget(index)))
+            state.selected = state.selected || cell->isSelected();
+        else if (const auto* option = qobject_cast<const OptionCellView*>(list->indexWidget(index)))
+            state.selected = state.selected || option->isSelected();
         state.disabled = !(index.flags() & Qt::ItemIsEnabled);
         state.invisible
             = !list->isVisible() || !list->viewport()->rect().intersects(list->visualRect(index));

@@ -9,6 +9,7 @@
 #include "ui/KVXCheckBox.h"
 #include "ui/KVXCheckBoxGroup.h"
 #include "ui/Localization.h"
+#include "ui/OptionCellView.h"
 #include "ui/RoundedSegmentedControl.h"
 #include "ui/SectionType.h"
 #include "ui/SwitchView.h"
@@ -331,6 +332,17 @@ TEST(AccessibilityTest, ChoicesAreReadAsTheirValueAndDrawnButtonsArePressable)
     field->setPlaceholderText(QStringLiteral("Pickup"));
     field->addAction(QIcon(QPixmap(16, 16)), QLineEdit::LeadingPosition);
     column->addWidget(field);
+    // A list of choices whose rows mark the chosen one themselves.
+    auto* reasons = new QListWidget;
+    for (const QString& reason : { QStringLiteral("Late"), QStringLiteral("Rude") }) {
+        auto* item = new QListWidgetItem(reasons);
+        auto* option = new OptionCellView;
+        option->nameLabel->setText(reason);
+        option->setSelected(reason == QStringLiteral("Rude"));
+        item->setSizeHint(QSize(300, 50));
+        reasons->setItemWidget(item, option);
+    }
+    column->addWidget(reasons);
     auto* map = new MapView;
     map->setMinimumHeight(200);
     map->settings.myLocationButton = true;
@@ -362,6 +374,11 @@ TEST(AccessibilityTest, ChoicesAreReadAsTheirValueAndDrawnButtonsArePressable)
     city->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(radio->isChecked);
     EXPECT_TRUE(city->state().checked);
+
+    QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(reasons);
+    ASSERT_EQ(rows->childCount(), 2);
+    EXPECT_FALSE(rows->child(0)->state().selected);
+    EXPECT_TRUE(rows->child(1)->state().selected);
 
     QAccessibleInterface* location = AccessibleTree::findByName(&form, L("current_location"));
     ASSERT_NE(location, nullptr);
