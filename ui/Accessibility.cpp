@@ -102,9 +102,15 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Name && role() != QAccessible::Client)
-            return Accessibility::visibleText(widget());
-        return QAccessibleWidget::text(kind);
+        if (kind != QAccessible::Name || role() == QAccessible::Client)
+            return QAccessibleWidget::text(kind);
+        QString name = Accessibility::visibleText(widget());
+        // An empty field that opens a chooser: its label, else its placeholder.
+        if (name.isEmpty())
+            name = QAccessibleWidget::text(kind);
+        if (const auto* field = qobject_cast<const QLineEdit*>(widget()); field && name.isEmpty())
+            name = field->placeholderText();
+        return name;
     }
 
     QStringList actionNames() const override

@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -74,8 +75,20 @@ bool TouchTargets::isTappable(const QWidget* widget)
 
 void TouchTargets::setTappable(QWidget* widget, bool tappable)
 {
-    if (widget)
-        widget->setProperty(tappableProperty, tappable);
+    if (!widget)
+        return;
+    const bool was = isTappable(widget);
+    widget->setProperty(tappableProperty, tappable);
+    // A view a reader was told of before it took taps (a label, a field) is described
+    // again, now as the control it has become.
+    if (was != isTappable(widget) && QAccessible::isActive()) {
+        if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+        if (QWidget* parent = widget->parentWidget()) {
+            QAccessibleEvent reorder(parent, QAccessible::ObjectReorder);
+            QAccessible::updateAccessibility(&reorder);
+        }
+    }
 }
 
 bool TouchTargets::takesTouches(const QWidget* widget)

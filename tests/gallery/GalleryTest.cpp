@@ -246,6 +246,9 @@ protected:
         L102Localizer::applyLayoutDirection();
         AppStyle::install();
         Accessibility::install();
+        // A reader is on from the launch, as a user's is: the screen is described as it
+        // is built, not only once it stands.
+        AccessibleTree::startReader();
     }
 
     void TearDown() override
@@ -320,7 +323,6 @@ TEST_P(GalleryTest, Renders)
 
     // Read as a screen reader reads it (every control has a name, every row does what a
     // tap on it does), judged together once every picture is drawn (GallerySummary.Reader).
-    AccessibleTree::startReader();
     const QString readerFolder = TestEnvironment::buildDir() + QStringLiteral("/gallery/reader");
     ASSERT_TRUE(QDir().mkpath(readerFolder));
     QFile reading(readerFolder + QLatin1Char('/') + param.name + QLatin1Char('_') + param.lang

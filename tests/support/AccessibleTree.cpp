@@ -1,5 +1,6 @@
 #include "tests/support/AccessibleTree.h"
 
+#include "platform/uikit/TouchTargets.h"
 #include "ui/Accessibility.h"
 
 #include <QAccessibleActionInterface>
@@ -7,6 +8,7 @@
 #include <QAccessibleValueInterface>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
@@ -262,6 +264,17 @@ QStringList unusable(QWidget* window)
 {
     QStringList problems;
     for (const Element& element : walk(window)) {
+        // A view a finger taps is pressed by a reader too.
+        auto* view = qobject_cast<QWidget*>(element.face->object());
+        // (A field's side picture is a button that does nothing.)
+        const bool sidePicture = view && element.role == QAccessible::Graphic
+            && qobject_cast<QLineEdit*>(view->parentWidget());
+        if (view && !sidePicture && TouchTargets::isTappable(view) && !element.state.invisible
+            && !element.state.disabled
+            && !element.actions.contains(QAccessibleActionInterface::pressAction())
+            && !element.actions.contains(QAccessibleActionInterface::toggleAction()))
+            problems.append(QStringLiteral("a tap it cannot press: ") + describe(element)
+                + QStringLiteral(" in ") + placeOf(element));
         if (!isControl(element))
             continue;
         // An empty field is read by its placeholder (its description), a read-only text
