@@ -692,12 +692,14 @@ public:
     {
         if (name != pressAction() || !isValid())
             return;
-        // What a finger on the row gives the list: the row comes into sight and is
-        // pressed where it shows, the list's own press and release (not a control of its).
+        // What a finger on the row does: the row comes into sight and is pressed where it
+        // shows, on its text rather than on a control of its own. The press goes to the
+        // view under the finger (a row's own widget, which may take the tap itself) and
+        // from there up to the list.
         list->scrollTo(index);
         const QRect box = list->visualRect(index).intersected(list->viewport()->rect());
         if (!box.isEmpty())
-            fingerTap(list->viewport(), box.center(), false);
+            fingerTap(list->viewport(), pointOffControls(box), true);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -705,6 +707,26 @@ public:
     const QPersistentModelIndex index;
 
 private:
+    // A point of box (in the viewport) whose touch reaches none of the row's own controls
+    // (a touch near one is routed to it); its centre when every point tried does.
+    QPoint pointOffControls(const QRect& box) const
+    {
+        QWidget* viewport = list->viewport();
+        const QWidget* cell = list->indexWidget(index);
+        if (!cell)
+            return box.center();
+        for (const double y : { 0.5, 0.3, 0.7 }) {
+            for (const double x : { 0.5, 0.3, 0.7, 0.1, 0.9 }) {
+                const QPoint at(
+                    box.left() + int(x * box.width()), box.top() + int(y * box.height()));
+                const QWidget* reached
+                    = TouchTargets::targetAt(list->window(), viewport->mapTo(list->window(), at));
+                if (!reached || reached == cell || !cell->isAncestorOf(reached))
+                    return at;
+            }
+        }
+        return box.center();
+    }
     QAccessibleInterface* cellFace() const
     {
         QWidget* cell = isValid() ? list->indexWidget(index) : nullptr;

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -190,6 +191,22 @@ TEST(AccessibilityTest, ListsWhoseRowsHoldControlsLetAScreenReaderReachThem)
     EXPECT_EQ(buttons, 2);
 }
 
+namespace {
+// A list tile that takes its own tap, as the app's tiles do.
+class TappedTile : public QWidget {
+public:
+    int taps = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (rect().contains(event->position().toPoint()))
+            ++taps;
+    }
+};
+} // namespace
+
 TEST(AccessibilityTest, AListsRowsArePressedAsTappedAndGoWithTheirRows)
 {
     Accessibility::install();
@@ -214,6 +231,25 @@ TEST(AccessibilityTest, AListsRowsArePressedAsTappedAndGoWithTheirRows)
     ASSERT_NE(row->actionInterface(), nullptr);
     row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(opened, QStringList { QStringLiteral("Settings") });
+
+    // A row whose own widget takes the tap (as a tile emits its own tapped) and holds a
+    // control at its centre: the press is the tile's tap, not the control's.
+    auto* tile = new TappedTile;
+    auto* tileLayout = new QHBoxLayout(tile);
+    tileLayout->addWidget(new QLabel(QStringLiteral("AlUla")), 1);
+    auto* share = new QPushButton(QStringLiteral("Share"));
+    int shares = 0;
+    QObject::connect(share, &QPushButton::clicked, [&shares] { ++shares; });
+    tileLayout->addWidget(share);
+    tileLayout->addWidget(new QLabel(QStringLiteral("Historic site")), 1);
+    auto* item = new QListWidgetItem(list.get());
+    item->setSizeHint(QSize(280, 50));
+    list->setItemWidget(item, tile);
+    // (Until the list places it, the tile is not yet over its row.)
+    ASSERT_TRUE(waitFor([&] { return tile->isVisible() && face->childCount() == 3; }));
+    face->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(tile->taps, 1);
+    EXPECT_EQ(shares, 0);
 
     // A row that stands for another (the list refilled) is a new element; the old one
     // is gone from the cache, and every row goes with the list.
