@@ -3,6 +3,7 @@
 // from the areas screen and found again after a relaunch with its price, guide and car;
 // the AI planner opened from the areas screen's banner, asked a question on its own page,
 // its own link followed, and its trips found again after the app and its web profile quit.
+#include "tests/support/AccessibleTree.h"
 #include "tests/support/shell/AppDelegateFixture.h"
 
 #include "maps/AddTripMapViewController.h"
@@ -218,8 +219,11 @@ TEST_F(TourismRoadTest, ATourBookedFromTheAreasIsReservedWithItsPriceGuideAndCar
     start();
     ASSERT_TRUE(tap(L(QStringLiteral("tourism"))));
 
-    // Each area shows its picture.
-    ASSERT_TRUE(tap(QStringLiteral("Riyadh")));
+    // Each area shows its picture. He opens one with a screen reader: the tile's press does
+    // what its tap does.
+    ASSERT_TRUE(
+        waitFor([&] { return AccessibleTree::findByName(window(), QStringLiteral("Riyadh")); }));
+    ASSERT_TRUE(AccessibleTree::pressName(window(), QStringLiteral("Riyadh")));
     ASSERT_TRUE(tap(QStringLiteral("Khalid Al-Otaibi")));
     ASSERT_TRUE(shows(QStringLiteral("Masmak Fortress")));
     // The place's name and the bio with its read-more tail are shown whole.
