@@ -299,6 +299,56 @@ public:
     }
 };
 
+// A field a finger taps to choose its value from a list, a map or a calendar (read-only,
+// taking no keyboard focus): a button named by its label, else its placeholder, whose
+// value is what was chosen, pressed as a finger presses it.
+class ChooserField : public QAccessibleWidget {
+public:
+    explicit ChooserField(QLineEdit* field)
+        : QAccessibleWidget(field, QAccessible::Button)
+    {
+    }
+    QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
+    bool chooser() const { return field() && field()->focusPolicy() == Qt::NoFocus; }
+
+    QAccessible::Role role() const override
+    {
+        return chooser() ? QAccessible::Button : QAccessible::EditableText;
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (!field())
+            return {};
+        if (kind == QAccessible::Value)
+            return field()->text();
+        if (kind != QAccessible::Name)
+            return QAccessibleWidget::text(kind);
+        QString name = QAccessibleWidget::text(kind);
+        if (name.isEmpty())
+            name = field()->placeholderText();
+        return name.isEmpty() ? field()->text() : name;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        if (!field() || !field()->isEnabled())
+            return {};
+        return chooser() ? QStringList { pressAction() } : QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && chooser() && field()->isEnabled())
+            fingerTap(field(), field()->rect().center(), false);
+        else
+            QAccessibleWidget::doAction(name);
+    }
+};
+
 // The captain's availability switch: a check box, on while available, switched as a tap
 // switches it.
 class SwitchFace : public AppView {
@@ -876,6 +926,9 @@ QAccessibleInterface* describe(const QString&, QObject* object)
         return new PictureCheck(box);
     if (auto* map = qobject_cast<MapView*>(view))
         return new MapFace(map);
+    if (auto* field = qobject_cast<QLineEdit*>(view);
+        field && field->isReadOnly() && !TouchTargets::isTappable(view))
+        return new ChooserField(field);
     if (auto* button = qobject_cast<QAbstractButton*>(view)) {
         if (RoundedSegmentedControl* control = segmentedControlOf(button))
             return new SegmentFace(static_cast<QPushButton*>(button), control);
@@ -933,6 +986,19 @@ void describeAgain(QAbstractItemView* list)
     }
 }
 
+// A field a reader was told of before it became read-only (a chooser) is described again.
+void describeAgainAsIs(QWidget* view)
+{
+    if (!view)
+        return;
+    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(view))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+    if (QWidget* parent = view->parentWidget()) {
+        QAccessibleEvent reorder(parent, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reorder);
+    }
+}
+
 // Qt reads a line edit's placeholder as its description, but not a text box's: a text
 // box is given its placeholder as its description, as it shows.
 void describePlaceholder(QObject* object)
@@ -961,6 +1027,8 @@ protected:
     {
         if (event->type() == QEvent::Paint || event->type() == QEvent::Show)
             describePlaceholder(watched);
+        if (event->type() == QEvent::ReadOnlyChange && QAccessible::isActive())
+            describeAgainAsIs(qobject_cast<QLineEdit*>(watched));
         if (event->type() != QEvent::Paint || !QAccessible::isActive())
             return false;
         auto* viewport = qobject_cast<QWidget*>(watched);

@@ -323,6 +323,20 @@ TEST(AccessibilityTest, DrawnControlsAreNamedAndWorkAsTheirTap)
 }
 
 namespace {
+// Counts the releases on what it watches, as a screen's chooser field does.
+class ReleaseCounter : public QObject {
+public:
+    int releases = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease)
+            ++releases;
+        return false;
+    }
+};
+
 // Counts the map's current-location taps it is handed.
 class LocationTaps : public MapViewDelegate {
 public:
@@ -364,10 +378,16 @@ TEST(AccessibilityTest, ChoicesAreReadAsTheirValueAndDrawnButtonsArePressable)
     line->addWidget(radio);
     line->addWidget(new QLabel(QStringLiteral("Riyadh")));
     column->addLayout(line);
+    // A field that opens a chooser when tapped, made one after a reader was told of it.
     auto* field = new QLineEdit;
-    field->setPlaceholderText(QStringLiteral("Pickup"));
-    field->addAction(QIcon(QPixmap(16, 16)), QLineEdit::LeadingPosition);
     column->addWidget(field);
+    (void)QAccessible::queryAccessibleInterface(field);
+    field->setPlaceholderText(QStringLiteral("Pickup"));
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::NoFocus);
+    field->addAction(QIcon(QPixmap(16, 16)), QLineEdit::LeadingPosition);
+    ReleaseCounter chooser;
+    field->installEventFilter(&chooser);
     // A list of choices whose rows mark the chosen one themselves.
     auto* reasons = new QListWidget;
     for (const QString& reason : { QStringLiteral("Late"), QStringLiteral("Rude") }) {
@@ -415,6 +435,12 @@ TEST(AccessibilityTest, ChoicesAreReadAsTheirValueAndDrawnButtonsArePressable)
     ASSERT_EQ(rows->childCount(), 2);
     EXPECT_FALSE(rows->child(0)->state().selected);
     EXPECT_TRUE(rows->child(1)->state().selected);
+
+    QAccessibleInterface* pickup = QAccessible::queryAccessibleInterface(field);
+    EXPECT_EQ(pickup->role(), QAccessible::Button);
+    EXPECT_EQ(pickup->text(QAccessible::Name), QStringLiteral("Pickup"));
+    EXPECT_TRUE(AccessibleTree::press(pickup));
+    EXPECT_EQ(chooser.releases, 1);
 
     QAccessibleInterface* location = AccessibleTree::findByName(&form, L("current_location"));
     ASSERT_NE(location, nullptr);
