@@ -5,6 +5,7 @@
 #include "platform/uikit/TouchTargets.h"
 #include "ui/BaseTableViewCell.h"
 #include "ui/CheckBox.h"
+#include "ui/GenderView.h"
 #include "ui/KVXCheckBox.h"
 #include "ui/Localization.h"
 #include "ui/OptionCellView.h"
@@ -79,6 +80,16 @@ void fingerTap(QWidget* view, QPoint point, bool inner)
     }
 }
 
+// The male/female choice view holds one of its two options.
+const GenderView* genderOf(const QWidget* view)
+{
+    for (const QWidget* up = view ? view->parentWidget() : nullptr; up; up = up->parentWidget()) {
+        if (const auto* gender = qobject_cast<const GenderView*>(up))
+            return view == gender->maleButton || view == gender->femaleButton ? gender : nullptr;
+    }
+    return nullptr;
+}
+
 // One of the app's own views. What it is is decided when a screen reader asks, since
 // a view may be made tappable, or put into a list as a row, after it was first
 // described: a view the user taps is a button named by what it shows; a row of a list
@@ -94,10 +105,22 @@ public:
     QAccessible::Role role() const override
     {
         if (TouchTargets::isTappable(widget()))
-            return QAccessible::Button;
+            return genderOf(widget()) ? QAccessible::RadioButton : QAccessible::Button;
         if (isRowOfControlsList(widget()))
             return QAccessible::ListItem;
         return QAccessibleWidget::role();
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        // A gender option is chosen once the choice shows on it.
+        if (const GenderView* gender = genderOf(widget())) {
+            state.checkable = true;
+            state.checked
+                = gender->hasChoice() && (widget() == gender->maleButton) == gender->isMale;
+        }
+        return state;
     }
 
     QString text(QAccessible::Text kind) const override

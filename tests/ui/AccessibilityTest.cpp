@@ -5,6 +5,7 @@
 #include "tests/support/AccessibleTree.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/CheckBox.h"
+#include "ui/GenderView.h"
 #include "ui/GestureHandler.h"
 #include "ui/KVXCheckBox.h"
 #include "ui/KVXCheckBoxGroup.h"
@@ -372,6 +373,8 @@ TEST(AccessibilityTest, ChoicesAreReadAsTheirValueAndDrawnButtonsArePressable)
     bool asked = false;
     available->onTap = [&asked](bool) { asked = true; };
     column->addWidget(available);
+    auto* gender = new GenderView;
+    column->addWidget(gender);
     auto* radio = new CheckBox;
     radio->awakeFromNib();
     auto* line = new QHBoxLayout;
@@ -424,6 +427,14 @@ TEST(AccessibilityTest, ChoicesAreReadAsTheirValueAndDrawnButtonsArePressable)
     EXPECT_TRUE(toggle->state().checked);
     toggle->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_TRUE(asked);
+
+    QAccessibleInterface* female = QAccessible::queryAccessibleInterface(gender->femaleButton);
+    EXPECT_EQ(female->role(), QAccessible::RadioButton);
+    EXPECT_FALSE(female->state().checked);
+    EXPECT_TRUE(AccessibleTree::press(female));
+    EXPECT_FALSE(gender->isMale);
+    EXPECT_TRUE(female->state().checked);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(gender->maleButton)->state().checked);
 
     QAccessibleInterface* city = QAccessible::queryAccessibleInterface(radio);
     EXPECT_EQ(city->text(QAccessible::Name), QStringLiteral("Riyadh"));
