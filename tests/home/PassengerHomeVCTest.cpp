@@ -151,7 +151,7 @@ TEST_F(PassengerHomeVCTest, GreetingBoxesAndSliderFitThePhone)
     PassengerHomeVC* home = openHome();
     ASSERT_TRUE(home);
     EXPECT_EQ(home->collectionView()->width(), 390);
-    EXPECT_EQ(home->searchHeader()->titleLabel()->text(),
+    EXPECT_EQ(home->searchHeader()->titleLabel()->accessibleName(),
         L("where_do_you_want_to_go").arg(QStringLiteral("Sara")));
     EXPECT_EQ(home->searchHeader()->size(), QSize(350, 60));
     ASSERT_TRUE(home->welcomeView());
