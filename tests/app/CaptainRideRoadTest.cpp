@@ -230,7 +230,7 @@ TEST_F(CaptainRideRoadTest, AnInstantRideFromLaunchThroughARelaunchToTheRatingAn
     countPushClients();
 
     // Fahad signed in before, in passenger mode and not available.
-    server.state().updateProfile(2, QJsonObject { { "AcceptOfferTrips", false } });
+    server.state().accounts.updateProfile(2, QJsonObject { { "AcceptOfferTrips", false } });
     TestSession::signIn(server, 2, UserType::passenger);
     ASSERT_TRUE(launch());
     passStartDelay();

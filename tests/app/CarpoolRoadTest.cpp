@@ -176,7 +176,7 @@ struct CarpoolRoadTest : RouteSearchRoad {
 
 TEST_F(CarpoolRoadTest, ACaptainPublishesACarpoolAndAPassengerFindsAndBooksASeat)
 {
-    server.state().updateProfile(2, QJsonObject { { "AcceptOfferTrips", false } });
+    server.state().accounts.updateProfile(2, QJsonObject { { "AcceptOfferTrips", false } });
     signIn(2, UserType::captain);
     launchHome();
     EXPECT_TRUE(waitFor([&] { return pushClients >= 1; }));

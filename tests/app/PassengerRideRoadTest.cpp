@@ -443,7 +443,7 @@ TEST_F(PassengerRideRoadTest, ARelaunchInTheMiddleOfTheRideComesBackOntoTheRideM
     ASSERT_TRUE(loaderGone());
     ASSERT_TRUE(UserTaps::tapRow(dropOff->moreTableView(), QStringLiteral("Work")));
     // Paid from the wallet, chosen on the payment sheet.
-    const double balance = server.state().balance(1);
+    const double balance = server.state().wallet.balance(1);
     const qint64 tripId = bookCategory(request, QStringLiteral("Economy"), true);
     ASSERT_GT(tripId, 0);
     EXPECT_EQ(server.state().trips.trip(tripId)->value("PaymentType"), QJsonValue(false));
@@ -485,8 +485,8 @@ TEST_F(PassengerRideRoadTest, ARelaunchInTheMiddleOfTheRideComesBackOntoTheRideM
                               .value("RealCost")
                               .toDouble();
     EXPECT_GT(billed, 0);
-    EXPECT_NEAR(server.state().balance(1), balance - billed, 0.005);
-    EXPECT_EQ(server.state().ledger(1).last().value("Reason").toString(), "Trip payment");
+    EXPECT_NEAR(server.state().wallet.balance(1), balance - billed, 0.005);
+    EXPECT_EQ(server.state().wallet.ledger(1).last().value("Reason").toString(), "Trip payment");
 }
 
 TEST_F(PassengerRideRoadTest, TheFirstStepsInArabicRunRightToLeft)

@@ -68,8 +68,8 @@ struct PrebookingRoadTest : CaptainFixture {
         if (!waitFor([] { return PushMessaging::shared().registrationToken().has_value(); }))
             return false;
         const QString token = *PushMessaging::shared().registrationToken();
-        if (!server.state().deviceTokens(userId).contains(token))
-            server.state().addDeviceToken(userId, token);
+        if (!server.state().notifications.deviceTokens(userId).contains(token))
+            server.state().notifications.addDeviceToken(userId, token);
         return true;
     }
 
@@ -280,7 +280,7 @@ TEST_F(PrebookingRoadTest, PassengerSeesOffersAfterAPullAcceptsOneAndSeesItsPric
 
 TEST_F(PrebookingRoadTest, CaptainOffersAndSeesTheAcceptedPriceAndCar)
 {
-    server.state().updateProfile(2, QJsonObject { { "AcceptOfferTrips", false } });
+    server.state().accounts.updateProfile(2, QJsonObject { { "AcceptOfferTrips", false } });
     signIn(2, UserType::captain);
     ASSERT_TRUE(launchTabs());
     backend.deliver({ Location(olaya.latitude(), olaya.longitude()) });

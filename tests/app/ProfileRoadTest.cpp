@@ -148,14 +148,16 @@ TEST_F(ProfileRoadTest, ANewAccountIsEditedKeptSwitchedToArabicAndDeleted)
     }
     ASSERT_TRUE(waitFor([&] { return qobject_cast<TabBarController*>(root()); }, 10000));
     settle();
-    const std::optional<DevUser> noura = server.state().userByPhone(QStringLiteral("551234599"));
+    const std::optional<DevUser> noura
+        = server.state().accounts.userByPhone(QStringLiteral("551234599"));
     ASSERT_TRUE(noura);
 
     // What the server pushes to the new phone is listed among its notifications.
-    ASSERT_TRUE(waitFor([&] { return !server.state().deviceTokens(noura->id).isEmpty(); }));
+    ASSERT_TRUE(
+        waitFor([&] { return !server.state().notifications.deviceTokens(noura->id).isEmpty(); }));
     const QString pushed = QStringLiteral("You have a new message from Tavro.");
-    ASSERT_EQ(server.services().pushTo(
-                  server.state().deviceTokens(noura->id), { { "NotificationType", "1" } }),
+    ASSERT_EQ(server.services().pushTo(server.state().notifications.deviceTokens(noura->id),
+                  { { "NotificationType", "1" } }),
         1);
     ASSERT_TRUE(UserTaps::tapText(window(), L(QStringLiteral("notifications"))));
     ASSERT_TRUE(waitForTop<NotificationsVC>());
@@ -186,8 +188,9 @@ TEST_F(ProfileRoadTest, ANewAccountIsEditedKeptSwitchedToArabicAndDeleted)
     QTest::keyClicks(edit->fullNameTextField, longName);
     ASSERT_EQ(edit->fullNameTextField->text(), longName);
     ASSERT_TRUE(tapShown(L(QStringLiteral("edit_profile_button_title"))));
-    ASSERT_TRUE(
-        waitFor([&] { return server.state().user(noura->id)->profile.value("Name") == longName; }));
+    ASSERT_TRUE(waitFor([&] {
+        return server.state().accounts.user(noura->id)->profile.value("Name") == longName;
+    }));
     ASSERT_TRUE(waitFor([&] { return !qobject_cast<EditProfileVC*>(top()); }));
 
     // Kept over a relaunch, and the long name stays inside the window.
@@ -239,7 +242,7 @@ TEST_F(ProfileRoadTest, ANewAccountIsEditedKeptSwitchedToArabicAndDeleted)
         waitFor([&] { return UserTaps::findByText(top()->view(), L(QStringLiteral("Confirm"))); }));
     ASSERT_TRUE(tapText(L(QStringLiteral("Confirm"))));
     ASSERT_TRUE(waitFor([&] { return qobject_cast<LoginVC*>(top()); }));
-    EXPECT_EQ(server.state().user(noura->id)->profile.value("IsDeleted"), true);
+    EXPECT_EQ(server.state().accounts.user(noura->id)->profile.value("IsDeleted"), true);
     EXPECT_FALSE(
         KeychainStore::shared().read(QStringLiteral("Device_Id"), QStringLiteral("user_token")));
     EXPECT_EQ(BannerQueue::shared().current(), nullptr);

@@ -428,7 +428,8 @@ TEST_F(TourismRoadTest, TheGuideApplicationTakesArabicDigitsAndMakesSaraAGuide)
     ASSERT_TRUE(waitFor([&] { return visible<TourGuideProfileVC>() != nullptr; }));
 
     // The server keeps the years and the cost read from the Arabic digits.
-    const QJsonObject profile = server.state().userJson(1).value("TourismExpertProfile").toObject();
+    const QJsonObject profile
+        = server.state().accounts.userJson(1).value("TourismExpertProfile").toObject();
     EXPECT_EQ(profile.value("YearsOfExperienceCount").toInteger(), 5);
     EXPECT_EQ(profile.value("HourCost").toDouble(), 120.0);
     DocumentPicker::setChooser({});

@@ -87,7 +87,7 @@ struct CaptainFixture : AppDelegateFixture {
 
     void signInCaptain(bool available = true)
     {
-        server.state().updateProfile(2, QJsonObject { { "AcceptOfferTrips", available } });
+        server.state().accounts.updateProfile(2, QJsonObject { { "AcceptOfferTrips", available } });
         TestSession::signIn(server, 2, UserType::captain);
     }
     // The presenter made as the home makes it, and the first fix delivered.
