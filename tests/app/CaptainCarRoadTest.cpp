@@ -1,4 +1,5 @@
 #include "tests/support/shell/AppDelegateFixture.h"
+#include "tests/support/shell/RoadKit.h"
 #include "tests/support/shell/TestSession.h"
 
 #include "cars/AddCarViewController.h"
@@ -38,7 +39,7 @@ namespace {
 
 const QString plate = QStringLiteral("5,2,3,4,ب,ا,د");
 
-struct CaptainCarRoadTest : AppDelegateFixture {
+struct CaptainCarRoadTest : RoadKit<AppDelegateFixture> {
     FakeImagePicker picker;
 
     void SetUp() override
@@ -51,10 +52,6 @@ struct CaptainCarRoadTest : AppDelegateFixture {
         // is what the finger finds.
         Animations::setInstant(false);
     }
-
-    TabBarController* tabs() const { return qobject_cast<TabBarController*>(root()); }
-    ViewController* top() const { return root() ? root()->topMostViewController() : nullptr; }
-    template <typename Screen> Screen* shown() const { return qobject_cast<Screen*>(top()); }
 
     void launchSignedIn()
     {
@@ -92,7 +89,7 @@ struct CaptainCarRoadTest : AppDelegateFixture {
         SCOPED_TRACE(placeholder.toStdString() + " -> " + text.toStdString());
         QWidget* field = UserTaps::findByText(form, placeholder);
         ASSERT_TRUE(field);
-        scrollTo(field);
+        scrollIntoSight(field, 60);
         ASSERT_TRUE(UserTaps::tap(field));
         ASSERT_TRUE(waitFor([&] { return form->presentedViewController(); }));
         ViewController* popup = form->presentedViewController();
@@ -100,18 +97,6 @@ struct CaptainCarRoadTest : AppDelegateFixture {
         ASSERT_TRUE(UserTaps::tapRowIn(popup, text));
         ASSERT_TRUE(UserTaps::tapText(popup, L("ok")));
         ASSERT_TRUE(waitFor([&] { return !form->presentedViewController(); }));
-    }
-
-    // The user scrolls the form until the control is in sight.
-    static void scrollTo(QWidget* control)
-    {
-        for (QWidget* up = control->parentWidget(); up; up = up->parentWidget()) {
-            if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
-                scroll->ensureWidgetVisible(control, 20, 60);
-                drainEvents();
-                return;
-            }
-        }
     }
 };
 
@@ -275,7 +260,7 @@ TEST_F(CaptainCarRoadTest, AddsACarWithItsPhotosAndReadsItsPlateBackInBothLangua
     // The left letter is the leftmost box, in either language.
     EXPECT_LT(form->leftLetterTextField->mapTo(form, QPoint()).x(),
         form->rightLetterTextField->mapTo(form, QPoint()).x());
-    scrollTo(form->carSequenceNumTextField);
+    scrollIntoSight(form->carSequenceNumTextField, 60);
     ASSERT_TRUE(UserTaps::tap(form->carSequenceNumTextField));
     QTest::keyClicks(form->carSequenceNumTextField, QStringLiteral("123456789"));
 
@@ -285,7 +270,7 @@ TEST_F(CaptainCarRoadTest, AddsACarWithItsPhotosAndReadsItsPlateBackInBothLangua
         SCOPED_TRACE(slot);
         QWidget* upload = UserTaps::findByText(form, L("upload_image"));
         ASSERT_TRUE(upload);
-        scrollTo(upload);
+        scrollIntoSight(upload, 60);
         ASSERT_TRUE(UserTaps::tap(upload));
         ASSERT_TRUE(waitFor([&] { return UserTaps::findByText(top(), L("Photo library")); }));
         ASSERT_TRUE(UserTaps::tapText(top(), L("Photo library")));
@@ -299,7 +284,7 @@ TEST_F(CaptainCarRoadTest, AddsACarWithItsPhotosAndReadsItsPlateBackInBothLangua
     ASSERT_TRUE(waitFor([&] {
         return sent.carLicenselId && sent.carInsuranceId && sent.carPaperlId && sent.carPhotolId;
     }));
-    scrollTo(form->addButton);
+    scrollIntoSight(form->addButton, 60);
     ASSERT_TRUE(UserTaps::tapText(form, L("add_car_button")));
     ASSERT_TRUE(
         waitFor([&] { return !server.requestsTo(QStringLiteral("/api/AddCar")).isEmpty(); }));

@@ -1,4 +1,5 @@
 #include "tests/support/shell/CaptainFixture.h"
+#include "tests/support/shell/RoadKit.h"
 #include "tests/support/shell/TestSession.h"
 
 #include "app/core/AppNotificationNames.h"
@@ -61,7 +62,7 @@
 // airport queue from the home's card, driven into the pickup zone, to his turn and out.
 namespace {
 
-struct CaptainRideRoadTest : CaptainFixture {
+struct CaptainRideRoadTest : RoadKit<CaptainFixture> {
     QPointer<NavigationController> homeStack;
     QPointer<DriverHomeVC> home;
 
@@ -75,18 +76,6 @@ struct CaptainRideRoadTest : CaptainFixture {
         // The hub's pings keep its connection alive while pass() moves the clock on.
         server.hub().setPingIntervalMs(5);
     }
-
-    // Moves the clock on in steps shorter than the hub's server timeout.
-    void pass(int ms)
-    {
-        for (int done = 0; done < ms; done += 5000) {
-            clock.advance(std::min(5000, ms - done));
-            EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
-        }
-        EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
-    }
-
-    TabBarController* tabs() const { return qobject_cast<TabBarController*>(root()); }
 
     // Fahad, available, launched onto his home, which has posted his first position.
     void launchHome(bool hubDown = false)
@@ -125,12 +114,6 @@ struct CaptainRideRoadTest : CaptainFixture {
         backend.deliver({ Location(at.latitude(), at.longitude()) });
         EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
         pass(TripManager::tickMs);
-    }
-
-    bool tapTab(const QString& title)
-    {
-        TabBarController* bar = tabs();
-        return bar && UserTaps::tapText(bar->tabBar(), title);
     }
 
     // Every offer popup on screen, whoever presents it.

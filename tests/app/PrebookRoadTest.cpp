@@ -1,4 +1,5 @@
 #include "tests/support/shell/CaptainFixture.h"
+#include "tests/support/shell/RoadKit.h"
 #include "tests/support/shell/TestSession.h"
 
 #include "devserver/DevPrebookRoad.h"
@@ -43,7 +44,7 @@ namespace {
 constexpr qint64 sarasRequest = 2001; // real cost 300
 constexpr qint64 norasRequest = 2003; // real cost 100, of the sample passenger
 
-struct PrebookingRoadTest : CaptainFixture {
+struct PrebookingRoadTest : RoadKit<CaptainFixture> {
     QPointer<TabBarController> tabs;
 
     void SetUp() override
@@ -111,30 +112,6 @@ struct PrebookingRoadTest : CaptainFixture {
         EXPECT_FALSE(trip->tripCarView->carNameLabel->text().isEmpty());
         return trip;
     }
-    // Scrolls the details with the wheel until control is in sight.
-    static bool wheelTo(QScrollArea* scroll, QWidget* control)
-    {
-        for (int i = 0; i < 30; ++i) {
-            if (!drainEvents()) // the details lay themselves out before the next look
-                return false;
-            const QRect shown = scroll->viewport()->rect();
-            const QRect at(control->mapTo(scroll->viewport(), QPoint()), control->size());
-            if (shown.contains(at))
-                return true;
-            if (!UserTaps::turnWheel(scroll->viewport(), at.top() > shown.top() ? -2 : 2))
-                return false;
-        }
-        return false;
-    }
-
-    ViewController* top() const { return root() ? root()->topMostViewController() : nullptr; }
-    template <typename Screen> Screen* waitForTop()
-    {
-        EXPECT_TRUE(waitFor([&] { return qobject_cast<Screen*>(top()) && top()->isVisible(); }));
-        return qobject_cast<Screen*>(top());
-    }
-    QWidget* window() const { return delegate->window; }
-
     // The trips list on top (a tab's list or its first page), once its rows are in.
     PassengerTripsVC* listOnTop()
     {

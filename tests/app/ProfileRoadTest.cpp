@@ -38,27 +38,17 @@ namespace {
 
 struct ProfileRoadTest : AccountRoadFixture {
     // Scrolls the form so that widget is in view, as a finger would.
-    void reveal(QWidget* widget)
-    {
-        for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
-            if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
-                scroll->ensureWidgetVisible(widget, 0, 24);
-                break;
-            }
-        }
-        settle();
-    }
+    static bool reveal(QWidget* widget) { return scrollIntoSight(widget, 24); }
     bool tapIn(QWidget* widget)
     {
-        reveal(widget);
-        const bool tapped = UserTaps::tap(widget);
-        settle();
-        return tapped;
+        const bool tapped = scrollAndTap(widget, 24);
+        return nothingInFlight() && tapped;
     }
     // Taps what shows text on the top-most screen, scrolled into view first.
     bool tapShown(const QString& text)
     {
-        settle();
+        if (!nothingInFlight())
+            return false;
         QWidget* shown = UserTaps::findByText(top() ? top()->view() : window(), text);
         if (!shown) {
             ADD_FAILURE() << "nothing shows " << text.toStdString();
@@ -66,11 +56,7 @@ struct ProfileRoadTest : AccountRoadFixture {
         }
         return tapIn(shown);
     }
-    bool typeIn(QWidget* field, const QString& text)
-    {
-        reveal(field);
-        return type(field, text);
-    }
+    bool typeIn(QWidget* field, const QString& text) { return reveal(field) && type(field, text); }
     // The rows of the screen's menu.
     QAbstractItemView* menu() const
     {
@@ -147,7 +133,7 @@ TEST_F(ProfileRoadTest, ANewAccountIsEditedKeptSwitchedToArabicAndDeleted)
         ASSERT_TRUE(tapIn(code->submitButton));
     }
     ASSERT_TRUE(waitFor([&] { return qobject_cast<TabBarController*>(root()); }, 10000));
-    settle();
+    nothingInFlight();
     const std::optional<DevUser> noura
         = server.state().accounts.userByPhone(QStringLiteral("551234599"));
     ASSERT_TRUE(noura);
@@ -164,7 +150,7 @@ TEST_F(ProfileRoadTest, ANewAccountIsEditedKeptSwitchedToArabicAndDeleted)
     EXPECT_TRUE(waitFor([&] { return UserTaps::findByText(top()->view(), pushed); }));
     ASSERT_TRUE(UserTaps::tap(top()->navigationController()->navigationBar()->backButton()));
     ASSERT_TRUE(waitFor([&] { return !qobject_cast<NotificationsVC*>(top()); }));
-    settle();
+    nothingInFlight();
 
     // Edit profile: a 300-character name, kept as typed.
     ASSERT_TRUE(tapTab(L(QStringLiteral("profile_tab"))));
@@ -223,7 +209,7 @@ TEST_F(ProfileRoadTest, ANewAccountIsEditedKeptSwitchedToArabicAndDeleted)
     // the language sheet.
     for (int back = 0; back < 2; ++back) {
         ASSERT_TRUE(UserTaps::tap(top()->navigationController()->navigationBar()->backButton()));
-        settle();
+        nothingInFlight();
     }
     ASSERT_TRUE(waitFor([&] { return qobject_cast<ProfileTabVC*>(top()); }));
     ASSERT_TRUE(tapTab(L(QStringLiteral("more_tab"))));
@@ -233,7 +219,7 @@ TEST_F(ProfileRoadTest, ANewAccountIsEditedKeptSwitchedToArabicAndDeleted)
     ASSERT_TRUE(tapShown(QString::fromUtf8("اللغة العربية")));
     ASSERT_TRUE(waitFor([] { return QGuiApplication::layoutDirection() == Qt::RightToLeft; }));
     ASSERT_TRUE(waitFor([&] { return qobject_cast<TabBarController*>(root()); }));
-    settle();
+    nothingInFlight();
 
     // The account deleted after its one confirmation: the login screen, no message.
     ASSERT_TRUE(tapTab(L(QStringLiteral("profile_tab"))));

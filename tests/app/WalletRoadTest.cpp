@@ -123,7 +123,7 @@ TEST_F(WalletRoadTest, AKeptCardPaysTheNextTopUpsAlsoAfterARelaunch)
     };
     EXPECT_TRUE(waitFor(distinct));
     qobject_cast<NavigationController*>(methods->navigationController())->popViewController(false);
-    settle();
+    nothingInFlight();
 
     // First top-up: a new card, kept.
     CardSheetVC* sheet = openMadaSheet();
