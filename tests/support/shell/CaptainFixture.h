@@ -114,7 +114,7 @@ struct CaptainFixture : AppDelegateFixture {
         return sent.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(sent.last().body).object();
     }
     // Moves the clock one loop period on and lets the replies arrive.
-    void tick(int /*settleMs*/ = 300)
+    void tick()
     {
         clock.advance(TripManager::tickMs);
         EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
