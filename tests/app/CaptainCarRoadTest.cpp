@@ -53,12 +53,7 @@ struct CaptainCarRoadTest : RoadKit<AppDelegateFixture> {
         Animations::setInstant(false);
     }
 
-    void launchSignedIn()
-    {
-        ASSERT_TRUE(launch());
-        passStartDelay();
-        ASSERT_TRUE(waitFor([&] { return tabs(); }));
-    }
+    void launchSignedIn() { ASSERT_TRUE(launchOntoTabs()); }
 
     void relaunch()
     {

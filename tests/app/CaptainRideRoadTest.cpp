@@ -82,21 +82,25 @@ struct CaptainRideRoadTest : RoadKit<CaptainFixture> {
     {
         server.hub().setRefuseConnections(hubDown);
         signInCaptain();
-        ASSERT_TRUE(launch());
-        passStartDelay();
-        ASSERT_TRUE(waitFor([&] { return tabs(); }));
+        ASSERT_NO_FATAL_FAILURE(startOntoHome(!hubDown));
+        deliverFix(olaya);
+        ASSERT_TRUE(waitFor([&] { return count("addCurrentLocation") >= 1; }));
+        EXPECT_TRUE(server.state().captains.positions.contains(2));
+    }
+
+    // The app started onto his home, which starts the hub: its handshake is timed on the
+    // app's clock.
+    void startOntoHome(bool hubUp)
+    {
+        ASSERT_TRUE(launchOntoTabs());
         findHome();
         ASSERT_TRUE(home);
-        // The home starts the hub; its handshake is timed on the app's clock.
-        if (!hubDown) {
+        if (hubUp) {
             ASSERT_TRUE(waitFor([&] {
                 return SocketManager::shared().isSubscribedToEvents()
                     && server.hub().clientCount() == 1;
             }));
         }
-        deliverFix(olaya);
-        ASSERT_TRUE(waitFor([&] { return count("addCurrentLocation") >= 1; }));
-        EXPECT_TRUE(server.state().captains.positions.contains(2));
     }
 
     void findHome()
@@ -182,16 +186,7 @@ struct CaptainRideRoadTest : RoadKit<CaptainFixture> {
             resetLoop();
             LocationManagerHelper::shared().reset();
         });
-        ASSERT_TRUE(launch());
-        passStartDelay();
-        ASSERT_TRUE(waitFor([&] { return tabs(); }));
-        findHome();
-        ASSERT_TRUE(home);
-        // The new home starts the hub again; its handshake is timed on the app's clock.
-        ASSERT_TRUE(waitFor([&] {
-            return SocketManager::shared().isSubscribedToEvents()
-                && server.hub().clientCount() == 1;
-        }));
+        startOntoHome(true);
     }
 };
 
@@ -215,9 +210,7 @@ TEST_F(CaptainRideRoadTest, AnInstantRideFromLaunchThroughARelaunchToTheRatingAn
     // Fahad signed in before, in passenger mode and not available.
     server.state().accounts.updateProfile(2, QJsonObject { { "AcceptOfferTrips", false } });
     TestSession::signIn(server, 2, UserType::passenger);
-    ASSERT_TRUE(launch());
-    passStartDelay();
-    ASSERT_TRUE(waitFor([&] { return tabs(); }));
+    ASSERT_TRUE(launchOntoTabs());
     EXPECT_TRUE(waitFor([&] { return pushClients >= 1; }));
 
     // Captain mode from the profile tab's card.

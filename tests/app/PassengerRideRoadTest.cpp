@@ -149,8 +149,7 @@ struct PassengerRideRoadTest : RoadKit<AppDelegateFixture> {
 
     void launchHome()
     {
-        ASSERT_TRUE(launch());
-        passStartDelay();
+        ASSERT_TRUE(launchOntoTabs());
         findHome();
     }
     void findHome()

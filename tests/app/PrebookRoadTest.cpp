@@ -87,10 +87,7 @@ struct PrebookingRoadTest : RoadKit<CaptainFixture> {
 
     bool launchTabs()
     {
-        if (!launch())
-            return false;
-        passStartDelay();
-        if (!waitFor([&] { return qobject_cast<TabBarController*>(root()); }))
+        if (!launchOntoTabs())
             return false;
         tabs = qobject_cast<TabBarController*>(root());
         // The window has the focus: pushes arrive in the foreground.

@@ -68,9 +68,7 @@ struct RouteSearchRoad : RoadKit<AppDelegateFixture> {
 
     void launchHome()
     {
-        ASSERT_TRUE(launch());
-        passStartDelay();
-        ASSERT_TRUE(waitFor([&] { return qobject_cast<TabBarController*>(root()); }));
+        ASSERT_TRUE(launchOntoTabs());
         auto* tabs = qobject_cast<TabBarController*>(root());
         homeStack = qobject_cast<NavigationController*>(tabs->viewControllers().value(0));
         ASSERT_TRUE(homeStack);

@@ -77,9 +77,7 @@ struct TourismRoadTest : RoadKit<AppDelegateFixture> {
     {
         const int registered = pushClients;
         delegate->ensureWindow();
-        ASSERT_TRUE(launch());
-        passStartDelay();
-        ASSERT_TRUE(waitFor([&] { return qobject_cast<TabBarController*>(root()); }));
+        ASSERT_TRUE(launchOntoTabs());
         ASSERT_TRUE(waitFor([&] { return pushClients > registered; }))
             << "the push service got no registration";
     }

@@ -26,6 +26,18 @@ template <typename Fixture> void RoadKit<Fixture>::usePlaceSearch()
     AppConfig::setCurrent(config);
 }
 
+template <typename Fixture> bool RoadKit<Fixture>::launchOntoTabs()
+{
+    if (!this->launch()) {
+        ADD_FAILURE() << "the app did not launch";
+        return false;
+    }
+    this->passStartDelay();
+    const bool came = waitFor([&] { return tabs() != nullptr; });
+    EXPECT_TRUE(came) << "the app's tabs never show";
+    return came;
+}
+
 template <typename Fixture> QWidget* RoadKit<Fixture>::window() const
 {
     return this->delegate ? this->delegate->window.data() : nullptr;

@@ -22,6 +22,10 @@ public:
     // The map services and the place search of the local server.
     void usePlaceSearch();
 
+    // Launches the app as the phone does, past the splash's start delay, and waits for its
+    // tabs; false, failing the test, when they do not come.
+    bool launchOntoTabs();
+
     QWidget* window() const;
     TabBarController* tabs() const;
     // The top-most screen of the window.
