@@ -256,8 +256,7 @@ TEST_F(CaptainCarRoadTest, AddsACarWithItsPhotosAndReadsItsPlateBackInBothLangua
     EXPECT_LT(form->leftLetterTextField->mapTo(form, QPoint()).x(),
         form->rightLetterTextField->mapTo(form, QPoint()).x());
     scrollIntoSight(form->carSequenceNumTextField, 60);
-    ASSERT_TRUE(UserTaps::tap(form->carSequenceNumTextField));
-    QTest::keyClicks(form->carSequenceNumTextField, QStringLiteral("123456789"));
+    ASSERT_TRUE(type(form->carSequenceNumTextField, QStringLiteral("123456789")));
 
     QImage photo(320, 240, QImage::Format_RGB32);
     photo.fill(Qt::darkCyan);

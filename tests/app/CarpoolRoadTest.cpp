@@ -220,12 +220,10 @@ TEST_F(CarpoolRoadTest, ACaptainPublishesACarpoolAndAPassengerFindsAndBooksASeat
     ASSERT_TRUE(UserTaps::tap(own->addPassengerButton));
     ASSERT_TRUE(waitForTop<AddPassengerReservationVC>());
     AddPassengerReservationVC* form = shown<AddPassengerReservationVC>();
-    ASSERT_TRUE(UserTaps::tap(form->phoneView->phoneTextField));
-    QTest::keyClicks(form->phoneView->phoneTextField, QStringLiteral("0567654321"));
+    ASSERT_TRUE(type(form->phoneView->phoneTextField, QStringLiteral("0567654321")));
     ASSERT_TRUE(UserTaps::tap(form->searchButton));
     ASSERT_TRUE(waitFor([&] { return form->reservationStackView->isVisible(); }));
-    ASSERT_TRUE(UserTaps::tap(form->nameTextField));
-    QTest::keyClicks(form->nameTextField, QStringLiteral("Noura"));
+    ASSERT_TRUE(type(form->nameTextField, QStringLiteral("Noura")));
     ASSERT_TRUE(UserTaps::tap(form->genderView->femaleButton));
     const int reservationsBefore = count("AddReservationForNewUser");
     QWidget* window = form->window();

@@ -274,12 +274,7 @@ TEST_F(PrebookingRoadTest, CaptainOffersAndSeesTheAcceptedPriceAndCar)
 
     // The price typed in Arabic-Indic digits.
     ASSERT_TRUE(UserTaps::tap(details->addOfferView->offerTextField));
-    for (const QChar digit : QString::fromUtf8("٩٠")) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(digit));
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(digit));
-        QCoreApplication::sendEvent(details->addOfferView->offerTextField, &press);
-        QCoreApplication::sendEvent(details->addOfferView->offerTextField, &release);
-    }
+    typeText(details->addOfferView->offerTextField, QString::fromUtf8("٩٠"));
     EXPECT_EQ(details->addOfferView->offerTextField->text(), "90");
     ASSERT_TRUE(wheelTo(details->scrollView, details->addOfferView->addOfferButton));
     ASSERT_TRUE(UserTaps::tap(details->addOfferView->addOfferButton));
