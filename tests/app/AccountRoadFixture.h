@@ -14,8 +14,6 @@
 #include "tests/support/shell/TestSession.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
-#include <QTest>
 
 // The whole app from launch against the in-process local server, with the real Secret
 // Service keychain (a private keyring), the push service and the payment stand-in; the

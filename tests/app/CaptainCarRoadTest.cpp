@@ -28,8 +28,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QTest>
 #include <QTextLayout>
 
 // The captain's cars as he walks them: from the profile tab to his car list, a category

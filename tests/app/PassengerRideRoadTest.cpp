@@ -56,16 +56,12 @@
 #include "wallet/ChooseTripPaymentVC.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QJsonArray>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QTest>
 #include <QTextDocumentFragment>
 #include <QToolButton>
 

@@ -27,14 +27,11 @@
 #include "trips/TripInfoView.h"
 #include "trips/core/PassengerTripsPresenter.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTableView>
-#include <QTest>
 
 // The prebooking road of both sides from launch, against the local server's simulated
 // captains and passenger: offers arrive with a push, show after a pull, one is accepted,

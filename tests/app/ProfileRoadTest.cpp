@@ -32,7 +32,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollArea>
+#include <QTest>
 
 namespace {
 

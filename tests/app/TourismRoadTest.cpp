@@ -33,7 +33,6 @@
 #include "ui/ReadMoreLabel.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCalendarWidget>
 #include <QFile>
 #include <QJsonObject>
@@ -42,7 +41,6 @@
 #include <QScrollArea>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTest>
 #include <algorithm>
 
 namespace {
