@@ -191,7 +191,7 @@ TEST_F(PassengerHomeVCTest, NoUserNoGreetingNameAndHiddenToursTwoBoxes)
     EXPECT_TRUE(welcome->usernameLabel()->text().isEmpty());
     EXPECT_TRUE(welcome->userImageView()->requestedAddress().isEmpty());
     // A name notification refreshes it from the stored user.
-    AppUser::shared().setUserData(UserModel::fromJson(server.state().userJson(1)));
+    AppUser::shared().setUserData(UserModel::fromJson(server.state().accounts.userJson(1)));
     NotificationCenter::shared().post(AppNotificationNames::userDidUpdateNameNotification);
     EXPECT_EQ(welcome->usernameLabel()->text(), QStringLiteral("Sara Al-Harbi"));
 
