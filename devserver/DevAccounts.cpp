@@ -108,7 +108,8 @@ void DevAccounts::revokeTokens(int userId)
 
 void DevAccounts::revokeToken(const QString& token)
 {
-    tokens.remove(token);
+    if (tokens.remove(token))
+        keep();
 }
 
 int DevAccounts::registerUser(

@@ -4,6 +4,7 @@
 #include "tests/app/AccountRoadFixture.h"
 
 #include "platform/uikit/CardSheetVC.h"
+#include "platform/uikit/NavigationBar.h"
 #include "tests/support/AccessibleTree.h"
 #include "ui/CustomButton.h"
 #include "ui/ImageView.h"
@@ -122,7 +123,9 @@ TEST_F(WalletRoadTest, AKeptCardPaysTheNextTopUpsAlsoAfterARelaunch)
         return true;
     };
     EXPECT_TRUE(waitFor(distinct));
-    qobject_cast<NavigationController*>(methods->navigationController())->popViewController(false);
+    auto* stack = qobject_cast<NavigationController*>(methods->navigationController());
+    ASSERT_TRUE(UserTaps::tap(stack->navigationBar()->backButton()));
+    ASSERT_TRUE(waitFor([&] { return stack->topViewController() != methods; }));
     nothingInFlight();
 
     // First top-up: a new card, kept.
