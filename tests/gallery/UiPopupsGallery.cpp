@@ -27,6 +27,7 @@
 #include "ui/UploadImageView.h"
 
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
@@ -62,12 +63,27 @@ QString guideText()
 
 QList<AdvertisementModel> sampleAdvertisements(DevServer& server)
 {
+    // Worded as the server's banners are, in the screen's language.
+    const bool arabic = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    const auto words = [arabic](const char* english, const char* inArabic) {
+        return arabic ? QString::fromUtf8(inArabic) : QString::fromUtf8(english);
+    };
+    const QString texts[][2] = {
+        { words("Ride across Riyadh", "تنقّل في الرياض"),
+            words("Your captain is a tap away, day and night.",
+                "كابتنك على بُعد لمسة، ليلاً ونهاراً.") },
+        { words("Tourist trips", "رحلات سياحية"),
+            words("Discover AlUla and Jeddah with local guides",
+                "اكتشف العلا وجدة مع مرشدين محليين") },
+        { words("Send a parcel", "أرسل طرداً"),
+            words("From door to door, across the Kingdom.",
+                "من الباب إلى الباب، في أنحاء المملكة.") },
+    };
     QList<AdvertisementModel> list;
-    const char* titles[] = { "tour_guides_screen_title", "tourism_programs_tab", "current_trips" };
     for (int i = 0; i < 3; ++i) {
         AdvertisementModel ad;
-        ad.title = L(QString::fromLatin1(titles[i]));
-        ad.description_text = L(QStringLiteral("carpooling_trip_alert_message_desc"));
+        ad.title = texts[i][0];
+        ad.description_text = texts[i][1];
         ad.image = server.origin() + QStringLiteral("/files/ad-%1.png").arg(i + 1);
         if (i != 1)
             ad.url = QStringLiteral("https://tavro.example/offers/%1").arg(i + 1);
