@@ -341,7 +341,8 @@ TAVRO_GALLERY({ "UiFieldsAndText", [](GalleryContext&) {
                    add(page, inset);
 
                    auto* highlighted = text(QString(), 16);
-                   const QString price = formatPrice(120);
+                   // The sentence keeps the amount and its unit together.
+                   const QString price = formatPrice(120).replace(u' ', QChar(0x00A0));
                    TextAttributes bold;
                    bold.foregroundColor = AppColors::main();
                    bold.font = AppFont::font(AppFont::Weight::bold, 16);
