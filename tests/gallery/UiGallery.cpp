@@ -295,7 +295,7 @@ TAVRO_GALLERY(
          slides->setScrollDirection(CollectionViewFlowLayout::ScrollDirection::horizontal);
          QList<QWidget*> pages;
          for (int i = 1; i <= 3; ++i) {
-             auto* slide = new QLabel(QString::number(i));
+             auto* slide = new QLabel(NumberText::integer(i));
              slide->setFont(AppFont::font(AppFont::Weight::bold, 28));
              slide->setAlignment(Qt::AlignCenter);
              slide->setFixedSize(104, 90);
