@@ -5,6 +5,7 @@
 #include "devserver/DevServer.h"
 #include "platform/uikit/CameraCaptureViewController.h"
 #include "platform/uikit/ViewController.h"
+#include "tests/support/TestEnvironment.h"
 #include "ui/AdvancedPageControlView.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
@@ -26,12 +27,14 @@
 #include "ui/TimerView.h"
 #include "ui/UploadImageView.h"
 
+#include <QAbstractScrollArea>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -300,11 +303,29 @@ TAVRO_GALLERY({ "TimerView", [](GalleryContext&) {
                    return timer;
                } });
 
-TAVRO_GALLERY({ "PdfVC", [](GalleryContext& gallery) {
-                   return new PdfVC(
-                       QUrl(gallery.server().origin() + QStringLiteral("/files/obligations.pdf")),
-                       QStringLiteral("obligations"));
-               } });
+TAVRO_GALLERY({ "PdfVC",
+    [](GalleryContext& gallery) {
+        return new PdfVC(QUrl(gallery.server().origin() + QStringLiteral("/files/obligations.pdf")),
+            QStringLiteral("obligations"));
+    },
+    [](QWidget* made, GalleryContext&) {
+        // The pages are drawn off the main thread after the document arrives: the picture
+        // waits until the first page shows ink, as a reader would.
+        auto* pages = made->findChild<QAbstractScrollArea*>();
+        if (!pages)
+            return;
+        const auto inked = [pages] {
+            const QImage shot = pages->viewport()->grab().toImage();
+            for (int y = 0; y < shot.height(); y += 2) {
+                for (int x = 0; x < shot.width(); x += 2) {
+                    if (qGray(shot.pixel(x, y)) < 100)
+                        return true;
+                }
+            }
+            return false;
+        };
+        EXPECT_TRUE(waitFor(inked, 5000)) << "no page drawn";
+    } });
 TAVRO_GALLERY({ "PdfVC_failure", [](GalleryContext& gallery) {
                    return new PdfVC(
                        QUrl(gallery.server().origin() + QStringLiteral("/files/missing.pdf")),
