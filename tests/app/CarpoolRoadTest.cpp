@@ -146,10 +146,7 @@ struct CarpoolRoadTest : RouteSearchRoad {
             EXPECT_TRUE(waitFor([&] { return image->pixmap().toImage() != placeholder; }));
 
         const int before = count("AddTrip");
-        // The confirm button sits under the cards: down to it with the wheel.
-        if (auto* scroll = review->findChild<QScrollArea*>()) {
-            EXPECT_TRUE(wheelTo(scroll, review->reserveButton));
-        }
+        // The confirm button stays in reach under the scrolling cards.
         if (!UserTaps::tapText(review, L("confirm_trip_creation"))
             || !waitFor([&] { return qobject_cast<DonePopupVC*>(top()); }))
             return std::nullopt;

@@ -2,6 +2,7 @@
 // forgotten-password, reset and change-password screens.
 #include "tests/gallery/Gallery.h"
 
+#include "app/ThemeManager.h"
 #include "app/core/AppConstants.h"
 #include "auth/AccountVerificationView.h"
 #include "auth/ChangePasswordVC.h"
@@ -102,7 +103,7 @@ TAVRO_GALLERY({ "VerificationVC",
         VerificationTextFieldsView* digits = code->verficationView;
         digits->textFieldShouldChangeCharacters(digits->textField1, QStringLiteral("1"));
         digits->textFieldShouldChangeCharacters(digits->textField2, QStringLiteral("2"));
-        code->updateTimer(QStringLiteral("00:42"));
+        code->updateTimer(ThemeManager::formatMinutesSeconds(42));
     } });
 
 TAVRO_GALLERY({ "VerificationVC_Expired",

@@ -108,7 +108,7 @@ bool isStackRoot(const QString& name)
         QStringLiteral("MoreVC"), QStringLiteral("PassengerOffersVC"),
         QStringLiteral("PassengerTripsTabsVC"), QStringLiteral("LoginVC"),
         QStringLiteral("SplashViewController"), QStringLiteral("TutorialsVC"),
-        QStringLiteral("ForceUpdateVC") };
+        QStringLiteral("ForceUpdateVC"), QStringLiteral("LanguagePopupVC") };
     for (const QString& root : roots) {
         if (name == root || name.startsWith(root + QLatin1Char('_'))
             || name.startsWith(root + QLatin1Char('-')))
