@@ -46,7 +46,7 @@ QJsonArray sampleCars()
         { "CarTypeId", 3 }, { "CarType", named(3, "Van", "فان") }, { "PlateNumber", "RSD 7730" },
         { "ProductionYear", "2019" }, { "SeatCount", 7 }, { "Verified", true },
         { "IsDefault", false }, { "CarPhoto", "/files/cars/22.jpg" },
-        { "CarCategory", sampleCategory(3, "Family", "عائلية", familyPlan) },
+        { "CarCategory", sampleCategory(3, "Family", "عائلي", familyPlan) },
         { "PricingPlan", familyPlan } };
     return { sedan, van };
 }
