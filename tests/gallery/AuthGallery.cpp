@@ -49,7 +49,7 @@ template <typename Screen> Screen* screenIn(QWidget* made)
 void signInWith(GalleryContext& gallery, const QJsonObject& changes)
 {
     gallery.signIn(1, false);
-    QJsonObject json = gallery.server().state().userJson(1);
+    QJsonObject json = gallery.server().state().accounts.userJson(1);
     for (auto it = changes.begin(); it != changes.end(); ++it)
         json.insert(it.key(), it.value());
     AppUser::shared().setUserData(UserModel::fromJson(json));

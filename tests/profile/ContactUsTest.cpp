@@ -158,7 +158,7 @@ TEST_F(ContactUsTest, APrefilledFormSendsLogsShowsTheToastAndCloses)
               .object();
     EXPECT_EQ(body.value("UserPhoneNumber"), QStringLiteral("501234567"));
     EXPECT_EQ(body.value("UserEmail"), QStringLiteral("sara@example.com"));
-    EXPECT_EQ(server.state().contactMessages(1).size(), 1);
+    EXPECT_EQ(server.state().inbox.contactMessages(1).size(), 1);
     ASSERT_TRUE(waitForBanner());
     EXPECT_EQ(bannerBody(), L(QStringLiteral("contact_us_message_sent_successfuly")));
     const auto events = ProductAnalytics::mainInstance().queuedEvents();
