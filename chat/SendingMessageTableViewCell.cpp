@@ -1,6 +1,5 @@
 #include "chat/SendingMessageTableViewCell.h"
 
-#include "app/Helper.h"
 #include "app/ThemeManager.h"
 #include "app/core/UrlOpener.h"
 #include "chat/PlayVoiceView.h"
@@ -421,7 +420,8 @@ QMenu* SendingMessageTableViewCell::phoneMenu(const QString& number, QWidget* pa
 
 void SendingMessageTableViewCell::callNumber(const QString& number)
 {
-    if (const std::optional<QUrl> url = Helper::phoneURL(number); url && UrlOpener::canOpen(*url))
+    if (const std::optional<QUrl> url = UrlOpener::phoneURL(number);
+        url && UrlOpener::canOpen(*url))
         UrlOpener::open(*url);
 }
 
