@@ -2,8 +2,10 @@
 
 #include "app/Coordinator.h"
 #include "app/DeepLinkingHandler.h"
+#include "app/Helper.h"
 #include "app/LanguageManager.h"
 #include "app/MyUtils.h"
+#include "app/SessionEnd.h"
 #include "app/SocketManager.h"
 #include "app/SplashViewController.h"
 #include "app/ThemeManager.h"
@@ -106,9 +108,9 @@ void AppDelegate::attach(Application& application)
 
 void AppDelegate::wireShell()
 {
-    Helper::installNetHooks();
+    SessionEnd::installNetHooks();
     ScreenFeedback::installHooks();
-    Helper::setLoginRootInstaller([] { Coordinator::setLoginRoot(); });
+    SessionEnd::setLoginRootInstaller([] { Coordinator::setLoginRoot(); });
     LanguageManager::setHomeRootRebuilder([] { Coordinator::setHomeRoot(); });
     Collaborators shell;
     shell.hubStart = [] { SocketManager::shared().start(); };

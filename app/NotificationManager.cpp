@@ -1,7 +1,7 @@
 #include "app/NotificationManager.h"
 
 #include "app/Coordinator.h"
-#include "app/Helper.h"
+#include "app/core/PushPayload.h"
 #include "platform/uikit/NavigationController.h"
 #include "ui/ViewControllerExtensions.h"
 
@@ -18,10 +18,10 @@ void NotificationManager::parsePayload()
     if (!notification)
         return;
     if (notification->contains(QStringLiteral("TripId")))
-        tripId = Helper::integerValue(notification->value(QStringLiteral("TripId")));
+        tripId = PushPayload::integerValue(notification->value(QStringLiteral("TripId")));
     if (notification->contains(QStringLiteral("NotificationType")))
         notificationTypeId
-            = Helper::integerValue(notification->value(QStringLiteral("NotificationType")));
+            = PushPayload::integerValue(notification->value(QStringLiteral("NotificationType")));
 }
 
 void NotificationManager::route() const

@@ -1,7 +1,7 @@
 #include "auth/AuthScreens.h"
 
-#include "app/Helper.h"
 #include "app/Screens.h"
+#include "app/SessionEnd.h"
 #include "auth/ChangePasswordVC.h"
 #include "auth/LoginVC.h"
 #include "auth/UploadIdentityVC.h"
@@ -20,7 +20,7 @@ void AuthScreens::install()
         return new ChangePasswordVC(title, colour);
     };
     // Session timeouts leave the login screen alone.
-    Helper::setLoginScreenMatcher([](const ViewController* screen) {
+    SessionEnd::setLoginScreenMatcher([](const ViewController* screen) {
         return qobject_cast<const LoginVC*>(screen) != nullptr;
     });
 }

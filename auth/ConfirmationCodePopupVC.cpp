@@ -42,8 +42,12 @@ void ConfirmationCodePopupVC::viewDidLoad()
     titleLabel->setFont(AppFont::font(AppFont::Weight::bold, 18));
     closeButton = new QPushButton(QStringLiteral("✕"), card);
     closeButton->setObjectName(QStringLiteral("closeButton"));
-    closeButton->setFlat(true);
-    closeButton->setFixedSize(32, 32);
+    closeButton->setFixedSize(36, 36);
+    closeButton->setCursor(Qt::PointingHandCursor);
+    closeButton->setStyleSheet(QStringLiteral("QPushButton { background: #F1F5F9; color: %1;"
+                                              " border: none; border-radius: 18px;"
+                                              " font-size: 18px; }")
+                                   .arg(AppColors::navy().name()));
     top->addWidget(titleLabel, 1);
     top->addWidget(closeButton, 0, Qt::AlignTop);
     column->addLayout(top);

@@ -40,7 +40,7 @@ QString BackgroundDevServer::issueToken(int userId) const
     QMetaObject::invokeMethod(
         live,
         [this, userId, &token] {
-            token = static_cast<DevServer*>(live)->state().issueToken(userId);
+            token = static_cast<DevServer*>(live)->state().accounts.issueToken(userId);
         },
         Qt::BlockingQueuedConnection);
     return token;
@@ -54,7 +54,7 @@ QByteArray BackgroundDevServer::userJson(int userId) const
     QMetaObject::invokeMethod(
         live,
         [this, userId, &json] {
-            QJsonObject user = static_cast<DevServer*>(live)->state().userJson(userId);
+            QJsonObject user = static_cast<DevServer*>(live)->state().accounts.userJson(userId);
             user.remove(QStringLiteral("Token"));
             json = QJsonDocument(user).toJson(QJsonDocument::Compact);
         },

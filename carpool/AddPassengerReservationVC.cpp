@@ -145,7 +145,10 @@ void AddPassengerReservationVC::buildView()
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("background: transparent;"));
+    // Transparent through to the screen; a sheet on the scroll bar would draw it as a desktop bar.
+    scroll->setStyleSheet(
+        QStringLiteral("QScrollArea, #qt_scrollarea_viewport, #qt_scrollarea_viewport > QWidget"
+                       " { background: transparent; }"));
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(16, 16, 16, 24);

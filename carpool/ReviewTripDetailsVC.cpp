@@ -15,6 +15,7 @@
 #include "ui/Localization.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -52,7 +53,10 @@ void ReviewTripDetailsVC::viewDidLoad()
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("background: transparent;"));
+    // Transparent through to the screen; a sheet on the scroll bar would draw it as a desktop bar.
+    scroll->setStyleSheet(
+        QStringLiteral("QScrollArea, #qt_scrollarea_viewport, #qt_scrollarea_viewport > QWidget"
+                       " { background: transparent; }"));
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(16, 16, 16, 24);
@@ -79,11 +83,15 @@ void ReviewTripDetailsVC::viewDidLoad()
     column->addWidget(tripProgramTitleLabel);
     column->addWidget(tripDescLabel);
     column->addStretch(1);
-    column->addWidget(reserveButton);
     scroll->setWidget(content);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    outer->addWidget(scroll, 1);
+    // The one action stays in reach however long the review runs.
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->setContentsMargins(16, 8, 16, 16);
+    buttonRow->addWidget(reserveButton);
+    outer->addLayout(buttonRow);
 
     configureTripInfo();
     tripBillView->configure(presenter->priceRows(), false);

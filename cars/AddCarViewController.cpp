@@ -1,6 +1,7 @@
 #include "cars/AddCarViewController.h"
 
 #include "app/core/AppConstants.h"
+#include "app/core/NumberText.h"
 #include "cars/core/AddCarPresenter.h"
 #include "cars/core/AddCarViewControllerDelegate.h"
 #include "platform/Dispatch.h"
@@ -329,8 +330,10 @@ void AddCarViewController::showFieldText(Field field, const QString& text)
         target = carSeatsTextField;
         break;
     }
+    // A year and a seat count are numbers, in the interface's digits as in the picker.
+    const bool isNumber = field == Field::productionYear || field == Field::seats;
     if (target)
-        target->setText(text);
+        target->setText(isNumber ? NumberText::localized(text) : text);
 }
 
 void AddCarViewController::addCar()

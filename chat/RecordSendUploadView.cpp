@@ -48,8 +48,10 @@ RecordSendUploadView::RecordSendUploadView(QWidget* parent)
     textRow->setSpacing(6);
     field = new QLineEdit(textStack);
     field->setFont(AppFont::font(AppFont::Weight::regular, 16));
-    field->setFrame(false);
     field->setMinimumHeight(40);
+    // A rounded box with room inside it, as a phone's message bar draws it.
+    field->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid #E2E8F0;"
+                                        " border-radius: 20px; padding: 0 14px; }"));
     send = new QToolButton(textStack);
     send->setAccessibleName(L(QStringLiteral("send_message")));
     send->setIcon(QIcon(ImageAssets::tinted(

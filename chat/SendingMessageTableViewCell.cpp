@@ -1,6 +1,5 @@
 #include "chat/SendingMessageTableViewCell.h"
 
-#include "app/Helper.h"
 #include "app/ThemeManager.h"
 #include "app/core/UrlOpener.h"
 #include "chat/PlayVoiceView.h"
@@ -222,7 +221,9 @@ QString SendingMessageTableViewCell::linkedHtml(const QString& text)
         at = m.capturedEnd();
     }
     html += text.mid(at).toHtmlEscaped();
-    // One paragraph per line, so that a line is the text looked at for a phone number.
+    // One paragraph per line, so that a line is the text looked at for a phone number. The
+    // view holds only the message, so an override in a line already ends with that line:
+    // no isolate is added, and none reaches what is copied or read from the view.
     QString out;
     for (const QString& line : html.split(QLatin1Char('\n')))
         out += QStringLiteral("<p style=\"white-space: pre-wrap; margin: 0;\">") + line
@@ -419,7 +420,8 @@ QMenu* SendingMessageTableViewCell::phoneMenu(const QString& number, QWidget* pa
 
 void SendingMessageTableViewCell::callNumber(const QString& number)
 {
-    if (const std::optional<QUrl> url = Helper::phoneURL(number); url && UrlOpener::canOpen(*url))
+    if (const std::optional<QUrl> url = UrlOpener::phoneURL(number);
+        url && UrlOpener::canOpen(*url))
         UrlOpener::open(*url);
 }
 

@@ -100,7 +100,7 @@ DevReply DevApi::answer(const DevRequest& request, const QString& route)
     const QByteArray authorization = request.header("Authorization");
     if (authorization.startsWith("Bearer ")) {
         call.accessToken = QString::fromUtf8(authorization.mid(7).trimmed());
-        call.userId = state.userForToken(call.accessToken);
+        call.userId = state.accounts.userForToken(call.accessToken);
     }
     if (!isPublicRoute(route) && !call.userId)
         return error(401, 401, QStringLiteral("Authorization has been denied for this request."));
@@ -118,15 +118,17 @@ DevReply DevApi::answer(const DevRequest& request, const QString& route)
 
 void DevApi::addAccountRoutes()
 {
-    add("GET", "Users/GetUserProfile",
-        [this](DevCall& call) { return model(state.userJson(*call.userId, call.accessToken)); });
+    add("GET", "Users/GetUserProfile", [this](DevCall& call) {
+        return model(state.accounts.userJson(*call.userId, call.accessToken));
+    });
     add("POST", "users/AddToken", [this](DevCall& call) {
         const QJsonValue token = call.body.value("Token");
         if (!token.isString() || token.toString().isEmpty())
             return error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
-        state.addDeviceToken(*call.userId, token.toString());
+        state.notifications.addDeviceToken(*call.userId, token.toString());
         return model(QJsonObject {
-            { "Id", int(state.deviceTokens(*call.userId).indexOf(token.toString())) + 1 },
+            { "Id",
+                int(state.notifications.deviceTokens(*call.userId).indexOf(token.toString())) + 1 },
             { "UserId", *call.userId },
             { "OS", call.body.value("OS").toString("ios") },
             { "Token", token },
@@ -138,9 +140,9 @@ void DevApi::addAccountRoutes()
         if (code.isEmpty() && requestId.isEmpty())
             return model(QJsonValue::Null); // a create-trip link carries no code
         const std::optional<int> userId
-            = state.deepLinkUser(requestId.toLongLong(), code.toLongLong());
+            = state.accounts.deepLinkUser(requestId.toLongLong(), code.toLongLong());
         if (!userId)
             return error(400, 6, QStringLiteral("Invalid verfication code."));
-        return model(state.userJson(*userId, state.issueToken(*userId)));
+        return model(state.accounts.userJson(*userId, state.accounts.issueToken(*userId)));
     });
 }

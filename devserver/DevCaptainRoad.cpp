@@ -49,7 +49,7 @@ qint64 DevCaptainRoad::offerTo(int userId)
 
 bool DevCaptainRoad::isFree(int userId) const
 {
-    const std::optional<DevUser> user = state.user(userId);
+    const std::optional<DevUser> user = state.accounts.user(userId);
     if (!user || !user->profile.value("AcceptOfferTrips").toBool()
         || !state.captains.positions.contains(userId) || state.captains.openOfferFor(userId))
         return false;

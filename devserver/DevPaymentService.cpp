@@ -41,14 +41,14 @@ std::optional<DevReply> DevPaymentService::answer(
     if (request.method != (listing ? "GET" : "POST"))
         return json(405, { { "error", listing ? "GET only" : "POST only" } });
     DevState& state = api.devState();
-    const auto checkout = state.checkouts.find(match.captured(1));
-    if (checkout == state.checkouts.end())
+    const auto checkout = state.wallet.checkouts.find(match.captured(1));
+    if (checkout == state.wallet.checkouts.end())
         return json(404, { { "error", "unknown checkout" } });
     // Only the shopper of the checkout sees and uses the cards kept for them.
-    QList<DevState::StoredCard>& kept = state.storedCards[checkout->userId];
+    QList<DevWallet::StoredCard>& kept = state.wallet.storedCards[checkout->userId];
     if (listing) {
         QJsonArray list;
-        for (const DevState::StoredCard& card : std::as_const(kept))
+        for (const DevWallet::StoredCard& card : std::as_const(kept))
             list.append(QJsonObject { { "id", card.id }, { "brand", card.brand },
                 { "last4", card.lastFour }, { "expiry", card.expiry } });
         return json(200, { { "registrations", list } });
@@ -74,7 +74,7 @@ std::optional<DevReply> DevPaymentService::answer(
     } else if (body.value("registration").isString()) {
         const QString id = body.value("registration").toString();
         const auto card = std::find_if(kept.cbegin(), kept.cend(),
-            [&id](const DevState::StoredCard& c) { return c.id == id; });
+            [&id](const DevWallet::StoredCard& c) { return c.id == id; });
         if (card == kept.cend())
             return json(200, { { "status", "declined" }, { "message", "The card is not known." } });
         checkout->lastFour = card->lastFour;

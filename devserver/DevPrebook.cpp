@@ -135,7 +135,7 @@ qint64 DevPrebook::nextOfferId(const DevState& state)
 // The captain's default car: the profile's, else the sample captain's own.
 std::optional<QJsonObject> DevPrebook::defaultCar(const DevState& state, int userId)
 {
-    const std::optional<DevUser> user = state.user(userId);
+    const std::optional<DevUser> user = state.accounts.user(userId);
     // The user record spells the key so.
     if (user && user->profile.value("DefultCar").isObject())
         return user->profile.value("DefultCar").toObject();
@@ -162,7 +162,7 @@ std::optional<QJsonObject> DevPrebook::defaultCar(const DevState& state, int use
 
 QJsonObject DevPrebook::driverOf(const DevState& state, int userId)
 {
-    const std::optional<DevUser> user = state.user(userId);
+    const std::optional<DevUser> user = state.accounts.user(userId);
     QJsonObject driver { { "Id", userId } };
     if (!user) {
         // The simulated captains of the prebooking road.

@@ -66,7 +66,7 @@ std::optional<qint64> DevPrebookRoad::offerFrom(qint64 tripId, int captain)
     offers.append(offerOf(*trip, captain, id));
     trip->insert("PrebookingOffers", offers);
     state.trips.put(*trip);
-    services.pushTo(state.deviceTokens(int(DevPrebook::passengerId(*trip))),
+    services.pushTo(state.notifications.deviceTokens(int(DevPrebook::passengerId(*trip))),
         { { "NotificationType", 4 }, { "TripId", tripId } },
         alert("New offer", "A captain sent an offer on your trip request", "عرض جديد",
             "أرسل كابتن عرضًا على طلب رحلتك"));
@@ -105,7 +105,7 @@ bool DevPrebookRoad::accept(qint64 tripId)
     if (reply.status != 200)
         return false;
     const int captain = int(cheapest->value("DriverId").toInteger());
-    services.pushTo(state.deviceTokens(captain),
+    services.pushTo(state.notifications.deviceTokens(captain),
         { { "NotificationType", 9 }, { "TripId", tripId } },
         alert("Offer accepted", "The passenger accepted your offer", "تم قبول العرض",
             "قبل الراكب عرضك"));
@@ -157,7 +157,7 @@ void DevPrebookRoad::noticed(const DevRequest& request)
                               .toLongLong();
     QByteArray bearer = request.header("Authorization");
     bearer.replace("Bearer ", "");
-    const std::optional<int> user = state.userForToken(QString::fromUtf8(bearer));
+    const std::optional<int> user = state.accounts.userForToken(QString::fromUtf8(bearer));
     const std::optional<QJsonObject> trip = state.trips.trip(tripId);
     if (!user || !trip || !seeded.contains(tripId) || offered.contains(tripId)
         || !DevPrebook::isOpenRequest(*trip) || DevPrebook::passengerId(*trip) != *user)

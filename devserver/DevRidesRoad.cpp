@@ -106,7 +106,7 @@ QJsonObject DevRidesRoad::driverOf(int captainId) const
             { "IdentityId", "ID-3" }, { "TotalRate", 4.8 }, { "TotalCount", 132 },
             { "Verified", true } };
     }
-    const std::optional<DevUser> user = state.user(captainId);
+    const std::optional<DevUser> user = state.accounts.user(captainId);
     if (!user)
         return {};
     QJsonObject driver;
@@ -120,14 +120,14 @@ QJsonObject DevRidesRoad::driverOf(int captainId) const
 bool DevRidesRoad::take(qint64 tripId, int captainId, bool simulated)
 {
     std::optional<QJsonObject> trip = state.trips.trip(tripId);
-    if (!trip || !state.offerTrips.contains(tripId) || trip->contains("Driver")
+    if (!trip || !state.tripRequests.offerTrips.contains(tripId) || trip->contains("Driver")
         || trip->value("TripStatusId").toInteger() != 1)
         return false;
     const QJsonObject driver = driverOf(captainId);
     if (driver.isEmpty())
         return false;
-    const int passenger = state.offerTrips.value(tripId);
-    const std::optional<DevUser> rider = state.user(passenger);
+    const int passenger = state.tripRequests.offerTrips.value(tripId);
+    const std::optional<DevUser> rider = state.accounts.user(passenger);
     const QPair<double, double> pickup = pickupOf(*trip);
     const QPair<double, double> destination = destinationOf(*trip);
     // 2 km north of the pickup, on the same street.
@@ -308,8 +308,9 @@ bool DevRidesRoad::finish(qint64 tripId)
     state.trips.put(*trip);
     // A ride paid from the wallet ("PaymentType" false) is taken from the passenger's balance.
     if (const auto paidBy = trip->value("PaymentType"); paidBy.isBool() && !paidBy.toBool()) {
-        if (const int passenger = state.offerTrips.value(tripId))
-            state.appendTransaction(passenger, -cents(real), QStringLiteral("Trip payment"), 2);
+        if (const int passenger = state.tripRequests.offerTrips.value(tripId))
+            state.wallet.appendTransaction(
+                passenger, -cents(real), QStringLiteral("Trip payment"), 2);
     }
     tellPassenger(*trip);
     rides.remove(tripId);
@@ -327,7 +328,7 @@ void DevRidesRoad::tellPassenger(const QJsonObject& trip)
         return;
     const qint64 tripId = trip.value("TripId").toInteger();
     const int passenger = rides.contains(tripId) ? rides.value(tripId).passenger
-                                                 : state.offerTrips.value(tripId, 0);
+                                                 : state.tripRequests.offerTrips.value(tripId, 0);
     QJsonObject update { { "TripId", tripId }, { "TripStatusId", trip.value("TripStatusId") },
         { "IsDriverArrived", trip.value("IsDriverArrived").toBool() } };
     for (const char* key :

@@ -69,7 +69,7 @@ DevServer::DevServer(QObject* parent)
               hubInstance.sendToUser(userId, target, arguments);
           };
     hubInstance.setUserResolver(
-        [this](const QString& token) { return stateInstance.userForToken(token); });
+        [this](const QString& token) { return stateInstance.accounts.userForToken(token); });
     ridesRoad = std::make_unique<DevRidesRoad>(stateInstance, [this] { return origin(); });
     stateInstance.ridesRoad = ridesRoad.get();
     qRegisterMetaType<DevInvocation>();
@@ -362,7 +362,7 @@ void DevServer::route(const DevRequest& request, const Responder& respond)
     } else if (request.path.startsWith(devPrefix)) {
         respond(handleDev(request));
     } else if (const std::optional<QByteArray> uploaded
-        = state().uploadedFile(request.path.mid(DevFiles::prefix.size()))) {
+        = state().inbox.upload(request.path.mid(DevFiles::prefix.size()))) {
         respond(DevReply {
             .status = 200, .body = *uploaded, .headers = { { "Content-Type", "image/png" } } });
     } else if (request.path.startsWith(DevFiles::prefix)) {

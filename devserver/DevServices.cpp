@@ -218,11 +218,11 @@ int DevServices::pushTo(
     DevState& state = fixtures.devState();
     QSet<int> receivers;
     for (const QString& token : tokens) {
-        if (const std::optional<int> owner = state.deviceOwner(token))
+        if (const std::optional<int> owner = state.notifications.deviceOwner(token))
             receivers.insert(*owner);
     }
     for (const int userId : std::as_const(receivers))
-        state.keepNotification(userId, payload, texts);
+        state.notifications.keep(userId, payload, texts);
     const QJsonObject message { { "type", "notification" }, { "payload", payload },
         { "alert", texts } };
     const QString text = QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));

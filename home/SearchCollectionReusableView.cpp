@@ -4,6 +4,7 @@
 #include "platform/uikit/ImageAssets.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/BidiText.h"
 #include "ui/Localization.h"
 #include "ui/ViewStyle.h"
 
@@ -21,7 +22,10 @@ SearchCollectionReusableView::SearchCollectionReusableView(QWidget* parent)
     ViewStyle::of(this)->addCardShadow();
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 0, 16, 0);
-    title->setText(L(QStringLiteral("where_do_you_want_to_go")).arg(firstName()));
+    const QString greeting = L(QStringLiteral("where_do_you_want_to_go"));
+    // The name is drawn isolated inside the greeting; it is read as it is.
+    title->setText(BidiText::arg(greeting, firstName()));
+    title->setAccessibleName(greeting.arg(firstName()));
     title->setFont(AppFont::font(AppFont::Weight::semiBold, 20));
     // A long first name wraps to a second line; the greeting keeps its size.
     title->setWordWrap(true);
@@ -34,7 +38,7 @@ SearchCollectionReusableView::SearchCollectionReusableView(QWidget* parent)
     button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
     button->raise();
     // The button covers the header: it is what a screen reader finds, named by the greeting.
-    button->setAccessibleName(title->text());
+    button->setAccessibleName(title->accessibleName());
     connect(button, &QPushButton::clicked, this, &SearchCollectionReusableView::didTapAction);
 }
 

@@ -1,5 +1,6 @@
 #include "prebook/OffersHeader.h"
 
+#include "ui/AppColors.h"
 #include "ui/AppFont.h"
 
 #include <QHBoxLayout>
@@ -16,8 +17,11 @@ OffersHeader::OffersHeader(QWidget* parent)
     layout->setContentsMargins(16, 0, 16, 0);
     sectionNameLabel = new QLabel(contentBackgroundView);
     offersCountLabel = new QLabel(contentBackgroundView);
-    for (QLabel* label : { sectionNameLabel.data(), offersCountLabel.data() })
+    for (QLabel* label : { sectionNameLabel.data(), offersCountLabel.data() }) {
         label->setFont(AppFont::font(AppFont::Weight::bold, 22));
+        // In the colour of the other cards' headings.
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::navy().name()));
+    }
     layout->addWidget(sectionNameLabel);
     layout->addStretch();
     layout->addWidget(offersCountLabel);

@@ -121,9 +121,10 @@ void PrebookingTripDetailsVC::buildLayout()
     card->setSpacing(0);
     offersHeader = new OffersHeader(offersCard);
     offersHeader->setFixedHeight(70);
+    // The card under it is white already: a square white header would hide its round corners.
     for (QWidget* view :
         { static_cast<QWidget*>(offersHeader), offersHeader->contentBackgroundView.data() })
-        ViewStyle::of(view)->setBackgroundColor(AppColors::white());
+        ViewStyle::of(view)->setBackgroundColor(Qt::transparent);
     card->addWidget(offersHeader);
     tableView = new QListWidget(offersCard);
     // Its rows hold buttons a screen reader has to reach.

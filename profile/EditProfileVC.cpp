@@ -76,8 +76,9 @@ void EditProfileVC::setupViews()
             self->pickPhoto();
     });
 
+    // One text inset for every field: the picker fields keep theirs in their own padding.
     const QString fieldStyle = QStringLiteral(
-        "background: white; border: 1px solid #E5E7EB; border-radius: 10px; padding: 8px;");
+        "background: white; border: 1px solid #E5E7EB; border-radius: 10px; padding: %1;");
     auto caption = [&](QPointer<QLabel>& label) {
         label = new QLabel(page);
         label->setFont(AppFont::font(AppFont::Weight::medium, 15));
@@ -85,7 +86,9 @@ void EditProfileVC::setupViews()
     };
     auto field = [&](QLineEdit* edit) {
         edit->setFixedHeight(46);
-        edit->setStyleSheet(fieldStyle);
+        const bool padsItself = qobject_cast<DesignableUITextField*>(edit);
+        edit->setStyleSheet(
+            fieldStyle.arg(padsItself ? QStringLiteral("8px 0px") : QStringLiteral("8px 15px")));
         column->addWidget(edit);
         column->addSpacing(4);
     };
@@ -135,7 +138,9 @@ void EditProfileVC::setupViews()
     editProfileButton->setFixedHeight(50);
     column->addWidget(editProfileButton);
     editPasswordButton = new CustomButton(page);
-    editPasswordButton->setButtonBackground(AppColors::fromHex(QStringLiteral("#2A86BC")));
+    // The second action reads as one on the blue page: white, with the first's navy title.
+    editPasswordButton->setButtonBackground(AppColors::white());
+    editPasswordButton->setTitleColor(AppColors::navy());
     editPasswordButton->setFixedHeight(50);
     column->addWidget(editPasswordButton);
     column->addStretch(1);

@@ -2,6 +2,7 @@
 #include "ui/Localization.h"
 #include "ui/TitleHeaderView.h"
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include <QScrollBar>
@@ -26,6 +27,17 @@ MenuTableView::~MenuTableView()
 {
     // The model empties itself while the list is half gone: no report then.
     disconnect(model(), nullptr, this, nullptr);
+}
+
+void MenuTableView::paintEvent(QPaintEvent* event)
+{
+    QListWidget::paintEvent(event);
+    // Separators go between rows: the last row's line would dangle above the card's edge.
+    if (count() == 0)
+        return;
+    const QRect last = visualItemRect(item(count() - 1));
+    QPainter painter(viewport());
+    painter.fillRect(QRect(last.left(), last.bottom(), last.width(), 1), Qt::white);
 }
 
 void MenuTableView::addRow(QWidget* cell)

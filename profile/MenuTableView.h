@@ -30,6 +30,9 @@ public:
 Q_SIGNALS:
     void contentSizeChanged(const QSize& size);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void reportContentSize();
 };

@@ -27,12 +27,14 @@ PreferenceTableViewCell::PreferenceTableViewCell(QWidget* parent)
     row->addWidget(preferenceNameLabel, 1);
     switchButton = new QCheckBox(this);
     // The switch's off-state colour.
-    switchButton->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 22px; height: 22px; }"
-                                               "QCheckBox::indicator:unchecked { border: 2px solid "
-                                               "#94A3B8; border-radius: 4px; background: white; }"
-                                               "QCheckBox::indicator:checked { border-radius: 4px; "
-                                               "background: %1; }")
-                                    .arg(AppColors::main().name()));
+    switchButton->setStyleSheet(
+        QStringLiteral("QCheckBox::indicator { width: 22px; height: 22px; }"
+                       "QCheckBox::indicator:unchecked { border: 2px solid "
+                       "#94A3B8; border-radius: 4px; background: white; }"
+                       "QCheckBox::indicator:checked { border: 2px solid %1; "
+                       "border-radius: 4px; background: %1; "
+                       "image: url(:/images/preference-check.svg); }")
+            .arg(AppColors::main().name()));
     row->addWidget(switchButton);
     connect(switchButton, &QCheckBox::toggled, this, &PreferenceTableViewCell::selectOrUnselect);
     awakeFromNib();

@@ -141,10 +141,15 @@ void DriverHomeVC::viewDidLayoutSubviews()
     mapView->setGeometry(area);
     const int width = area.width() - 2 * margin;
     int bottom = area.height() - margin;
-    const int vextaHeight = vextaView->sizeHint().height();
+    // Cards with wrapping text are as tall as their text is at the width they get.
+    const auto heightAt = [width](QWidget* card) {
+        const int forWidth = card->hasHeightForWidth() ? card->heightForWidth(width) : -1;
+        return forWidth > 0 ? forWidth : card->sizeHint().height();
+    };
+    const int vextaHeight = heightAt(vextaView);
     vextaView->setGeometry(margin, bottom - vextaHeight, width, vextaHeight);
     bottom -= vextaHeight + cardGap;
-    const int carpoolHeight = carpollingView->sizeHint().height();
+    const int carpoolHeight = heightAt(carpollingView);
     carpollingView->setGeometry(margin, bottom - carpoolHeight, width, carpoolHeight);
     bottom -= carpoolHeight + cardGap;
     currentTripButton->setGeometry(margin, bottom - 48, width, 48);

@@ -38,10 +38,14 @@ void RequestTypePopupVC::viewDidLoad()
                        "border-top-right-radius: 20px; }"));
     containerView->installEventFilter(this);
     auto* column = new QVBoxLayout(containerView);
-    column->setContentsMargins(18, 18, 18, 24);
+    // The heading and the option rows bring a 16 px inset of their own; the rest takes
+    // the same, so that every left edge lines up 20 px in.
+    constexpr int rowInset = 16;
+    column->setContentsMargins(4, 18, 4, 24);
     column->setSpacing(12);
 
     auto* top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, rowInset, 0);
     headerView = new TitleHeaderView(containerView);
     headerView->sectionNameLabel->setText(L(QStringLiteral("request_type")));
     top->addWidget(headerView, 1);
@@ -82,6 +86,7 @@ void RequestTypePopupVC::viewDidLoad()
         dropDown->configureTitle();
         dropDown->delegate = this;
         dropDown->setHidden(filter.tripType == TripFilterType::tourism);
+        dropDown->setContentsMargins(rowInset, 0, rowInset, 0);
         column->addWidget(dropDown);
     }
     sourceView->items = filter.source;
@@ -96,7 +101,10 @@ void RequestTypePopupVC::viewDidLoad()
                                               "border-radius: 12px; }")
                                    .arg(AppColors::main().name()));
     connect(applyButton, &QPushButton::clicked, this, &RequestTypePopupVC::applyButtonTapped);
-    column->addWidget(applyButton);
+    auto* applyRow = new QHBoxLayout;
+    applyRow->setContentsMargins(rowInset, 0, rowInset, 0);
+    applyRow->addWidget(applyButton);
+    column->addLayout(applyRow);
 }
 
 void RequestTypePopupVC::viewWillAppear(bool animated)

@@ -20,13 +20,25 @@ def listed_names(path):
 
 
 def section_names(build):
-    archives = glob.glob(os.path.join(build, "**", "libtavro_*.a"), recursive=True)
+    # The libraries the program links and the program's own objects (main, its moc).
+    files = glob.glob(os.path.join(build, "**", "libtavro_*.a"), recursive=True)
+    files += glob.glob(os.path.join(build, "app", "CMakeFiles", "tavro.dir", "**", "*.o"),
+                       recursive=True)
     found = set()
-    for archive in archives:
+    for archive in files:
         out = subprocess.run(["readelf", "-SW", archive], capture_output=True, text=True).stdout
         for m in re.finditer(r"\]\s+\.text\.(\S+)", out):
             found.add(m.group(1))
     return found
+
+
+def twins(name):
+    """A constructor or destructor is listed by both its equal names (C1/C2, D1/D2), of
+    which the compiler makes a section of only one."""
+    out = {name}
+    for a, b in (("C1E", "C2E"), ("D1E", "D2E")):
+        out |= {name.replace(a, b), name.replace(b, a)}
+    return out
 
 
 def main():
@@ -44,7 +56,7 @@ def main():
     if not names or not sections:
         print("nothing to compare: no listed names or no sections found")
         return 1
-    matched = sum(1 for n in names if n in sections)
+    matched = sum(1 for n in names if any(t in sections for t in twins(n)))
     share = matched / len(names)
     print(f"{matched} of {len(names)} listed functions ({share:.0%}) are sections of the program")
     if share < args.least:

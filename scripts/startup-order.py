@@ -70,10 +70,13 @@ def main():
         if name.endswith(".cold"):
             name = "unlikely." + name[: -len(".cold")]
         # Only what a compiler names itself; addresses stand for code without a name.
+        # The static initializers and main are in .text.startup.*, placed by the first rule.
         if (
             name in seen
             or not re.fullmatch(r"[A-Za-z0-9_.$]+", name)
             or re.fullmatch(r"0x[0-9a-fA-F]+", name)
+            or name == "main"
+            or name.startswith(("_GLOBAL__sub_I_", "_Z41__static_initialization_and_destruction"))
         ):
             continue
         # A constructor or destructor is known by either of its two equal names; its

@@ -14,8 +14,11 @@ export TAVRO_BENCH_PAIRS=1
 # A profile part ends with the splash's first paint: what runs after it (the rest of that
 # frame, the work queued for after it, the way out) comes after the first frame's code.
 export TAVRO_BENCH_CHILD_TOOL="valgrind --tool=callgrind --demangle=no --dump-instr=no --dump-after=_ZN20SplashViewController10paintEventEP11QPaintEvent --callgrind-out-file=$profiles/callgrind.%p"
-for goal in "1 startup" "2 signed-in launch"; do
-  "$build/bench/tavro_bench" --goals-only --goal="$goal" >/dev/null 2>&1 || true
+# The signed-in launch reads its session from the keychain: a private D-Bus session with a
+# throwaway keyring, as ./test gives the tests.
+for goal in "1 startup" "2 signed-in home"; do
+  dbus-run-session -- bash "$root/scripts/in-keyring.sh" \
+    "$build/bench/tavro_bench" --goals-only --goal="$goal" >/dev/null 2>&1 || true
 done
 python3 "$root/scripts/startup-order.py" "$build/app/tavro" "$profiles"/callgrind.* \
   > "$profiles/startup-order.ld"

@@ -28,6 +28,7 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_retu
 export LSAN_OPTIONS="suppressions=$TAVRO_ROOT/tests/sanitizers/lsan.supp:print_suppressions=0"
 # The web engine's sandbox cannot start as root (containers, CI); the app never turns it off.
 if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# tests/sanitizers/ubsan.supp: the checks that cannot judge the web engine's own objects.
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$TAVRO_ROOT/tests/sanitizers/ubsan.supp"
 exec dbus-run-session -- bash "$TAVRO_ROOT/scripts/in-keyring.sh" \
   ctest --test-dir "$BUILD_DIR" --output-on-failure -j "${TAVRO_JOBS:-$(nproc)}" "$@"

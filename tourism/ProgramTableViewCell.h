@@ -28,4 +28,6 @@ Q_SIGNALS:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Draws the description's two lines, the second ending in "…" when the text runs on.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -37,6 +37,10 @@ void TourDateTimeSeatVC::viewDidLoad()
     column->addWidget(datePickerView);
     timePickerView = new TimePickerView(view());
     timePickerView->setObjectName(QStringLiteral("timePickerView"));
+    // A card like the calendar above it, its heading inside its edge.
+    timePickerView->contentView()->setStyleSheet(
+        QStringLiteral("#timePickerContent { background: white; border-radius: 12px; }"));
+    timePickerView->headerLabel()->setContentsMargins(14, 10, 14, 0);
     column->addWidget(timePickerView);
     paymentview = new QPushButton(view());
     paymentview->setObjectName(QStringLiteral("paymentview"));

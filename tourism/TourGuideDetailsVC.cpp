@@ -44,8 +44,9 @@ void TourGuideDetailsVC::viewDidLoad()
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("detailsContent"));
     auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 12, 16, 12);
-    column->setSpacing(12);
+    // The section cards bring their own side margins and gaps; the guide's card takes the same.
+    column->setContentsMargins(0, 6, 0, 6);
+    column->setSpacing(0);
     buildHeader(content, column);
     tripCarView = new TripCarView(content);
     tripInstructionView = new TripInstructionView(content);
@@ -82,12 +83,13 @@ void TourGuideDetailsVC::buildHeader(QWidget* parent, QVBoxLayout* column)
     card->setObjectName(QStringLiteral("tourGuideView"));
     card->setAttribute(Qt::WA_StyledBackground);
     card->setStyleSheet(
-        QStringLiteral("#tourGuideView { background: white; border-radius: 14px; }"));
+        QStringLiteral("#tourGuideView { background: white; border-radius: 12px; }"));
     auto* box = new QVBoxLayout(card);
-    box->setContentsMargins(12, 12, 12, 12);
+    box->setContentsMargins(14, 12, 14, 12);
     box->setSpacing(8);
     titleLabel = new QLabel(L(QStringLiteral("tour_guide_info_title")), card);
     titleLabel->setFont(AppFont::font(AppFont::Weight::bold, 18));
+    titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::navy().name()));
     box->addWidget(titleLabel);
     auto* row = new QHBoxLayout;
     row->setSpacing(10);
@@ -135,7 +137,10 @@ void TourGuideDetailsVC::buildHeader(QWidget* parent, QVBoxLayout* column)
         { guideNameLabel.data(), guideTotalRateLabel.data(), guideExperienceLabel.data(),
             priceLabel.data(), static_cast<QLabel*>(guideAboutLabel.data()) })
         l->setText(QString());
-    column->addWidget(card);
+    auto* inset = new QVBoxLayout;
+    inset->setContentsMargins(16, 6, 16, 6);
+    inset->addWidget(card);
+    column->addLayout(inset);
 }
 
 void TourGuideDetailsVC::configureHeader(const TourGuideModel& guide)

@@ -47,6 +47,8 @@ ReviewsTableViewCell::ReviewsTableViewCell(QWidget* parent)
     column->addWidget(userNameLabel);
     column->addWidget(stars);
     column->addWidget(commentLabel);
+    // Without a comment the name and stars stay at the top, beside the photo.
+    column->addStretch(1);
     row->addLayout(column, 1);
     awakeFromNib();
 }

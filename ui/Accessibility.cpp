@@ -940,7 +940,10 @@ bool isPlainAppView(const QWidget* view)
 
 QAccessibleInterface* describe(const QString&, QObject* object)
 {
-    auto* view = qobject_cast<QWidget*>(object);
+    // Asked of Qt's meta-object, not of the object (as qobject_cast<QWidget*> does): every
+    // object comes here, the web engine's own too, whose classes carry no type information
+    // for a sanitized build to check a call on them against.
+    auto* view = static_cast<QWidget*>(QWidget::staticMetaObject.cast(object));
     if (!view)
         return nullptr;
     if (auto* box = qobject_cast<QCheckBox*>(view); box && box->text().isEmpty())

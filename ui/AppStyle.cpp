@@ -13,6 +13,7 @@
 #include <QStyleOption>
 #include <QStyleOptionSlider>
 #include <QTimer>
+#include <QToolButton>
 
 #include <utility>
 
@@ -81,6 +82,18 @@ void drawPlaceholder(QLineEdit* field)
                      ->subElementRect(QStyle::SE_LineEditContents, &option, field)
                      .marginsRemoved(field->textMargins())
                      .adjusted(2, 0, -2, 0);
+    // The icons of the field's actions take room beside the text as Qt gives it: each
+    // its own width (the icon and 6 px) and a quarter of the icon's size between them.
+    for (const QToolButton* icon :
+        field->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!icon->isVisible())
+            continue;
+        const int room = icon->width() + (icon->width() - 6) / 4;
+        if (icon->geometry().center().x() < field->width() / 2)
+            line.adjust(room, 0, 0, 0);
+        else
+            line.adjust(0, 0, -room, 0);
+    }
     const Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
     const Qt::Alignment alignment = QStyle::visualAlignment(direction, field->alignment());
     // Only a focused field shows its caret; the others keep the whole line.

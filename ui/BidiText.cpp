@@ -9,6 +9,11 @@ QString BidiText::isolated(const QString& text)
     return QChar(firstStrongIsolate) + text + QChar(popDirectionalIsolate);
 }
 
+QString BidiText::arg(const QString& sentence, const QString& outside)
+{
+    return sentence.arg(isolated(outside));
+}
+
 bool BidiText::hasFormatting(const QString& text)
 {
     for (const QChar c : text) {

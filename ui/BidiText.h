@@ -16,6 +16,9 @@ public:
 
     // The text between a first strong isolate and its pop; an empty text stays empty.
     static QString isolated(const QString& text);
+    // A sentence with its %1 filled by a text from outside, that text isolated; the
+    // sentence's own words keep the direction they give the line.
+    static QString arg(const QString& sentence, const QString& outside);
     // Whether the text holds an embedding, override or isolate of its own.
     static bool hasFormatting(const QString& text);
     // The text as one line of at most width pixels, ended with "…" when cut; the part

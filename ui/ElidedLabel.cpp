@@ -36,8 +36,9 @@ void ElidedLabel::paintEvent(QPaintEvent*)
     const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
     painter.setPen(palette().color(foregroundRole()));
     // The text runs in its own direction, so that an Arabic caption in an English card
-    // (or the reverse) loses its end, not its beginning, to the ellipsis.
+    // (or the reverse) loses its end, not its beginning, to the ellipsis. The direction
+    // is the whole text's: an isolated cut has no strong letter outside its isolate.
     const QString shown = shownText();
-    painter.setLayoutDirection(shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    painter.setLayoutDirection(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     painter.drawText(contentsRect(), int(align | Qt::AlignAbsolute | Qt::TextSingleLine), shown);
 }

@@ -1,5 +1,6 @@
 #include "ui/ListPickerPopup.h"
 
+#include "app/core/NumberText.h"
 #include "platform/uikit/Window.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
@@ -72,7 +73,9 @@ void ListPickerPopup::viewDidLoad()
     for (const AnyPickerItem& item : cfg.items) {
         auto* row = new QListWidgetItem(sortTableView);
         auto* cell = new PickerCell;
-        cell->itemNameLabel->setText(item.name());
+        cell->itemNameLabel->setText(PickerTypes::namesAreNumbers(cfg.type)
+                ? NumberText::localized(item.name())
+                : item.name());
         row->setSizeHint(QSize(0, qMax(cell->sizeHint().height(), 56)));
         sortTableView->setItemWidget(row, cell);
         cells.append(cell);

@@ -32,6 +32,11 @@ QString PickerTypes::title(PickerType type)
     return {};
 }
 
+bool PickerTypes::namesAreNumbers(PickerType type)
+{
+    return type == PickerType::seats || type == PickerType::productionYear;
+}
+
 std::optional<PickerType> PickerTypes::fromRawValue(int raw)
 {
     if (raw < 0 || raw > 12)

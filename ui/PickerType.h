@@ -25,6 +25,9 @@ enum class PickerType {
 namespace PickerTypes {
 // The localization key of the picker's heading.
 QString title(PickerType type);
+// Whether the list's names are numbers (seat counts, years), shown in the interface's digits;
+// a plate's digits keep their own form.
+bool namesAreNumbers(PickerType type);
 // Nothing for a raw value outside 0 to 12.
 std::optional<PickerType> fromRawValue(int raw);
 } // namespace PickerTypes

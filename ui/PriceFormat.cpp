@@ -31,6 +31,7 @@ QString formatPrice(double amount)
 QString maxTripOfferText(double amount)
 {
     QString text = L(QStringLiteral("max_trip_offer_for_driver_%@"));
-    text.replace(QStringLiteral("%@"), formatPrice(amount));
+    // Inside a sentence the amount and its unit stay on one line.
+    text.replace(QStringLiteral("%@"), formatPrice(amount).replace(u' ', QChar(0x00A0)));
     return text;
 }

@@ -214,12 +214,23 @@ void RoundedSegmentedControl::setTitleFont(QPushButton* button, const QFont& fon
 
 void RoundedSegmentedControl::fitTitles()
 {
-    // A title wider than its segment steps down in size until it fits (12 px at the
-    // least) instead of being cut at both ends.
+    // A title wider than its segment would be cut at both ends: every title steps down
+    // by the one factor the widest needs (12 px at the least), so that the tabs keep one
+    // size between them and the chosen tab stays as much larger as its font makes it.
     constexpr int horizontalPadding = 16; // the title style's 8 px on each side
+    qreal scale = 1.0;
+    for (QPushButton* button : std::as_const(buttonList)) {
+        const QFont font = button->property("titleFont").value<QFont>();
+        const int room = button->width() - horizontalPadding;
+        const int advance = QFontMetrics(font).horizontalAdvance(button->text());
+        if (room > 0 && advance > room)
+            scale = qMin(scale, qreal(room) / advance);
+    }
     for (QPushButton* button : std::as_const(buttonList)) {
         QFont font = button->property("titleFont").value<QFont>();
         const int room = button->width() - horizontalPadding;
+        font.setPixelSize(qMax(12, int(font.pixelSize() * scale)));
+        // Text does not scale exactly with its size: finish in single steps.
         while (room > 0 && font.pixelSize() > 12
             && QFontMetrics(font).horizontalAdvance(button->text()) > room)
             font.setPixelSize(font.pixelSize() - 1);

@@ -1,5 +1,7 @@
 #include "ui/SweetAlert.h"
 
+#include "ui/AppFont.h"
+
 #include "platform/uikit/Animations.h"
 #include "platform/uikit/ColorContrast.h"
 #include "platform/uikit/ImageAssets.h"
@@ -161,8 +163,17 @@ SweetAlert* SweetAlert::showAlert(const QString& titleText, const QString& subTi
     }
 
     title->setText(titleText);
-    if (!subTitleText.isNull())
+    if (!subTitleText.isNull()) {
+        // Arabic set on the Latin face's lines crowds them: led by the Arabic face, the
+        // lines are as tall as Arabic letters need.
+        QFont font = subTitle->font();
+        QStringList families { kFont };
+        if (subTitleText.isRightToLeft())
+            families.prepend(AppFont::families(AppFont::Family::somar).constLast());
+        font.setFamilies(families);
+        subTitle->setFont(font);
         subTitle->setPlainText(subTitleText);
+    }
     subTitle->setAlignment(Qt::AlignCenter);
 
     for (QPushButton* button : std::as_const(buttonList))

@@ -94,9 +94,14 @@ UploadImageView::UploadImageView(QWidget* parent)
 
     remover = new QToolButton(area);
     remover->setIcon(ImageAssets::icon(QStringLiteral("dismiss-button")));
-    remover->setIconSize(QSize(26, 26));
+    // A light disc keeps the cross readable on any photo, away from its edge; the
+    // margin leaves a finger's size around it.
+    remover->setIconSize(QSize(20, 20));
+    remover->setFixedSize(48, 48);
+    remover->setStyleSheet(QStringLiteral("QToolButton { margin: 8px; border: none;"
+                                          " border-radius: 16px;"
+                                          " background: rgba(255, 255, 255, 230); }"));
     remover->setAccessibleName(L(QStringLiteral("delete")));
-    remover->setAutoRaise(true);
     remover->hide();
     stack->addWidget(remover, 0, 0, Qt::AlignTop | Qt::AlignTrailing);
     connect(remover, &QToolButton::clicked, this, &UploadImageView::deletePhoto);

@@ -3,9 +3,11 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QUrlQuery>
 
 namespace {
 
@@ -14,6 +16,12 @@ Q_LOGGING_CATEGORY(openerLog, "tavro.opener")
 UrlOpener::Handler& handler()
 {
     static UrlOpener::Handler installed;
+    return installed;
+}
+
+std::function<bool()>& cellularCheck()
+{
+    static std::function<bool()> installed;
     return installed;
 }
 
@@ -88,6 +96,13 @@ bool hand(const QUrl& url)
     return QDesktopServices::openUrl(url);
 }
 
+// The shortest text that reads back as the same double ("24.7136", not
+// "24.713599999999999").
+QString coordinate(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
 } // namespace
 
 bool UrlOpener::canOpen(const QUrl& url)
@@ -125,6 +140,135 @@ bool UrlOpener::openApp(const QUrl& url)
     return hand(url);
 }
 
+std::optional<QUrl> UrlOpener::whatsAppUrl(const QString& number)
+{
+    QString digits;
+    const QString trimmed = number.trimmed();
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        const QChar c = trimmed.at(i);
+        if (c >= u'0' && c <= u'9')
+            digits += c;
+        else if (c == u' ' || (c == u'+' && i == 0))
+            continue;
+        else
+            return std::nullopt;
+    }
+    if (digits.isEmpty())
+        return std::nullopt;
+    return QUrl(QStringLiteral("https://wa.me/") + digits);
+}
+
+UrlOpener::Outcome UrlOpener::openWhatsApp(const QString& text)
+{
+    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    if (canOpen(url)) {
+        open(url);
+        return Outcome::opened;
+    }
+    return openWhatsAppNumber(text);
+}
+
+UrlOpener::Outcome UrlOpener::openWhatsAppNumber(const QString& number)
+{
+    const std::optional<QUrl> url = whatsAppUrl(number);
+    if (!url) {
+        // Never handed on as a link of its own: a server text that is no number opens
+        // nothing. The text itself may be personal data and is not logged.
+        qCInfo(openerLog) << "refused to open WhatsApp for a text that is no phone number";
+        return Outcome::noNumber;
+    }
+    return canOpen(*url) && open(*url) ? Outcome::opened : Outcome::notOpened;
+}
+
+std::optional<QUrl> UrlOpener::phoneURL(const QString& number)
+{
+    QString compact;
+    for (const QChar c : number) {
+        // Blanks and the visual separators a written number carries.
+        if (c.isSpace() || c == u'-' || c == u'(' || c == u')' || c == u'.')
+            continue;
+        if (!((c >= u'0' && c <= u'9') || (c == u'+' && compact.isEmpty())))
+            return std::nullopt;
+        compact.append(c);
+    }
+    if (compact.isEmpty() || compact == u"+")
+        return std::nullopt;
+    // "tel:" and the number as the path: with "tel://" QUrl reads the digits as a host
+    // and rewrites them as an IPv4 address.
+    QUrl url;
+    url.setScheme(QStringLiteral("tel"));
+    url.setPath(compact);
+    return url;
+}
+
+UrlOpener::Outcome UrlOpener::callPhone(const QString& number)
+{
+    if (cellularCheck() && !cellularCheck()())
+        return Outcome::noCellular;
+    const std::optional<QUrl> url = phoneURL(number);
+    return url && canOpen(*url) && open(*url) ? Outcome::opened : Outcome::notOpened;
+}
+
+void UrlOpener::sendMail(const QString& address)
+{
+    // One plain address only: no second recipient, header fields or encoded tricks.
+    if (address.count(u'@') != 1)
+        return;
+    for (QChar c : address) {
+        if (c == u'?' || c == u'&' || c == u',' || c == u'%' || c.isSpace())
+            return;
+    }
+    const QUrl url(QStringLiteral("mailto:") + address, QUrl::StrictMode);
+    if (canOpen(url))
+        open(url);
+}
+
+void UrlOpener::openURLString(const QString& text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    open(url);
+}
+
+void UrlOpener::openAppSettings()
+{
+    // The permission alert's "Settings" action therefore only closes the alert.
+}
+
+void UrlOpener::openDirectionsInMaps(const QString& name, double latitude, double longitude)
+{
+    // No Google Maps app on the desktop: the system maps' web form, in driving mode.
+    QUrl url(QStringLiteral("https://maps.apple.com/"));
+    QUrlQuery query;
+    query.addQueryItem(
+        QStringLiteral("daddr"), coordinate(latitude) + u',' + coordinate(longitude));
+    if (!name.isEmpty())
+        query.addQueryItem(QStringLiteral("q"), name);
+    query.addQueryItem(QStringLiteral("dirflg"), QStringLiteral("d"));
+    url.setQuery(query);
+    open(url);
+}
+
+void UrlOpener::openRouteInMaps(
+    double startLatitude, double startLongitude, double endLatitude, double endLongitude)
+{
+    const QUrl google(QStringLiteral("comgooglemaps://?saddr=") + coordinate(startLatitude) + u','
+        + coordinate(startLongitude) + QStringLiteral("&daddr=") + coordinate(endLatitude) + u','
+        + coordinate(endLongitude) + QStringLiteral("&directionsmode=driving"));
+    if (canOpenApp(google)) {
+        openApp(google);
+        return;
+    }
+    QUrl url(QStringLiteral("https://maps.apple.com/"));
+    QUrlQuery query;
+    query.addQueryItem(
+        QStringLiteral("saddr"), coordinate(startLatitude) + u',' + coordinate(startLongitude));
+    query.addQueryItem(
+        QStringLiteral("daddr"), coordinate(endLatitude) + u',' + coordinate(endLongitude));
+    query.addQueryItem(QStringLiteral("dirflg"), QStringLiteral("d"));
+    url.setQuery(query);
+    open(url);
+}
+
 void UrlOpener::setHandler(Handler h)
 {
     handler() = std::move(h);
@@ -133,4 +277,9 @@ void UrlOpener::setHandler(Handler h)
 void UrlOpener::setSchemeCheck(SchemeCheck check)
 {
     schemeCheck() = std::move(check);
+}
+
+void UrlOpener::setCellularCheck(std::function<bool()> check)
+{
+    cellularCheck() = std::move(check);
 }

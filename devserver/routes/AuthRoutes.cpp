@@ -5,7 +5,7 @@
 #include <QJsonArray>
 
 // Sign-in, registration, phone codes and passwords, against the users of DevState.
-// No route ever returns a real code: every check accepts DevState::demoCode.
+// No route ever returns a real code: every check accepts DevAccounts::demoCode.
 
 namespace {
 
@@ -34,15 +34,16 @@ void addAuthRoutes(DevApi& api)
     DevState& state = api.devState();
 
     api.add("GET", "Users/Login", [&state](DevCall& call) {
-        const std::optional<DevUser> user
-            = state.authenticate(queryValue(call, "PhoneNumber"), queryValue(call, "Password"));
+        const std::optional<DevUser> user = state.accounts.authenticate(
+            queryValue(call, "PhoneNumber"), queryValue(call, "Password"));
         if (!user)
             return DevApi::error(400, 7, QStringLiteral("Username or password is incorrect."));
         if (user->profile.value("IsDeleted").toBool(false))
             return DevApi::error(400, 109, QStringLiteral("Account_Is_Deleted"));
         if (!user->profile.value("Verified").toBool(true))
             return DevApi::error(400, 18, QStringLiteral("Phone is not verified"));
-        return DevApi::model(state.userJson(user->id, state.issueToken(user->id)));
+        return DevApi::model(
+            state.accounts.userJson(user->id, state.accounts.issueToken(user->id)));
     });
 
     api.add("POST", "Users/Register", [&api, &state](DevCall& call) {
@@ -52,10 +53,10 @@ void addAuthRoutes(DevApi& api)
         const QString password = body.value("Password").toString();
         if (phone.isEmpty() || password.isEmpty() || !body.value("CityId").isDouble())
             return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
-        if (state.userByPhone(phone))
+        if (state.accounts.userByPhone(phone))
             return DevApi::error(400, 1,
                 QStringLiteral("This phone number is already exist,please choose another one."));
-        if (!email.isEmpty() && state.userByEmail(email))
+        if (!email.isEmpty() && state.accounts.userByEmail(email))
             return DevApi::error(
                 400, 4, QStringLiteral("This email is already exist,please choose another one."));
         QJsonObject profile {
@@ -79,61 +80,63 @@ void addAuthRoutes(DevApi& api)
         };
         if (body.contains("ReferralByCode"))
             profile.insert("ReferralByCode", body.value("ReferralByCode"));
-        const int id = state.registerUser(phone, password, profile);
-        state.updateProfile(id, { { "UserReferralCode", QStringLiteral("TAVRO%1").arg(id) } });
+        const int id = state.accounts.registerUser(phone, password, profile);
+        state.accounts.updateProfile(
+            id, { { "UserReferralCode", QStringLiteral("TAVRO%1").arg(id) } });
         api.devState().note("code sent");
-        return DevApi::model(state.userJson(id));
+        return DevApi::model(state.accounts.userJson(id));
     });
 
     api.add("GET", "ResendPhoneVerification", [&api, &state](DevCall& call) {
-        if (!state.userByPhone(queryValue(call, "phone")))
+        if (!state.accounts.userByPhone(queryValue(call, "phone")))
             return userNotFound();
         return codeSent(api);
     });
 
     api.add("GET", "Users/Verify", [&state](DevCall& call) {
-        std::optional<DevUser> user = state.userByPhone(queryValue(call, "PhoneNumber"));
+        std::optional<DevUser> user = state.accounts.userByPhone(queryValue(call, "PhoneNumber"));
         // The verification list sends the signed-in user's bearer token: the code
         // confirms that user's phone.
         if (call.userId)
-            user = state.user(*call.userId);
+            user = state.accounts.user(*call.userId);
         if (!user)
             return userNotFound();
-        if (queryValue(call, "Vcode") != DevState::demoCode)
+        if (queryValue(call, "Vcode") != DevAccounts::demoCode)
             return DevApi::error(400, 6, QStringLiteral("Invalid verfication code."));
-        state.updateProfile(user->id, { { "Verified", true } });
-        return DevApi::model(state.userJson(user->id, state.issueToken(user->id)));
+        state.accounts.updateProfile(user->id, { { "Verified", true } });
+        return DevApi::model(
+            state.accounts.userJson(user->id, state.accounts.issueToken(user->id)));
     });
 
     api.add("GET", "forgetPassword", [&api, &state](DevCall& call) {
-        if (!state.userByPhone(queryValue(call, "PhoneNumber")))
+        if (!state.accounts.userByPhone(queryValue(call, "PhoneNumber")))
             return userNotFound();
         return codeSent(api);
     });
 
     api.add("POST", "verifyOtpAndResetPassword", [&state](DevCall& call) {
         const std::optional<DevUser> user
-            = state.userByPhone(call.body.value("PhoneNumber").toString());
+            = state.accounts.userByPhone(call.body.value("PhoneNumber").toString());
         if (!user)
             return userNotFound();
-        if (call.body.value("Otp").toString() != DevState::demoCode)
+        if (call.body.value("Otp").toString() != DevAccounts::demoCode)
             return DevApi::error(400, 6, QStringLiteral("Invalid verfication code."));
         const QString password = call.body.value("NewPassword").toString();
         if (password.isEmpty())
             return DevApi::error(400, 9, QStringLiteral("Minimum length of password is 6."));
-        state.setPassword(user->id, password);
+        state.accounts.setPassword(user->id, password);
         return DevApi::model(true);
     });
 
     api.add("POST", "changePassword", [&state](DevCall& call) {
-        const std::optional<DevUser> user = state.user(*call.userId);
+        const std::optional<DevUser> user = state.accounts.user(*call.userId);
         if (!user || !user->hasPassword(call.body.value("OldPassword").toString()))
             return DevApi::error(400, 11, QStringLiteral("old password is inncorrect"));
         const QString password = call.body.value("NewPassword").toString();
         if (password.isEmpty())
             return DevApi::error(400, 9, QStringLiteral("Minimum length of password is 6."));
-        state.setPassword(user->id, password);
-        return DevApi::model(state.userJson(user->id));
+        state.accounts.setPassword(user->id, password);
+        return DevApi::model(state.accounts.userJson(user->id));
     });
 
     api.add("GET", "RequestEmailVerification", [&api](DevCall&) {
@@ -142,10 +145,10 @@ void addAuthRoutes(DevApi& api)
     });
 
     api.add("GET", "VerifyEmail", [&state](DevCall& call) {
-        if (queryValue(call, "vcode") != DevState::demoCode)
+        if (queryValue(call, "vcode") != DevAccounts::demoCode)
             return DevApi::error(400, 6, QStringLiteral("Invalid verfication code."));
-        state.updateProfile(*call.userId, { { "EmailVerified", true } });
-        return DevApi::model(state.userJson(*call.userId));
+        state.accounts.updateProfile(*call.userId, { { "EmailVerified", true } });
+        return DevApi::model(state.accounts.userJson(*call.userId));
     });
 
     // Two PNG photos, "file1" then "file2", each with its file name and the part type
@@ -161,12 +164,12 @@ void addAuthRoutes(DevApi& api)
         if (!parts || parts->size() != 2 || !valid(0, "file1") || !valid(1, "file2"))
             return DevApi::error(400, 12, QStringLiteral("invalid photo"));
         const QString folder = QStringLiteral("/files/identity/%1/").arg(*call.userId);
-        state.updateProfile(*call.userId,
+        state.accounts.updateProfile(*call.userId,
             QJsonObject {
                 { "IdentityCardPhoto", QString(folder + "file1.png") },
                 { "IdentityCard2Photo", QString(folder + "file2.png") },
                 { "IsIdentityCardPhotoUploaded", true },
             });
-        return DevApi::model(state.userJson(*call.userId));
+        return DevApi::model(state.accounts.userJson(*call.userId));
     });
 }

@@ -50,7 +50,7 @@ QJsonArray airportRows(const DevApi& api)
 
 bool isAvailable(const DevState& state, int userId)
 {
-    const std::optional<DevUser> user = state.user(userId);
+    const std::optional<DevUser> user = state.accounts.user(userId);
     return user && user->profile.value(QStringLiteral("AcceptOfferTrips")).toBool();
 }
 
@@ -105,7 +105,7 @@ QJsonObject tripOfOffer(
     const double vat = std::round(cost * 15.0) / 115.0;
     const double app = std::round(cost * 10.0) / 100.0;
     QJsonObject driver { { "Id", captainId } };
-    if (const std::optional<DevUser> user = state.user(captainId)) {
+    if (const std::optional<DevUser> user = state.accounts.user(captainId)) {
         for (const char* key : { "Name", "PhoneKey", "PhoneNumber", "Email", "ProfilePhoto",
                  "TotalRate", "TotalCount" }) {
             if (user->profile.contains(key))
@@ -198,9 +198,9 @@ void addCaptainRoutes(DevApi& api)
         const QString value = call.query.queryItemValue(QStringLiteral("AcceptOfferTrips"));
         if (!call.userId || (value != u"true" && value != u"false"))
             return invalid();
-        state.updateProfile(
+        state.accounts.updateProfile(
             *call.userId, QJsonObject { { QStringLiteral("AcceptOfferTrips"), value == u"true" } });
-        return DevApi::model(state.userJson(*call.userId));
+        return DevApi::model(state.accounts.userJson(*call.userId));
     });
 
     api.add("GET", "addCurrentLocation", [&state](DevCall& call) {
@@ -269,7 +269,7 @@ void addCaptainRoutes(DevApi& api)
         const std::optional<qint64> carId = queryNumber(call, QStringLiteral("CarId"));
         if (!call.userId || !offerId || !carId)
             return invalid();
-        const std::optional<QJsonObject> car = state.car(*call.userId, *carId);
+        const std::optional<QJsonObject> car = state.cars.car(*call.userId, *carId);
         if (!car)
             return DevApi::error(400, noDefaultCar, QStringLiteral("Result_NoDefaultCar_Found"));
         const std::optional<DevCaptains::Offer> offer = state.captains.openOffer(*offerId);

@@ -145,7 +145,7 @@ std::optional<DevUser> userByE164(const DevState& state, const QString& e164)
     if (!e164.startsWith(QLatin1Char('+')))
         return std::nullopt;
     for (int keyLength = 2; keyLength <= 4 && keyLength < e164.size(); ++keyLength) {
-        const std::optional<DevUser> user = state.userByPhone(e164.mid(keyLength));
+        const std::optional<DevUser> user = state.accounts.userByPhone(e164.mid(keyLength));
         if (user
             && user->profile.value("PhoneKey").toString()
                     + user->profile.value("PhoneNumber").toString()
@@ -225,7 +225,7 @@ void addCarpoolRoutes(DevApi& api)
         const QDateTime start = readUtc(body.value("StartDateTime").toString());
         if (!start.isValid() || start < state.now().addSecs(prebookingDelay(api) * 60))
             return DevApi::error(400, 110, QStringLiteral("Invalid start time"));
-        const std::optional<DevUser> passenger = state.user(*call.userId);
+        const std::optional<DevUser> passenger = state.accounts.user(*call.userId);
         const QJsonObject profile = passenger ? passenger->profile : QJsonObject();
         const qint64 id = nextTripId(state);
         const double cost = body.value("RealCost").toDouble();
@@ -271,12 +271,12 @@ void addCarpoolRoutes(DevApi& api)
             if (!isNumber(body, key))
                 return invalidParameters();
         qint64 id = 1;
-        for (const QJsonObject& alert : std::as_const(state.waitingTrips))
+        for (const QJsonObject& alert : std::as_const(state.tripRequests.waitingTrips))
             id = std::max(id, alert.value("Id").toInteger() + 1);
         QJsonObject alert { { "Id", id }, { "UserId", *call.userId } };
         for (const char* key : { "FromLatitude", "FromLongitude", "ToLatitude", "ToLongitude" })
             alert.insert(QLatin1String(key), body.value(QLatin1String(key)));
-        state.waitingTrips.append(alert);
+        state.tripRequests.waitingTrips.append(alert);
         return DevApi::model(alert);
     });
     // A captain looks a passenger up by phone; only what the form shows is answered.
@@ -321,7 +321,7 @@ void addCarpoolRoutes(DevApi& api)
             if (!body.contains(QStringLiteral("Gender")))
                 return DevApi::error(400, 87, QStringLiteral("Gender is required"));
             int id = 1;
-            while (state.user(id))
+            while (state.accounts.user(id))
                 ++id;
             DevUser fresh;
             fresh.id = id;
@@ -331,7 +331,7 @@ void addCarpoolRoutes(DevApi& api)
                 { "Email", body.value("Email") }, { "PhoneKey", phoneKey },
                 { "PhoneNumber", phone }, { "Gender", body.value("Gender") }, { "UserTypeId", 2 },
                 { "Verified", false } };
-            state.addUser(fresh);
+            state.accounts.addUser(fresh);
             passenger = fresh;
         }
         const double cost = DevCarpoolSearch::seatPrice(*trip) * double(seats);

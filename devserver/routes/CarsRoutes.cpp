@@ -15,7 +15,7 @@ std::optional<DevReply> refuseCar(
     carId = call.query.queryItemValue(key).toLongLong(&ok);
     if (!ok)
         return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
-    const std::optional<int> owner = state.carOwner(carId);
+    const std::optional<int> owner = state.cars.owner(carId);
     if (!owner)
         return DevApi::error(400, 15, QStringLiteral("Car not found"));
     if (*owner != *call.userId)
@@ -100,7 +100,7 @@ void addCarsRoutes(DevApi& api)
         // The seeded cars keep their category's picture as a path on this server.
         const QString host = QString::fromLatin1(call.request.header("Host"));
         QJsonArray cars;
-        for (const QJsonValue& value : state.cars(*call.userId)) {
+        for (const QJsonValue& value : state.cars.of(*call.userId)) {
             QJsonObject car = value.toObject();
             QJsonObject category = car.value("CarCategory").toObject();
             const QString image = category.value("Image").toString();
@@ -117,7 +117,7 @@ void addCarsRoutes(DevApi& api)
         if (std::optional<DevReply> refused
             = refuseCar(state, call, QStringLiteral("CarId"), carId))
             return *refused;
-        state.setDefaultCar(*call.userId, carId);
+        state.cars.setDefault(*call.userId, carId);
         return DevApi::model(true);
     });
     api.add("GET", "deleteCar", [&state](DevCall& call) {
@@ -127,7 +127,7 @@ void addCarsRoutes(DevApi& api)
             return *refused;
         if (carInUse(state, carId))
             return DevApi::error(400, 22, QStringLiteral("The car has active trips"));
-        state.removeCar(*call.userId, carId);
+        state.cars.remove(*call.userId, carId);
         return DevApi::model(carId);
     });
 
@@ -147,10 +147,10 @@ void addCarsRoutes(DevApi& api)
         }
         if (!ok || category.isEmpty())
             return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
-        QJsonObject car = *state.car(*call.userId, carId);
+        QJsonObject car = *state.cars.car(*call.userId, carId);
         car.insert("CarCategory", category);
         car.insert("PricingPlan", category.value("PricingPlan"));
-        state.replaceCar(*call.userId, car);
+        state.cars.replace(*call.userId, car);
         return DevApi::model(car);
     });
 
@@ -166,11 +166,11 @@ void addCarsRoutes(DevApi& api)
             = QByteArray::fromBase64(text, QByteArray::AbortOnBase64DecodingErrors);
         if (!isPng(bytes))
             return DevApi::error(400, 12, QStringLiteral("Invalid image"));
-        const QString name = state.addUploadedFile(QStringLiteral("cars"), bytes);
+        const QString name = state.inbox.addUpload(QStringLiteral("cars"), bytes);
         const QString path = QStringLiteral("http://%1/files/%2")
                                  .arg(QString::fromLatin1(call.request.header("Host")), name);
-        const qint64 id = ++state.carPhotoCounter + 500;
-        state.carPhotos.insert(id, DevState::CarPhoto { *call.userId, type.toInteger(), path });
+        const qint64 id = ++state.cars.photoCounter + 500;
+        state.cars.photos.insert(id, DevCars::Photo { *call.userId, type.toInteger(), path });
         return DevApi::model(
             QJsonObject { { "Id", id }, { "Path", path }, { "PhotoType", type.toInteger() } });
     });
@@ -199,8 +199,8 @@ void addCarsRoutes(DevApi& api)
             return invalid();
         QStringList paths;
         for (int i = 0; i < 4; ++i) {
-            const auto photo = state.carPhotos.constFind(ids.at(i).toInteger());
-            if (!isWhole(ids.at(i)) || photo == state.carPhotos.constEnd()
+            const auto photo = state.cars.photos.constFind(ids.at(i).toInteger());
+            if (!isWhole(ids.at(i)) || photo == state.cars.photos.constEnd()
                 || photo->userId != *call.userId || photo->type != order[i])
                 return invalid();
             paths.append(photo->path);
@@ -208,7 +208,7 @@ void addCarsRoutes(DevApi& api)
         const QString plate = body.value("PlateNumber").toString();
         if (plate.isEmpty() || body.value("SeatCount").toInteger() < 1)
             return invalid();
-        if (state.plateInUse(plate))
+        if (state.cars.plateInUse(plate))
             return DevApi::error(400, 111, QStringLiteral("The plate is already registered"));
 
         QJsonObject meta;
@@ -240,6 +240,6 @@ void addCarsRoutes(DevApi& api)
             { "CarPhoto", paths.at(1) }, { "InsurancePhoto", paths.at(2) },
             { "CarPaperPhoto", paths.at(3) }, { "CarCategory", category },
             { "PricingPlan", category.value("PricingPlan") } };
-        return DevApi::model(state.addCar(*call.userId, car));
+        return DevApi::model(state.cars.add(*call.userId, car));
     });
 }

@@ -24,7 +24,7 @@ std::optional<qint64> otherParty(DevState& state, qint64 tripId, int caller, qin
 
 QJsonArray withPartner(DevState& state, const QList<QJsonObject>& messages, qint64 partner)
 {
-    const std::optional<DevUser> user = state.user(int(partner));
+    const std::optional<DevUser> user = state.accounts.user(int(partner));
     QJsonArray out;
     for (QJsonObject m : messages) {
         if (user) {

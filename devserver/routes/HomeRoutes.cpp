@@ -66,8 +66,8 @@ void addHomeRoutes(DevApi& api)
         });
     });
     api.add("GET", "AddRequestsToSendPackage", [&api](DevCall& call) {
-        const qint64 id = api.devState().addParcelRequest(*call.userId);
-        const std::optional<DevUser> user = api.devState().user(*call.userId);
+        const qint64 id = api.devState().tripRequests.addParcelRequest(*call.userId);
+        const std::optional<DevUser> user = api.devState().accounts.user(*call.userId);
         QJsonObject parcel {
             { "Id", id },
             { "UserId", *call.userId },

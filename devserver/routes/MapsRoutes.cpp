@@ -25,7 +25,7 @@ void addMapsRoutes(DevApi& api)
     // Saved addresses: only the bearer user's own are listed, changed or deleted.
     api.add("GET", "getUserAddresses", [&api](DevCall& call) {
         QJsonArray list;
-        for (const QJsonObject& address : api.devState().addresses(*call.userId))
+        for (const QJsonObject& address : api.devState().addresses.of(*call.userId))
             list.append(address);
         return DevApi::model(list);
     });
@@ -33,7 +33,7 @@ void addMapsRoutes(DevApi& api)
         bool ok = false;
         const qint64 id = call.query.queryItemValue("Id").toLongLong(&ok);
         const std::optional<QJsonObject> gone
-            = ok ? api.devState().deleteAddress(*call.userId, id) : std::nullopt;
+            = ok ? api.devState().addresses.remove(*call.userId, id) : std::nullopt;
         if (!gone)
             return DevApi::error(400, 2, QStringLiteral("no data founded."));
         return DevApi::model(*gone);
@@ -51,7 +51,8 @@ void addMapsRoutes(DevApi& api)
         if (!body.value("title").isString() || !body.value("latitude").isDouble()
             || !body.value("longitude").isDouble())
             return DevApi::error(400, 500, QStringLiteral("Title and coordinate are required."));
-        const std::optional<QJsonObject> saved = api.devState().saveAddress(*call.userId, address);
+        const std::optional<QJsonObject> saved
+            = api.devState().addresses.save(*call.userId, address);
         if (!saved)
             return DevApi::error(400, 2, QStringLiteral("no data founded."));
         return DevApi::model(*saved);

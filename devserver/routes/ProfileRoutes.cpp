@@ -59,16 +59,16 @@ void addProfileRoutes(DevApi& api)
 
     api.add("GET", "Logout", [&state](DevCall& call) {
         // Only the token of this session stops working.
-        state.revokeToken(call.accessToken);
+        state.accounts.revokeToken(call.accessToken);
         return DevApi::model(true);
     });
     api.add("GET", "DeleteAccount", [&state](DevCall& call) {
-        std::optional<DevUser> user = state.user(*call.userId);
+        std::optional<DevUser> user = state.accounts.user(*call.userId);
         if (!user)
             return DevApi::model(false);
         user->profile.insert(QStringLiteral("IsDeleted"), true);
-        state.addUser(*user);
-        state.revokeTokens(user->id);
+        state.accounts.addUser(*user);
+        state.accounts.revokeTokens(user->id);
         return DevApi::model(true);
     });
     api.add("POST", "updateProfile", [&state](DevCall& call) {
@@ -86,7 +86,7 @@ void addProfileRoutes(DevApi& api)
         const int city = body.value("CityId").toInt();
         if (city < 1 || city > 3) // the cities of the sample list
             return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
-        std::optional<DevUser> user = state.user(*call.userId);
+        std::optional<DevUser> user = state.accounts.user(*call.userId);
         if (!user)
             return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
         for (const char* key : { "Name", "Email", "PhoneKey", "PhoneNumber", "CityId", "Gender" }) {
@@ -96,8 +96,8 @@ void addProfileRoutes(DevApi& api)
         if (body.contains("DateOfBirth"))
             user->profile.insert(QStringLiteral("DateOfBirth"),
                 QString(body.value("DateOfBirth").toString() + QStringLiteral("T00:00:00")));
-        state.addUser(*user);
-        return DevApi::model(state.userJson(user->id, call.accessToken));
+        state.accounts.addUser(*user);
+        return DevApi::model(state.accounts.userJson(user->id, call.accessToken));
     });
     api.add("POST", "changeUserPhoto", [&state](DevCall& call) {
         const QJsonValue photo = call.body.value("ProfilePhoto");
@@ -111,21 +111,21 @@ void addProfileRoutes(DevApi& api)
             && bytes.mid(12, 4) == "IHDR";
         if (!photo.isString() || !png)
             return DevApi::error(400, 12, QStringLiteral("Invalid image"));
-        std::optional<DevUser> user = state.user(*call.userId);
+        std::optional<DevUser> user = state.accounts.user(*call.userId);
         if (!user)
             return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
-        const QString name = state.addUploadedFile(QStringLiteral("profile"), bytes);
+        const QString name = state.inbox.addUpload(QStringLiteral("profile"), bytes);
         const QByteArray host = call.request.header("Host");
         user->profile.insert(QStringLiteral("ProfilePhoto"),
             QStringLiteral("http://%1/files/%2").arg(QString::fromLatin1(host), name));
-        state.addUser(*user);
-        return DevApi::model(state.userJson(user->id, call.accessToken));
+        state.accounts.addUser(*user);
+        return DevApi::model(state.accounts.userJson(user->id, call.accessToken));
     });
     api.add("GET", "GetAllNotification", [&state](DevCall& call) {
         // What was pushed to the user, newest first, then (for user 1) 42 sample
         // notifications; in pages of 30.
         const int page = call.query.queryItemValue(QStringLiteral("Page")).toInt();
-        const QList<QJsonObject> kept = state.notificationsOf(call.userId.value_or(0));
+        const QList<QJsonObject> kept = state.notifications.of(call.userId.value_or(0));
         const int keptCount = int(kept.size());
         const int sampleCount = call.userId == 1 ? 42 : 0;
         QJsonArray list;
@@ -157,10 +157,10 @@ void addProfileRoutes(DevApi& api)
             if (!call.body.value(QLatin1String(key)).isString())
                 return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
         }
-        return DevApi::model(state.addContactMessage(*call.userId, call.body));
+        return DevApi::model(state.inbox.addContactMessage(*call.userId, call.body));
     });
     api.add("POST", "EditPreferences", [&state](DevCall& call) {
-        std::optional<DevUser> user = state.user(*call.userId);
+        std::optional<DevUser> user = state.accounts.user(*call.userId);
         if (!user)
             return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
         for (const auto& [sent, stored] : preferenceKeys()) {
@@ -169,7 +169,7 @@ void addProfileRoutes(DevApi& api)
         }
         for (const auto& [sent, stored] : preferenceKeys())
             user->profile.insert(stored, call.body.value(sent).toBool());
-        state.addUser(*user);
-        return DevApi::model(state.userJson(user->id, call.accessToken));
+        state.accounts.addUser(*user);
+        return DevApi::model(state.accounts.userJson(user->id, call.accessToken));
     });
 }

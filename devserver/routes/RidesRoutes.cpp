@@ -160,7 +160,7 @@ void addRidesRoutes(DevApi& api)
                 { "ExpectedDistance", body.value("ExpectedDistance") },
                 { "DurationInSeconds", body.value("DurationInSeconds") } });
         state.trips.put(trip);
-        state.offerTrips.insert(id, *call.userId);
+        state.tripRequests.offerTrips.insert(id, *call.userId);
         if (state.ridesRoad)
             state.ridesRoad->offerPosted(id);
         return DevApi::model(trip);
@@ -169,7 +169,8 @@ void addRidesRoutes(DevApi& api)
     // The caller's instant trip still open (status 1), with "Driver" once a captain took it.
     api.add("GET", "GetMyOfferTrip", [&api](DevCall& call) {
         DevState& state = api.devState();
-        for (auto it = state.offerTrips.cbegin(); it != state.offerTrips.cend(); ++it) {
+        for (auto it = state.tripRequests.offerTrips.cbegin();
+             it != state.tripRequests.offerTrips.cend(); ++it) {
             if (it.value() != *call.userId)
                 continue;
             const std::optional<QJsonObject> trip = state.trips.trip(it.key());
@@ -182,7 +183,8 @@ void addRidesRoutes(DevApi& api)
     // The caller's instant ride a captain has taken, while pending or started.
     api.add("GET", "getCurrentStartedTripForPassenger", [&api](DevCall& call) {
         DevState& state = api.devState();
-        for (auto it = state.offerTrips.cbegin(); it != state.offerTrips.cend(); ++it) {
+        for (auto it = state.tripRequests.offerTrips.cbegin();
+             it != state.tripRequests.offerTrips.cend(); ++it) {
             if (it.value() != *call.userId)
                 continue;
             const std::optional<QJsonObject> trip = state.trips.trip(it.key());
@@ -231,7 +233,7 @@ void addRidesRoutes(DevApi& api)
         state.trips.put(*trip);
         if (state.ridesRoad)
             state.ridesRoad->forget(tripId);
-        const int passenger = state.offerTrips.value(tripId, 0);
+        const int passenger = state.tripRequests.offerTrips.value(tripId, 0);
         if (state.hubSendToUser && passenger != 0)
             state.hubSendToUser(passenger, QStringLiteral("ReceiveTripUpdate"),
                 QJsonArray { QJsonObject { { "TripId", tripId }, { "TripStatusId", 4 },
@@ -247,7 +249,7 @@ void addRidesRoutes(DevApi& api)
         bool ok = false;
         const qint64 id = call.query.queryItemValue("reservationID").toLongLong(&ok);
         std::optional<QJsonObject> trip = ok ? state.trips.tripOfReservation(id) : std::nullopt;
-        if (!trip || !state.offerTrips.contains(trip->value("TripId").toInteger())) {
+        if (!trip || !state.tripRequests.offerTrips.contains(trip->value("TripId").toInteger())) {
             if (cancelReservation)
                 return cancelReservation(call);
             return DevApi::error(400, 38, QStringLiteral("Trip does not belong to user"));
@@ -277,7 +279,7 @@ void addRidesRoutes(DevApi& api)
         DevState& state = api.devState();
         bool ok = false;
         const qint64 id = call.query.queryItemValue("OfferTripId").toLongLong(&ok);
-        if (!ok || state.offerTrips.value(id, -1) != *call.userId)
+        if (!ok || state.tripRequests.offerTrips.value(id, -1) != *call.userId)
             return DevApi::model(false);
         std::optional<QJsonObject> trip = state.trips.trip(id);
         if (!trip || trip->contains("Driver") || trip->value("TripStatusId").toInteger() != 1)

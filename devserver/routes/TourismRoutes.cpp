@@ -108,7 +108,7 @@ const char* const preferenceKeys[] = { "LikeMusic", "LikePets", "HaveChargeMobil
 // The guide as the trip's driver, the record the trip screens read the guide from.
 QJsonObject driverOf(DevState& state, const QJsonObject& guide)
 {
-    const QJsonObject account = state.userJson(int(guide.value("UserId").toInteger()));
+    const QJsonObject account = state.accounts.userJson(int(guide.value("UserId").toInteger()));
     QJsonObject driver { { "Id", guide.value("UserId") }, { "Name", guide.value("ExpertName") },
         { "ProfilePhoto", guide.value("ProfilePhoto").toString() },
         { "TotalRate", guide.value("Rate").toDouble() }, { "Verified", true } };
@@ -129,7 +129,7 @@ QJsonObject tourTrip(
     qint64 tripId = 3000;
     for (const QJsonObject& trip : state.trips.all())
         tripId = qMax(tripId, trip.value("TripId").toInteger() + 1);
-    const QJsonObject passenger = state.userJson(*call.userId);
+    const QJsonObject passenger = state.accounts.userJson(*call.userId);
     const qint64 reservationId = state.trips.nextReservationId();
     QJsonArray stops;
     double total = 0;
@@ -160,7 +160,7 @@ QJsonObject tourTrip(
         { "TotalPrice", total }, { "ReservationTourismRoutes", stops } };
     if (body.contains("Coupon"))
         reservation.insert("Coupon", body.value("Coupon"));
-    const QJsonObject profile = state.userJson(int(guide.value("UserId").toInteger()))
+    const QJsonObject profile = state.accounts.userJson(int(guide.value("UserId").toInteger()))
                                     .value("TourismExpertProfile")
                                     .toObject();
     QJsonArray languages;
@@ -338,16 +338,16 @@ void addTourismRoutes(DevApi& api)
         return DevApi::model(true);
     });
     api.add("POST", "AddTourismExpert", [&state](DevCall& call) {
-        const std::optional<DevUser> caller = state.user(*call.userId);
+        const std::optional<DevUser> caller = state.accounts.user(*call.userId);
         if (caller && caller->profile.value("IsTourismExpert").toBool())
             return DevApi::error(400, 21, QStringLiteral("you_already_expert"));
         std::variant<QJsonObject, DevReply> profile = applicationProfile(state, call);
         if (DevReply* refused = std::get_if<DevReply>(&profile))
             return *refused;
-        state.updateProfile(*call.userId,
+        state.accounts.updateProfile(*call.userId,
             QJsonObject { { "IsTourismExpert", true },
                 { "TourismExpertProfile", std::get<QJsonObject>(profile) } });
-        return DevApi::model(state.userJson(*call.userId));
+        return DevApi::model(state.accounts.userJson(*call.userId));
     });
     api.add("POST", "UpdateTourismExpertAreaPrograms", [&state](DevCall& call) {
         const QJsonValue id = call.body.value("Id");
@@ -355,7 +355,8 @@ void addTourismRoutes(DevApi& api)
         if (!isWhole(id) || !text.isString())
             return invalidParameters();
         // Only the caller's own area entry changes.
-        QJsonObject profile = state.userJson(*call.userId).value("TourismExpertProfile").toObject();
+        QJsonObject profile
+            = state.accounts.userJson(*call.userId).value("TourismExpertProfile").toObject();
         QJsonArray areas = profile.value("TourismExpertAreasData").toArray();
         for (qsizetype i = 0; i < areas.size(); ++i) {
             QJsonObject entry = areas.at(i).toObject();
@@ -364,7 +365,8 @@ void addTourismRoutes(DevApi& api)
             entry.insert("TourismProgram", text);
             areas.replace(i, entry);
             profile.insert("TourismExpertAreasData", areas);
-            state.updateProfile(*call.userId, QJsonObject { { "TourismExpertProfile", profile } });
+            state.accounts.updateProfile(
+                *call.userId, QJsonObject { { "TourismExpertProfile", profile } });
             return DevApi::model(true);
         }
         return DevApi::error(400, 48, QStringLiteral("Area programme not found"));

@@ -137,7 +137,7 @@ DevReply rate(DevState& state, DevCall& call, bool forDriver)
             r.insert("RatedByDriver", true);
         return true;
     }));
-    const std::optional<DevUser> rater = state.user(*call.userId);
+    const std::optional<DevUser> rater = state.accounts.user(*call.userId);
     const QJsonObject rating {
         { "Id", state.trips.nextRatingId() },
         { "ReservationId", reservationId },
@@ -263,7 +263,7 @@ QJsonObject tripCarWithPicture(const DevCall& call, const QJsonObject& car)
 
 DevReply addTrip(DevState& state, DevCall& call)
 {
-    const std::optional<DevUser> user = state.user(*call.userId);
+    const std::optional<DevUser> user = state.accounts.user(*call.userId);
     if (!user || !user->profile.value("HasRideSharingCreationPermission").toBool())
         return DevApi::error(400, 112, QStringLiteral("No ride sharing creation permission"));
     const QJsonObject& b = call.body;
@@ -273,7 +273,7 @@ DevReply addTrip(DevState& state, DevCall& call)
             return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
     }
     const std::optional<QJsonObject> car = b.value("CarId").isDouble()
-        ? state.car(*call.userId, b.value("CarId").toInteger(-1))
+        ? state.cars.car(*call.userId, b.value("CarId").toInteger(-1))
         : std::nullopt;
     if (!car)
         return DevApi::error(400, 14, QStringLiteral("This car belongs to another user"));
@@ -507,7 +507,7 @@ void addTripsRoutes(DevApi& api)
                 return DevApi::error(400, 47, QStringLiteral("Invalid coupon"));
             couponValue = 10;
         }
-        const std::optional<DevUser> user = state.user(*call.userId);
+        const std::optional<DevUser> user = state.accounts.user(*call.userId);
         const QJsonObject profile = user ? user->profile : QJsonObject();
         const double price
             = trip->value("TripCostCalculatorResponse").toObject().value("RealCost").toDouble();

@@ -134,7 +134,7 @@ void addWalletRoutes(DevApi& api)
         const int page = call.query.queryItemValue("Page").toInt(&ok);
         if (!ok || page < 0)
             return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
-        QList<QJsonObject> rows = state.ledger(*call.userId);
+        QList<QJsonObject> rows = state.wallet.ledger(*call.userId);
         std::reverse(rows.begin(), rows.end()); // newest first
         QJsonArray pageRows;
         for (qsizetype i = qsizetype(page) * transactionsPerPage;
@@ -142,13 +142,13 @@ void addWalletRoutes(DevApi& api)
             pageRows.append(inLanguageOf(call, rows.at(i)));
         return DevApi::model(QJsonObject {
             { "Transactions", pageRows },
-            { "TotalAmount", state.balance(*call.userId) },
+            { "TotalAmount", state.wallet.balance(*call.userId) },
         });
     });
 
     // Whole exchange units of the bearer's points become wallet money at the metadata's rate.
     api.add("GET", "WithdrawReferralPoints", [&state, &api](DevCall& call) {
-        const std::optional<DevUser> user = state.user(*call.userId);
+        const std::optional<DevUser> user = state.accounts.user(*call.userId);
         const QJsonObject settings = referralSettings(api);
         const qint64 unit = settings.value("ExchangePoint").toInteger();
         const double rate = settings.value("ExchangeRate").toDouble();
@@ -158,9 +158,9 @@ void addWalletRoutes(DevApi& api)
         const qint64 units = points / unit;
         DevUser updated = *user;
         updated.profile.insert("ReferralPoints", points - units * unit);
-        state.addUser(updated);
+        state.accounts.addUser(updated);
         return DevApi::model(inLanguageOf(call,
-            state.appendTransaction(
+            state.wallet.appendTransaction(
                 *call.userId, double(units) * rate, QStringLiteral("Referral points"), 7)));
     });
 
@@ -195,7 +195,7 @@ void addWalletRoutes(DevApi& api)
         static const QRegularExpression latin(QStringLiteral("^[0-9]{22}$"));
         static const QRegularExpression arabic(QStringLiteral("[\\x{0660}-\\x{0669}]"));
         // One request at a time: a waiting one blocks any other.
-        if (state.pendingWithdrawals.contains(*call.userId))
+        if (state.wallet.pendingWithdrawals.contains(*call.userId))
             return DevApi::error(400, 121, QStringLiteral("user_Has_Pending_Withdrawal_Request"));
         if (sar < 50)
             return DevApi::error(400, 76, QStringLiteral("Amount_less_than_50"));
@@ -204,17 +204,17 @@ void addWalletRoutes(DevApi& api)
                 400, 80, QStringLiteral("Invalid_Arabic_Account_Number_enter_english"));
         if (!latin.match(number).hasMatch())
             return DevApi::error(400, 79, QStringLiteral("Invalid_Account_Number"));
-        if (sar > state.balance(*call.userId))
+        if (sar > state.wallet.balance(*call.userId))
             return DevApi::error(
                 400, 106, QStringLiteral("Your_balance_lessthan_The_RequestedAmount"));
-        state.pendingWithdrawals.insert(*call.userId);
-        const QJsonObject row
-            = state.appendTransaction(*call.userId, -sar, QStringLiteral("Bank withdrawal"), 6);
+        state.wallet.pendingWithdrawals.insert(*call.userId);
+        const QJsonObject row = state.wallet.appendTransaction(
+            *call.userId, -sar, QStringLiteral("Bank withdrawal"), 6);
         const QString iban = QStringLiteral("SA") + number;
-        if (std::optional<DevUser> user = state.user(*call.userId)) {
+        if (std::optional<DevUser> user = state.accounts.user(*call.userId)) {
             user->profile.insert("IbanNumber", iban);
             user->profile.insert("BankId", bank.toInteger());
-            state.addUser(*user);
+            state.accounts.addUser(*user);
         }
         return DevApi::model(QJsonObject {
             { "Id", row.value("Id") },
@@ -235,12 +235,12 @@ void addWalletRoutes(DevApi& api)
             : std::nullopt;
         if (!whole || *whole < 1 || !phone.isString() || phone.toString().isEmpty())
             return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
-        if (double(*whole) > state.balance(*call.userId))
+        if (double(*whole) > state.wallet.balance(*call.userId))
             return DevApi::error(
                 400, 106, QStringLiteral("Your_balance_lessthan_The_RequestedAmount"));
         // A new request replaces the open one.
-        state.openPayouts.insert(*call.userId,
-            DevState::Payout { *whole, phone.toString(), QDateTime::currentDateTimeUtc() });
+        state.wallet.openPayouts.insert(*call.userId,
+            DevWallet::Payout { *whole, phone.toString(), QDateTime::currentDateTimeUtc() });
         qInfo("payout: code sent");
         return DevApi::model(true);
     });
@@ -248,14 +248,14 @@ void addWalletRoutes(DevApi& api)
     // A code confirms only the bearer's own open payout.
     api.add("GET", "VerifyPaymentPhoneNumber", [&state](DevCall& call) {
         const QString code = call.query.queryItemValue("vcode", QUrl::FullyDecoded);
-        const auto open = state.openPayouts.find(*call.userId);
-        if (open == state.openPayouts.end() || code != demoSmsCode)
+        const auto open = state.wallet.openPayouts.find(*call.userId);
+        if (open == state.wallet.openPayouts.end() || code != demoSmsCode)
             return DevApi::error(400, 101, QStringLiteral("Invalid verification code"));
         if (open->requestedAt.secsTo(QDateTime::currentDateTimeUtc()) > payoutCodeLifetimeSeconds)
             return DevApi::error(400, 102, QStringLiteral("Verification code expired"));
-        state.appendTransaction(
+        state.wallet.appendTransaction(
             *call.userId, -double(open->amount), QStringLiteral("STC Pay payout"), 6);
-        state.openPayouts.erase(open);
+        state.wallet.openPayouts.erase(open);
         return DevApi::model(true);
     });
 
@@ -271,23 +271,23 @@ void addWalletRoutes(DevApi& api)
             QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0')
             + QByteArray::number(QRandomGenerator::system()->generate64(), 16)
                   .rightJustified(16, '0'));
-        DevState::Checkout checkout;
+        DevWallet::Checkout checkout;
         checkout.userId = *call.userId;
         checkout.amount = amount;
         checkout.paymentWayId = way;
-        state.checkouts.insert(id, checkout);
+        state.wallet.checkouts.insert(id, checkout);
         return DevApi::model(id);
     });
 
     api.add("GET", "CheckForPayementStatus", [&state](DevCall& call) {
         const QString id = call.query.queryItemValue("CheckoutID", QUrl::FullyDecoded);
-        const auto found = state.checkouts.find(id);
-        if (found == state.checkouts.end() || found->userId != *call.userId)
+        const auto found = state.wallet.checkouts.find(id);
+        if (found == state.wallet.checkouts.end() || found->userId != *call.userId)
             return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
         if (found->status == u"paid") {
             if (!found->credited) {
                 found->credited = true;
-                state.appendTransaction(
+                state.wallet.appendTransaction(
                     found->userId, found->amount, QStringLiteral("Wallet top-up"), 1);
             }
             return DevApi::model(true);
@@ -299,8 +299,8 @@ void addWalletRoutes(DevApi& api)
 
     api.add("POST", "CancelPayementOperation", [&state](DevCall& call) {
         const QString id = call.body.value("CheckoutID").toString();
-        const auto found = state.checkouts.find(id);
-        if (found == state.checkouts.end() || found->userId != *call.userId)
+        const auto found = state.wallet.checkouts.find(id);
+        if (found == state.wallet.checkouts.end() || found->userId != *call.userId)
             return DevApi::error(400, 48, QStringLiteral("Result_error_invalid_Parameters"));
         if (found->status != u"open" && found->status != u"challenge")
             return DevApi::model(false);
@@ -313,11 +313,11 @@ void addWalletRoutes(DevApi& api)
         const QString code = call.query.queryItemValue("Coupon", QUrl::FullyDecoded);
         if (code != u"WALLET20")
             return DevApi::error(400, invalidCouponCode, QStringLiteral("Invalid coupon"));
-        if (state.walletCouponUsers.contains(*call.userId))
+        if (state.wallet.couponUsers.contains(*call.userId))
             return DevApi::error(400, 46, QStringLiteral("Coupon already used"));
-        state.walletCouponUsers.insert(*call.userId);
+        state.wallet.couponUsers.insert(*call.userId);
         return DevApi::model(
-            inLanguageOf(call, state.appendTransaction(*call.userId, 20, couponReason, 8)));
+            inLanguageOf(call, state.wallet.appendTransaction(*call.userId, 20, couponReason, 8)));
     });
 
     api.add("GET", "AddTransaction", [&state](DevCall& call) {
@@ -326,11 +326,11 @@ void addWalletRoutes(DevApi& api)
             { QStringLiteral("123456789012"), 50 },
             { QStringLiteral("210987654321"), 100 },
         };
-        if (!cards.contains(number) || state.usedChargingCards.contains(number))
+        if (!cards.contains(number) || state.wallet.usedChargingCards.contains(number))
             return DevApi::error(400, 24, QStringLiteral("Invalid charging card"));
-        state.usedChargingCards.insert(number);
+        state.wallet.usedChargingCards.insert(number);
         return DevApi::model(inLanguageOf(call,
-            state.appendTransaction(
+            state.wallet.appendTransaction(
                 *call.userId, cards.value(number), QStringLiteral("Charging card"), 1)));
     });
 

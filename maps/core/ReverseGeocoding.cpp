@@ -5,6 +5,7 @@
 #include "net/UrlConstantForGenericNetwork.h"
 #include "platform/AppConfig.h"
 #include "platform/Dispatch.h"
+#include "platform/Geocoder.h"
 
 #include <QPointer>
 
@@ -63,4 +64,35 @@ void reverseGeocodeWithMapBox(double latitude, double longitude,
                     completion(reply ? reply->caption() : std::nullopt);
             }),
         context);
+}
+
+QString formattedAddress(const Placemark& placemark)
+{
+    const QVariant lines
+        = placemark.addressDictionary.value(QStringLiteral("FormattedAddressLines"));
+    if (lines.typeId() != QMetaType::QVariantList)
+        return {};
+    QStringList parts;
+    for (const QVariant& line : lines.toList()) {
+        if (line.typeId() != QMetaType::QString)
+            return {};
+        parts.append(line.toString());
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+void reverseGeocodeAddress(Geocoder& geocoder, const Location& location, const QString& locale,
+    std::function<void(const std::optional<QString>&, const std::optional<Placemark>&)> completion)
+{
+    geocoder.reverseGeocodeLocation(location, locale,
+        [completion](const QList<Placemark>& placemarks, const std::optional<QString>&) {
+            if (!completion)
+                return;
+            if (placemarks.isEmpty()) {
+                completion(std::nullopt, std::nullopt);
+                return;
+            }
+            const Placemark& first = placemarks.constFirst();
+            completion(formattedAddress(first), first);
+        });
 }

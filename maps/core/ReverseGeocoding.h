@@ -1,11 +1,14 @@
 #pragma once
 
 #include "maps/core/MapBoxModel.h"
+#include "platform/Location.h"
+#include "platform/Placemark.h"
 
 #include <QString>
 #include <functional>
 #include <optional>
 
+class Geocoder;
 class QObject;
 
 // A short Arabic caption of a point from the Mapbox reverse geocoding. The
@@ -23,3 +26,12 @@ void reverseGeocodeWithMapBox(double latitude, double longitude,
 
 // The request address, or nothing without a key or a base address.
 std::optional<QByteArray> mapBoxReverseGeocodingAddress(double latitude, double longitude);
+
+// The geocoder's address of a point: the first placemark's "FormattedAddressLines"
+// joined with ", " ("" when that entry is missing or not a list of texts) and the
+// placemark; with no placemark, neither. The completion runs on the main thread.
+void reverseGeocodeAddress(Geocoder& geocoder, const Location& location, const QString& locale,
+    std::function<void(
+        const std::optional<QString>& text, const std::optional<Placemark>& placemark)>
+        completion);
+QString formattedAddress(const Placemark& placemark);

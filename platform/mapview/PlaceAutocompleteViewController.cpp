@@ -45,7 +45,8 @@ void PlaceAutocompleteViewController::viewDidLoad()
     cancel = new QPushButton(cancelText, root);
     cancel->setFlat(true);
     cancel->setMinimumHeight(44);
-    cancel->setStyleSheet(QStringLiteral("color: #3DA0D8;"));
+    // The brand blue, a shade deeper: small text on white needs the contrast.
+    cancel->setStyleSheet(QStringLiteral("QPushButton { color: #1B75AB; font-size: 16px; }"));
     bar->addWidget(field, 1);
     bar->addWidget(cancel);
     layout->addLayout(bar);

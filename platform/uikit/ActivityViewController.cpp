@@ -47,8 +47,10 @@ void ActivityViewController::viewDidLoad()
     closeButton->setObjectName(QStringLiteral("closeButton"));
     for (QPushButton* button : { copyButton.data(), closeButton.data() }) {
         button->setFixedHeight(44);
-        button->setStyleSheet(QStringLiteral("QPushButton { background: #F1F5F9; border: none;"
-                                             " border-radius: 10px; color: #0A84FF; }"));
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { background: #F1F5F9; border: none;"
+                           " border-radius: 10px; color: #0B63CE; font-size: 16px;"
+                           " font-weight: 600; }"));
         buttons->addWidget(button, 1);
     }
     column->addLayout(buttons);

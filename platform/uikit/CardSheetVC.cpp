@@ -135,7 +135,8 @@ void CardSheetVC::viewDidLoad()
         form->addWidget(keptTitle);
         auto* choices = new QButtonGroup(body);
         const QString choiceStyle
-            = QStringLiteral("QRadioButton { font-size: 16px; min-height: 44px; }");
+            = QStringLiteral("QRadioButton { font-size: 16px; min-height: 44px; spacing: 10px; }"
+                             " QRadioButton::indicator { width: 22px; height: 22px; }");
         for (const StoredCard& card : std::as_const(offered)) {
             auto* choice = new QRadioButton(storedCardText(card), body);
             choice->setObjectName(QStringLiteral("storedCard"));
@@ -184,6 +185,9 @@ void CardSheetVC::viewDidLoad()
 
     storeCard = new QCheckBox(texts.storeCard, newCardFields);
     storeCard->setObjectName(QStringLiteral("storeCard"));
+    storeCard->setStyleSheet(
+        QStringLiteral("QCheckBox { font-size: 15px; min-height: 44px; spacing: 10px; }"
+                       " QCheckBox::indicator { width: 22px; height: 22px; }"));
     storeCard->setVisible(
         settings.storePaymentDetails == CheckoutSettings::StorePaymentDetails::prompt);
     fields->addWidget(storeCard);

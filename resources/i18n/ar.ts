@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>no_notification_desc</source>
-        <translation>لا توجد لديك إشعارات بعد.</translation>
+        <translation>ستظهر هنا أخبار رحلاتك عند وصولها.</translation>
     </message>
     <message>
         <source>You_do_not_have_a_car</source>

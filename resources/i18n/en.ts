@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>no_notification_desc</source>
-        <translation>You have no notifications yet.</translation>
+        <translation>News about your trips will show up here.</translation>
     </message>
     <message>
         <source>You_do_not_have_a_car</source>

@@ -1,4 +1,5 @@
 #include "tests/support/shell/AppDelegateFixture.h"
+#include "tests/support/shell/RoadKit.h"
 #include "tests/support/shell/TestSession.h"
 
 #include "cars/AddCarViewController.h"
@@ -27,8 +28,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QTest>
 #include <QTextLayout>
 
 // The captain's cars as he walks them: from the profile tab to his car list, a category
@@ -38,7 +37,7 @@ namespace {
 
 const QString plate = QStringLiteral("5,2,3,4,ب,ا,د");
 
-struct CaptainCarRoadTest : AppDelegateFixture {
+struct CaptainCarRoadTest : RoadKit<AppDelegateFixture> {
     FakeImagePicker picker;
 
     void SetUp() override
@@ -52,16 +51,7 @@ struct CaptainCarRoadTest : AppDelegateFixture {
         Animations::setInstant(false);
     }
 
-    TabBarController* tabs() const { return qobject_cast<TabBarController*>(root()); }
-    ViewController* top() const { return root() ? root()->topMostViewController() : nullptr; }
-    template <typename Screen> Screen* shown() const { return qobject_cast<Screen*>(top()); }
-
-    void launchSignedIn()
-    {
-        ASSERT_TRUE(launch());
-        passStartDelay();
-        ASSERT_TRUE(waitFor([&] { return tabs(); }));
-    }
+    void launchSignedIn() { ASSERT_TRUE(launchOntoTabs()); }
 
     void relaunch()
     {
@@ -92,7 +82,7 @@ struct CaptainCarRoadTest : AppDelegateFixture {
         SCOPED_TRACE(placeholder.toStdString() + " -> " + text.toStdString());
         QWidget* field = UserTaps::findByText(form, placeholder);
         ASSERT_TRUE(field);
-        scrollTo(field);
+        scrollIntoSight(field, 60);
         ASSERT_TRUE(UserTaps::tap(field));
         ASSERT_TRUE(waitFor([&] { return form->presentedViewController(); }));
         ViewController* popup = form->presentedViewController();
@@ -100,18 +90,6 @@ struct CaptainCarRoadTest : AppDelegateFixture {
         ASSERT_TRUE(UserTaps::tapRowIn(popup, text));
         ASSERT_TRUE(UserTaps::tapText(popup, L("ok")));
         ASSERT_TRUE(waitFor([&] { return !form->presentedViewController(); }));
-    }
-
-    // The user scrolls the form until the control is in sight.
-    static void scrollTo(QWidget* control)
-    {
-        for (QWidget* up = control->parentWidget(); up; up = up->parentWidget()) {
-            if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
-                scroll->ensureWidgetVisible(control, 20, 60);
-                drainEvents();
-                return;
-            }
-        }
     }
 };
 
@@ -275,9 +253,8 @@ TEST_F(CaptainCarRoadTest, AddsACarWithItsPhotosAndReadsItsPlateBackInBothLangua
     // The left letter is the leftmost box, in either language.
     EXPECT_LT(form->leftLetterTextField->mapTo(form, QPoint()).x(),
         form->rightLetterTextField->mapTo(form, QPoint()).x());
-    scrollTo(form->carSequenceNumTextField);
-    ASSERT_TRUE(UserTaps::tap(form->carSequenceNumTextField));
-    QTest::keyClicks(form->carSequenceNumTextField, QStringLiteral("123456789"));
+    scrollIntoSight(form->carSequenceNumTextField, 60);
+    ASSERT_TRUE(type(form->carSequenceNumTextField, QStringLiteral("123456789")));
 
     QImage photo(320, 240, QImage::Format_RGB32);
     photo.fill(Qt::darkCyan);
@@ -285,7 +262,7 @@ TEST_F(CaptainCarRoadTest, AddsACarWithItsPhotosAndReadsItsPlateBackInBothLangua
         SCOPED_TRACE(slot);
         QWidget* upload = UserTaps::findByText(form, L("upload_image"));
         ASSERT_TRUE(upload);
-        scrollTo(upload);
+        scrollIntoSight(upload, 60);
         ASSERT_TRUE(UserTaps::tap(upload));
         ASSERT_TRUE(waitFor([&] { return UserTaps::findByText(top(), L("Photo library")); }));
         ASSERT_TRUE(UserTaps::tapText(top(), L("Photo library")));
@@ -299,7 +276,7 @@ TEST_F(CaptainCarRoadTest, AddsACarWithItsPhotosAndReadsItsPlateBackInBothLangua
     ASSERT_TRUE(waitFor([&] {
         return sent.carLicenselId && sent.carInsuranceId && sent.carPaperlId && sent.carPhotolId;
     }));
-    scrollTo(form->addButton);
+    scrollIntoSight(form->addButton, 60);
     ASSERT_TRUE(UserTaps::tapText(form, L("add_car_button")));
     ASSERT_TRUE(
         waitFor([&] { return !server.requestsTo(QStringLiteral("/api/AddCar")).isEmpty(); }));

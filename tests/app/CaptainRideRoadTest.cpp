@@ -1,4 +1,5 @@
 #include "tests/support/shell/CaptainFixture.h"
+#include "tests/support/shell/RoadKit.h"
 #include "tests/support/shell/TestSession.h"
 
 #include "app/core/AppNotificationNames.h"
@@ -61,7 +62,7 @@
 // airport queue from the home's card, driven into the pickup zone, to his turn and out.
 namespace {
 
-struct CaptainRideRoadTest : CaptainFixture {
+struct CaptainRideRoadTest : RoadKit<CaptainFixture> {
     QPointer<NavigationController> homeStack;
     QPointer<DriverHomeVC> home;
 
@@ -76,38 +77,30 @@ struct CaptainRideRoadTest : CaptainFixture {
         server.hub().setPingIntervalMs(5);
     }
 
-    // Moves the clock on in steps shorter than the hub's server timeout.
-    void pass(int ms)
-    {
-        for (int done = 0; done < ms; done += 5000) {
-            clock.advance(std::min(5000, ms - done));
-            EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
-        }
-        EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
-    }
-
-    TabBarController* tabs() const { return qobject_cast<TabBarController*>(root()); }
-
     // Fahad, available, launched onto his home, which has posted his first position.
     void launchHome(bool hubDown = false)
     {
         server.hub().setRefuseConnections(hubDown);
         signInCaptain();
-        ASSERT_TRUE(launch());
-        passStartDelay();
-        ASSERT_TRUE(waitFor([&] { return tabs(); }));
+        ASSERT_NO_FATAL_FAILURE(startOntoHome(!hubDown));
+        deliverFix(olaya);
+        ASSERT_TRUE(waitFor([&] { return count("addCurrentLocation") >= 1; }));
+        EXPECT_TRUE(server.state().captains.positions.contains(2));
+    }
+
+    // The app started onto his home, which starts the hub: its handshake is timed on the
+    // app's clock.
+    void startOntoHome(bool hubUp)
+    {
+        ASSERT_TRUE(launchOntoTabs());
         findHome();
         ASSERT_TRUE(home);
-        // The home starts the hub; its handshake is timed on the app's clock.
-        if (!hubDown) {
+        if (hubUp) {
             ASSERT_TRUE(waitFor([&] {
                 return SocketManager::shared().isSubscribedToEvents()
                     && server.hub().clientCount() == 1;
             }));
         }
-        deliverFix(olaya);
-        ASSERT_TRUE(waitFor([&] { return count("addCurrentLocation") >= 1; }));
-        EXPECT_TRUE(server.state().captains.positions.contains(2));
     }
 
     void findHome()
@@ -125,12 +118,6 @@ struct CaptainRideRoadTest : CaptainFixture {
         backend.deliver({ Location(at.latitude(), at.longitude()) });
         EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
         pass(TripManager::tickMs);
-    }
-
-    bool tapTab(const QString& title)
-    {
-        TabBarController* bar = tabs();
-        return bar && UserTaps::tapText(bar->tabBar(), title);
     }
 
     // Every offer popup on screen, whoever presents it.
@@ -199,16 +186,7 @@ struct CaptainRideRoadTest : CaptainFixture {
             resetLoop();
             LocationManagerHelper::shared().reset();
         });
-        ASSERT_TRUE(launch());
-        passStartDelay();
-        ASSERT_TRUE(waitFor([&] { return tabs(); }));
-        findHome();
-        ASSERT_TRUE(home);
-        // The new home starts the hub again; its handshake is timed on the app's clock.
-        ASSERT_TRUE(waitFor([&] {
-            return SocketManager::shared().isSubscribedToEvents()
-                && server.hub().clientCount() == 1;
-        }));
+        startOntoHome(true);
     }
 };
 
@@ -230,11 +208,9 @@ TEST_F(CaptainRideRoadTest, AnInstantRideFromLaunchThroughARelaunchToTheRatingAn
     countPushClients();
 
     // Fahad signed in before, in passenger mode and not available.
-    server.state().updateProfile(2, QJsonObject { { "AcceptOfferTrips", false } });
+    server.state().accounts.updateProfile(2, QJsonObject { { "AcceptOfferTrips", false } });
     TestSession::signIn(server, 2, UserType::passenger);
-    ASSERT_TRUE(launch());
-    passStartDelay();
-    ASSERT_TRUE(waitFor([&] { return tabs(); }));
+    ASSERT_TRUE(launchOntoTabs());
     EXPECT_TRUE(waitFor([&] { return pushClients >= 1; }));
 
     // Captain mode from the profile tab's card.

@@ -52,14 +52,14 @@ struct CarpoolRoadTest : RouteSearchRoad {
     {
         if (!UserTaps::tap(form->endLocationTextField) || !waitForTop<ChooseLocationPopup>())
             return false;
-        ChooseLocationPopup* sheet = topAs<ChooseLocationPopup>();
+        ChooseLocationPopup* sheet = shown<ChooseLocationPopup>();
         const QString mapRow = L("select_address_from_map");
         if (!waitFor([&] { return !UserTaps::rowCentre(sheet->moreTableView(), mapRow).isNull(); })
             || !UserTaps::tapRow(sheet->moreTableView(), mapRow))
             return false;
         if (!waitForTop<AddTripMapViewController>())
             return false;
-        AddTripMapViewController* picker = topAs<AddTripMapViewController>();
+        AddTripMapViewController* picker = shown<AddTripMapViewController>();
         // The point under the mark once the map has come to the captain.
         const bool confirmed = confirmMapPoint(
             picker, clock,
@@ -94,7 +94,7 @@ struct CarpoolRoadTest : RouteSearchRoad {
         EXPECT_TRUE(box) << "the home's carpool box";
         if (!box || !UserTaps::tap(box) || !waitForTop<CreatCarpoolingTripVC>())
             return std::nullopt;
-        CreatCarpoolingTripVC* form = topAs<CreatCarpoolingTripVC>();
+        CreatCarpoolingTripVC* form = shown<CreatCarpoolingTripVC>();
         EXPECT_TRUE(waitFor([&] { return !form->carTextField->text().isEmpty(); }));
 
         // The pickup from the place search, the drop-off on the map.
@@ -117,14 +117,14 @@ struct CarpoolRoadTest : RouteSearchRoad {
         // Tomorrow, at the time the picker shows.
         EXPECT_TRUE(UserTaps::tap(form->startDateTextField));
         EXPECT_TRUE(waitForTop<ChooseDatePopup>());
-        if (ChooseDatePopup* date = topAs<ChooseDatePopup>()) {
+        if (ChooseDatePopup* date = shown<ChooseDatePopup>()) {
             EXPECT_TRUE(chooseTomorrow(date->datePickerView())) << banners();
             EXPECT_TRUE(UserTaps::tap(date->confirmButton()));
         }
         EXPECT_TRUE(waitFor([&] { return top() == form; }));
         EXPECT_TRUE(UserTaps::tap(form->startTimeTextField));
         EXPECT_TRUE(waitForTop<ChooseTimePopup>());
-        if (ChooseTimePopup* time = topAs<ChooseTimePopup>()) {
+        if (ChooseTimePopup* time = shown<ChooseTimePopup>()) {
             EXPECT_TRUE(UserTaps::tap(time->confirmButton()));
         }
         EXPECT_TRUE(waitFor([&] { return top() == form; }));
@@ -139,17 +139,14 @@ struct CarpoolRoadTest : RouteSearchRoad {
             return std::nullopt;
 
         // The review shows the car category's picture on both cards.
-        ReviewTripDetailsVC* review = topAs<ReviewTripDetailsVC>();
+        ReviewTripDetailsVC* review = shown<ReviewTripDetailsVC>();
         const QImage placeholder = ImageAssets::pixmap(QStringLiteral("car"), { 40, 40 }).toImage();
         for (QLabel* image :
             { review->tripInfoView->carImageView, review->tripCarView->carImageView })
             EXPECT_TRUE(waitFor([&] { return image->pixmap().toImage() != placeholder; }));
 
         const int before = count("AddTrip");
-        // The confirm button sits under the cards: down to it with the wheel.
-        if (auto* scroll = review->findChild<QScrollArea*>()) {
-            EXPECT_TRUE(wheelTo(scroll, review->reserveButton));
-        }
+        // The confirm button stays in reach under the scrolling cards.
         if (!UserTaps::tapText(review, L("confirm_trip_creation"))
             || !waitFor([&] { return qobject_cast<DonePopupVC*>(top()); }))
             return std::nullopt;
@@ -176,7 +173,7 @@ struct CarpoolRoadTest : RouteSearchRoad {
 
 TEST_F(CarpoolRoadTest, ACaptainPublishesACarpoolAndAPassengerFindsAndBooksASeat)
 {
-    server.state().updateProfile(2, QJsonObject { { "AcceptOfferTrips", false } });
+    server.state().accounts.updateProfile(2, QJsonObject { { "AcceptOfferTrips", false } });
     signIn(2, UserType::captain);
     launchHome();
     EXPECT_TRUE(waitFor([&] { return pushClients >= 1; }));
@@ -209,7 +206,7 @@ TEST_F(CarpoolRoadTest, ACaptainPublishesACarpoolAndAPassengerFindsAndBooksASeat
     }));
     ASSERT_TRUE(tapTripRow(trips, *published));
     ASSERT_TRUE(waitForTop<TripDetailsVC>());
-    TripDetailsVC* own = topAs<TripDetailsVC>();
+    TripDetailsVC* own = shown<TripDetailsVC>();
     // Both of its cards show the car category's picture.
     const QImage placeholder = ImageAssets::pixmap(QStringLiteral("car"), { 40, 40 }).toImage();
     for (QLabel* image : { own->tripInfoView->carImageView, own->tripCarView->carImageView })
@@ -219,13 +216,11 @@ TEST_F(CarpoolRoadTest, ACaptainPublishesACarpoolAndAPassengerFindsAndBooksASeat
     ASSERT_TRUE(wheelTo(own->scrollView, own->addPassengerButton));
     ASSERT_TRUE(UserTaps::tap(own->addPassengerButton));
     ASSERT_TRUE(waitForTop<AddPassengerReservationVC>());
-    AddPassengerReservationVC* form = topAs<AddPassengerReservationVC>();
-    ASSERT_TRUE(UserTaps::tap(form->phoneView->phoneTextField));
-    QTest::keyClicks(form->phoneView->phoneTextField, QStringLiteral("0567654321"));
+    AddPassengerReservationVC* form = shown<AddPassengerReservationVC>();
+    ASSERT_TRUE(type(form->phoneView->phoneTextField, QStringLiteral("0567654321")));
     ASSERT_TRUE(UserTaps::tap(form->searchButton));
     ASSERT_TRUE(waitFor([&] { return form->reservationStackView->isVisible(); }));
-    ASSERT_TRUE(UserTaps::tap(form->nameTextField));
-    QTest::keyClicks(form->nameTextField, QStringLiteral("Noura"));
+    ASSERT_TRUE(type(form->nameTextField, QStringLiteral("Noura")));
     ASSERT_TRUE(UserTaps::tap(form->genderView->femaleButton));
     const int reservationsBefore = count("AddReservationForNewUser");
     QWidget* window = form->window();

@@ -1,8 +1,10 @@
 #include "app/Helper.h"
+#include "app/SessionEnd.h"
 #include "app/core/UrlOpener.h"
 #include "auth/core/AppUser.h"
 #include "devserver/DevServer.h"
 #include "net/NetHooks.h"
+#include "net/RequestKey.h"
 #include "platform/AppConfig.h"
 #include "platform/KeychainStore.h"
 #include "platform/ProductAnalytics.h"
@@ -49,18 +51,17 @@ TEST(HelperRequestKeyTest, IsTheMd5OfTheKeyAndTheUtcMidnightMilliseconds)
     // 2024-03-05T00:00:00Z is 1709596800000 ms after the epoch.
     const QString expected = QString::fromLatin1(
         QCryptographicHash::hash("secret-key1709596800000", QCryptographicHash::Md5).toHex());
-    EXPECT_EQ(Helper::requestKeyFor(QStringLiteral("secret-key"), afternoon), expected);
+    EXPECT_EQ(RequestKey::forDay(QStringLiteral("secret-key"), afternoon), expected);
     EXPECT_EQ(expected.size(), 32);
 
     // Same UTC day, whatever the local zone says; a new key after 00:00 UTC.
     const QDateTime riyadhEvening(QDate(2024, 3, 6), QTime(2, 59), QTimeZone(3 * 3600));
-    EXPECT_EQ(Helper::requestKeyFor(QStringLiteral("secret-key"), riyadhEvening), expected);
+    EXPECT_EQ(RequestKey::forDay(QStringLiteral("secret-key"), riyadhEvening), expected);
     const QDateTime justBefore(QDate(2024, 3, 5), QTime(23, 59, 59, 999), QTimeZone::utc());
-    EXPECT_EQ(Helper::requestKeyFor(QStringLiteral("secret-key"), justBefore), expected);
-    EXPECT_NE(
-        Helper::requestKeyFor(QStringLiteral("secret-key"), justBefore.addMSecs(1)), expected);
+    EXPECT_EQ(RequestKey::forDay(QStringLiteral("secret-key"), justBefore), expected);
+    EXPECT_NE(RequestKey::forDay(QStringLiteral("secret-key"), justBefore.addMSecs(1)), expected);
 
-    EXPECT_FALSE(Helper::requestKeyFor(QString(), afternoon));
+    EXPECT_FALSE(RequestKey::forDay(QString(), afternoon));
 }
 
 TEST(HelperRequestKeyTest, RefreshReplacesTheKeyAndAMissingApiKeyKeepsIt)
@@ -69,10 +70,9 @@ TEST(HelperRequestKeyTest, RefreshReplacesTheKeyAndAMissingApiKeyKeepsIt)
     AppConfig config;
     config.set(AppConfig::apiKey, QStringLiteral("k1"));
     AppConfig::setCurrent(config);
-    Helper::installNetHooks();
+    SessionEnd::installNetHooks();
     Helper::refreshRequestKey();
-    const QString k1
-        = *Helper::requestKeyFor(QStringLiteral("k1"), QDateTime::currentDateTimeUtc());
+    const QString k1 = *RequestKey::forDay(QStringLiteral("k1"), QDateTime::currentDateTimeUtc());
     ASSERT_TRUE(waitFor([&] { return Helper::requestKeyValue() == k1; }));
     EXPECT_EQ(NetHooks::requestKey(), k1);
 
@@ -167,12 +167,12 @@ TEST(HelperOpenerTest, OpensOnlyFixedSchemes)
     Helper::sendMail(QStringLiteral("help@tavro.sa"));
     Helper::openURLString(QStringLiteral("file:///etc/passwd")); // refused
     Helper::openURLString(QStringLiteral("http://127.0.0.1/terms"));
-    Helper::setCellularCheck([] { return true; });
+    UrlOpener::setCellularCheck([] { return true; });
     Helper::callPhone(QStringLiteral("050 123 4567"), nullptr);
     Helper::callPhone(QStringLiteral("050;rm"), nullptr); // refused
     Helper::openRouteInMaps(24.5, 46.25, 21.5, 39.0);
     Helper::openDirectionsInMaps(QString(), 24.7136, 46.6753);
-    Helper::setCellularCheck({});
+    UrlOpener::setCellularCheck({});
 
     const QStringList expected {
         QStringLiteral("https://wa.me/966501234567"),
@@ -215,9 +215,9 @@ TEST(HelperOpenerTest, CallingWithoutASimShowsAnAlertInsteadOfDialing)
     auto* screen = new ViewController;
     window.setRootViewController(screen);
     window.makeKeyAndVisible();
-    Helper::setCellularCheck([] { return false; });
+    UrlOpener::setCellularCheck([] { return false; });
     Helper::callPhone(QStringLiteral("0501234567"), screen);
-    Helper::setCellularCheck({});
+    UrlOpener::setCellularCheck({});
     EXPECT_TRUE(capture.opened.isEmpty());
     auto* alert = qobject_cast<AlertController*>(screen->presentedViewController());
     ASSERT_TRUE(alert);
@@ -277,10 +277,10 @@ struct SessionTimeoutTest : ::testing::Test {
     {
         KeychainStore::setShared(std::make_shared<MemoryKeychain>());
         AppUser::shared().reload();
-        Helper::setLoginScreenMatcher([](const ViewController* vc) {
+        SessionEnd::setLoginScreenMatcher([](const ViewController* vc) {
             return qobject_cast<const LoginScreen*>(vc) != nullptr;
         });
-        Helper::setLoginRootInstaller([this] {
+        SessionEnd::setLoginRootInstaller([this] {
             ++loginRoots;
             window.setRootViewController(new NavigationController(new LoginScreen));
         });
@@ -289,8 +289,8 @@ struct SessionTimeoutTest : ::testing::Test {
     }
     void TearDown() override
     {
-        Helper::setLoginScreenMatcher({});
-        Helper::setLoginRootInstaller({});
+        SessionEnd::setLoginScreenMatcher({});
+        SessionEnd::setLoginRootInstaller({});
         ProductAnalytics::mainInstance().reset();
         AppUser::shared().reload();
         KeychainStore::setShared(nullptr);
@@ -318,7 +318,7 @@ TEST_F(SessionTimeoutTest, EndsTheSessionOnceAndThenIgnoresTheLoginScreen)
     ASSERT_TRUE(AppUser::shared().isLogin());
 
     NetHooks::runSessionTimeout(); // through net's 401 hook
-    Helper::installNetHooks();
+    SessionEnd::installNetHooks();
     NetHooks::runSessionTimeout();
     EXPECT_EQ(loginRoots, 1);
     EXPECT_FALSE(AppUser::shared().isLogin());

@@ -41,6 +41,7 @@
 #include "tests/support/QtPrinters.h"
 #include "tests/support/UserTaps.h"
 #include "tests/support/shell/AppDelegateFixture.h"
+#include "tests/support/shell/RoadKit.h"
 #include "tests/support/shell/TestSession.h"
 #include "trips/CaptainView.h"
 #include "trips/PassengerTripsVC.h"
@@ -55,42 +56,16 @@
 #include "wallet/ChooseTripPaymentVC.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QJsonArray>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QTest>
 #include <QTextDocumentFragment>
 #include <QToolButton>
 
 namespace {
-
-// Typing as a keyboard does, one key event a character (Arabic letters included).
-void typeText(QWidget* field, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(field, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(field, &release);
-    }
-}
-
-// Typing on the keyboard: the keys go to whichever field has the focus.
-void typeKeys(const QString& text)
-{
-    for (const QChar c : text) {
-        QWidget* focused = QApplication::focusWidget();
-        ASSERT_TRUE(focused) << "no field takes the keys";
-        typeText(focused, QString(c));
-        ASSERT_TRUE(drainEvents());
-    }
-}
 
 // The visible label whose (rich) text shows text, as a link inside a sentence.
 QLabel* labelShowing(QWidget* root, const QString& text)
@@ -103,25 +78,7 @@ QLabel* labelShowing(QWidget* root, const QString& text)
     return nullptr;
 }
 
-// A control that shows text, scrolled into view as a user scrolls a long form, then tapped.
-bool scrollAndTap(QWidget* root, const QString& text)
-{
-    QWidget* control = UserTaps::findByText(root, text);
-    if (!control) {
-        ADD_FAILURE() << "nothing shows \"" << qPrintable(text) << "\"";
-        return false;
-    }
-    for (QWidget* up = control->parentWidget(); up; up = up->parentWidget()) {
-        if (auto* area = qobject_cast<QScrollArea*>(up)) {
-            area->ensureWidgetVisible(control, 0, 40);
-            break;
-        }
-    }
-    return waitFor([control] { return !control->visibleRegion().isEmpty(); })
-        && UserTaps::tap(control);
-}
-
-struct PassengerRideRoadTest : AppDelegateFixture {
+struct PassengerRideRoadTest : RoadKit<AppDelegateFixture> {
     QPointer<TabBarController> tabs;
     QPointer<NavigationController> homeStack;
 
@@ -131,10 +88,7 @@ struct PassengerRideRoadTest : AppDelegateFixture {
         // The real Secret Service keychain, on a keyring no other test shares.
         ASSERT_TRUE(useRealKeychain());
         defaults->set(QStringLiteral("sliderKey"), true); // tutorials already seen
-        useMapServices();
-        AppConfig config = AppConfig::current();
-        config.set(AppConfig::placesUrl, server.origin() + QStringLiteral("/__services/places"));
-        AppConfig::setCurrent(config);
+        usePlaceSearch();
         // The app's clock starts at the server's time, which stamps the ride.
         clock.setCurrentDateTime(QDateTime::currentDateTimeUtc());
         server.hub().setPingIntervalMs(5);
@@ -154,11 +108,11 @@ struct PassengerRideRoadTest : AppDelegateFixture {
     {
         ASSERT_TRUE(launch());
         passStartDelay();
-        auto* login = waitShown<LoginVC>();
+        auto* login = waitForTop<LoginVC>();
         ASSERT_TRUE(login);
         ASSERT_TRUE(loaderGone());
         ASSERT_TRUE(UserTaps::tap(labelShowing(login, L("signup"))));
-        auto* form = waitShown<SignUpViewController>();
+        auto* form = waitForTop<SignUpViewController>();
         ASSERT_TRUE(form);
         ASSERT_TRUE(waitFor([&] { return form->cities.has_value(); }));
         const std::pair<QString, QString> fields[] = {
@@ -169,40 +123,29 @@ struct PassengerRideRoadTest : AppDelegateFixture {
         };
         for (const auto& [placeholder, value] : fields) {
             ASSERT_TRUE(scrollAndTap(form, placeholder));
-            typeKeys(value);
+            ASSERT_TRUE(typeKeys(value));
         }
         ASSERT_TRUE(scrollAndTap(form, L("city_placeholder")));
-        auto* cities = waitShown<ListPickerPopup>();
+        auto* cities = waitForTop<ListPickerPopup>();
         ASSERT_TRUE(cities);
         ASSERT_TRUE(UserTaps::tapRowIn(cities, QStringLiteral("Riyadh")));
         ASSERT_TRUE(UserTaps::tapText(cities, L("ok")));
         ASSERT_TRUE(waitFor([&] { return shown<SignUpViewController>() == form; }));
         ASSERT_TRUE(scrollAndTap(form, L("signup_button_title")));
-        auto* code = waitShown<VerificationVC>();
+        auto* code = waitForTop<VerificationVC>();
         ASSERT_TRUE(code);
         ASSERT_TRUE(loaderGone());
         ASSERT_TRUE(UserTaps::tap(code->verficationView->textField1));
         // The fourth digit sends the code.
-        typeKeys(QStringLiteral("1234"));
+        ASSERT_TRUE(typeKeys(QStringLiteral("1234")));
         ASSERT_TRUE(waitFor([&] { return qobject_cast<TabBarController*>(root()); }));
         ASSERT_TRUE(AppUser::shared().isLogin());
         findHome();
     }
 
-    // Moves the clock on in steps shorter than the hub's server timeout.
-    void pass(int ms)
-    {
-        for (int done = 0; done < ms; done += 5000) {
-            clock.advance(std::min(5000, ms - done));
-            EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
-        }
-        EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
-    }
-
     void launchHome()
     {
-        ASSERT_TRUE(launch());
-        passStartDelay();
+        ASSERT_TRUE(launchOntoTabs());
         findHome();
     }
     void findHome()
@@ -217,18 +160,6 @@ struct PassengerRideRoadTest : AppDelegateFixture {
         }));
     }
 
-    ViewController* top() const
-    {
-        return delegate->window && delegate->window->rootViewController()
-            ? delegate->window->rootViewController()->topMostViewController()
-            : nullptr;
-    }
-    template <typename T> T* shown() const { return qobject_cast<T*>(top()); }
-    template <typename T> T* waitShown(int ms = 5000)
-    {
-        EXPECT_TRUE(waitFor([&] { return shown<T>() && shown<T>()->isVisible(); }, ms));
-        return shown<T>();
-    }
     // What a user waits for before the next tap: the loader gone.
     static bool loaderGone()
     {
@@ -248,22 +179,20 @@ struct PassengerRideRoadTest : AppDelegateFixture {
     // One end of the ride through the sheet's place search and the map point picker.
     void chooseBySearch(RequestUberTripVC* request, LocationType type, const QString& query)
     {
-        auto* sheet = waitShown<ChooseLocationPopup>();
+        auto* sheet = waitForTop<ChooseLocationPopup>();
         ASSERT_TRUE(sheet);
         EXPECT_EQ(sheet->locationType(), type);
         ASSERT_TRUE(loaderGone());
         ASSERT_TRUE(UserTaps::tapText(sheet, sheet->locationTextField()->placeholderText()));
-        auto* search = waitShown<PlaceAutocompleteViewController>();
+        auto* search = waitForTop<PlaceAutocompleteViewController>();
         ASSERT_TRUE(search);
         typeText(search->searchField(), query);
         ASSERT_TRUE(waitFor([&] { return search->predictions().size() == 1; }));
         ASSERT_TRUE(UserTaps::tapRowIn(search, search->predictions().first().primaryText));
-        auto* picker = waitShown<AddTripMapViewController>();
+        auto* picker = waitForTop<AddTripMapViewController>();
         ASSERT_TRUE(picker);
         // The map's 2 s rest before its address lookup, then the lookup: the user waits.
-        for (int waited = 0; waited < 10 && !picker->doneButton()->isEnabled(); ++waited)
-            pass(1000);
-        ASSERT_TRUE(waitFor([&] { return picker->doneButton()->isEnabled(); }));
+        ASSERT_TRUE(passUntil([&] { return picker->doneButton()->isEnabled(); }));
         ASSERT_TRUE(UserTaps::tapText(picker, picker->doneButton()->text()));
         ASSERT_TRUE(waitFor([&] { return homeStack->topViewController() == request; }));
     }
@@ -278,7 +207,7 @@ struct PassengerRideRoadTest : AppDelegateFixture {
     {
         EXPECT_TRUE(waitFor([&] { return request->googleLegs.has_value(); }));
         pass(RequestUberTripVC::pickerDelayMs);
-        auto* fares = waitShown<ViewController>();
+        auto* fares = waitForTop<ViewController>();
         QListWidget* list = fares ? fares->findChild<QListWidget*>() : nullptr;
         if (!list || !waitFor([&] { return list->count() >= 3; })) {
             return 0;
@@ -289,7 +218,7 @@ struct PassengerRideRoadTest : AppDelegateFixture {
             // The payment sheet, from the fares' payment row.
             if (!UserTaps::tapText(fares, L("trip_cash_payment")))
                 return 0;
-            auto* payment = waitShown<ChooseTripPaymentVC>();
+            auto* payment = waitForTop<ChooseTripPaymentVC>();
             // Its title shows whole, below the status bar.
             if (payment) {
                 const QRect title(
@@ -339,7 +268,7 @@ TEST_F(PassengerRideRoadTest, FromTheHomesSearchToTheRatingAndThePreviousList)
     // The local server's captain takes the offer; the search's next poll opens the ride.
     ASSERT_TRUE(server.rides().accept(tripId));
     pass(10000);
-    auto* map = waitShown<UberMapVC>();
+    auto* map = waitForTop<UberMapVC>();
     ASSERT_TRUE(map);
     EXPECT_FALSE(map->isDriver());
     ASSERT_TRUE(waitFor([&] { return map->sourceMarker && map->destinationMarker; }));
@@ -391,11 +320,11 @@ TEST_F(PassengerRideRoadTest, FromTheHomesSearchToTheRatingAndThePreviousList)
     pass(UberMapPresenter::tripUpdateMs);
     server.rides().finish(tripId);
     pass(UberMapPresenter::tripUpdateMs);
-    auto* bill = waitShown<TripBillPopupVC>();
+    auto* bill = waitForTop<TripBillPopupVC>();
     ASSERT_TRUE(bill);
     ASSERT_TRUE(loaderGone());
     ASSERT_TRUE(UserTaps::tap(bill->rateButton));
-    auto* rating = waitShown<RateDriverPopupVC>();
+    auto* rating = waitForTop<RateDriverPopupVC>();
     ASSERT_TRUE(rating);
     ASSERT_TRUE(loaderGone());
     ASSERT_TRUE(UserTaps::tap(rating->rateButton));
@@ -429,7 +358,7 @@ TEST_F(PassengerRideRoadTest, ARelaunchInTheMiddleOfTheRideComesBackOntoTheRideM
     ASSERT_NO_FATAL_FAILURE(launchHome());
     RequestUberTripVC* request = openRequest();
     ASSERT_TRUE(request);
-    auto* pickup = waitShown<ChooseLocationPopup>();
+    auto* pickup = waitForTop<ChooseLocationPopup>();
     ASSERT_TRUE(pickup);
     ASSERT_TRUE(waitFor([&] { return pickup->moreTableView()->count() > 1; }));
     ASSERT_TRUE(loaderGone());
@@ -437,19 +366,19 @@ TEST_F(PassengerRideRoadTest, ARelaunchInTheMiddleOfTheRideComesBackOntoTheRideM
     ASSERT_TRUE(waitFor([&] { return request->userLocation.has_value(); }));
     // The drop-off from a saved address, straight to the route and the fares.
     ASSERT_TRUE(UserTaps::tap(request->destinationLocationTextField));
-    auto* dropOff = waitShown<ChooseLocationPopup>();
+    auto* dropOff = waitForTop<ChooseLocationPopup>();
     ASSERT_TRUE(dropOff);
     ASSERT_TRUE(waitFor([&] { return dropOff->moreTableView()->count() > 1; }));
     ASSERT_TRUE(loaderGone());
     ASSERT_TRUE(UserTaps::tapRow(dropOff->moreTableView(), QStringLiteral("Work")));
     // Paid from the wallet, chosen on the payment sheet.
-    const double balance = server.state().balance(1);
+    const double balance = server.state().wallet.balance(1);
     const qint64 tripId = bookCategory(request, QStringLiteral("Economy"), true);
     ASSERT_GT(tripId, 0);
     EXPECT_EQ(server.state().trips.trip(tripId)->value("PaymentType"), QJsonValue(false));
     ASSERT_TRUE(server.rides().accept(tripId));
     pass(10000);
-    ASSERT_TRUE(waitShown<UberMapVC>());
+    ASSERT_TRUE(waitForTop<UberMapVC>());
     server.rides().arrive(tripId);
     server.rides().start(tripId);
 
@@ -461,7 +390,7 @@ TEST_F(PassengerRideRoadTest, ARelaunchInTheMiddleOfTheRideComesBackOntoTheRideM
     AppUser::shared().reload();
     delegate = std::make_unique<AppDelegate>();
     launchHome();
-    auto* map = waitShown<UberMapVC>(10000);
+    auto* map = waitForTop<UberMapVC>(10000);
     ASSERT_TRUE(map) << "back on the ride";
     EXPECT_EQ(map->presenter->tripDetails->tripId, tripId);
     EXPECT_TRUE(waitFor([&] { return map->title() == L("driver_on_the_way_to_destination"); }))
@@ -477,7 +406,7 @@ TEST_F(PassengerRideRoadTest, ARelaunchInTheMiddleOfTheRideComesBackOntoTheRideM
     // Finished: the bill is taken from the balance, with its movement in the ledger.
     server.rides().finish(tripId);
     pass(UberMapPresenter::tripUpdateMs);
-    ASSERT_TRUE(waitShown<TripBillPopupVC>());
+    ASSERT_TRUE(waitForTop<TripBillPopupVC>());
     const double billed = server.state()
                               .trips.trip(tripId)
                               ->value("TripCostCalculatorResponse")
@@ -485,8 +414,8 @@ TEST_F(PassengerRideRoadTest, ARelaunchInTheMiddleOfTheRideComesBackOntoTheRideM
                               .value("RealCost")
                               .toDouble();
     EXPECT_GT(billed, 0);
-    EXPECT_NEAR(server.state().balance(1), balance - billed, 0.005);
-    EXPECT_EQ(server.state().ledger(1).last().value("Reason").toString(), "Trip payment");
+    EXPECT_NEAR(server.state().wallet.balance(1), balance - billed, 0.005);
+    EXPECT_EQ(server.state().wallet.ledger(1).last().value("Reason").toString(), "Trip payment");
 }
 
 TEST_F(PassengerRideRoadTest, TheFirstStepsInArabicRunRightToLeft)
@@ -498,7 +427,7 @@ TEST_F(PassengerRideRoadTest, TheFirstStepsInArabicRunRightToLeft)
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     RequestUberTripVC* request = openRequest();
     ASSERT_TRUE(request);
-    auto* pickup = waitShown<ChooseLocationPopup>();
+    auto* pickup = waitForTop<ChooseLocationPopup>();
     ASSERT_TRUE(pickup);
     EXPECT_EQ(pickup->layoutDirection(), Qt::RightToLeft);
     ASSERT_TRUE(waitFor([&] { return pickup->moreTableView()->count() > 1; }));

@@ -1,4 +1,5 @@
 #include "tests/support/shell/CaptainFixture.h"
+#include "tests/support/shell/RoadKit.h"
 #include "tests/support/shell/TestSession.h"
 
 #include "devserver/DevPrebookRoad.h"
@@ -26,14 +27,11 @@
 #include "trips/TripInfoView.h"
 #include "trips/core/PassengerTripsPresenter.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTableView>
-#include <QTest>
 
 // The prebooking road of both sides from launch, against the local server's simulated
 // captains and passenger: offers arrive with a push, show after a pull, one is accepted,
@@ -43,7 +41,7 @@ namespace {
 constexpr qint64 sarasRequest = 2001; // real cost 300
 constexpr qint64 norasRequest = 2003; // real cost 100, of the sample passenger
 
-struct PrebookingRoadTest : CaptainFixture {
+struct PrebookingRoadTest : RoadKit<CaptainFixture> {
     QPointer<TabBarController> tabs;
 
     void SetUp() override
@@ -68,8 +66,8 @@ struct PrebookingRoadTest : CaptainFixture {
         if (!waitFor([] { return PushMessaging::shared().registrationToken().has_value(); }))
             return false;
         const QString token = *PushMessaging::shared().registrationToken();
-        if (!server.state().deviceTokens(userId).contains(token))
-            server.state().addDeviceToken(userId, token);
+        if (!server.state().notifications.deviceTokens(userId).contains(token))
+            server.state().notifications.addDeviceToken(userId, token);
         return true;
     }
 
@@ -86,10 +84,7 @@ struct PrebookingRoadTest : CaptainFixture {
 
     bool launchTabs()
     {
-        if (!launch())
-            return false;
-        passStartDelay();
-        if (!waitFor([&] { return qobject_cast<TabBarController*>(root()); }))
+        if (!launchOntoTabs())
             return false;
         tabs = qobject_cast<TabBarController*>(root());
         // The window has the focus: pushes arrive in the foreground.
@@ -111,30 +106,6 @@ struct PrebookingRoadTest : CaptainFixture {
         EXPECT_FALSE(trip->tripCarView->carNameLabel->text().isEmpty());
         return trip;
     }
-    // Scrolls the details with the wheel until control is in sight.
-    static bool wheelTo(QScrollArea* scroll, QWidget* control)
-    {
-        for (int i = 0; i < 30; ++i) {
-            if (!drainEvents()) // the details lay themselves out before the next look
-                return false;
-            const QRect shown = scroll->viewport()->rect();
-            const QRect at(control->mapTo(scroll->viewport(), QPoint()), control->size());
-            if (shown.contains(at))
-                return true;
-            if (!UserTaps::turnWheel(scroll->viewport(), at.top() > shown.top() ? -2 : 2))
-                return false;
-        }
-        return false;
-    }
-
-    ViewController* top() const { return root() ? root()->topMostViewController() : nullptr; }
-    template <typename Screen> Screen* waitForTop()
-    {
-        EXPECT_TRUE(waitFor([&] { return qobject_cast<Screen*>(top()) && top()->isVisible(); }));
-        return qobject_cast<Screen*>(top());
-    }
-    QWidget* window() const { return delegate->window; }
-
     // The trips list on top (a tab's list or its first page), once its rows are in.
     PassengerTripsVC* listOnTop()
     {
@@ -280,7 +251,7 @@ TEST_F(PrebookingRoadTest, PassengerSeesOffersAfterAPullAcceptsOneAndSeesItsPric
 
 TEST_F(PrebookingRoadTest, CaptainOffersAndSeesTheAcceptedPriceAndCar)
 {
-    server.state().updateProfile(2, QJsonObject { { "AcceptOfferTrips", false } });
+    server.state().accounts.updateProfile(2, QJsonObject { { "AcceptOfferTrips", false } });
     signIn(2, UserType::captain);
     ASSERT_TRUE(launchTabs());
     backend.deliver({ Location(olaya.latitude(), olaya.longitude()) });
@@ -300,12 +271,7 @@ TEST_F(PrebookingRoadTest, CaptainOffersAndSeesTheAcceptedPriceAndCar)
 
     // The price typed in Arabic-Indic digits.
     ASSERT_TRUE(UserTaps::tap(details->addOfferView->offerTextField));
-    for (const QChar digit : QString::fromUtf8("٩٠")) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(digit));
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(digit));
-        QCoreApplication::sendEvent(details->addOfferView->offerTextField, &press);
-        QCoreApplication::sendEvent(details->addOfferView->offerTextField, &release);
-    }
+    typeText(details->addOfferView->offerTextField, QString::fromUtf8("٩٠"));
     EXPECT_EQ(details->addOfferView->offerTextField->text(), "90");
     ASSERT_TRUE(wheelTo(details->scrollView, details->addOfferView->addOfferButton));
     ASSERT_TRUE(UserTaps::tap(details->addOfferView->addOfferButton));

@@ -32,33 +32,23 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollArea>
+#include <QTest>
 
 namespace {
 
 struct ProfileRoadTest : AccountRoadFixture {
     // Scrolls the form so that widget is in view, as a finger would.
-    void reveal(QWidget* widget)
-    {
-        for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
-            if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
-                scroll->ensureWidgetVisible(widget, 0, 24);
-                break;
-            }
-        }
-        settle();
-    }
+    static bool reveal(QWidget* widget) { return scrollIntoSight(widget, 24); }
     bool tapIn(QWidget* widget)
     {
-        reveal(widget);
-        const bool tapped = UserTaps::tap(widget);
-        settle();
-        return tapped;
+        const bool tapped = scrollAndTap(widget, 24);
+        return nothingInFlight() && tapped;
     }
     // Taps what shows text on the top-most screen, scrolled into view first.
     bool tapShown(const QString& text)
     {
-        settle();
+        if (!nothingInFlight())
+            return false;
         QWidget* shown = UserTaps::findByText(top() ? top()->view() : window(), text);
         if (!shown) {
             ADD_FAILURE() << "nothing shows " << text.toStdString();
@@ -66,11 +56,7 @@ struct ProfileRoadTest : AccountRoadFixture {
         }
         return tapIn(shown);
     }
-    bool typeIn(QWidget* field, const QString& text)
-    {
-        reveal(field);
-        return type(field, text);
-    }
+    bool typeIn(QWidget* field, const QString& text) { return reveal(field) && type(field, text); }
     // The rows of the screen's menu.
     QAbstractItemView* menu() const
     {
@@ -147,22 +133,24 @@ TEST_F(ProfileRoadTest, ANewAccountIsEditedKeptSwitchedToArabicAndDeleted)
         ASSERT_TRUE(tapIn(code->submitButton));
     }
     ASSERT_TRUE(waitFor([&] { return qobject_cast<TabBarController*>(root()); }, 10000));
-    settle();
-    const std::optional<DevUser> noura = server.state().userByPhone(QStringLiteral("551234599"));
+    nothingInFlight();
+    const std::optional<DevUser> noura
+        = server.state().accounts.userByPhone(QStringLiteral("551234599"));
     ASSERT_TRUE(noura);
 
     // What the server pushes to the new phone is listed among its notifications.
-    ASSERT_TRUE(waitFor([&] { return !server.state().deviceTokens(noura->id).isEmpty(); }));
+    ASSERT_TRUE(
+        waitFor([&] { return !server.state().notifications.deviceTokens(noura->id).isEmpty(); }));
     const QString pushed = QStringLiteral("You have a new message from Tavro.");
-    ASSERT_EQ(server.services().pushTo(
-                  server.state().deviceTokens(noura->id), { { "NotificationType", "1" } }),
+    ASSERT_EQ(server.services().pushTo(server.state().notifications.deviceTokens(noura->id),
+                  { { "NotificationType", "1" } }),
         1);
     ASSERT_TRUE(UserTaps::tapText(window(), L(QStringLiteral("notifications"))));
     ASSERT_TRUE(waitForTop<NotificationsVC>());
     EXPECT_TRUE(waitFor([&] { return UserTaps::findByText(top()->view(), pushed); }));
     ASSERT_TRUE(UserTaps::tap(top()->navigationController()->navigationBar()->backButton()));
     ASSERT_TRUE(waitFor([&] { return !qobject_cast<NotificationsVC*>(top()); }));
-    settle();
+    nothingInFlight();
 
     // Edit profile: a 300-character name, kept as typed.
     ASSERT_TRUE(tapTab(L(QStringLiteral("profile_tab"))));
@@ -186,8 +174,9 @@ TEST_F(ProfileRoadTest, ANewAccountIsEditedKeptSwitchedToArabicAndDeleted)
     QTest::keyClicks(edit->fullNameTextField, longName);
     ASSERT_EQ(edit->fullNameTextField->text(), longName);
     ASSERT_TRUE(tapShown(L(QStringLiteral("edit_profile_button_title"))));
-    ASSERT_TRUE(
-        waitFor([&] { return server.state().user(noura->id)->profile.value("Name") == longName; }));
+    ASSERT_TRUE(waitFor([&] {
+        return server.state().accounts.user(noura->id)->profile.value("Name") == longName;
+    }));
     ASSERT_TRUE(waitFor([&] { return !qobject_cast<EditProfileVC*>(top()); }));
 
     // Kept over a relaunch, and the long name stays inside the window.
@@ -220,7 +209,7 @@ TEST_F(ProfileRoadTest, ANewAccountIsEditedKeptSwitchedToArabicAndDeleted)
     // the language sheet.
     for (int back = 0; back < 2; ++back) {
         ASSERT_TRUE(UserTaps::tap(top()->navigationController()->navigationBar()->backButton()));
-        settle();
+        nothingInFlight();
     }
     ASSERT_TRUE(waitFor([&] { return qobject_cast<ProfileTabVC*>(top()); }));
     ASSERT_TRUE(tapTab(L(QStringLiteral("more_tab"))));
@@ -230,7 +219,7 @@ TEST_F(ProfileRoadTest, ANewAccountIsEditedKeptSwitchedToArabicAndDeleted)
     ASSERT_TRUE(tapShown(QString::fromUtf8("اللغة العربية")));
     ASSERT_TRUE(waitFor([] { return QGuiApplication::layoutDirection() == Qt::RightToLeft; }));
     ASSERT_TRUE(waitFor([&] { return qobject_cast<TabBarController*>(root()); }));
-    settle();
+    nothingInFlight();
 
     // The account deleted after its one confirmation: the login screen, no message.
     ASSERT_TRUE(tapTab(L(QStringLiteral("profile_tab"))));
@@ -239,7 +228,7 @@ TEST_F(ProfileRoadTest, ANewAccountIsEditedKeptSwitchedToArabicAndDeleted)
         waitFor([&] { return UserTaps::findByText(top()->view(), L(QStringLiteral("Confirm"))); }));
     ASSERT_TRUE(tapText(L(QStringLiteral("Confirm"))));
     ASSERT_TRUE(waitFor([&] { return qobject_cast<LoginVC*>(top()); }));
-    EXPECT_EQ(server.state().user(noura->id)->profile.value("IsDeleted"), true);
+    EXPECT_EQ(server.state().accounts.user(noura->id)->profile.value("IsDeleted"), true);
     EXPECT_FALSE(
         KeychainStore::shared().read(QStringLiteral("Device_Id"), QStringLiteral("user_token")));
     EXPECT_EQ(BannerQueue::shared().current(), nullptr);

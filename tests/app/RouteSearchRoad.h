@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/shell/AppDelegateFixture.h"
+#include "tests/support/shell/RoadKit.h"
 #include "tests/support/shell/TestSession.h"
 
 #include "carpool/ChooseTripTypeVC.h"
@@ -32,24 +33,20 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTableView>
 #include <QTest>
 
 // A user of the route search from launch, signed in through the real keychain: the route
 // screen from the home, its points from the location sheet, the date, the fare, and the
 // carpool-or-prebook choice.
-struct RouteSearchRoad : AppDelegateFixture {
+struct RouteSearchRoad : RoadKit<AppDelegateFixture> {
     QPointer<NavigationController> homeStack;
 
     void SetUp() override
     {
         AppDelegateFixture::SetUp();
         defaults->set(QStringLiteral("sliderKey"), true); // tutorials already seen
-        useMapServices();
-        AppConfig config = AppConfig::current();
-        config.set(AppConfig::placesUrl, server.origin() + QStringLiteral("/__services/places"));
-        AppConfig::setCurrent(config);
+        usePlaceSearch();
         // The server checks start times against its own clock.
         clock.setCurrentDateTime(QDateTime::currentDateTimeUtc());
         ASSERT_TRUE(useRealKeychain());
@@ -70,29 +67,10 @@ struct RouteSearchRoad : AppDelegateFixture {
 
     void launchHome()
     {
-        ASSERT_TRUE(launch());
-        passStartDelay();
-        ASSERT_TRUE(waitFor([&] { return qobject_cast<TabBarController*>(root()); }));
+        ASSERT_TRUE(launchOntoTabs());
         auto* tabs = qobject_cast<TabBarController*>(root());
         homeStack = qobject_cast<NavigationController*>(tabs->viewControllers().value(0));
         ASSERT_TRUE(homeStack);
-    }
-
-    ViewController* top() const { return root() ? root()->topMostViewController() : nullptr; }
-    template <typename Screen> Screen* topAs() const { return qobject_cast<Screen*>(top()); }
-    template <typename Screen> bool waitForTop()
-    {
-        return waitFor([&] { return topAs<Screen>() && topAs<Screen>()->isVisible(); });
-    }
-    // The control that shows text on the screen on top, tapped.
-    bool tapOnTop(const QString& text)
-    {
-        return waitFor([&] { return top() && UserTaps::findByText(top(), text); })
-            && UserTaps::tapText(top(), text);
-    }
-    void settle()
-    {
-        EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
     }
 
     // Opens the route screen from the home's service.
@@ -120,7 +98,7 @@ struct RouteSearchRoad : AppDelegateFixture {
     {
         if (!waitForTop<ChooseLocationPopup>())
             return false;
-        ChooseLocationPopup* sheet = topAs<ChooseLocationPopup>();
+        ChooseLocationPopup* sheet = shown<ChooseLocationPopup>();
         if (!waitFor([&] { return !UserTaps::rowCentre(sheet->moreTableView(), title).isNull(); }))
             return false;
         return UserTaps::tapRow(sheet->moreTableView(), title);
@@ -136,11 +114,11 @@ struct RouteSearchRoad : AppDelegateFixture {
         };
         if (!waitForTop<ChooseLocationPopup>())
             return stopped("the sheet");
-        if (!UserTaps::tap(topAs<ChooseLocationPopup>()->locationTextField()))
+        if (!UserTaps::tap(shown<ChooseLocationPopup>()->locationTextField()))
             return stopped("the sheet's search field");
         if (!waitForTop<PlaceAutocompleteViewController>())
             return stopped("the place search");
-        PlaceAutocompleteViewController* search = topAs<PlaceAutocompleteViewController>();
+        PlaceAutocompleteViewController* search = shown<PlaceAutocompleteViewController>();
         QTest::keyClicks(search->searchField(), text);
         if (!waitFor([&] { return showsAnswersTo(search, text); }))
             return stopped("the answers");
@@ -157,10 +135,10 @@ struct RouteSearchRoad : AppDelegateFixture {
             }
             return false;
         };
-        EXPECT_TRUE(waitFor([&] { return topAs<AddTripMapViewController>() || !sheetShown(); }));
-        if (!topAs<AddTripMapViewController>())
+        EXPECT_TRUE(waitFor([&] { return shown<AddTripMapViewController>() || !sheetShown(); }));
+        if (!shown<AddTripMapViewController>())
             return !sheetShown() || stopped("closing the sheet");
-        AddTripMapViewController* picker = topAs<AddTripMapViewController>();
+        AddTripMapViewController* picker = shown<AddTripMapViewController>();
         return confirmMapPoint(picker, clock) || stopped("the map point's address");
     }
 
@@ -210,17 +188,17 @@ struct RouteSearchRoad : AppDelegateFixture {
             return failAt("step 6: " + std::to_string(__LINE__));
         if (!waitFor([&] { return top() == route && route->googleLegs; }))
             return failAt("step 7: " + std::to_string(__LINE__));
-        if (!tapOnTop(L("next_button")))
+        if (!tapText(L("next_button")))
             return failAt("step 8: " + std::to_string(__LINE__));
         if (!waitForTop<PrebookingTripDateTimeVC>())
             return failAt("step 9: " + std::to_string(__LINE__));
-        if (!chooseTomorrow(topAs<PrebookingTripDateTimeVC>()->datePickerView))
+        if (!chooseTomorrow(shown<PrebookingTripDateTimeVC>()->datePickerView))
             return failAt("step 10: " + std::to_string(__LINE__));
-        if (!tapOnTop(L("confirm")))
+        if (!tapText(L("confirm")))
             return failAt("step 11: " + std::to_string(__LINE__));
         if (!waitForTop<PickCarPopupVC>())
             return failAt("step 12: " + std::to_string(__LINE__));
-        PickCarPopupVC* picker = topAs<PickCarPopupVC>();
+        PickCarPopupVC* picker = shown<PickCarPopupVC>();
         if (!waitFor([&] { return picker->carTableView->count() > 0; }))
             return failAt("step 13: " + std::to_string(__LINE__));
         if (!UserTaps::tapRow(picker->carTableView, category))
@@ -229,7 +207,7 @@ struct RouteSearchRoad : AppDelegateFixture {
             return failAt("step 15: " + std::to_string(__LINE__));
         if (!waitForTop<ChooseTripTypeVC>())
             return failAt("step 16: " + std::to_string(__LINE__));
-        return topAs<ChooseTripTypeVC>();
+        return shown<ChooseTripTypeVC>();
     }
 
     // Back to the home, one tap on the bar's back button per screen.
@@ -274,23 +252,6 @@ struct RouteSearchRoad : AppDelegateFixture {
         const QModelIndex index = table->model()->index(row, 0);
         table->scrollTo(index);
         return UserTaps::tapAt(table->viewport(), table->visualRect(index).center());
-    }
-
-    // Scrolls a screen's column with the wheel until control is in sight.
-    static bool wheelTo(QScrollArea* scroll, QWidget* control)
-    {
-        for (int i = 0; i < 30; ++i) {
-            if (!drainEvents()) // the screen lays itself out before the next look
-                return false;
-            const QRect shown = scroll->viewport()->rect();
-            const QRect at(control->mapTo(scroll->viewport(), QPoint()), control->size());
-            if (shown.contains(at))
-                return true;
-            const bool down = at.top() > shown.top();
-            if (!UserTaps::turnWheel(scroll->viewport(), down ? -2 : 2))
-                return false;
-        }
-        return false;
     }
 
     // Opens the row of a carpool list that lists the trip, scrolls to the seat booking

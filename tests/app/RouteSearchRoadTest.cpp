@@ -69,7 +69,7 @@ TEST_F(RouteSearchRoadTest, EachAnswerOfTheChoiceFromLaunch)
     EXPECT_EQ(choice->bookButton->text(), L("create_trip_alert"));
     ASSERT_TRUE(UserTaps::tap(choice->bookButton));
     ASSERT_TRUE(waitFor([&] { return qobject_cast<DonePopupVC*>(top()); }));
-    EXPECT_EQ(server.state().waitingTrips.size(), 1);
+    EXPECT_EQ(server.state().tripRequests.waitingTrips.size(), 1);
     ASSERT_TRUE(UserTaps::tap(qobject_cast<DonePopupVC*>(top())->backButton()));
     auto* route
         = qobject_cast<requestCarpoolingOrPrebookingTripVC*>(homeStack->topViewController());

@@ -40,6 +40,7 @@
 #include "tests/support/QtPrinters.h"
 #include "tests/support/UserTaps.h"
 #include "tests/support/shell/AppDelegateFixture.h"
+#include "tests/support/shell/RoadKit.h"
 #include "tourism/EditTourGuideProgramVC.h"
 #include "tourism/TourGuideProfileVC.h"
 #include "trips/CaptainView.h"
@@ -204,7 +205,7 @@ struct Road {
     const char* shownClass = nullptr;
 };
 
-struct NavigationFixture : AppDelegateFixture {
+struct NavigationFixture : RoadKit<AppDelegateFixture> {
     std::optional<WatchedScreens> watched;
     // The phone's position, for the roads that ask for it.
     std::optional<FakeLocationBackend> location;
@@ -214,10 +215,7 @@ struct NavigationFixture : AppDelegateFixture {
         AppDelegateFixture::SetUp();
         // A fresh start knows no position of the phone yet, whatever ran before.
         LocationManagerHelper::shared().reset();
-        useMapServices();
-        AppConfig config = AppConfig::current();
-        config.set(AppConfig::placesUrl, server.origin() + QStringLiteral("/__services/places"));
-        AppConfig::setCurrent(config);
+        usePlaceSearch();
         clock.setCurrentDateTime(QDateTime::currentDateTimeUtc());
         server.hub().setPingIntervalMs(5);
         watched.emplace();
@@ -250,31 +248,15 @@ struct NavigationFixture : AppDelegateFixture {
         return waitFor([&] { return root() != nullptr; });
     }
 
-    TabBarController* tabs() const { return qobject_cast<TabBarController*>(root()); }
-    ViewController* top() const { return root() ? root()->topMostViewController() : nullptr; }
-    QWidget* window() const { return delegate->window; }
-
-    // Moves the clock on in steps shorter than the hub's server timeout.
-    void pass(int ms)
+    // What a user waits for before the next tap: nothing in flight, a message banner gone
+    // by itself (it is read, and goes after its time) and the loader gone.
+    bool readyForTap()
     {
-        for (int done = 0; done < ms; done += 5000) {
-            clock.advance(std::min(5000, ms - done));
-            ASSERT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
-        }
-        ASSERT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));
-    }
-
-    // What a user waits for before the next tap: the loader gone and the screen settled.
-    bool settle()
-    {
-        if (!server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies))
+        if (!nothingInFlight())
             return false;
-        // A message banner is read and goes by itself.
-        for (int i = 0; i < 10 && banner(); ++i) {
-            if (i == 0)
-                qInfo("banner: %s", qPrintable(shownTexts(banner()).join(QStringLiteral(" | "))));
-            pass(1000);
-        }
+        if (banner())
+            qInfo("banner: %s", qPrintable(shownTexts(banner()).join(QStringLiteral(" | "))));
+        (void)passUntil([&] { return !banner(); });
         return waitFor([] { return !ActivityLoader::shared().overlay(); });
     }
     MessageBannerView* banner() const
@@ -290,12 +272,12 @@ struct NavigationFixture : AppDelegateFixture {
 
     bool tab(const QString& key)
     {
-        return settle() && tabs() && UserTaps::tapText(tabs()->tabBar(), L(key));
+        return readyForTap() && tabs() && UserTaps::tapText(tabs()->tabBar(), L(key));
     }
     // A control or a row showing the text, on the screen on top.
     bool text(const QString& shown)
     {
-        if (!settle())
+        if (!readyForTap())
             return false;
         QWidget* screen = top();
         if (!waitFor([&] {
@@ -355,16 +337,10 @@ struct NavigationFixture : AppDelegateFixture {
         return out;
     }
 
-    template <typename T> T* waitTop(int ms = 5000)
-    {
-        EXPECT_TRUE(waitFor([&] { return qobject_cast<T*>(top()) && top()->isVisible(); }, ms));
-        return qobject_cast<T*>(top());
-    }
-
     // The first row of the list on top, as a user taps the first trip listed.
     bool firstRow()
     {
-        if (!settle())
+        if (!readyForTap())
             return false;
         QAbstractItemView* list = nullptr;
         EXPECT_TRUE(waitFor([&] {
@@ -381,14 +357,14 @@ struct NavigationFixture : AppDelegateFixture {
             ADD_FAILURE() << "no list with rows on " << top()->metaObject()->className();
             return false;
         }
-        return settle()
+        return readyForTap()
             && UserTaps::tapAt(
                 list->viewport(), list->visualRect(list->model()->index(0, 0)).center());
     }
     // The icon (without text) on the right of the navigation bar.
     bool barIcon()
     {
-        if (!settle())
+        if (!readyForTap())
             return false;
         NavigationController* stack = top() ? top()->navigationController() : nullptr;
         if (!stack)
@@ -405,7 +381,7 @@ struct NavigationFixture : AppDelegateFixture {
     // The home's search header, where it greets the passenger.
     bool searchHeader()
     {
-        if (!settle())
+        if (!readyForTap())
             return false;
         auto* header = top() ? top()->findChild<SearchCollectionReusableView*>() : nullptr;
         if (!header)
@@ -419,7 +395,7 @@ struct NavigationFixture : AppDelegateFixture {
     // The pickup sheet a request opens with, answered by a saved address.
     bool savedPickup()
     {
-        return searchHeader() && waitTop<ChooseLocationPopup>() && text(QStringLiteral("Home"));
+        return searchHeader() && waitForTop<ChooseLocationPopup>() && text(QStringLiteral("Home"));
     }
     // Pickup and drop-off from saved addresses: the fares come 2 s after the route.
     bool fares()
@@ -432,14 +408,14 @@ struct NavigationFixture : AppDelegateFixture {
                 : nullptr);
         if (!request || !waitFor([&] { return top() == request; })
             || !text(request->destinationLocationTextField->placeholderText())
-            || !waitTop<ChooseLocationPopup>() || !text(QStringLiteral("Work")))
+            || !waitForTop<ChooseLocationPopup>() || !text(QStringLiteral("Work")))
             return false;
         if (!waitFor([&] { return request->googleLegs.has_value(); })) {
             ADD_FAILURE() << "no route";
             return false;
         }
         pass(RequestUberTripVC::pickerDelayMs);
-        return waitTop<PickCarPopupVC>() != nullptr;
+        return waitForTop<PickCarPopupVC>() != nullptr;
     }
     // A category booked and taken by the local server's captain: the ride map.
     qint64 ride()
@@ -450,14 +426,14 @@ struct NavigationFixture : AppDelegateFixture {
             qobject_cast<NavigationController*>(tabs()->selectedViewController())
                 ->topViewController());
         if (!request || !text(QStringLiteral("Economy")) || !key("reserve_trip")
-            || !waitTop<SearchDriverPopupVC>())
+            || !waitForTop<SearchDriverPopupVC>())
             return 0;
         const qint64 tripId
             = request->presenter->trip ? request->presenter->trip->tripId.value_or(0) : 0;
         if (!tripId || !server.rides().accept(tripId))
             return 0;
         pass(10000);
-        return waitTop<UberMapVC>() ? tripId : 0;
+        return waitForTop<UberMapVC>() ? tripId : 0;
     }
 
     // The route screen of the home's "book in advance", its pickup a saved address.
@@ -475,9 +451,9 @@ struct NavigationFixture : AppDelegateFixture {
             return nullptr;
         requestCarpoolingOrPrebookingTripVC* route = shown();
         // The pickup sheet opens by itself the first time.
-        auto* sheet = waitTop<ChooseLocationPopup>();
+        auto* sheet = waitForTop<ChooseLocationPopup>();
         const QString home = QStringLiteral("Home");
-        if (!sheet || !settle()
+        if (!sheet || !readyForTap()
             || !waitFor([&] { return !UserTaps::rowCentre(sheet->moreTableView(), home).isNull(); })
             || !UserTaps::tapRow(sheet->moreTableView(), home)
             || !waitFor([&] { return top() == route; }))
@@ -487,10 +463,10 @@ struct NavigationFixture : AppDelegateFixture {
     // A place searched in the open location sheet, its first answer confirmed on the map.
     bool searchPlace(const QString& query)
     {
-        auto* sheet = waitTop<ChooseLocationPopup>();
+        auto* sheet = waitForTop<ChooseLocationPopup>();
         if (!sheet || !UserTaps::tap(sheet->locationTextField()))
             return false;
-        auto* search = waitTop<PlaceAutocompleteViewController>();
+        auto* search = waitForTop<PlaceAutocompleteViewController>();
         if (!search)
             return false;
         QTest::keyClicks(search->searchField(), query);
@@ -499,7 +475,7 @@ struct NavigationFixture : AppDelegateFixture {
         QListWidget* list = search->resultsList();
         if (!UserTaps::tapAt(list->viewport(), list->visualItemRect(list->item(0)).center()))
             return false;
-        auto* picker = waitTop<AddTripMapViewController>();
+        auto* picker = waitForTop<AddTripMapViewController>();
         if (!picker)
             return false;
         return confirmMapPoint(picker, clock);
@@ -519,7 +495,7 @@ struct NavigationFixture : AppDelegateFixture {
             return stoppedAt("the drop-off");
         if (!waitFor([&] { return top() == route && route->googleLegs; }))
             return stoppedAt("the route");
-        return key("next_button") && waitTop<PrebookingTripDateTimeVC>();
+        return key("next_button") && waitForTop<PrebookingTripDateTimeVC>();
     }
     bool stoppedAt(const char* step)
     {
@@ -535,11 +511,11 @@ struct NavigationFixture : AppDelegateFixture {
             || !tomorrow(qobject_cast<PrebookingTripDateTimeVC*>(top())->datePickerView)
             || !key("confirm"))
             return nullptr;
-        auto* fares = waitTop<PickCarPopupVC>();
+        auto* fares = waitForTop<PickCarPopupVC>();
         if (!fares || !waitFor([&] { return fares->carTableView->count() > 0; })
             || !text(QStringLiteral("Economy")) || !UserTaps::tap(fares->reserveButton))
             return nullptr;
-        return waitTop<ChooseTripTypeVC>();
+        return waitForTop<ChooseTripTypeVC>();
     }
     // Scrolls the screen's column with the wheel until control is in sight, and taps it.
     bool wheelAndTap(QWidget* control)
@@ -547,7 +523,7 @@ struct NavigationFixture : AppDelegateFixture {
         // The screen may still grow as its last replies land: look where the control is
         // once it has settled, after every turn.
         for (int i = 0; i < 30; ++i) {
-            if (!settle())
+            if (!readyForTap())
                 return false;
             auto* scroll = top() ? top()->findChild<QScrollArea*>() : nullptr;
             if (!scroll)
@@ -648,10 +624,12 @@ const Road roads[] = {
     { "rides.requestUberTripFor", Start::passenger,
         [](NavigationFixture& f) { return f.searchHeader(); } },
     { "maps.chooseLocationPopup", Start::passenger,
-        [](NavigationFixture& f) { return f.searchHeader() && f.waitTop<ChooseLocationPopup>(); } },
+        [](NavigationFixture& f) {
+            return f.searchHeader() && f.waitForTop<ChooseLocationPopup>();
+        } },
     { "maps.mapLocationPicker", Start::passenger,
         [](NavigationFixture& f) {
-            return f.searchHeader() && f.waitTop<ChooseLocationPopup>()
+            return f.searchHeader() && f.waitForTop<ChooseLocationPopup>()
                 && f.key("select_address_from_map");
         } },
     { "cars.pickCarPopup", Start::passenger, [](NavigationFixture& f) { return f.fares(); },
@@ -674,8 +652,8 @@ const Road roads[] = {
             f.server.rides().start(trip);
             f.server.rides().finish(trip);
             f.pass(UberMapPresenter::tripUpdateMs);
-            auto* bill = f.waitTop<TripBillPopupVC>();
-            return bill && f.settle() && UserTaps::tap(bill->rateButton);
+            auto* bill = f.waitForTop<TripBillPopupVC>();
+            return bill && f.readyForTap() && UserTaps::tap(bill->rateButton);
         } },
     { "carpool.requestCarpoolingOrPrebookingTrip", Start::passenger,
         [](NavigationFixture& f) { return f.key("book_in_advance"); } },
@@ -705,8 +683,8 @@ const Road roads[] = {
         } },
     { "chat.chat", Start::passenger,
         [](NavigationFixture& f) {
-            auto* map = f.ride() ? f.waitTop<UberMapVC>() : nullptr;
-            return map && map->popupVC && f.settle()
+            auto* map = f.ride() ? f.waitForTop<UberMapVC>() : nullptr;
+            return map && map->popupVC && f.readyForTap()
                 && UserTaps::tap(map->popupVC->driverView->personView->chatButton);
         } },
     { "profile.notifications", Start::passenger, [](NavigationFixture& f) { return f.barIcon(); } },
@@ -753,7 +731,7 @@ const Road roads[] = {
         [](NavigationFixture& f) {
             if (!f.tab(QStringLiteral("trips_tab")) || !f.firstRow())
                 return false;
-            auto* trip = f.waitTop<TripDetailsVC>();
+            auto* trip = f.waitForTop<TripDetailsVC>();
             return trip && waitFor([&] { return trip->addPassengerButton->isVisible(); })
                 && f.wheelAndTap(trip->addPassengerButton);
         } },
@@ -852,7 +830,7 @@ TEST_F(NavigationFixture, TheGuidesProfileOpensTheProgrammeEditorFromAnAreaTile)
 {
     ASSERT_TRUE(launchAs(Start::guide));
     ASSERT_TRUE(tab(QStringLiteral("profile_tab")) && key("tour_guide_profile"));
-    ASSERT_TRUE(waitTop<TourGuideProfileVC>());
+    ASSERT_TRUE(waitForTop<TourGuideProfileVC>());
     ASSERT_TRUE(key("edit_program"));
     // The area page presents it, not the profile itself.
     EXPECT_TRUE(waitFor([&] {

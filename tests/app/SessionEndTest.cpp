@@ -44,7 +44,7 @@ TEST_F(SessionEndTest, SeveralRejectedRequestsEndTheSessionAndTellTheUserOnce)
     delegate->ensureWindow();
     Coordinator::setHomeRoot();
     ASSERT_TRUE(root() && !onLoginRoot());
-    server.state().revokeTokens(1);
+    server.state().accounts.revokeTokens(1);
 
     QObject presenters[3];
     int failures = 0;

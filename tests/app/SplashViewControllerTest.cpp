@@ -333,7 +333,7 @@ TEST_F(SplashTest, AKeptLinkSignsALoggedOutUserInOnlyWithACode)
     EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/VerifyDeeplinkCode")).isEmpty());
 
     server.reset();
-    server.state().addDeepLinkCode(555, 9876, 1);
+    server.state().accounts.addDeepLinkCode(555, 9876, 1);
     LaunchState::pendingDeepLink = TripDetailsLink { 555, 9876 };
     defaults->set(QStringLiteral("UserTypeID"), 2);
     delegate = std::make_unique<AppDelegate>();

@@ -5,6 +5,7 @@
 // its own link followed, and its trips found again after the app and its web profile quit.
 #include "tests/support/AccessibleTree.h"
 #include "tests/support/shell/AppDelegateFixture.h"
+#include "tests/support/shell/RoadKit.h"
 
 #include "maps/AddTripMapViewController.h"
 #include "maps/ChooseLocationPopup.h"
@@ -33,7 +34,6 @@
 #include "ui/ReadMoreLabel.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCalendarWidget>
 #include <QFile>
 #include <QJsonObject>
@@ -42,14 +42,13 @@
 #include <QScrollArea>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTest>
 #include <algorithm>
 
 namespace {
 
 const QString plannerKey = QStringLiteral("abcd1234.0123456789abcdef0123456789abcdef");
 
-struct TourismRoadTest : AppDelegateFixture {
+struct TourismRoadTest : RoadKit<AppDelegateFixture> {
     FakeLocationBackend location;
 
     void SetUp() override
@@ -72,16 +71,12 @@ struct TourismRoadTest : AppDelegateFixture {
         TestSession::storeSession(server, 1, UserType::passenger);
     }
 
-    QWidget* window() const { return delegate->window; }
-
     // Launch to the passenger's tabs, with the push service registered.
     void start()
     {
         const int registered = pushClients;
         delegate->ensureWindow();
-        ASSERT_TRUE(launch());
-        passStartDelay();
-        ASSERT_TRUE(waitFor([&] { return qobject_cast<TabBarController*>(root()); }));
+        ASSERT_TRUE(launchOntoTabs());
         ASSERT_TRUE(waitFor([&] { return pushClients > registered; }))
             << "the push service got no registration";
     }
@@ -375,32 +370,20 @@ TEST_F(TourismRoadTest, TheGuideApplicationTakesArabicDigitsAndMakesSaraAGuide)
         }
         if (!shown)
             shown = UserTaps::findByText(form, text);
-        if (shown) {
-            scroll->ensureWidgetVisible(shown, 0, 60);
-            if (!waitFor([&] { return !shown->visibleRegion().isEmpty(); }))
-                return false;
-        }
+        if (shown && !scrollIntoSight(shown, 60))
+            return false;
         return tap(text);
-    };
-    const auto typeText = [](const QString& text) {
-        QWidget* focused = QApplication::focusWidget();
-        // One key event per character with its text, as a keyboard of any script sends.
-        for (const QChar c : text) {
-            if (focused)
-                QTest::sendKeyEvent(QTest::Click, focused, Qt::Key_unknown, QString(c), {});
-        }
-        return focused != nullptr;
     };
 
     // Years and the hour's cost in Arabic-Indic digits, as an Arabic keyboard types them.
     ASSERT_TRUE(tapInForm(L(QStringLiteral("guide_expericence_hint"))));
-    ASSERT_TRUE(typeText(QString::fromUtf8("٥")));
+    ASSERT_TRUE(typeKeys(QString::fromUtf8("٥")));
     ASSERT_TRUE(tapInForm(L(QStringLiteral("guide_hour_cost_hint"))));
-    ASSERT_TRUE(typeText(QString::fromUtf8("١٢٠")));
+    ASSERT_TRUE(typeKeys(QString::fromUtf8("١٢٠")));
     ASSERT_TRUE(tapInForm(L(QStringLiteral("guide_bio_hint"))));
-    ASSERT_TRUE(typeText(QStringLiteral("Guide of AlUla")));
+    ASSERT_TRUE(typeKeys(QStringLiteral("Guide of AlUla")));
     ASSERT_TRUE(tapInForm(L(QStringLiteral("guide_program_hint"))));
-    ASSERT_TRUE(typeText(QStringLiteral("Hegra at sunrise")));
+    ASSERT_TRUE(typeKeys(QStringLiteral("Hegra at sunrise")));
 
     // The cities and languages from their pickers.
     ASSERT_TRUE(tapInForm(L(QStringLiteral("guide_cities_hint"))));
@@ -419,10 +402,7 @@ TEST_F(TourismRoadTest, TheGuideApplicationTakesArabicDigitsAndMakesSaraAGuide)
     ASSERT_TRUE(tapInForm(L(QStringLiteral("guide_licence_hint"))));
     ASSERT_TRUE(tap(L(QStringLiteral("upload_pdf"))));
     ASSERT_TRUE(waitFor([&] { return !form->guideLicenseTextField->text().isEmpty(); }));
-    scroll->ensureWidgetVisible(form->termsView->termsRadioBox, 0, 60);
-    ASSERT_TRUE(
-        waitFor([&] { return !form->termsView->termsRadioBox->visibleRegion().isEmpty(); }));
-    ASSERT_TRUE(UserTaps::tap(form->termsView->termsRadioBox));
+    ASSERT_TRUE(scrollAndTap(form->termsView->termsRadioBox, 60));
     ASSERT_TRUE(tapInForm(L(QStringLiteral("send"))));
     ASSERT_TRUE(waitFor([&] { return !server.requestsTo("/api/AddTourismExpert").isEmpty(); }));
     ASSERT_TRUE(tap(L(QStringLiteral("Back"))));
@@ -432,7 +412,8 @@ TEST_F(TourismRoadTest, TheGuideApplicationTakesArabicDigitsAndMakesSaraAGuide)
     ASSERT_TRUE(waitFor([&] { return visible<TourGuideProfileVC>() != nullptr; }));
 
     // The server keeps the years and the cost read from the Arabic digits.
-    const QJsonObject profile = server.state().userJson(1).value("TourismExpertProfile").toObject();
+    const QJsonObject profile
+        = server.state().accounts.userJson(1).value("TourismExpertProfile").toObject();
     EXPECT_EQ(profile.value("YearsOfExperienceCount").toInteger(), 5);
     EXPECT_EQ(profile.value("HourCost").toDouble(), 120.0);
     DocumentPicker::setChooser({});

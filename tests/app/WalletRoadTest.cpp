@@ -4,6 +4,7 @@
 #include "tests/app/AccountRoadFixture.h"
 
 #include "platform/uikit/CardSheetVC.h"
+#include "platform/uikit/NavigationBar.h"
 #include "tests/support/AccessibleTree.h"
 #include "ui/CustomButton.h"
 #include "ui/ImageView.h"
@@ -60,7 +61,7 @@ struct WalletRoadTest : AccountRoadFixture {
     {
         return waitFor([&] {
             auto* wallet = qobject_cast<WalletVC*>(top());
-            return wallet && server.state().balance(1) == balance
+            return wallet && server.state().wallet.balance(1) == balance
                 && wallet->totalBalanceLabel->text().contains(QString::number(balance, 'f', 2));
         });
     }
@@ -89,7 +90,7 @@ TEST_F(WalletRoadTest, AKeptCardPaysTheNextTopUpsAlsoAfterARelaunch)
     ASSERT_TRUE(qobject_cast<TabBarController*>(root()));
     // The push service knows this phone.
     EXPECT_TRUE(waitFor([&] { return !server.services().pushTokens().isEmpty(); }));
-    double balance = server.state().balance(1);
+    double balance = server.state().wallet.balance(1);
 
     // The top-up methods each show an icon of their own from the server.
     ASSERT_TRUE(tapTab(L(QStringLiteral("profile_tab"))));
@@ -122,8 +123,10 @@ TEST_F(WalletRoadTest, AKeptCardPaysTheNextTopUpsAlsoAfterARelaunch)
         return true;
     };
     EXPECT_TRUE(waitFor(distinct));
-    qobject_cast<NavigationController*>(methods->navigationController())->popViewController(false);
-    settle();
+    auto* stack = qobject_cast<NavigationController*>(methods->navigationController());
+    ASSERT_TRUE(UserTaps::tap(stack->navigationBar()->backButton()));
+    ASSERT_TRUE(waitFor([&] { return stack->topViewController() != methods; }));
+    nothingInFlight();
 
     // First top-up: a new card, kept.
     CardSheetVC* sheet = openMadaSheet();
@@ -138,7 +141,7 @@ TEST_F(WalletRoadTest, AKeptCardPaysTheNextTopUpsAlsoAfterARelaunch)
     ASSERT_TRUE(tapText(L(QStringLiteral("card_pay"))));
     balance += 50;
     ASSERT_TRUE(toppedUpTo(balance));
-    ASSERT_EQ(server.state().storedCards.value(1).size(), 1);
+    ASSERT_EQ(server.state().wallet.storedCards.value(1).size(), 1);
 
     // Second top-up in the same run: the kept card is offered and chosen; nothing typed.
     sheet = openMadaSheet();
@@ -160,7 +163,7 @@ TEST_F(WalletRoadTest, AKeptCardPaysTheNextTopUpsAlsoAfterARelaunch)
     ASSERT_TRUE(tapText(L(QStringLiteral("card_pay"))));
     balance += 50;
     ASSERT_TRUE(toppedUpTo(balance));
-    EXPECT_EQ(server.state().storedCards.value(1).size(), 1);
+    EXPECT_EQ(server.state().wallet.storedCards.value(1).size(), 1);
     // Nothing of the card is kept on the phone.
     EXPECT_FALSE(KeychainStore::shared().read(QStringLiteral("Device_Id"), QStringLiteral("card")));
 }

@@ -33,12 +33,12 @@ struct AccountVerificationTest : AuthFixture {
     {
         server.reset();
         storeSession(1, UserType::passenger);
-        QJsonObject json = server.state().userJson(1);
+        QJsonObject json = server.state().accounts.userJson(1);
         for (auto it = changes.begin(); it != changes.end(); ++it)
             json.insert(it.key(), it.value());
         for (const QString& key : removed)
             json.remove(key);
-        server.state().updateProfile(1, changes);
+        server.state().accounts.updateProfile(1, changes);
         AppUser::shared().setUserData(UserModel::fromJson(json));
     }
     VerifyUserVC* openList()
@@ -112,7 +112,7 @@ TEST_F(AccountVerificationTest, EmailCodeThroughThePopupRefillsTheList)
     EXPECT_EQ(list->presentedViewController(), popup);
     EXPECT_EQ(requestCount(QStringLiteral("VerifyEmail")), 0);
 
-    popup->codeTextField->setText(DevState::demoCode);
+    popup->codeTextField->setText(DevAccounts::demoCode);
     ASSERT_TRUE(UserTaps::tap(popup->confrimButton));
     ASSERT_TRUE(waitFor([this] { return AppUser::shared().userData()->emailVerified == true; }));
     EXPECT_EQ(list->presentedViewController(), nullptr);
@@ -142,7 +142,7 @@ TEST_F(AccountVerificationTest, PhoneCodeAsksForAnSmsAndChecksWithTheBearer)
     ASSERT_TRUE(waitFor([list] { return list->presentedViewController() != nullptr; }));
     EXPECT_EQ(lastRequest(QStringLiteral("ResendPhoneVerification")).query,
         "SendVcodeByWhatsapp=true&phone=501234567");
-    list->didEnterCode(DevState::demoCode, VerifyUserItemType::phone);
+    list->didEnterCode(DevAccounts::demoCode, VerifyUserItemType::phone);
     ASSERT_TRUE(waitFor([this] { return AppUser::shared().userData()->verified == true; }));
     const DevRequest sent = lastRequest(QStringLiteral("Users/Verify"));
     EXPECT_EQ(sent.query, "PhoneNumber=501234567&Vcode=1234");

@@ -14,10 +14,10 @@ TEST(DevStateFileTest, KeepsRegisteredAccountsAndTokensAcrossRestarts)
     {
         DevState state;
         state.setStateFile(file);
-        const int id = state.registerUser("551234599", "secret1", { { "Name", "Noura" } });
-        state.updateProfile(id, { { "Verified", true } });
-        token = state.issueToken(id);
-        state.setPassword(1, "changed"); // a sample user: not kept
+        const int id = state.accounts.registerUser("551234599", "secret1", { { "Name", "Noura" } });
+        state.accounts.updateProfile(id, { { "Verified", true } });
+        token = state.accounts.issueToken(id);
+        state.accounts.setPassword(1, "changed"); // a sample user: not kept
     }
     QFile saved(file);
     // It holds bearer tokens: readable by its owner only.
@@ -32,21 +32,21 @@ TEST(DevStateFileTest, KeepsRegisteredAccountsAndTokensAcrossRestarts)
 
     DevState restarted;
     restarted.setStateFile(file);
-    const std::optional<DevUser> noura = restarted.userByPhone("551234599");
+    const std::optional<DevUser> noura = restarted.accounts.userByPhone("551234599");
     ASSERT_TRUE(noura);
-    EXPECT_TRUE(restarted.authenticate("551234599", "secret1"));
+    EXPECT_TRUE(restarted.accounts.authenticate("551234599", "secret1"));
     EXPECT_TRUE(noura->profile.value("Verified").toBool());
-    EXPECT_EQ(restarted.userForToken(token), noura->id);
-    EXPECT_TRUE(restarted.authenticate("501234567", "123456"));
+    EXPECT_EQ(restarted.accounts.userForToken(token), noura->id);
+    EXPECT_TRUE(restarted.accounts.authenticate("501234567", "123456"));
 
     // An older file open to others is closed at the next save.
     QFile::setPermissions(file, saved.permissions() | QFileDevice::ReadOther);
-    restarted.issueToken(noura->id);
+    restarted.accounts.issueToken(noura->id);
     EXPECT_EQ(QFile::permissions(file) & others, QFileDevice::Permissions());
 
     restarted.reset();
     DevState afterReset;
     afterReset.setStateFile(file);
-    EXPECT_FALSE(afterReset.userByPhone("551234599"));
-    EXPECT_FALSE(afterReset.userForToken(token));
+    EXPECT_FALSE(afterReset.accounts.userByPhone("551234599"));
+    EXPECT_FALSE(afterReset.accounts.userForToken(token));
 }

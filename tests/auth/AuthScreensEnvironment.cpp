@@ -1,6 +1,6 @@
 // The account screens' makers and the request layer's hooks, installed once as the
 // program does at start, so that the shell's login root is the real login screen.
-#include "app/Helper.h"
+#include "app/SessionEnd.h"
 #include "auth/AuthScreens.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ struct AuthScreensEnvironment : ::testing::Environment {
     {
         AuthScreens::install();
         // The account checks' messages are looked up through the request layer's hooks.
-        Helper::installNetHooks();
+        SessionEnd::installNetHooks();
     }
 };
 

@@ -45,7 +45,7 @@ struct LoginTest : AuthFixture {
     // A sample user whose record the server answers with these changes.
     void scriptUser(const QJsonObject& changes, const QStringList& removed = {})
     {
-        QJsonObject user = server.state().userJson(1, QStringLiteral("scripted-token"));
+        QJsonObject user = server.state().accounts.userJson(1, QStringLiteral("scripted-token"));
         for (auto it = changes.begin(); it != changes.end(); ++it)
             user.insert(it.key(), it.value());
         for (const QString& key : removed)
@@ -76,7 +76,7 @@ TEST_F(LoginTest, SignsInWithTheSortedQueryAndNoBearer)
     EXPECT_TRUE(AppUser::shared().isLogin());
     EXPECT_EQ(AppUser::shared().userData()->id, 1);
     ASSERT_TRUE(storedToken());
-    EXPECT_EQ(server.state().userForToken(*storedToken()), 1);
+    EXPECT_EQ(server.state().accounts.userForToken(*storedToken()), 1);
     EXPECT_EQ(defaults->integer(QStringLiteral("UserTypeID")), 2);
     ASSERT_TRUE(waitForRequest(QStringLiteral("users/AddToken")));
     EXPECT_EQ(lastRequest(QStringLiteral("users/AddToken")).header("Authorization"),
@@ -126,7 +126,7 @@ TEST_F(LoginTest, RefusedAccountsStayOnTheLoginScreen)
 
 TEST_F(LoginTest, UnverifiedPhoneOpensTheCodeScreen)
 {
-    server.state().registerUser(
+    server.state().accounts.registerUser(
         QStringLiteral("551234599"), QStringLiteral("secret1"), { { "Verified", false } });
     submit(QStringLiteral("0551234599"), QStringLiteral("secret1"));
     ASSERT_TRUE(waitFor([this] { return top<VerificationVC>() != nullptr; }));
@@ -154,7 +154,8 @@ TEST_F(LoginTest, ReplyAfterTheScreenIsGoneChangesNothing)
     server.scriptNext(QStringLiteral("Users/Login"),
         DevReply { .status = 200,
             .body
-            = QJsonDocument(QJsonObject { { "model", server.state().userJson(1, "t") } }).toJson(),
+            = QJsonDocument(QJsonObject { { "model", server.state().accounts.userJson(1, "t") } })
+                  .toJson(),
             .delayMs = 200 });
     submit(QStringLiteral("501234567"), QStringLiteral("123456"));
     ASSERT_TRUE(waitForRequest(QStringLiteral("Users/Login")));

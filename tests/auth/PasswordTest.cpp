@@ -65,7 +65,7 @@ TEST_F(PasswordResetTest, ResetsThePasswordAndSignsInWithIt)
     EXPECT_EQ(nextBanner(), L("phone_placeholder") + ' ' + L("field_not_valid"));
     EXPECT_EQ(requestCount(QStringLiteral("forgetPassword")), 0);
 
-    ResetPasswordVC* reset = reachReset(DevState::demoCode);
+    ResetPasswordVC* reset = reachReset(DevAccounts::demoCode);
     ASSERT_TRUE(reset);
     EXPECT_EQ(lastRequest(QStringLiteral("forgetPassword")).query, "PhoneNumber=501234567");
     // login, forgotten password, reset: the code screen gave its place.
@@ -95,12 +95,12 @@ TEST_F(PasswordResetTest, ResetsThePasswordAndSignsInWithIt)
         = QJsonDocument::fromJson(lastRequest(QStringLiteral("verifyOtpAndResetPassword")).body)
               .object();
     EXPECT_EQ(body,
-        (QJsonObject { { "NewPassword", "secret2 " }, { "Otp", DevState::demoCode },
+        (QJsonObject { { "NewPassword", "secret2 " }, { "Otp", DevAccounts::demoCode },
             { "PhoneNumber", "501234567" } }));
     EXPECT_TRUE(
         lastRequest(QStringLiteral("verifyOtpAndResetPassword")).header("Authorization").isEmpty());
-    EXPECT_TRUE(server.state().authenticate("501234567", "secret2 "));
-    EXPECT_FALSE(server.state().authenticate("501234567", "123456"));
+    EXPECT_TRUE(server.state().accounts.authenticate("501234567", "secret2 "));
+    EXPECT_FALSE(server.state().accounts.authenticate("501234567", "123456"));
 }
 
 TEST_F(PasswordResetTest, AWrongCodeKeepsTheResetScreenAndItsPasswords)
@@ -150,7 +150,7 @@ TEST_F(PasswordResetTest, FalseRepliesAndSilentFailuresAreShownAsFailures)
     EXPECT_EQ(nextBanner(), L("sms_send_to_your_phone"));
 
     VerificationTextFieldsView* digits = top<VerificationVC>()->verficationView;
-    digits->textFieldShouldChangeCharacters(digits->textField1, DevState::demoCode);
+    digits->textFieldShouldChangeCharacters(digits->textField1, DevAccounts::demoCode);
     ResetPasswordVC* reset = top<ResetPasswordVC>();
     ASSERT_TRUE(reset);
     server.scriptNext(
@@ -223,6 +223,6 @@ TEST_F(PasswordResetTest, ChangeSendsBothPasswordsWithTheBearer)
     EXPECT_TRUE(sent.header("Authorization").startsWith("Bearer dev-"));
     EXPECT_EQ(QJsonDocument::fromJson(sent.body).object(),
         (QJsonObject { { "NewPassword", "secret3" }, { "OldPassword", "123456" } }));
-    EXPECT_TRUE(server.state().authenticate("501234567", "secret3"));
+    EXPECT_TRUE(server.state().accounts.authenticate("501234567", "secret3"));
     EXPECT_EQ(AppUser::shared().userData(), before); // the reply's record is not taken
 }

@@ -143,7 +143,7 @@ TEST_F(VerificationTest, CountdownExpiresAndResendRestartsIt)
 
 TEST_F(VerificationTest, TheDemoCodeSignsTheNewUserIn)
 {
-    server.state().registerUser(
+    server.state().accounts.registerUser(
         QStringLiteral("551234599"), QStringLiteral("secret1"), { { "Verified", false } });
     open(verifyType(QStringLiteral("551234599")), true);
     EXPECT_TRUE(code->skipContainer->isVisible());
@@ -160,14 +160,15 @@ TEST_F(VerificationTest, TheDemoCodeSignsTheNewUserIn)
     EXPECT_EQ(nextBanner(), CustomAPIError(CustomAPIError::invalidVerificationCode).message());
     EXPECT_EQ(lastRequest(QStringLiteral("Users/Verify")).query, "PhoneNumber=551234599&Vcode=99");
 
-    paste(DevState::demoCode);
+    paste(DevAccounts::demoCode);
     ASSERT_TRUE(waitFor([this] { return onHome(); }));
     const DevRequest sent = lastRequest(QStringLiteral("Users/Verify"));
     EXPECT_TRUE(sent.header("Authorization").isEmpty());
     EXPECT_TRUE(AppUser::shared().isLogin());
     EXPECT_EQ(AppUser::shared().userData()->phoneNumber, QStringLiteral("551234599"));
     // The verified account now signs in with its password.
-    EXPECT_TRUE(server.state().userByPhone("551234599")->profile.value("Verified").toBool());
+    EXPECT_TRUE(
+        server.state().accounts.userByPhone("551234599")->profile.value("Verified").toBool());
 }
 
 TEST_F(VerificationTest, ForgottenPasswordCodeGoesOnToTheResetScreen)

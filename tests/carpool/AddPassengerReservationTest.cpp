@@ -57,7 +57,7 @@ struct AddPassengerReservationTest : RouteSearchFixture {
     {
         RouteSearchFixture::SetUp();
         storeSession(2, UserType::captain);
-        AppUser::shared().setUserData(UserModel::fromJson(server.state().userJson(2)));
+        AppUser::shared().setUserData(UserModel::fromJson(server.state().accounts.userJson(2)));
     }
 
     static TripDetailsCodableModel trip(std::optional<qint64> id = 3001,
@@ -239,7 +239,7 @@ TEST_F(AddPassengerReservationTest, ServerBooksANewPassengerAcceptedInCash)
     EXPECT_EQ(reservation.value("SeatsCost"), 300.0) << "priced by the server's seat price";
     EXPECT_EQ(reservation.value("PassengerName"), "Noura");
     const std::optional<DevUser> noura
-        = server.state().user(reservation.value("PassengerId").toInt());
+        = server.state().accounts.user(reservation.value("PassengerId").toInt());
     ASSERT_TRUE(noura);
     EXPECT_FALSE(noura->hasPassword(QString()));
 

@@ -200,7 +200,7 @@ TEST_F(ChooseTripTypeVCTest, TripAlertIsSentThenItsDonePopupClosesTheChain)
             { "ToLatitude", hamra.coordinate.latitude() },
             { "ToLongitude", hamra.coordinate.longitude() } }));
     EXPECT_EQ(donePopup()->type, DoneTypes::trip_alert_created);
-    EXPECT_EQ(server.state().waitingTrips.size(), 1);
+    EXPECT_EQ(server.state().tripRequests.waitingTrips.size(), 1);
 
     ASSERT_TRUE(UserTaps::tap(donePopup()->backButton()));
     settle();
@@ -270,7 +270,7 @@ TEST_F(ChooseTripTypeVCTest, ResultViewedCarriesWhatTheAnswerHolds)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         AppUser::shared().setUserData(
-            c.signedIn ? UserModel::fromJson(server.state().userJson(1)) : std::nullopt);
+            c.signedIn ? UserModel::fromJson(server.state().accounts.userJson(1)) : std::nullopt);
         ProductAnalytics::mainInstance().reset();
         ProductAnalytics::mainInstance().initialize(
             QStringLiteral("0123456789abcdef0123456789abcdef"), false, 60);

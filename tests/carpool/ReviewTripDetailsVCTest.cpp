@@ -144,7 +144,7 @@ TEST_F(ReviewTripDetailsVCTest, StartDateShowsLocalTimeOfItsWholeSeconds)
 TEST_F(ReviewTripDetailsVCTest, ServerRefusesOthersCarsSeatsBeyondTheCarAndLateStarts)
 {
     const qint64 othersCar
-        = server.state().addCar(1, QJsonObject { { "SeatCount", 4 } }).value("Id").toInteger();
+        = server.state().cars.add(1, QJsonObject { { "SeatCount", 4 } }).value("Id").toInteger();
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const struct {
         const char* name;

@@ -39,7 +39,7 @@ struct RouteSearchFixture : AppDelegateFixture {
             QStringLiteral("http://localhost:%1/__services/directions").arg(server.port()));
         AppConfig::setCurrent(config);
         storeSession(1, UserType::passenger);
-        AppUser::shared().setUserData(UserModel::fromJson(server.state().userJson(1)));
+        AppUser::shared().setUserData(UserModel::fromJson(server.state().accounts.userJson(1)));
         ProductAnalytics::mainInstance().reset();
         ProductAnalytics::mainInstance().initialize(
             QStringLiteral("0123456789abcdef0123456789abcdef"), false, 60);

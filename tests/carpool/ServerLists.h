@@ -20,7 +20,8 @@ inline QJsonArray serverList(DevServer& server, int user, const QByteArray& meth
 {
     QNetworkAccessManager network;
     QNetworkRequest request(QUrl(server.origin() + QStringLiteral("/api/") + route));
-    request.setRawHeader("Authorization", "Bearer " + server.state().issueToken(user).toUtf8());
+    request.setRawHeader(
+        "Authorization", "Bearer " + server.state().accounts.issueToken(user).toUtf8());
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     QNetworkReply* reply = network.sendCustomRequest(
         request, method, body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson());

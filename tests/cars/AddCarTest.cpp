@@ -88,7 +88,7 @@ struct AddCarTest : AppDelegateFixture {
         CarsScreens::install();
         BannerQueue::shared().clear();
         storeSession(2, UserType::captain);
-        AppUser::shared().setUserData(UserModel::fromJson(server.state().userJson(2)));
+        AppUser::shared().setUserData(UserModel::fromJson(server.state().accounts.userJson(2)));
         const DevReply meta = server.fixtureReply(QStringLiteral("MetaData/GetAll"));
         AppConstants::shared().appMetaData = MetaDataModel::fromJson(
             QJsonDocument::fromJson(meta.body).object().value(QStringLiteral("model")));
@@ -300,7 +300,7 @@ TEST_F(AddCarTest, AValidFormPostsTheBodyAndAGapPostsNothing)
     ASSERT_EQ(posts.size(), 1);
     EXPECT_EQ(
         QJsonDocument::fromJson(posts.first().body).object(), filled.validatedParameters().body);
-    const QJsonArray cars = server.state().cars(2);
+    const QJsonArray cars = server.state().cars.of(2);
     ASSERT_EQ(cars.size(), 3);
     EXPECT_EQ(cars.last().toObject().value("Verified"), false);
     EXPECT_EQ(cars.last().toObject().value("IsDefault"), false);
@@ -308,7 +308,7 @@ TEST_F(AddCarTest, AValidFormPostsTheBodyAndAGapPostsNothing)
     // The same plate again is refused.
     presenter.submitAddCar();
     ASSERT_TRUE(waitFor([&] { return form.errors.size() == 2; }));
-    EXPECT_EQ(server.state().cars(2).size(), 3);
+    EXPECT_EQ(server.state().cars.of(2).size(), 3);
 }
 
 TEST_F(AddCarTest, TheFormRoutesItsFieldsToTheirPickers)

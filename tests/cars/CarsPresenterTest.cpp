@@ -49,7 +49,7 @@ struct CarsPresenterTest : AppDelegateFixture {
     {
         AppDelegateFixture::SetUp();
         storeSession(2, UserType::captain);
-        AppUser::shared().setUserData(UserModel::fromJson(server.state().userJson(2)));
+        AppUser::shared().setUserData(UserModel::fromJson(server.state().accounts.userJson(2)));
         presenter = std::make_unique<CarsPresenter>();
         presenter->setDelegate(&list);
     }
@@ -246,8 +246,8 @@ TEST_F(CarsPresenterTest, TheServerChecksEachCarIsTheCallers)
         answered(c.route, sent + 1);
         EXPECT_EQ(list.errors, QStringList { CustomAPIError(c.code).message() });
     }
-    EXPECT_EQ(server.state().cars(2).size(), 2);
-    EXPECT_TRUE(server.state().cars(2).at(0).toObject().value("IsDefault").toBool());
+    EXPECT_EQ(server.state().cars.of(2).size(), 2);
+    EXPECT_TRUE(server.state().cars.of(2).at(0).toObject().value("IsDefault").toBool());
 }
 
 TEST_F(CarsPresenterTest, ACategoryChangeTakesOnlyTheCategory)

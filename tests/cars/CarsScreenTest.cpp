@@ -40,7 +40,7 @@ struct CarsScreenTest : AppDelegateFixture {
         CarsScreens::install();
         BannerQueue::shared().clear();
         storeSession(2, UserType::captain);
-        AppUser::shared().setUserData(UserModel::fromJson(server.state().userJson(2)));
+        AppUser::shared().setUserData(UserModel::fromJson(server.state().accounts.userJson(2)));
         window = std::make_unique<Window>();
         nav = new NavigationController(new ViewController);
         window->setRootViewController(nav);
@@ -152,7 +152,7 @@ TEST_F(CarsScreenTest, DeletingAsksFirstAndEmptiesTheList)
     EXPECT_EQ(queries(QStringLiteral("deleteCar")).last(), QByteArray("carId=22"));
 
     // The last car: the no-cars state.
-    server.state().removeCar(2, 21);
+    server.state().cars.remove(2, 21);
     server.scriptNext(QStringLiteral("deleteCar"), DevServer::modelReply(21));
     ASSERT_TRUE(UserTaps::tap(list->cellAt(0)->deleteButton));
     alertOn(list)->triggerAction(0);

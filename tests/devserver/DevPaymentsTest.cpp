@@ -13,8 +13,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(server.start());
-        sara = { { "Authorization", "Bearer " + server.state().issueToken(1).toUtf8() } };
-        fahad = { { "Authorization", "Bearer " + server.state().issueToken(2).toUtf8() } };
+        sara = { { "Authorization", "Bearer " + server.state().accounts.issueToken(1).toUtf8() } };
+        fahad = { { "Authorization", "Bearer " + server.state().accounts.issueToken(2).toUtf8() } };
     }
     HttpResult get(const QString& route, const HeaderList& who)
     {
@@ -75,8 +75,8 @@ TEST_F(DevPaymentsTest, TestCardsPayDeclineOrAskForConfirmation)
     EXPECT_FALSE(answer.at("resourcePath").toString().isEmpty());
     EXPECT_EQ(status(paid, sara).at("model").toBool(), true);
     EXPECT_EQ(status(paid, sara).at("model").toBool(), true);
-    EXPECT_EQ(server.state().balance(1), 170.5); // credited once
-    EXPECT_EQ(server.state().checkouts.value(paid).lastFour, "1111");
+    EXPECT_EQ(server.state().wallet.balance(1), 170.5); // credited once
+    EXPECT_EQ(server.state().wallet.checkouts.value(paid).lastFour, "1111");
     // The card's data is not kept in the request record.
     const QList<DevRequest> sent
         = server.requestsTo("/__services/payments/checkouts/" + paid + "/payment");
@@ -94,7 +94,7 @@ TEST_F(DevPaymentsTest, TestCardsPayDeclineOrAskForConfirmation)
     EXPECT_EQ(approved.at("status").toString(), "paid");
     EXPECT_EQ(approved.at("redirect").toString(), "com.kestrun.Tavro.payments://result");
     EXPECT_EQ(status(asked, sara).at("model").toBool(), true);
-    EXPECT_EQ(server.state().balance(1), 220.5);
+    EXPECT_EQ(server.state().wallet.balance(1), 220.5);
 
     const QString token = checkout("Amount=50.0&PaymentWayId=3");
     EXPECT_EQ(pay(token, { { "token", "desktop-token" } }).at("status").toString(), "paid");
@@ -141,5 +141,5 @@ TEST_F(DevPaymentsTest, TopUpCouponsAndChargingCardsCreditOnce)
             EXPECT_GT(result.at("model.Amount").toDouble(), 0);
         }
     }
-    EXPECT_EQ(server.state().balance(1), 120.5 + 20 + 50);
+    EXPECT_EQ(server.state().wallet.balance(1), 120.5 + 20 + 50);
 }

@@ -36,3 +36,22 @@ TEST(DevRunningRideTest, ARunningRideOutlivesARestartAndAFinishedOneDoesNot)
     EXPECT_FALSE(again.captains.acceptedTrips.contains(2));
     EXPECT_FALSE(again.trips.trip(tripId));
 }
+
+// A token given up at sign-out stays given up after a restart; another one still signs in.
+TEST(DevRunningRideTest, ASignedOutTokenStaysRevokedAfterARestart)
+{
+    const QString file = QDir(TestEnvironment::freshDir("devtokens")).filePath("state.json");
+    QString kept;
+    QString revoked;
+    {
+        DevState state;
+        state.setStateFile(file);
+        kept = state.accounts.issueToken(1);
+        revoked = state.accounts.issueToken(1);
+        state.accounts.revokeToken(revoked);
+    }
+    DevState restarted;
+    restarted.setStateFile(file);
+    EXPECT_EQ(restarted.accounts.userForToken(kept), 1);
+    EXPECT_FALSE(restarted.accounts.userForToken(revoked));
+}

@@ -66,7 +66,8 @@ TEST_F(DevServerRestTest, LoginIssuesATokenThatOpensTheUserRoutes)
     ASSERT_EQ(added.status, 200);
     EXPECT_EQ(added.at("model.Token").toString(), "push-1");
     EXPECT_EQ(added.at("model.UserId").toInt(), user.value("Id").toInt());
-    EXPECT_EQ(server.state().deviceTokens(user.value("Id").toInt()), QList<QString> { "push-1" });
+    EXPECT_EQ(server.state().notifications.deviceTokens(user.value("Id").toInt()),
+        QList<QString> { "push-1" });
 }
 
 TEST_F(DevServerRestTest, RoutesWithABearerHeaderAnswer401WithoutAValidToken)
@@ -107,7 +108,7 @@ TEST_F(DevServerRestTest, RoutesWithABearerHeaderAnswer401WithoutAValidToken)
 
 TEST_F(DevServerRestTest, DeepLinkCodeSignsInWithoutAToken)
 {
-    server.state().addDeepLinkCode(77, 4242, 2);
+    server.state().accounts.addDeepLinkCode(77, 4242, 2);
     const HttpResult good
         = httpRequest("GET", api("VerifyDeeplinkCode?DeeplinkCode=4242&RequestId=77"),
             { { "Authorization", "Bearer " } });
@@ -285,7 +286,7 @@ TEST_F(DevServerRestTest, LogLinesCarryNoSecrets)
     server.setLogSink([&lines](const QByteArray& line) { lines.append(line); });
     const QString token = login("501234567", "s3cret-pass");
     login();
-    server.state().addDeepLinkCode(5, 918273, 1);
+    server.state().accounts.addDeepLinkCode(5, 918273, 1);
     httpRequest("GET", api("VerifyDeeplinkCode?DeeplinkCode=918273&RequestId=5"));
     httpRequest("GET", api("Users/Verify?PhoneNumber=501234567&Vcode=555111"),
         { { "Authorization", "Bearer " + login().toUtf8() } });

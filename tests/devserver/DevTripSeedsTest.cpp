@@ -15,7 +15,8 @@ protected:
     void SetUp() override { ASSERT_TRUE(server.start()); }
     HeaderList as(int userId)
     {
-        return { { "Authorization", "Bearer " + server.state().issueToken(userId).toUtf8() } };
+        return { { "Authorization",
+            "Bearer " + server.state().accounts.issueToken(userId).toUtf8() } };
     }
     // Every row of a paged list route, all pages.
     QList<QJsonObject> rows(const QString& route, const HeaderList& who)

@@ -2,6 +2,7 @@
 // forgotten-password, reset and change-password screens.
 #include "tests/gallery/Gallery.h"
 
+#include "app/ThemeManager.h"
 #include "app/core/AppConstants.h"
 #include "auth/AccountVerificationView.h"
 #include "auth/ChangePasswordVC.h"
@@ -49,7 +50,7 @@ template <typename Screen> Screen* screenIn(QWidget* made)
 void signInWith(GalleryContext& gallery, const QJsonObject& changes)
 {
     gallery.signIn(1, false);
-    QJsonObject json = gallery.server().state().userJson(1);
+    QJsonObject json = gallery.server().state().accounts.userJson(1);
     for (auto it = changes.begin(); it != changes.end(); ++it)
         json.insert(it.key(), it.value());
     AppUser::shared().setUserData(UserModel::fromJson(json));
@@ -102,7 +103,7 @@ TAVRO_GALLERY({ "VerificationVC",
         VerificationTextFieldsView* digits = code->verficationView;
         digits->textFieldShouldChangeCharacters(digits->textField1, QStringLiteral("1"));
         digits->textFieldShouldChangeCharacters(digits->textField2, QStringLiteral("2"));
-        code->updateTimer(QStringLiteral("00:42"));
+        code->updateTimer(ThemeManager::formatMinutesSeconds(42));
     } });
 
 TAVRO_GALLERY({ "VerificationVC_Expired",

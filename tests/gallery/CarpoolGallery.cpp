@@ -16,7 +16,9 @@
 #include "platform/uikit/NavigationController.h"
 #include "tests/gallery/Gallery.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/UserTaps.h"
 #include "ui/AppColors.h"
+#include "ui/Localization.h"
 #include "ui/PhoneView.h"
 
 #include <QJsonArray>
@@ -62,6 +64,18 @@ TAVRO_GALLERY({ "CreatCarpoolingTripVC_filled",
         form->didChooseLocation(hamra, LocationType::dropOff, QStringLiteral("Al Hamra, Jeddah"));
         EXPECT_TRUE(
             waitFor([form] { return form->presenter->tripCalculator().has_value(); }, 3000));
+    } });
+
+TAVRO_GALLERY({ "CreatCarpoolingTripVC_seats",
+    [](GalleryContext& gallery) {
+        gallery.signIn(2, true);
+        return new CreatCarpoolingTripVC(std::nullopt);
+    },
+    [](QWidget* made, GalleryContext&) {
+        for (QLineEdit* field : made->findChildren<QLineEdit*>()) {
+            if (field->placeholderText() == L(QStringLiteral("seats_count_placeholder")))
+                UserTaps::tap(field);
+        }
     } });
 
 TAVRO_GALLERY({ "CreatCarpoolingTripVC_noCarAlert", [](GalleryContext& gallery) {

@@ -29,8 +29,8 @@ TAVRO_GALLERY(
 TAVRO_GALLERY({ "EditCarCategoryVC",
     [](GalleryContext& gallery) {
         gallery.signIn(2, true);
-        const std::optional<CarsModel> van
-            = CarsModel::fromJson(gallery.server().state().car(2, 22).value_or(QJsonObject {}));
+        const std::optional<CarsModel> van = CarsModel::fromJson(
+            gallery.server().state().cars.car(2, 22).value_or(QJsonObject {}));
         return new EditCarCategoryVC(van.value_or(CarsModel {}), 1);
     },
     [](QWidget* made, GalleryContext&) {

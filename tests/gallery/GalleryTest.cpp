@@ -108,7 +108,7 @@ bool isStackRoot(const QString& name)
         QStringLiteral("MoreVC"), QStringLiteral("PassengerOffersVC"),
         QStringLiteral("PassengerTripsTabsVC"), QStringLiteral("LoginVC"),
         QStringLiteral("SplashViewController"), QStringLiteral("TutorialsVC"),
-        QStringLiteral("ForceUpdateVC") };
+        QStringLiteral("ForceUpdateVC"), QStringLiteral("LanguagePopupVC") };
     for (const QString& root : roots) {
         if (name == root || name.startsWith(root + QLatin1Char('_'))
             || name.startsWith(root + QLatin1Char('-')))
@@ -207,13 +207,13 @@ protected:
 
     void signIn(int userId, bool captain) override
     {
-        const QString token = devServer.state().issueToken(userId);
+        const QString token = devServer.state().accounts.issueToken(userId);
         KeychainItem item;
         item.service = QStringLiteral("Device_Id");
         item.account = QStringLiteral("user_token");
         item.data = token.toUtf8();
         keychain->write(item);
-        const QJsonObject user = devServer.state().userJson(userId, token);
+        const QJsonObject user = devServer.state().accounts.userJson(userId, token);
         defaults->set(QStringLiteral("AppUserIsLogin"), true);
         defaults->set(QStringLiteral("UserTypeID"), captain ? 1 : 2);
         AppUser::shared().reload();

@@ -2,6 +2,7 @@
 // prebooked trip screen, and the rows of the instant offer waiting popup.
 #include "tests/gallery/Gallery.h"
 
+#include "app/core/NumberText.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevState.h"
 #include "platform/PriceModel.h"
@@ -99,7 +100,7 @@ TAVRO_GALLERY(
          auto* header = new OffersHeader;
          header->setFixedHeight(70);
          header->sectionNameLabel->setText(L(QStringLiteral("Offers")));
-         header->offersCountLabel->setText(QStringLiteral("3"));
+         header->offersCountLabel->setText(NumberText::integer(3));
          ViewStyle::of(header->contentBackgroundView)->setBackgroundColor(AppColors::white());
          add(view, header);
          const char* offers[] = {

@@ -26,7 +26,8 @@ namespace {
 void signInWithRecord(GalleryContext& gallery, int userId, bool captain)
 {
     gallery.signIn(userId, captain);
-    AppUser::shared().setUserData(UserModel::fromJson(gallery.server().state().userJson(userId)));
+    AppUser::shared().setUserData(
+        UserModel::fromJson(gallery.server().state().accounts.userJson(userId)));
 }
 } // namespace
 

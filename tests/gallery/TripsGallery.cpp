@@ -1,6 +1,7 @@
 // The trip records' section views and cards.
 #include "tests/gallery/Gallery.h"
 
+#include "app/core/NumberText.h"
 #include "auth/core/AppUser.h"
 #include "devserver/DevServer.h"
 #include "rides/core/DriverInstructions.h"
@@ -27,6 +28,7 @@
 #include "trips/core/TripDate.h"
 #include "ui/AppColors.h"
 #include "ui/Localization.h"
+#include "ui/PriceFormat.h"
 #include <QJsonArray>
 
 #include <QVBoxLayout>
@@ -84,7 +86,7 @@ TAVRO_GALLERY(
          info->tripIdLabel->setText(QStringLiteral("#1002"));
          info->carNameLabel->setText(
              L(QStringLiteral("trip_car_info_title")) + QStringLiteral(": Camry"));
-         info->tripPriceLabel->setText(QStringLiteral("120.00 ") + L(QStringLiteral("SAR")));
+         info->tripPriceLabel->setText(formatPrice(120));
          info->pickupCaptionLabel->setText(QStringLiteral("King Fahd Rd, Olaya, Riyadh"));
          info->dropOffCaptionLabel->setText(QStringLiteral("Corniche Rd, Jeddah"));
          info->startTimeLabel->setText(
@@ -159,7 +161,7 @@ TAVRO_GALLERY({ "RateViewWithTitle", [](GalleryContext&) -> QWidget* {
                    for (int stars = 5; stars >= 1; --stars) {
                        auto* row = new RateViewWithTitle;
                        row->rateView->setRating(stars);
-                       row->titleLabel->setText(QString::number(counts[5 - stars]));
+                       row->titleLabel->setText(NumberText::integer(counts[5 - stars]));
                        rows << row;
                    }
                    return column(rows);

@@ -295,7 +295,7 @@ TAVRO_GALLERY(
          slides->setScrollDirection(CollectionViewFlowLayout::ScrollDirection::horizontal);
          QList<QWidget*> pages;
          for (int i = 1; i <= 3; ++i) {
-             auto* slide = new QLabel(QString::number(i));
+             auto* slide = new QLabel(NumberText::integer(i));
              slide->setFont(AppFont::font(AppFont::Weight::bold, 28));
              slide->setAlignment(Qt::AlignCenter);
              slide->setFixedSize(104, 90);
@@ -342,7 +342,8 @@ TAVRO_GALLERY({ "UiFieldsAndText", [](GalleryContext&) {
                    add(page, inset);
 
                    auto* highlighted = text(QString(), 16);
-                   const QString price = formatPrice(120);
+                   // The sentence keeps the amount and its unit together.
+                   const QString price = formatPrice(120).replace(u' ', QChar(0x00A0));
                    TextAttributes bold;
                    bold.foregroundColor = AppColors::main();
                    bold.font = AppFont::font(AppFont::Weight::bold, 16);

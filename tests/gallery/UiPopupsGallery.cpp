@@ -5,6 +5,7 @@
 #include "devserver/DevServer.h"
 #include "platform/uikit/CameraCaptureViewController.h"
 #include "platform/uikit/ViewController.h"
+#include "tests/support/TestEnvironment.h"
 #include "ui/AdvancedPageControlView.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
@@ -26,11 +27,14 @@
 #include "ui/TimerView.h"
 #include "ui/UploadImageView.h"
 
+#include <QAbstractScrollArea>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -62,12 +66,27 @@ QString guideText()
 
 QList<AdvertisementModel> sampleAdvertisements(DevServer& server)
 {
+    // Worded as the server's banners are, in the screen's language.
+    const bool arabic = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    const auto words = [arabic](const char* english, const char* inArabic) {
+        return arabic ? QString::fromUtf8(inArabic) : QString::fromUtf8(english);
+    };
+    const QString texts[][2] = {
+        { words("Ride across Riyadh", "تنقّل في الرياض"),
+            words("Your captain is a tap away, day and night.",
+                "كابتنك على بُعد لمسة، ليلاً ونهاراً.") },
+        { words("Tourist trips", "رحلات سياحية"),
+            words("Discover AlUla and Jeddah with local guides",
+                "اكتشف العلا وجدة مع مرشدين محليين") },
+        { words("Send a parcel", "أرسل طرداً"),
+            words("From door to door, across the Kingdom.",
+                "من الباب إلى الباب، في أنحاء المملكة.") },
+    };
     QList<AdvertisementModel> list;
-    const char* titles[] = { "tour_guides_screen_title", "tourism_programs_tab", "current_trips" };
     for (int i = 0; i < 3; ++i) {
         AdvertisementModel ad;
-        ad.title = L(QString::fromLatin1(titles[i]));
-        ad.description_text = L(QStringLiteral("carpooling_trip_alert_message_desc"));
+        ad.title = texts[i][0];
+        ad.description_text = texts[i][1];
         ad.image = server.origin() + QStringLiteral("/files/ad-%1.png").arg(i + 1);
         if (i != 1)
             ad.url = QStringLiteral("https://tavro.example/offers/%1").arg(i + 1);
@@ -284,11 +303,29 @@ TAVRO_GALLERY({ "TimerView", [](GalleryContext&) {
                    return timer;
                } });
 
-TAVRO_GALLERY({ "PdfVC", [](GalleryContext& gallery) {
-                   return new PdfVC(
-                       QUrl(gallery.server().origin() + QStringLiteral("/files/obligations.pdf")),
-                       QStringLiteral("obligations"));
-               } });
+TAVRO_GALLERY({ "PdfVC",
+    [](GalleryContext& gallery) {
+        return new PdfVC(QUrl(gallery.server().origin() + QStringLiteral("/files/obligations.pdf")),
+            QStringLiteral("obligations"));
+    },
+    [](QWidget* made, GalleryContext&) {
+        // The pages are drawn off the main thread after the document arrives: the picture
+        // waits until the first page shows ink, as a reader would.
+        auto* pages = made->findChild<QAbstractScrollArea*>();
+        if (!pages)
+            return;
+        const auto inked = [pages] {
+            const QImage shot = pages->viewport()->grab().toImage();
+            for (int y = 0; y < shot.height(); y += 2) {
+                for (int x = 0; x < shot.width(); x += 2) {
+                    if (qGray(shot.pixel(x, y)) < 100)
+                        return true;
+                }
+            }
+            return false;
+        };
+        EXPECT_TRUE(waitFor(inked, 5000)) << "no page drawn";
+    } });
 TAVRO_GALLERY({ "PdfVC_failure", [](GalleryContext& gallery) {
                    return new PdfVC(
                        QUrl(gallery.server().origin() + QStringLiteral("/files/missing.pdf")),

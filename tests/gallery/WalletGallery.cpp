@@ -240,7 +240,7 @@ TAVRO_GALLERY({ "WithdrawTypesVC",
 TAVRO_GALLERY({ "WithdrawMoneyVC", [](GalleryContext& gallery) {
                    gallery.signIn(1, false);
                    std::optional<UserModel> user
-                       = UserModel::fromJson(gallery.server().state().userJson(1));
+                       = UserModel::fromJson(gallery.server().state().accounts.userJson(1));
                    user->ibanNumber = QStringLiteral("SA0380000000608010167519");
                    user->bankId = 2;
                    AppUser::shared().setUserData(user);

@@ -71,7 +71,7 @@ struct PassengerHomePresenterTest : AppDelegateFixture {
     {
         AppDelegateFixture::SetUp();
         storeSession(1, UserType::passenger);
-        AppUser::shared().setUserData(UserModel::fromJson(server.state().userJson(1)));
+        AppUser::shared().setUserData(UserModel::fromJson(server.state().accounts.userJson(1)));
         ProductAnalytics::mainInstance().initialize(
             QStringLiteral("0123456789abcdef0123456789abcdef"), false, 60);
         UrlOpener::setHandler([this](const QUrl& url) {
@@ -344,8 +344,8 @@ TEST_F(PassengerHomePresenterTest, ParcelRequestAlwaysReportsAndRedirectsOnlyUnd
                        : QList<QUrl> {});
     }
     // The server filed the successful ones for the signed-in user.
-    ASSERT_EQ(server.state().parcelRequests().size(), 2);
-    EXPECT_EQ(server.state().parcelRequests().first().second, 1);
+    ASSERT_EQ(server.state().tripRequests.parcelRequests().size(), 2);
+    EXPECT_EQ(server.state().tripRequests.parcelRequests().first().second, 1);
 
     // A reply without a record ends silently.
     home->calls.clear();

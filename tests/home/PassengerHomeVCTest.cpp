@@ -151,7 +151,7 @@ TEST_F(PassengerHomeVCTest, GreetingBoxesAndSliderFitThePhone)
     PassengerHomeVC* home = openHome();
     ASSERT_TRUE(home);
     EXPECT_EQ(home->collectionView()->width(), 390);
-    EXPECT_EQ(home->searchHeader()->titleLabel()->text(),
+    EXPECT_EQ(home->searchHeader()->titleLabel()->accessibleName(),
         L("where_do_you_want_to_go").arg(QStringLiteral("Sara")));
     EXPECT_EQ(home->searchHeader()->size(), QSize(350, 60));
     ASSERT_TRUE(home->welcomeView());
@@ -191,7 +191,7 @@ TEST_F(PassengerHomeVCTest, NoUserNoGreetingNameAndHiddenToursTwoBoxes)
     EXPECT_TRUE(welcome->usernameLabel()->text().isEmpty());
     EXPECT_TRUE(welcome->userImageView()->requestedAddress().isEmpty());
     // A name notification refreshes it from the stored user.
-    AppUser::shared().setUserData(UserModel::fromJson(server.state().userJson(1)));
+    AppUser::shared().setUserData(UserModel::fromJson(server.state().accounts.userJson(1)));
     NotificationCenter::shared().post(AppNotificationNames::userDidUpdateNameNotification);
     EXPECT_EQ(welcome->usernameLabel()->text(), QStringLiteral("Sara Al-Harbi"));
 

@@ -180,17 +180,17 @@ TEST_F(AddressPresentersTest, SavingSendsTheBodyCamelCase)
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].method, "POST");
     EXPECT_EQ(QJsonDocument::fromJson(sent[0].body).object(), body);
-    EXPECT_EQ(server.state().addresses(1).size(), 4);
+    EXPECT_EQ(server.state().addresses.of(1).size(), 4);
 
-    AddressModel edited = AddressModel::fromJson(server.state().addresses(1).first()).value();
+    AddressModel edited = AddressModel::fromJson(server.state().addresses.of(1).first()).value();
     edited.title = QStringLiteral("Home 2");
     const QJsonObject editBody = UserAddressRequestModel::from(edited).toJson();
     EXPECT_EQ(editBody.value("id"), QJsonValue(301));
     view.heard.clear();
     presenter.saveAddress(editBody.toVariantMap());
     ASSERT_TRUE(settled(3));
-    EXPECT_EQ(server.state().addresses(1).first().value("Title"), QJsonValue("Home 2"));
-    EXPECT_EQ(server.state().addresses(1).size(), 4);
+    EXPECT_EQ(server.state().addresses.of(1).first().value("Title"), QJsonValue("Home 2"));
+    EXPECT_EQ(server.state().addresses.of(1).size(), 4);
 
     view.heard.clear();
     presenter.saveAddress({});

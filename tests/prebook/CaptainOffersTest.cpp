@@ -58,7 +58,7 @@ struct CaptainOffersTest : AppDelegateFixture {
         server.state().captains.shiftMs
             = QDateTime::currentDateTimeUtc().msecsTo(clock.currentDateTime());
         storeSession(2, UserType::captain);
-        AppUser::shared().setUserData(UserModel::fromJson(server.state().userJson(2)));
+        AppUser::shared().setUserData(UserModel::fromJson(server.state().accounts.userJson(2)));
         server.state().captains.positions.insert(2, { 24.6950, 46.6850, {} });
         PrebookScreens::install();
         Screens::rides.uberMap = [this](const TripDetailsCodableModel& trip, bool isDriver) {
@@ -179,7 +179,7 @@ TEST_F(CaptainOffersTest, WithoutADefaultCarNothingIsSent)
     EXPECT_EQ(screen.loaders, 0);
 
     // A server that finds the offer gone: the message, the popup stays.
-    AppUser::shared().setUserData(UserModel::fromJson(server.state().userJson(2)));
+    AppUser::shared().setUserData(UserModel::fromJson(server.state().accounts.userJson(2)));
     screen.errors.clear();
     presenter.acceptOffer(0);
     ASSERT_TRUE(waitFor([&] { return !screen.errors.isEmpty(); }));

@@ -284,7 +284,7 @@ struct PrebookRoadTest : PrebookScreenTest {
         ASSERT_TRUE(
             waitFor([] { return PushMessaging::shared().registrationToken().has_value(); }));
         for (int user : { sara, fahad })
-            server.state().addDeviceToken(user, *push.registrationToken());
+            server.state().notifications.addDeviceToken(user, *push.registrationToken());
     }
     void TearDown() override
     {

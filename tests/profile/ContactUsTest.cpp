@@ -37,7 +37,7 @@ struct ContactUsTest : ProfileTest {
     void TearDown() override
     {
         UrlOpener::setHandler({});
-        Helper::setCellularCheck({});
+        UrlOpener::setCellularCheck({});
         ProductAnalytics::mainInstance().reset();
         ProfileTest::TearDown();
     }
@@ -158,7 +158,7 @@ TEST_F(ContactUsTest, APrefilledFormSendsLogsShowsTheToastAndCloses)
               .object();
     EXPECT_EQ(body.value("UserPhoneNumber"), QStringLiteral("501234567"));
     EXPECT_EQ(body.value("UserEmail"), QStringLiteral("sara@example.com"));
-    EXPECT_EQ(server.state().contactMessages(1).size(), 1);
+    EXPECT_EQ(server.state().inbox.contactMessages(1).size(), 1);
     ASSERT_TRUE(waitForBanner());
     EXPECT_EQ(bannerBody(), L(QStringLiteral("contact_us_message_sent_successfuly")));
     const auto events = ProductAnalytics::mainInstance().queuedEvents();
@@ -193,7 +193,7 @@ TEST_F(ContactUsTest, ChannelButtonsOpenTheSettingsChannels)
     setSettings(QJsonObject { { "ContactPhone", "920000000" },
         { "ContactWhatsapp", "966500000000" }, { "ContactEmail", "help@tavro.sa" } });
     ContactusVC* screen = open();
-    Helper::setCellularCheck([] { return true; });
+    UrlOpener::setCellularCheck([] { return true; });
     for (int tag = 0; tag < 3; ++tag)
         ASSERT_TRUE(UserTaps::tap(screen->channelButtons[tag]));
     ASSERT_EQ(opened.size(), 3);

@@ -1,6 +1,5 @@
 #include "tests/profile/ProfileTestSupport.h"
 
-#include "app/Helper.h"
 #include "app/core/UrlOpener.h"
 #include "platform/uikit/NavigationBar.h"
 #include "profile/LanguagePopupVC.h"
@@ -32,7 +31,7 @@ struct MoreMenuTest : ProfileTest {
     void TearDown() override
     {
         UrlOpener::setHandler({});
-        Helper::setCellularCheck({});
+        UrlOpener::setCellularCheck({});
         ProfileTest::TearDown();
     }
     MoreVC* openMore(UserType type)
@@ -107,7 +106,7 @@ TEST_F(MoreMenuTest, RowsRouteOrCallOrOpenTheLanguagePopup)
     MoreVC* more = openMore(UserType::passenger);
     NavigationController* nav = more->navigationController();
 
-    Helper::setCellularCheck([] { return true; });
+    UrlOpener::setCellularCheck([] { return true; });
     ASSERT_TRUE(UserTaps::tapRow(more->tableView, 7));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0].toString(), QStringLiteral("tel:911"));

@@ -142,8 +142,8 @@ TEST_F(NotificationListTest, ATypeFiveRowOpensItsTripAndTypeOneNothing)
 
 TEST_F(NotificationListTest, WhatTheServerPushedToTheUserIsListedFirst)
 {
-    server.state().addDeviceToken(1, QStringLiteral("sara-phone"));
-    server.state().addDeviceToken(2, QStringLiteral("fahad-phone"));
+    server.state().notifications.addDeviceToken(1, QStringLiteral("sara-phone"));
+    server.state().notifications.addDeviceToken(2, QStringLiteral("fahad-phone"));
     // Kept whether or not a phone was connected to receive it.
     server.services().pushTo(
         { QStringLiteral("sara-phone") }, { { "NotificationType", "5" }, { "TripId", "1001" } });

@@ -113,7 +113,7 @@ TEST_F(CaptainHomeTest, TheSwitchShowsTheServersAnswer)
 
     // A server that keeps the captain off: the switch stays off.
     BiometricAuthenticator::setAnswer(BiometricAuthenticator::Answer::succeed);
-    QJsonObject off = server.state().userJson(2);
+    QJsonObject off = server.state().accounts.userJson(2);
     off.insert("AcceptOfferTrips", false);
     server.scriptNext("EnableAcceptOfferTrips", DevServer::modelReply(off));
     home->switchView->viewTapped();

@@ -127,8 +127,8 @@ TEST_F(CaptainLoopTest, PassengerModeAndLogoutSilenceTheLoop)
     ASSERT_TRUE(waitFor([&] { return count("GetReservedPlace") == 1; }));
     AppUser::shared().setUserType(UserType::passenger);
     server.clearRequests();
-    tick(200);
-    tick(200);
+    tick();
+    tick();
     EXPECT_EQ(counts(),
         (QMap<QString, int> { { "checkDriverStartedTrip", 0 },
             { "getCurrentStartedTripForDriver", 0 }, { "GetReservedPlace", 0 },
@@ -140,8 +140,8 @@ TEST_F(CaptainLoopTest, PassengerModeAndLogoutSilenceTheLoop)
     ASSERT_TRUE(waitFor([&] { return count("addCurrentLocation") == 1; }));
     AppUser::shared().logout();
     server.clearRequests();
-    tick(200);
-    tick(200);
+    tick();
+    tick();
     EXPECT_EQ(server.requests().size(), 0);
 }
 

@@ -33,7 +33,7 @@ struct CaptainRequestsTest : AppDelegateFixture {
     {
         AppDelegateFixture::SetUp();
         storeSession(2, UserType::captain);
-        AppUser::shared().setUserData(UserModel::fromJson(server.state().userJson(2)));
+        AppUser::shared().setUserData(UserModel::fromJson(server.state().accounts.userJson(2)));
         delegate->ensureWindow()->makeKeyAndVisible();
     }
     template <typename Screen> Screen* show(Screen* screen)

@@ -12,8 +12,8 @@ struct DevRidesRoadTest : RideScreenFixture {
         const qsizetype q = pathAndQuery.indexOf(u'?');
         request.path = pathAndQuery.left(q);
         request.query = q < 0 ? QByteArray() : pathAndQuery.mid(q + 1).toUtf8();
-        request.headers
-            = { { "Authorization", "Bearer " + server.state().issueToken(userId).toUtf8() } };
+        request.headers = { { "Authorization",
+            "Bearer " + server.state().accounts.issueToken(userId).toUtf8() } };
         DevReply out;
         server.dispatch(request, [&out](const DevReply& reply) { out = reply; });
         return out;
@@ -73,8 +73,8 @@ TEST_F(DevRidesRoadTest, AWalletRideIsTakenFromTheBalanceWithAMovement)
 {
     for (const bool cash : { false, true }) {
         SCOPED_TRACE(cash ? "cash" : "wallet");
-        const double before = server.state().balance(1);
-        const qsizetype movements = server.state().ledger(1).size();
+        const double before = server.state().wallet.balance(1);
+        const qsizetype movements = server.state().wallet.ledger(1).size();
         const qint64 id = postOffer(cash);
         ASSERT_TRUE(server.rides().accept(id));
         ASSERT_TRUE(server.rides().arrive(id));
@@ -87,13 +87,13 @@ TEST_F(DevRidesRoadTest, AWalletRideIsTakenFromTheBalanceWithAMovement)
             = trip(id).value("TripCostCalculatorResponse").toObject().value("RealCost").toDouble();
         ASSERT_GT(billed, 0);
         if (cash) {
-            EXPECT_DOUBLE_EQ(server.state().balance(1), before);
-            EXPECT_EQ(server.state().ledger(1).size(), movements);
+            EXPECT_DOUBLE_EQ(server.state().wallet.balance(1), before);
+            EXPECT_EQ(server.state().wallet.ledger(1).size(), movements);
             continue;
         }
-        EXPECT_NEAR(server.state().balance(1), before - billed, 0.005);
-        ASSERT_EQ(server.state().ledger(1).size(), movements + 1);
-        const QJsonObject paid = server.state().ledger(1).last();
+        EXPECT_NEAR(server.state().wallet.balance(1), before - billed, 0.005);
+        ASSERT_EQ(server.state().wallet.ledger(1).size(), movements + 1);
+        const QJsonObject paid = server.state().wallet.ledger(1).last();
         EXPECT_NEAR(paid.value("Amount").toDouble(), -billed, 0.005);
         EXPECT_EQ(paid.value("Reason").toString(), "Trip payment");
     }

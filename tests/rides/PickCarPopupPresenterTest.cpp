@@ -144,7 +144,7 @@ TEST_F(PickCarPopupPresenterTest, FareViewedEventNumbersOnlyTheNamedFare)
     EXPECT_EQ(viewed.properties.keys(), QStringList({ "CarCategoryName2" }));
 
     // With the passenger's record: the request's and the passenger's properties too.
-    AppUser::shared().setUserData(UserModel::fromJson(server.state().userJson(1)));
+    AppUser::shared().setUserData(UserModel::fromJson(server.state().accounts.userJson(1)));
     fetched();
     const QVariantMap props
         = ProductAnalytics::mainInstance().queuedEvents().constLast().properties;

@@ -46,8 +46,8 @@ TEST_F(RequestUberTripPresenterTest, PostOpensTheSearchAndCancelEndsTheOffer)
     ASSERT_FALSE(events.isEmpty());
     EXPECT_EQ(events.constLast().name, "Ride_Booked");
 
-    ASSERT_EQ(server.state().offerTrips.size(), 1);
-    const qint64 id = server.state().offerTrips.keys().first();
+    ASSERT_EQ(server.state().tripRequests.offerTrips.size(), 1);
+    const qint64 id = server.state().tripRequests.offerTrips.keys().first();
     int before = screen.dismissed;
     presenter->cancelOffer(id);
     ASSERT_TRUE(answered(before));
@@ -66,7 +66,7 @@ TEST_F(RequestUberTripPresenterTest, AnOfferAnsweredAfterItsScreenIsGoneKeepsThe
     EXPECT_EQ(closed->loaders, 1);
     closed.reset();
     ASSERT_TRUE(waitFor([&] { return orphan.trip.has_value(); }));
-    EXPECT_EQ(server.state().offerTrips.size(), 1);
+    EXPECT_EQ(server.state().tripRequests.offerTrips.size(), 1);
     EXPECT_EQ(screen.searches, 0);
     EXPECT_EQ(screen.dismissed, 0);
 }
@@ -121,7 +121,7 @@ TEST_F(RequestUberTripPresenterTest, ServerRefusesAMissingOrWrongTypedKey)
         EXPECT_EQ(screen.errors.size(), 1);
         EXPECT_EQ(screen.searches, 0);
     }
-    EXPECT_TRUE(server.state().offerTrips.isEmpty());
+    EXPECT_TRUE(server.state().tripRequests.offerTrips.isEmpty());
 
     Parameters prefilled = model->offerTripParameters();
     prefilled.insert("ConsumerId", qint64(7));

@@ -228,7 +228,8 @@ TEST_F(TourGuideApplicationTest, AcceptedApplicationMakesTheUserAGuide)
     EXPECT_NE(nav->topViewController(), form);
 
     // The server keeps the profile, and a guide now gets the information banner.
-    const QJsonObject profile = server.state().userJson(1).value("TourismExpertProfile").toObject();
+    const QJsonObject profile
+        = server.state().accounts.userJson(1).value("TourismExpertProfile").toObject();
     EXPECT_EQ(profile.value("TourismExpertLanguagesData").toArray().size(), 2);
     BannerQueue::shared().clear();
     Coordinator::routeProfileTabItem(ProfileTabItemType::register_as_vondar, nav);

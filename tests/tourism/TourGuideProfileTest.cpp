@@ -162,7 +162,7 @@ TEST_F(TourGuideProfileTest, EditorSavesTheProgramme)
     EXPECT_EQ(stored->tourismExpertProfile->tourismExpertAreasData->at(1)->tourismProgram,
         QStringLiteral(" Hegra at dawn \n"));
     EXPECT_EQ(server.state()
-                  .userJson(70)
+                  .accounts.userJson(70)
                   .value("TourismExpertProfile")
                   .toObject()
                   .value("TourismExpertAreasData")
@@ -258,7 +258,7 @@ TEST_F(TourGuideProfileTest, OtherUsersEntriesAreRefusedAndALateCloseDoesNothing
     editor->save();
     ASSERT_TRUE(waitForBanner());
     EXPECT_NE(server.state()
-                  .userJson(70)
+                  .accounts.userJson(70)
                   .value("TourismExpertProfile")
                   .toObject()
                   .value("TourismExpertAreasData")

@@ -71,7 +71,7 @@ TEST_F(TourismCatalogueTest, ReadRoutesServeDecodableSeed)
                 EXPECT_EQ(place.touristAreaId, area.id);
             // The guide's own account holds a profile with area entries that have ids.
             const std::optional<UserModel> account
-                = UserModel::fromJson(server.state().userJson(int(*guide.userId)));
+                = UserModel::fromJson(server.state().accounts.userJson(int(*guide.userId)));
             ASSERT_TRUE(account && account->tourismExpertProfile);
             for (const auto& entry : *account->tourismExpertProfile->tourismExpertAreasData)
                 EXPECT_TRUE(entry->id.has_value());

@@ -20,7 +20,7 @@ struct DevTripRoutes : ::testing::Test {
     {
         ASSERT_TRUE(server.start());
         for (int user : { 1, 2 })
-            tokens.insert(user, server.state().issueToken(user));
+            tokens.insert(user, server.state().accounts.issueToken(user));
     }
 
     struct Reply {
@@ -75,7 +75,7 @@ TEST_F(DevTripRoutes, DetailsBySide)
     EXPECT_EQ(linked.value("TripStatusId"), 3);
     EXPECT_EQ(linked.value("Reservation").toObject().value("StatusId"), 5);
     EXPECT_FALSE(linked.contains("RequestTaxInvoice"));
-    EXPECT_EQ(server.state().deepLinkUser(1001, 482913), 1);
+    EXPECT_EQ(server.state().accounts.deepLinkUser(1001, 482913), 1);
 }
 
 TEST_F(DevTripRoutes, ActionRulesAndCodes)
@@ -158,7 +158,7 @@ TEST_F(DevTripRoutes, CancellingTwiceAndReset)
                   .value("AvailableSeat"),
         3);
     server.reset();
-    tokens.insert(1, server.state().issueToken(1));
+    tokens.insert(1, server.state().accounts.issueToken(1));
     const QJsonObject again
         = call(1, "GET", "getTripDetailsForPassenger?tripId=1002").model().toObject();
     EXPECT_EQ(again.value("Reservation").toObject().value("StatusId"), 2);

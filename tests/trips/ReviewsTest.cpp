@@ -156,7 +156,7 @@ TEST_F(Reviews, OnePageRequestAtATimeAndFailuresKeepTheRows)
 
 TEST_F(Reviews, AnEmptyFirstPageShowsNoData)
 {
-    const int fresh = server.state().registerUser(
+    const int fresh = server.state().accounts.registerUser(
         QStringLiteral("509999999"), QStringLiteral("123456"), QJsonObject { { "Name", "Nawaf" } });
     ReviewsVC* screen = open(fresh);
     ASSERT_TRUE(waitFor([&] { return emptyState(screen); }));
@@ -383,9 +383,9 @@ TEST_F(ReviewTrip, PublishingOnceLogsPostsAndShowsTheDonePopup)
 TEST_F(ReviewTrip, FailuresAndRepliesWithoutATrip)
 {
     // A passenger without the permission: one alert, nothing else.
-    DevUser sara = *server.state().user(1);
+    DevUser sara = *server.state().accounts.user(1);
     sara.profile.insert("HasRideSharingCreationPermission", false);
-    server.state().addUser(sara);
+    server.state().accounts.addUser(sara);
     storeSession(1, UserType::captain);
     ReviewTripDetailsPresenter presenter(carpoolTrip());
     presenter.setDelegate(screen);

@@ -48,7 +48,7 @@ struct TripDetailsParts : TripScreenTest {
     TripDetailsVC* open(int user, UserType type, qint64 tripId)
     {
         storeSession(user, type);
-        AppUser::shared().setUserData(UserModel::fromJson(server.state().userJson(user)));
+        AppUser::shared().setUserData(UserModel::fromJson(server.state().accounts.userJson(user)));
         auto* screen = new TripDetailsVC(tripId);
         nav->pushViewController(screen, false);
         const QString code = QStringLiteral("#%1").arg(tripId);

@@ -3,8 +3,10 @@
 #include "ui/Localization.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -72,6 +74,35 @@ TEST_F(AppStyleFieldTest, AnEmptyFieldsCaretStandsClearOfThePlaceholder)
     ASSERT_GE(placeholderEnd, 0) << "no placeholder drawn";
     EXPECT_GE(caret - placeholderEnd, 2)
         << "caret at " << caret << ", placeholder to " << placeholderEnd;
+}
+
+TEST_F(AppStyleFieldTest, APlaceholderStartsWhereTextWouldBesideTheFieldsIcon)
+{
+    QPixmap icon(20, 20);
+    icon.fill(Qt::white);
+    field->addAction(QIcon(icon), QLineEdit::LeadingPosition); // the right side here
+    field->clearFocus();
+    const QString words = QString::fromUtf8("نقطة الوصول");
+    // The rightmost column that the test picks out: where the words start.
+    const auto start = [this](bool (*pick)(QRgb)) {
+        const QImage image = picture();
+        int last = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (pick(image.pixel(x, y)))
+                    last = x;
+            }
+        }
+        return last;
+    };
+    field->setPlaceholderText(words);
+    const int placeholder = start(reddish);
+    field->setText(words);
+    const int text = start(dark);
+    ASSERT_GE(placeholder, 0) << "no placeholder drawn";
+    ASSERT_GE(text, 0) << "no text drawn";
+    EXPECT_LE(qAbs(placeholder - text), 2)
+        << "placeholder from " << placeholder << ", text from " << text;
 }
 
 TEST_F(AppStyleFieldTest, ArabicTextSitsOnTheFieldsCentreLine)

@@ -37,6 +37,10 @@ TEST(BidiTextTest, ACutCaptionKeepsItsEllipsisAtItsEnd)
         { "an embedding",
             QString(QChar(0x202B)) + QStringLiteral("txt.exe and a long way after it"), true },
         { "no formatting", QStringLiteral("King Fahd Road near the central station"), false },
+        { "an Arabic caption with an embedding",
+            QString(QChar(0x202B))
+                + QString::fromUtf8("طريق الملك فهد بجوار المحطة المركزية في الرياض"),
+            true },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -47,7 +51,11 @@ TEST(BidiTextTest, ACutCaptionKeepsItsEllipsisAtItsEnd)
         ASSERT_TRUE(shown.endsWith(ellipsis));
         // The cut text with its formatting closed before the "…"; a caption without any
         // looks as it always did.
-        QLabel expected(c.overridden ? BidiText::isolated(shown.chopped(1)) + ellipsis : shown);
+        // A right-to-left mark gives the expected line the caption's own direction.
+        const QString mark = c.text.isRightToLeft() ? QString(QChar(0x200F)) : QString();
+        QLabel expected(
+            c.overridden ? mark + BidiText::isolated(shown.chopped(1)) + ellipsis : shown);
+        expected.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
         EXPECT_EQ(cut, drawn(expected, Qt::LeftToRight));
         EXPECT_EQ(caption.text(), c.text);
         EXPECT_EQ(accessibleName(caption), c.text);

@@ -54,7 +54,8 @@ TEST_F(NumberTextTest, PricesFloorInWholeCents)
 
     use(QStringLiteral("ar"));
     EXPECT_EQ(formatPrice(19.99), QString::fromUtf8("١٩٫٩٩ ر.س"));
-    EXPECT_EQ(maxTripOfferText(50), QString::fromUtf8("أعلى عرض لهذه الرحلة هو ٥٠٫٠٠ ر.س"));
+    // In the sentence the amount keeps its unit on its line.
+    EXPECT_EQ(maxTripOfferText(50), QString::fromUtf8("أعلى عرض لهذه الرحلة هو ٥٠٫٠٠\u00a0ر.س"));
 }
 
 TEST_F(NumberTextTest, MeasuresFormatWithTheirLocalizedUnit)

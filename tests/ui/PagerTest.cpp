@@ -197,6 +197,10 @@ TEST_F(SegmentedTest, ALongTitleShrinksToItsSegmentAndGrowsBackWhenRoomAllows)
     };
     EXPECT_TRUE(fits(programs)) << programs->font().pixelSize();
     EXPECT_LT(programs->font().pixelSize(), AppFont::font(AppFont::Weight::bold, 22).pixelSize());
+    // The short title steps down with it, so the tabs keep one size between them.
+    QPushButton* guides = control->buttons()[0];
+    EXPECT_LT(guides->font().pixelSize(), AppFont::font(AppFont::Weight::medium, 20).pixelSize());
+    EXPECT_LE(guides->font().pixelSize(), programs->font().pixelSize());
 
     control->resize(780, 56);
     EXPECT_EQ(programs->font().pixelSize(), AppFont::font(AppFont::Weight::bold, 22).pixelSize());

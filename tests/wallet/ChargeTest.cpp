@@ -75,7 +75,7 @@ struct ChargeTest : WalletFixture {
         const DevReply meta = server.fixtureReply(QStringLiteral("MetaData/GetAll"));
         AppConstants::shared().appMetaData = MetaDataModel::fromJson(
             QJsonDocument::fromJson(meta.body).object().value(QStringLiteral("model")));
-        AppUser::shared().setUserData(UserModel::fromJson(server.state().userJson(1)));
+        AppUser::shared().setUserData(UserModel::fromJson(server.state().accounts.userJson(1)));
     }
     void TearDown() override
     {
@@ -232,7 +232,7 @@ TEST_F(ChargeTest, CouponsAndChargingCardsCreditTheWalletOnce)
         { 5, "AddTransaction", "123456789012", "CardNumber=123456789012",
             "CardNumber=%20123456789012", 50, 24 },
     };
-    double balance = server.state().balance(1);
+    double balance = server.state().wallet.balance(1);
     for (const auto& kind : kinds) {
         QPointer<WalletVC> wallet;
         ChargeVC* charge = openTopUp(kind.row, &wallet);
@@ -262,7 +262,7 @@ TEST_F(ChargeTest, CouponsAndChargingCardsCreditTheWalletOnce)
         ASSERT_TRUE(waitFor([&] { return nav->topViewController() == wallet; }));
         EXPECT_EQ(updates, 1);
         balance += kind.credit;
-        EXPECT_DOUBLE_EQ(server.state().balance(1), balance);
+        EXPECT_DOUBLE_EQ(server.state().wallet.balance(1), balance);
         ASSERT_TRUE(waitFor([&] {
             return !wallet->presenter->listItems.isEmpty()
                 && wallet->presenter->listItems.first().amount == kind.credit;

@@ -36,11 +36,11 @@ struct CheckoutSettingsTest : WalletFixture {
     QString openCheckout()
     {
         const QString id(32, u'a');
-        DevState::Checkout checkout;
+        DevWallet::Checkout checkout;
         checkout.userId = 1;
         checkout.amount = 50;
         checkout.paymentWayId = 1;
-        server.state().checkouts.insert(id, checkout);
+        server.state().wallet.checkouts.insert(id, checkout);
         return id;
     }
 };
@@ -86,7 +86,7 @@ TEST_F(CheckoutSettingsTest, TheServiceTakesTestCardsOverLoopbackOrHttpsOnly)
     };
     for (const auto& card : cards) {
         SCOPED_TRACE(card.number);
-        server.state().checkouts[id].status = QStringLiteral("open");
+        server.state().wallet.checkouts[id].status = QStringLiteral("open");
         bool done = false;
         std::optional<CheckoutTransaction> got;
         QString error;

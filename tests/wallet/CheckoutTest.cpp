@@ -128,7 +128,7 @@ TEST_F(CheckoutTest, APaidCardAsksTheServerAndTellsTheDelegate)
     EXPECT_EQ(fake.calls, QStringList { "succeeded:true" });
     EXPECT_EQ(queries(QStringLiteral("CheckForPayementStatus")),
         QList<QByteArray> { "CheckoutID=" + checkoutIdOf().toLatin1() + "&PaymentWayId=1" });
-    EXPECT_DOUBLE_EQ(server.state().balance(1), 170.5);
+    EXPECT_DOUBLE_EQ(server.state().wallet.balance(1), 170.5);
 }
 
 TEST_F(CheckoutTest, ADeclinedOrMistypedCardAsksForNoStatus)
@@ -202,15 +202,15 @@ TEST_F(CheckoutTest, AKeptCardIsOfferedNextTimeAndPaysByItsToken)
     payWith(card, QStringLiteral("4111 1111 1111 1111"));
     ASSERT_TRUE(waitFor([&] { return !fake.calls.isEmpty(); }));
     EXPECT_EQ(fake.calls, QStringList { "succeeded:true" });
-    ASSERT_EQ(server.state().storedCards.value(1).size(), 1);
-    const DevState::StoredCard kept = server.state().storedCards.value(1).first();
+    ASSERT_EQ(server.state().wallet.storedCards.value(1).size(), 1);
+    const DevWallet::StoredCard kept = server.state().wallet.storedCards.value(1).first();
     EXPECT_EQ(kept.lastFour, QStringLiteral("1111"));
     EXPECT_EQ(kept.brand, QStringLiteral("MADA"));
     EXPECT_FALSE(kept.id.contains(QStringLiteral("4111")));
     home->dismiss(false);
     ASSERT_TRUE(waitFor([&] { return !home->presentedViewController(); }));
 
-    const double before = server.state().balance(1);
+    const double before = server.state().wallet.balance(1);
     fake.calls.clear();
     open(way(0));
     card = sheet();
@@ -222,8 +222,8 @@ TEST_F(CheckoutTest, AKeptCardIsOfferedNextTimeAndPaysByItsToken)
     ASSERT_TRUE(UserTaps::tap(card->payButton));
     ASSERT_TRUE(waitFor([&] { return !fake.calls.isEmpty(); }));
     EXPECT_EQ(fake.calls, QStringList { "succeeded:true" });
-    EXPECT_DOUBLE_EQ(server.state().balance(1), before + 50);
-    EXPECT_EQ(server.state().storedCards.value(1).size(), 1); // paying with it keeps no copy
+    EXPECT_DOUBLE_EQ(server.state().wallet.balance(1), before + 50);
+    EXPECT_EQ(server.state().wallet.storedCards.value(1).size(), 1); // paying with it keeps no copy
     home->dismiss(false);
     ASSERT_TRUE(waitFor([&] { return !home->presentedViewController(); }));
 

@@ -104,7 +104,7 @@ TEST_F(ChooseTripPaymentTest, WalletRowShowsTheBalanceAndFollowsUpdateWallet)
     EXPECT_EQ(queries("GetAllTransactions"), QList<QByteArray> { "Page=0" });
     EXPECT_TRUE(chooser->copounTextField->text().isEmpty());
 
-    server.state().appendTransaction(1, 50, QStringLiteral("Wallet top-up"), 1);
+    server.state().wallet.appendTransaction(1, 50, QStringLiteral("Wallet top-up"), 1);
     NotificationCenter::shared().post(AppNotificationNames::updateWallet);
     ASSERT_TRUE(waitFor([&] { return walletRow(chooser) == rowFor(170.5); }));
 

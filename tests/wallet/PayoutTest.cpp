@@ -25,8 +25,9 @@ struct PayoutTest : WalletFixture {
     {
         WalletFixture::SetUp();
         BannerQueue::shared().clear();
-        AppUser::shared().setUserData(UserModel::fromJson(server.state().userJson(1)));
-        server.state().appendTransaction(1, -20, QStringLiteral("Trip payment"), 2); // 100.50
+        AppUser::shared().setUserData(UserModel::fromJson(server.state().accounts.userJson(1)));
+        server.state().wallet.appendTransaction(
+            1, -20, QStringLiteral("Trip payment"), 2); // 100.50
     }
     void TearDown() override
     {

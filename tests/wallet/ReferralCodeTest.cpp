@@ -126,7 +126,7 @@ TEST_F(ReferralCodeTest, ConvertingAgainstTheServerRefreshesThePointsAndCreditsT
     EXPECT_EQ(queries("WithdrawReferralPoints").size(), 1);
     ASSERT_TRUE(waitFor([&] { return screen->myPointsLabel->text() == sar(0); }));
     EXPECT_EQ(AppUser::shared().userData()->referralPoints, 250);
-    EXPECT_EQ(server.state().balance(1), 130.5);
+    EXPECT_EQ(server.state().wallet.balance(1), 130.5);
     screen->didTapDoneButton(DoneTypes::convert_referral_code_Success);
     ASSERT_TRUE(waitFor([&] { return !screen->presentedViewController(); }));
 

@@ -70,7 +70,7 @@ TEST_F(WalletScreenTest, ShowsTheBalanceAndPagesThroughTheLedger)
     wallet->tableView->scrollToTop();
 
     // "updateWallet" starts again at page 0 with the new balance.
-    server.state().appendTransaction(1, 50, QStringLiteral("Wallet top-up"), 1);
+    server.state().wallet.appendTransaction(1, 50, QStringLiteral("Wallet top-up"), 1);
     NotificationCenter::shared().post(AppNotificationNames::updateWallet);
     ASSERT_TRUE(waitFor([&] { return queries("GetAllTransactions").size() >= 3; }));
     EXPECT_EQ(queries("GetAllTransactions").at(2), QByteArray("Page=0"));
@@ -87,7 +87,7 @@ TEST_F(WalletScreenTest, ARefreshDropsThePageInFlightAndTheSpinnerStopsAtThreeSe
     wallet->presenter->willDisplayRow(29);
     ASSERT_TRUE(waitFor([&] { return queries("GetAllTransactions").size() == 2; }));
     ASSERT_TRUE(wallet->presenter->isLoadMore);
-    server.state().appendTransaction(1, 20, QStringLiteral("Coupon"), 8);
+    server.state().wallet.appendTransaction(1, 20, QStringLiteral("Coupon"), 8);
 
     RefreshControl* refresh = RefreshControl::of(wallet->tableView);
     ASSERT_TRUE(refresh);

@@ -34,7 +34,7 @@ struct WithdrawTest : WalletFixture {
         const DevReply meta = server.fixtureReply(QStringLiteral("MetaData/GetAll"));
         AppConstants::shared().appMetaData = MetaDataModel::fromJson(
             QJsonDocument::fromJson(meta.body).object().value(QStringLiteral("model")));
-        AppUser::shared().setUserData(UserModel::fromJson(server.state().userJson(1)));
+        AppUser::shared().setUserData(UserModel::fromJson(server.state().accounts.userJson(1)));
     }
     WithdrawTypesVC* openList()
     {

@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>change_old_password_placeholder</source>
-        <translation>Enter your current password</translation>
+        <translation>Your current password</translation>
     </message>
     <message>
         <source>change_new_password_header</source>

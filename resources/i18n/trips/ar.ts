@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>trip_program_title</source>
-        <translation>برنامج الجولة</translation>
+        <translation>برنامج الرحلة</translation>
     </message>
     <message>
         <source>rate_driver_header_label</source>

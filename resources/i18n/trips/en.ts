@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>trip_program_title</source>
-        <translation>Tour programme</translation>
+        <translation>Trip programme</translation>
     </message>
     <message>
         <source>rate_driver_header_label</source>

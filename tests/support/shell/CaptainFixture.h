@@ -87,7 +87,7 @@ struct CaptainFixture : AppDelegateFixture {
 
     void signInCaptain(bool available = true)
     {
-        server.state().updateProfile(2, QJsonObject { { "AcceptOfferTrips", available } });
+        server.state().accounts.updateProfile(2, QJsonObject { { "AcceptOfferTrips", available } });
         TestSession::signIn(server, 2, UserType::captain);
     }
     // The presenter made as the home makes it, and the first fix delivered.
@@ -114,7 +114,7 @@ struct CaptainFixture : AppDelegateFixture {
         return sent.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(sent.last().body).object();
     }
     // Moves the clock one loop period on and lets the replies arrive.
-    void tick(int /*settleMs*/ = 300)
+    void tick()
     {
         clock.advance(TripManager::tickMs);
         EXPECT_TRUE(server.waitIdle(5000, DevServer::IdleScope::exceptDelayedReplies));

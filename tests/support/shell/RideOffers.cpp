@@ -25,8 +25,9 @@ qint64 post(DevServer& server, int userId, const QJsonObject& offer)
     DevRequest request;
     request.method = "POST";
     request.path = QStringLiteral("/api/AddOfferTrip");
-    request.headers = { { "Authorization", "Bearer " + server.state().issueToken(userId).toUtf8() },
-        { "Content-Type", "application/json" } };
+    request.headers
+        = { { "Authorization", "Bearer " + server.state().accounts.issueToken(userId).toUtf8() },
+              { "Content-Type", "application/json" } };
     request.body = QJsonDocument(offer).toJson(QJsonDocument::Compact);
     qint64 id = 0;
     server.dispatch(request, [&id](const DevReply& reply) {

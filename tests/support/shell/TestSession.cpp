@@ -16,7 +16,7 @@ void storeSession(DevServer& server, int userId, UserType type)
     KeychainItem item;
     item.service = QStringLiteral("Device_Id");
     item.account = QStringLiteral("user_token");
-    item.data = server.state().issueToken(userId).toUtf8();
+    item.data = server.state().accounts.issueToken(userId).toUtf8();
     EXPECT_TRUE(KeychainStore::shared().write(item)) << "the keychain kept no token";
     UserDefaults::standard().set(AppUser::isLoginKey, true);
     UserDefaults::standard().set(QStringLiteral("UserTypeID"), int(type));
@@ -26,7 +26,8 @@ void storeSession(DevServer& server, int userId, UserType type)
 void signIn(DevServer& server, int userId, UserType type)
 {
     storeSession(server, userId, type);
-    const std::optional<UserModel> user = UserModel::fromJson(server.state().userJson(userId));
+    const std::optional<UserModel> user
+        = UserModel::fromJson(server.state().accounts.userJson(userId));
     EXPECT_TRUE(user) << "no record of user " << userId;
     AppUser::shared().setUserData(user);
 }
