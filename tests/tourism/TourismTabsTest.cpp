@@ -169,9 +169,13 @@ TEST_F(TourismTabsTest, RowTapAndReserveOpenTheSameGuide)
 TEST_F(TourismTabsTest, GuidePhotosShowOnTheRowAndTheDetails)
 {
     const auto showsPhoto = [](ImageView* photo) -> ::testing::AssertionResult {
-        const QString address = photo->requestedAddress();
+        // The screen may ask for the photo only once its own reply is in: the address is
+        // read as the wait goes, not before it.
         const bool arrived = QTest::qWaitFor(
             [&] {
+                const QString address = photo->requestedAddress();
+                if (address.isEmpty())
+                    return false;
                 const std::optional<QImage> downloaded = ImageCache::shared().cachedImage(address);
                 return downloaded && photo->image().size() == downloaded->size();
             },
