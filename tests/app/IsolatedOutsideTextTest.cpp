@@ -127,6 +127,7 @@ TEST_F(IsolatedOutsideTextTest, AnOverrideEndsWithItsOwnText)
                 car.carColorNameEN = QStringLiteral("White");
                 car.carPlateNumber = QStringLiteral("ABC 1234");
                 UberDriverPopupVC panel;
+                panel.view();
                 panel.resize(390, 500);
                 panel.configure(TripDriverModel(), car, std::nullopt);
                 QLabel* line = panel.driverCarView->carTypeAndPlateNumberLabel;
