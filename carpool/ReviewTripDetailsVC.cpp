@@ -11,6 +11,7 @@
 #include "trips/core/TripDate.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/BidiText.h"
 #include "ui/ImageCache.h"
 #include "ui/Localization.h"
 
@@ -132,7 +133,8 @@ void ReviewTripDetailsVC::configureCarView()
     tripCarView->carNameLabel->setText(car
             ? (rightToLeft() ? car->carCategoryNameLT : car->carCategoryNameEN).value_or(QString())
             : QString());
-    tripCarView->carTypeAndPlateNumberLabel->setText(car ? car->carDescription() : QString());
+    BidiText::setLine(tripCarView->carTypeAndPlateNumberLabel, TripCar::carDescriptionPattern(),
+        car ? car->carDescriptionParts() : QStringList(), 2);
     showCarCategoryImage(tripCarView->carImageView, car);
 }
 

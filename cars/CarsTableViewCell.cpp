@@ -2,10 +2,10 @@
 
 #include "cars/CarsTableViewCellDelegate.h"
 #include "cars/core/CarsPresenter.h"
-#include "cars/core/PlateText.h"
 #include "platform/uikit/ImageAssets.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/BidiText.h"
 #include "ui/ImageView.h"
 #include "ui/KVXCheckBox.h"
 #include "ui/KVXCheckBoxGroup.h"
@@ -144,12 +144,9 @@ void CarsTableViewCell::configure(int index, const CarsPresenter& presenter)
         return;
     const CarsModel& car = presenter.listItems.at(index);
     carCategoryLabel->setText(car.carCategory ? car.carCategory->displayName() : QString());
-    // The title ends with the plate; the plate keeps its own order inside it.
     const QString plate = car.plateNumber.value_or(QString());
-    const QString title = car.displayTitle();
-    carModelWithPlateNumberLabel->setText(
-        title.left(title.size() - plate.size()) + PlateText::leftToRight(plate));
-    carModelWithPlateNumberLabel->setAccessibleName(title); // read without the direction marks
+    BidiText::setLine(
+        carModelWithPlateNumberLabel, CarsModel::displayTitlePattern(), car.displayTitleParts(), 2);
     // What a screen reader says for the row: the car, its plate and its category; the
     // buttons and the radio speak for themselves.
     const QString colour = car.carColor ? car.carColor->displayName() : QString();

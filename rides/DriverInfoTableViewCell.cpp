@@ -8,6 +8,7 @@
 #include "prebook/core/OfferTripPopupDelegate.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/BidiText.h"
 #include "ui/ImageView.h"
 #include "ui/LabelFit.h"
 #include "ui/Localization.h"
@@ -63,12 +64,15 @@ ImageView* roundImage(QWidget* parent, const QSize& size, const QString& placeho
     return view;
 }
 
-QString joined(const std::optional<QString>& first, const std::optional<QString>& second)
+// "first | second", or the first alone without a second.
+void showJoined(QLabel* label, const std::optional<QString>& first,
+    const std::optional<QString>& second, qsizetype leftToRightAt = -1)
 {
-    QString text = first.value_or(QString());
     if (second)
-        text += QStringLiteral(" | ") + *second;
-    return text;
+        BidiText::setLine(label, QStringLiteral("%1 | %2"), { first.value_or(QString()), *second },
+            leftToRightAt);
+    else
+        BidiText::setLine(label, QStringLiteral("%1"), { first.value_or(QString()) });
 }
 } // namespace
 
@@ -174,8 +178,8 @@ void DriverInfoTableViewCell::fillCaptain()
         = offerRequest ? offerRequest->reservation : std::nullopt;
     if (!reservation) {
         driverNameLabel->clear();
-        carModelLabel->clear();
-        carInfoLabel->clear();
+        BidiText::setLine(carModelLabel, QString(), {});
+        BidiText::setLine(carInfoLabel, QString(), {});
         rateView->setRating(0);
         return;
     }
@@ -186,10 +190,10 @@ void DriverInfoTableViewCell::fillCaptain()
         driverImageView->setImage(QUrl(*reservation->driverProfilePhoto), driverPlaceholder);
     if (reservation->carImage)
         carImageView->setImage(QUrl(*reservation->carImage), carPlaceholder);
-    carModelLabel->setText(joined(rtl ? reservation->carBrandNameLT : reservation->carBrandName,
-        rtl ? reservation->carModelNameLT : reservation->carModelName));
-    carInfoLabel->setText(joined(rtl ? reservation->carColorNameLT : reservation->carColorName,
-        reservation->carPlateNumber));
+    showJoined(carModelLabel, rtl ? reservation->carBrandNameLT : reservation->carBrandName,
+        rtl ? reservation->carModelNameLT : reservation->carModelName);
+    showJoined(carInfoLabel, rtl ? reservation->carColorNameLT : reservation->carColorName,
+        reservation->carPlateNumber, 1);
 }
 
 QString DriverInfoTableViewCell::arrivalText(double durationSeconds, double metres)

@@ -11,6 +11,7 @@
 #include "trips/core/TripStatuses.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/BidiText.h"
 #include "ui/Localization.h"
 #include "ui/PriceFormat.h"
 #include "ui/ViewStyle.h"
@@ -134,11 +135,8 @@ void UberDriverPopupVC::configure(
     driverCarView->carImageView->setPixmap(ImageAssets::pixmap(QStringLiteral("car"), { 40, 40 }));
     driverCarView->carNameLabel->setText(
         (rtl ? car.carCategoryNameLT : car.carCategoryNameEN).value_or(QString()));
-    driverCarView->carTypeAndPlateNumberLabel->setText(
-        QStringLiteral("%1 %2 - %3")
-            .arg((rtl ? car.carModelNameLT : car.carModelNameEN).value_or(QString()),
-                (rtl ? car.carColorNameLT : car.carColorNameEN).value_or(QString()),
-                car.carPlateNumber.value_or(QString())));
+    BidiText::setLine(driverCarView->carTypeAndPlateNumberLabel, TripCar::carDescriptionPattern(),
+        car.carDescriptionParts(), 2);
     driverView->personView->configure(
         driver.profilePhoto, driver.name, driver.totalRate, driver.totalCount);
     if (cancelFee && *cancelFee > 0)

@@ -11,6 +11,7 @@
 #include "trips/TripProgramView.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/BidiText.h"
 #include "ui/CustomImageView.h"
 #include "ui/ImageView.h"
 #include "ui/Localization.h"
@@ -172,7 +173,8 @@ void TourGuideDetailsVC::placesLoaded(const QList<TourismRouteModel>& places)
     if (guide.car) {
         tripCarView->carImageView->setProperty("imageUrl", guide.car->image.value_or(QString()));
         tripCarView->carNameLabel->setText(guide.car->categoryName());
-        tripCarView->carTypeAndPlateNumberLabel->setText(guide.car->displayTitle());
+        BidiText::setLine(tripCarView->carTypeAndPlateNumberLabel,
+            DriverCarModelCodable::displayTitlePattern(), guide.car->displayTitleParts(), 2);
     }
     tripProgramView->places = places;
     tripProgramView->reloadOnMainQueue();

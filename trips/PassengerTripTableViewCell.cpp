@@ -7,6 +7,7 @@
 #include "trips/core/TripStatuses.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/BidiText.h"
 #include "ui/ElidedLabel.h"
 #include "ui/ImageView.h"
 #include "ui/Localization.h"
@@ -177,7 +178,8 @@ void PassengerTripTableViewCell::configure(const CarpoolingTripItem& row, const 
 {
     setCommon(pick(row.carModelNameLT, row.carModelNameEN), row.carImage, row.fromCaption,
         row.toCaption, row.realCost, row.startDate);
-    carDescLabel->setText(row.carDescription());
+    BidiText::setLine(
+        carDescLabel, CarpoolingTripItem::carDescriptionPattern(), row.carDescriptionParts(), 2);
     availableSeatsCount->setText(row.seatsText(kind));
     tripStatusImageView->hide();
 }

@@ -20,6 +20,7 @@
 #include "ui/ApiErrorBackgroundView.h"
 #include "ui/AppColors.h"
 #include "ui/AppFont.h"
+#include "ui/BidiText.h"
 #include "ui/ImageView.h"
 #include "ui/ListPaging.h"
 #include "ui/Localization.h"
@@ -404,7 +405,8 @@ void TripDetailsVC::configureCarView()
     tripCarView->carNameLabel->setText(car
             ? (rtl() ? car->carCategoryNameLT : car->carCategoryNameEN).value_or(QString())
             : QString());
-    tripCarView->carTypeAndPlateNumberLabel->setText(car ? car->carDescription() : QString());
+    BidiText::setLine(tripCarView->carTypeAndPlateNumberLabel, TripCar::carDescriptionPattern(),
+        car ? car->carDescriptionParts() : QStringList(), 2);
     TripCarView::showCategoryImage(
         tripCarView->carImageView, car ? car->carCategoryImage.value_or(QString()) : QString());
 }

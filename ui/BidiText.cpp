@@ -1,6 +1,31 @@
 #include "ui/BidiText.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+
+namespace {
+// The pattern with each %N (1 to 9) replaced by the Nth text, in one pass, so that a
+// "%1" inside a text from outside stays as it came.
+QString filled(const QString& pattern, const QStringList& texts)
+{
+    QString out;
+    out.reserve(pattern.size() + 16 * texts.size());
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == u'%' && i + 1 < pattern.size()) {
+            const int n = pattern.at(i + 1).digitValue();
+            if (n >= 1 && n <= texts.size()) {
+                out += texts.at(n - 1);
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+} // namespace
 
 QString BidiText::isolated(const QString& text)
 {
@@ -35,4 +60,38 @@ QString BidiText::elidedIsolated(const QFontMetrics& metrics, const QString& tex
     if (shown == text || !shown.endsWith(ellipsis))
         return isolated(shown);
     return isolated(shown.chopped(1)) + ellipsis;
+}
+
+QString BidiText::leftToRight(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    // A left-to-right isolate around a left-to-right override: the text is one neutral
+    // piece for the line around it, and its Arabic letters keep their stored order.
+    return QString(QChar(0x2066)) + QChar(0x202D) + text + QChar(0x202C) + QChar(0x2069);
+}
+
+QString BidiText::line(const QString& pattern, const QStringList& outside, qsizetype leftToRightAt)
+{
+    if (outside.isEmpty() || plainLine(pattern, outside).isEmpty())
+        return QString();
+    QStringList shown;
+    shown.reserve(outside.size());
+    for (qsizetype i = 0; i < outside.size(); ++i)
+        shown += i == leftToRightAt ? leftToRight(outside.at(i)) : isolated(outside.at(i));
+    const QChar mark(QGuiApplication::layoutDirection() == Qt::RightToLeft ? char16_t(0x200F)
+                                                                           : char16_t(0x200E));
+    return mark + filled(pattern, shown);
+}
+
+QString BidiText::plainLine(const QString& pattern, const QStringList& outside)
+{
+    return filled(pattern, outside);
+}
+
+void BidiText::setLine(
+    QLabel* label, const QString& pattern, const QStringList& outside, qsizetype leftToRightAt)
+{
+    label->setText(line(pattern, outside, leftToRightAt));
+    label->setAccessibleName(outside.isEmpty() ? QString() : plainLine(pattern, outside));
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QFontMetrics;
+class QLabel;
 
 // Texts drawn with their direction isolated: a name, caption or message from outside
 // takes its direction from its own first strong letter and cannot reorder what is drawn
@@ -25,4 +27,21 @@ public:
     // kept is isolated when it holds formatting of its own, so that the "…" stays at its
     // end.
     static QString elidedIsolated(const QFontMetrics& metrics, const QString& text, int width);
+
+    // A plate or code: isolated, and read left to right in its stored order in either
+    // language.
+    static QString leftToRight(const QString& text);
+    // A line of the interface's own (spaces, dashes, bars) with texts from outside in its
+    // %1, %2, ... (at most nine): each of them isolated, the one at leftToRightAt (if any)
+    // read left to right, and the line led by a mark of the interface's direction, since
+    // its own characters may give it none. Without texts, or when the line would read
+    // empty, it is empty.
+    static QString line(
+        const QString& pattern, const QStringList& outside, qsizetype leftToRightAt = -1);
+    // The same line as it reads, with nothing added.
+    static QString plainLine(const QString& pattern, const QStringList& outside);
+    // Draws the line in the label (nothing without texts); a screen reader reads the plain
+    // line.
+    static void setLine(QLabel* label, const QString& pattern, const QStringList& outside,
+        qsizetype leftToRightAt = -1);
 };

@@ -107,9 +107,11 @@ void L102Localizer::alignTextBox(QTextDocument* document, Qt::LayoutDirection di
     const Qt::Alignment side = h.testFlag(Qt::AlignHCenter) || h.testFlag(Qt::AlignJustify)
         ? h
         : readingSide(direction == Qt::RightToLeft);
-    if (option.textDirection() == direction && h == side)
+    // Each paragraph reads in its own direction, from its first strong letter, as a text
+    // from outside comes; only its edge follows the box.
+    if (option.textDirection() == Qt::LayoutDirectionAuto && h == side)
         return;
-    option.setTextDirection(direction);
+    option.setTextDirection(Qt::LayoutDirectionAuto);
     option.setAlignment(withHorizontal(a, side));
     document->setDefaultTextOption(option);
 }

@@ -23,7 +23,8 @@ public:
     // centred.
     static void alignLabel(QLabel* label);
     static void alignLineEdit(QLineEdit* field);
-    // A text box's paragraphs run in the box's direction, so that an empty box puts its
-    // caret on the reading side rather than where the keyboard's language would.
+    // A text box's paragraphs sit on the box's reading side, so that an empty box puts its
+    // caret there rather than where the keyboard's language would; each runs in its own
+    // direction.
     static void alignTextBox(QTextDocument* document, Qt::LayoutDirection direction);
 };

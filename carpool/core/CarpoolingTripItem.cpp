@@ -103,10 +103,21 @@ QString CarpoolingTripItem::availableSeatsText() const
 
 QString CarpoolingTripItem::carDescription() const
 {
+    const QStringList parts = carDescriptionParts();
+    return carDescriptionPattern().arg(parts.at(0), parts.at(1), parts.at(2));
+}
+
+QString CarpoolingTripItem::carDescriptionPattern()
+{
+    return QStringLiteral("%1 %2,%3");
+}
+
+QStringList CarpoolingTripItem::carDescriptionParts() const
+{
     const bool rtl = QGuiApplication::layoutDirection() == Qt::RightToLeft;
-    const QString brand = (rtl ? carBrandNameLT : carBrandNameEN).value_or(QString());
-    const QString colour = (rtl ? carColorNameLT : carColorNameEN).value_or(QString());
-    return brand + u' ' + colour + u',' + carPlateNumber.value_or(QString());
+    return { (rtl ? carBrandNameLT : carBrandNameEN).value_or(QString()),
+        (rtl ? carColorNameLT : carColorNameEN).value_or(QString()),
+        carPlateNumber.value_or(QString()) };
 }
 
 QString CarpoolingTripItem::seatsText(const TripTypesApis& kind) const

@@ -58,6 +58,10 @@ struct CarpoolingTripItem {
     QString availableSeatsText() const;
     // "brand colour,plate" in the layout's language, absent parts empty.
     QString carDescription() const;
+    // The description's pattern and its texts (brand, colour, plate), for drawing them
+    // apart.
+    static QString carDescriptionPattern();
+    QStringList carDescriptionParts() const;
     // The seats text of the list the row is shown in.
     QString seatsText(const TripTypesApis& kind) const;
 

@@ -104,6 +104,17 @@ QString CarsModel::pickerName() const
 
 QString CarsModel::displayTitle() const
 {
-    const QString colour = carColor ? carColor->displayName() : QString();
-    return QStringLiteral("%1 %2 - %3").arg(pickerName(), colour, plateNumber.value_or(QString()));
+    const QStringList parts = displayTitleParts();
+    return displayTitlePattern().arg(parts.at(0), parts.at(1), parts.at(2));
+}
+
+QString CarsModel::displayTitlePattern()
+{
+    return QStringLiteral("%1 %2 - %3");
+}
+
+QStringList CarsModel::displayTitleParts() const
+{
+    return { pickerName(), carColor ? carColor->displayName() : QString(),
+        plateNumber.value_or(QString()) };
 }

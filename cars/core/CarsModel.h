@@ -11,6 +11,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // A captain's car as the server sends it and the stored user record keeps it. Every field is
@@ -44,6 +45,9 @@ struct CarsModel {
     QString pickerName() const;
     // "model colour - plate", names by layout; a missing part is the empty text.
     QString displayTitle() const;
+    // The title's pattern and its texts (model, colour, plate), for drawing them apart.
+    static QString displayTitlePattern();
+    QStringList displayTitleParts() const;
 
     bool operator==(const CarsModel& other) const;
     size_t hash() const;

@@ -56,9 +56,20 @@ QJsonObject DriverCarModelCodable::toJson() const
 
 QString DriverCarModelCodable::displayTitle() const
 {
-    const QString model = carModel ? localizedName(carModel->nameEN, carModel->nameLT) : QString();
-    const QString colour = carColor ? localizedName(carColor->nameEN, carColor->nameLT) : QString();
-    return QStringLiteral("%1 %2 - %3").arg(model, colour, plateNumber.value_or(QString()));
+    const QStringList parts = displayTitleParts();
+    return displayTitlePattern().arg(parts.at(0), parts.at(1), parts.at(2));
+}
+
+QString DriverCarModelCodable::displayTitlePattern()
+{
+    return QStringLiteral("%1 %2 - %3");
+}
+
+QStringList DriverCarModelCodable::displayTitleParts() const
+{
+    return { carModel ? localizedName(carModel->nameEN, carModel->nameLT) : QString(),
+        carColor ? localizedName(carColor->nameEN, carColor->nameLT) : QString(),
+        plateNumber.value_or(QString()) };
 }
 
 QString DriverCarModelCodable::categoryName() const

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // A driver's car embedded in another record (a tour guide's "Car").
@@ -36,6 +37,9 @@ struct DriverCarModelCodable {
 
     // "model colour - plate", each piece by the layout read now, empty when missing.
     QString displayTitle() const;
+    // The title's pattern and its texts (model, colour, plate), for drawing them apart.
+    static QString displayTitlePattern();
+    QStringList displayTitleParts() const;
     // The category's name by the layout read now; empty without a category or name.
     QString categoryName() const;
 };

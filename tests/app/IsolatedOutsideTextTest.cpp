@@ -4,10 +4,12 @@
 #include "home/LeftNavView.h"
 #include "home/SearchCollectionReusableView.h"
 #include "platform/KeychainStore.h"
+#include "rides/UberDriverPopupVC.h"
 #include "tests/support/MemoryKeychain.h"
 #include "tests/support/TestDefaults.h"
 #include "trips/PersonView.h"
 #include "trips/ReviewsTableViewCell.h"
+#include "trips/TripCarView.h"
 #include "trips/core/RateModelCodable.h"
 #include "ui/BidiText.h"
 #include "ui/Localization.h"
@@ -116,6 +118,23 @@ TEST_F(IsolatedOutsideTextTest, AnOverrideEndsWithItsOwnText)
                     *review.name };
             },
             { outside } },
+        // A line of several outside texts: the model's override must not turn the colour
+        // and the plate after it.
+        { "a car's model on the ride map",
+            [](const QString& model) {
+                TripCar car;
+                car.carModelNameEN = model;
+                car.carColorNameEN = QStringLiteral("White");
+                car.carPlateNumber = QStringLiteral("ABC 1234");
+                UberDriverPopupVC panel;
+                panel.view();
+                panel.resize(390, 500);
+                panel.configure(TripDriverModel(), car, std::nullopt);
+                QLabel* line = panel.driverCarView->carTypeAndPlateNumberLabel;
+                return Shown { line->grab().toImage(), { accessibleName(line) },
+                    *car.carModelNameEN };
+            },
+            { outside + QStringLiteral(" White - ABC 1234") } },
         { "a chat message",
             [](const QString& text) {
                 signIn(QStringLiteral("Me"));

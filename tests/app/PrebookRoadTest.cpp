@@ -239,8 +239,9 @@ TEST_F(PrebookingRoadTest, PassengerSeesOffersAfterAPullAcceptsOneAndSeesItsPric
     // The trip: the accepted price, the captain's car and one status.
     TripDetailsVC* trip = openTripAt(details, QStringLiteral("345.00 SAR"));
     ASSERT_TRUE(trip);
-    EXPECT_TRUE(trip->tripCarView->carTypeAndPlateNumberLabel->text().contains("KSA 8080"))
-        << qPrintable(trip->tripCarView->carTypeAndPlateNumberLabel->text());
+    EXPECT_TRUE(
+        trip->tripCarView->carTypeAndPlateNumberLabel->accessibleName().contains("KSA 8080"))
+        << qPrintable(trip->tripCarView->carTypeAndPlateNumberLabel->accessibleName());
     EXPECT_EQ(billValue(trip->tripBillView, "total_price_for_passenger"), "345.00 SAR");
     // The trip waits for its start and her booking is accepted: the badge names the
     // trip's state in words of its own, never the reservation's "pending".

@@ -67,7 +67,8 @@ TEST_F(ReviewTripDetailsVCTest, CardRowsAndCarShowTheRecord)
     EXPECT_TRUE(review->tripInfoView->tripIdLabel->text().isEmpty());
     EXPECT_TRUE(review->tripInfoView->tripPriceLabel->text().contains("12.50"));
     EXPECT_FALSE(review->tripInfoView->tripStatusImageView->isVisible());
-    EXPECT_EQ(review->tripCarView->carTypeAndPlateNumberLabel->text(), "Camry White - ABC 1234");
+    EXPECT_EQ(review->tripCarView->carTypeAndPlateNumberLabel->accessibleName(),
+        "Camry White - ABC 1234");
     EXPECT_EQ(review->tripDescLabel->text(), "No smoking");
     const QStringList rows = rowTexts(review->tripBillView);
     for (const char* shown : { "12.50", "37.50", "3 " })

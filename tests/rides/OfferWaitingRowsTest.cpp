@@ -139,8 +139,8 @@ TEST_F(OfferWaitingRowsTest, CaptainRowFillsFromTheReservationInBothLayouts)
         row.offerRequest = offer(c.reservation);
         row.fillCaptain();
         EXPECT_EQ(row.driverNameLabel->text(), "Majed Al-Shehri");
-        EXPECT_EQ(row.carModelLabel->text(), QString::fromUtf8(c.model));
-        EXPECT_EQ(row.carInfoLabel->text(), QString::fromUtf8(c.info));
+        EXPECT_EQ(row.carModelLabel->accessibleName(), QString::fromUtf8(c.model));
+        EXPECT_EQ(row.carInfoLabel->accessibleName(), QString::fromUtf8(c.info));
         EXPECT_EQ(row.rateView->rating(), c.rate);
     }
 

@@ -127,7 +127,7 @@ TEST_F(UberMapVCTest, ThePassengerFollowsTheCaptainToTheBillAndRatesHim)
     EXPECT_EQ(person->totalRateLabel->text(), QStringLiteral("4.8"));
     EXPECT_EQ(person->tripsCountLabel->text(), Lplural(QStringLiteral("%d_trips"), 132));
     EXPECT_EQ(panel->driverCarView->carNameLabel->text(), QStringLiteral("Economy"));
-    EXPECT_EQ(panel->driverCarView->carTypeAndPlateNumberLabel->text(),
+    EXPECT_EQ(panel->driverCarView->carTypeAndPlateNumberLabel->accessibleName(),
         QStringLiteral("Sonata Silver - KSA 3318"));
     EXPECT_FALSE(panel->cancelButton->isHidden());
 

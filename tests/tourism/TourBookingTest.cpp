@@ -95,7 +95,7 @@ TEST_F(TourBookingTest, DetailsLoadForTheGuideAndArea)
     EXPECT_EQ(screen->guideNameLabel->text(), QStringLiteral("Khalid Al-Otaibi"));
     // The header keeps the bio as written, its leading blank lines included.
     EXPECT_TRUE(screen->guideAboutLabel->originalText->startsWith(QStringLiteral("\n\n")));
-    EXPECT_EQ(screen->tripCarView->carTypeAndPlateNumberLabel->text(),
+    EXPECT_EQ(screen->tripCarView->carTypeAndPlateNumberLabel->accessibleName(),
         QStringLiteral("Land Cruiser White - ABC 1234"));
 
     // Rows 3 then 1: the request holds them in the order the table reports its selection.

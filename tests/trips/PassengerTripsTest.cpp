@@ -400,7 +400,7 @@ TEST_F(PassengerTrips, CellsShowTheirRowRecord)
     carpool.tripStatusId = 1;
     carpool.carImage = QStringLiteral("http://127.0.0.1:1/car.png");
     cell.configure(carpool, TripTypesApis::findCarpoolingTrips);
-    EXPECT_EQ(cell.carDescLabel->text(), QStringLiteral("Hyundai Red,XYZ 1"));
+    EXPECT_EQ(cell.carDescLabel->accessibleName(), QStringLiteral("Hyundai Red,XYZ 1"));
     EXPECT_EQ(cell.availableSeatsCount->text(), Lplural(QStringLiteral("available_seats_%d"), 3));
     EXPECT_TRUE(cell.tripStatusImageView->isHidden());
     EXPECT_EQ(cell.carImageView->requestedAddress(), QStringLiteral("http://127.0.0.1:1/car.png"));

@@ -72,7 +72,7 @@ TEST_F(TripDetailsScreen, TextsOfTheTripBlock)
     EXPECT_EQ(screen.tripInfoView->tripPriceLabel->text(), QStringLiteral("120.00 SAR"));
     EXPECT_EQ(screen.tripInfoView->DateLabel->text(), QStringLiteral("05-03-2024 , 09:30 PM"));
     EXPECT_EQ(screen.tripInfoView->startTimeLabel->text(), QStringLiteral("09:30 PM"));
-    EXPECT_EQ(screen.tripCarView->carTypeAndPlateNumberLabel->text(),
+    EXPECT_EQ(screen.tripCarView->carTypeAndPlateNumberLabel->accessibleName(),
         QStringLiteral("Camry White - ABC 1234"));
     EXPECT_EQ(screen.reserveStatusButton->text(), QStringLiteral("Finished"));
 }

@@ -67,3 +67,16 @@ TEST(BidiTextTest, IsolatingLeavesNothingAroundAnEmptyText)
     EXPECT_EQ(BidiText::isolated(QString()), QString());
     EXPECT_EQ(BidiText::isolated(QStringLiteral("a")), QStringLiteral("\u2068a\u2069"));
 }
+
+// A line's texts are filled in one pass, so a "%2" inside one of them stays as it came;
+// a line with nothing to show draws nothing, not a lone mark.
+TEST(BidiTextTest, ALineFillsItsTextsOnce)
+{
+    const QString pattern = QStringLiteral("%1 %2 - %3");
+    const QStringList outside { QStringLiteral("%2 Camry"), QStringLiteral("White"),
+        QStringLiteral("ABC 1234") };
+    EXPECT_EQ(BidiText::plainLine(pattern, outside), QStringLiteral("%2 Camry White - ABC 1234"));
+    EXPECT_TRUE(BidiText::line(pattern, outside).contains(BidiText::isolated(outside.at(0))));
+    EXPECT_EQ(BidiText::line(QStringLiteral("%1"), { QString() }), QString());
+    EXPECT_EQ(BidiText::line(pattern, {}), QString());
+}

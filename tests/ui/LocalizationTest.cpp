@@ -95,6 +95,39 @@ TEST_F(LocalizationTest, LabelsAndFieldsAlignByTagAfterLayout)
     EXPECT_LT(box->cursorRect().x(), box->viewport()->width() / 2);
 }
 
+// A text from outside in a box reads in its own direction on the box's reading side: an
+// English sentence on an Arabic screen ends, full stop and all, at its right.
+TEST_F(LocalizationTest, ATextBoxParagraphReadsInItsOwnDirection)
+{
+    use({ QStringLiteral("ar") });
+    L102Localizer::installLanguageSwitch();
+    const struct {
+        QString text;
+        bool endsRight;
+    } cases[] = {
+        { QStringLiteral("A day with Khalid in Riyadh."), true },
+        { QStringLiteral("يوم مع خالد في الرياض."), false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        QPlainTextEdit box;
+        box.resize(300, 80);
+        box.setPlainText(c.text);
+        box.show();
+        QApplication::processEvents();
+        QTextCursor cursor = box.textCursor();
+        cursor.movePosition(QTextCursor::Start);
+        box.setTextCursor(cursor);
+        const int start = box.cursorRect().x();
+        cursor.movePosition(QTextCursor::End);
+        box.setTextCursor(cursor);
+        const int end = box.cursorRect().x();
+        EXPECT_EQ(end > start, c.endsRight) << start << " " << end;
+        // Either way the text sits on the reading side.
+        EXPECT_GT(qMax(start, end), box.viewport()->width() * 3 / 4);
+    }
+}
+
 namespace {
 QSet<QString> tableKeys(const QString& language)
 {

@@ -50,10 +50,21 @@ QJsonObject TripCar::toJson() const
 
 QString TripCar::carDescription() const
 {
+    const QStringList parts = carDescriptionParts();
+    return carDescriptionPattern().arg(parts.at(0), parts.at(1), parts.at(2));
+}
+
+QString TripCar::carDescriptionPattern()
+{
+    return QStringLiteral("%1 %2 - %3");
+}
+
+QStringList TripCar::carDescriptionParts() const
+{
     const bool rtl = QGuiApplication::layoutDirection() == Qt::RightToLeft;
-    const QString model = (rtl ? carModelNameLT : carModelNameEN).value_or(QString());
-    const QString colour = (rtl ? carColorNameLT : carColorNameEN).value_or(QString());
-    return model + u' ' + colour + QStringLiteral(" - ") + carPlateNumber.value_or(QString());
+    return { (rtl ? carModelNameLT : carModelNameEN).value_or(QString()),
+        (rtl ? carColorNameLT : carColorNameEN).value_or(QString()),
+        carPlateNumber.value_or(QString()) };
 }
 
 QVariantMap TripCar::analyticsProperties() const

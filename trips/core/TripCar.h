@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <optional>
 
@@ -27,6 +28,10 @@ struct TripCar {
     // "model colour - plate", names in the layout's language; a name missing in
     // that language stays empty (the other language is not tried).
     QString carDescription() const;
+    // The description's pattern and its texts (model, colour, plate), for drawing them
+    // apart.
+    static QString carDescriptionPattern();
+    QStringList carDescriptionParts() const;
     // Always the right-to-left names, whatever the layout.
     QVariantMap analyticsProperties() const;
 
