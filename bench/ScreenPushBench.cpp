@@ -212,22 +212,18 @@ QList<GoalRow> measureTabSwitches()
     };
     const auto liveKiB = [] { return double(mallinfo2().uordblks) / 1024.0; };
     switchTabs(0, 20);
-    const qsizetype recorded20 = shell.server.requests().size();
     malloc_trim(0);
     row.floor = GoalReport::residentMiB();
     const double live20 = liveKiB();
     switchTabs(20, 200);
-    const qsizetype recorded200 = shell.server.requests().size();
     malloc_trim(0);
     row.ours = GoalReport::residentMiB();
     const double live200 = liveKiB();
     row.note = QStringLiteral("the passenger home's %1 tabs in turn, each tap's requests "
-                              "answered; after 200 taps against after 20; live heap %2 KiB "
-                              "more; the server recorded %3 then %4 requests")
+                              "answered; after 200 taps against after 20; the live heap "
+                              "(malloc's count of bytes in use) grew by %2 KiB")
                    .arg(count)
-                   .arg(live200 - live20, 0, 'f', 0)
-                   .arg(recorded20)
-                   .arg(recorded200);
+                   .arg(live200 - live20, 0, 'f', 0);
     shell.TearDown();
     return { row };
 }
