@@ -89,9 +89,13 @@ int main(int argc, char** argv)
     // saves it again after the profile. The first keychain call loads the keychain
     // plugin, connects to the Secret Service and opens its session: that is done during
     // the wait, on the keychain's own queue (whose thread then runs the save at once).
+    // The home's map follows the device as it loads: its position source, which loads
+    // the positioning plugins, is made during the wait too.
     SplashViewController::afterFirstFrame(&application, [] {
-        if (AppUser::shared().isLogin())
-            KeychainService::prepare();
+        if (!AppUser::shared().isLogin())
+            return;
+        KeychainService::prepare();
+        LaunchWarmUp::makePositionSource();
     });
 
     // The text faces and the picture decoder the screens after the splash use are made
