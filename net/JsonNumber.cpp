@@ -99,10 +99,11 @@ std::optional<JsonNumber::Value> JsonNumber::readShort(std::string_view literal,
     if (digits == 0 || digits > 15 || (literal[first] == '0' && digits > 1))
         return std::nullopt;
     const bool fraction = i < n && literal[i] == '.';
+    bool wholeFraction = true; // only zeros after the point
     if (fraction) {
         const size_t point = ++i;
         while (i < n && digit(literal[i]))
-            ++i;
+            wholeFraction &= literal[i++] == '0';
         digits += i - point;
         if (i == point || digits > 15)
             return std::nullopt;
@@ -114,7 +115,8 @@ std::optional<JsonNumber::Value> JsonNumber::readShort(std::string_view literal,
         // At most 15 digits fit a double's mantissa exactly and so do the powers of ten
         // below 10^16: one correctly rounded division gives the value.
         value.number = parsed;
-        value.integer = JsonNumber::whole(parsed);
+        if (wholeFraction)
+            value.integer = first == 1 ? -whole : whole;
     } else {
         value.integer = first == 1 ? -whole : whole;
         value.number = double(*value.integer);
