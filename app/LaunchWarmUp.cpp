@@ -1,6 +1,7 @@
 #include "app/LaunchWarmUp.h"
 
 #include "app/SplashViewController.h"
+#include "platform/LocationBackend.h"
 #include "platform/uikit/ImageAssets.h"
 #include "ui/AppFont.h"
 
@@ -69,6 +70,11 @@ void LaunchWarmUp::decodeOnePicture()
     buffer.open(QIODevice::WriteOnly);
     dot.save(&buffer, "PNG");
     QImage::fromData(png, "PNG");
+}
+
+void LaunchWarmUp::makePositionSource()
+{
+    LocationBackend::shared().servicesEnabled();
 }
 
 void LaunchWarmUp::drawBarIcons()

@@ -16,4 +16,7 @@ public:
     // Decodes a PNG of one pixel: the first picture decoded binds the decoder's library,
     // and the pictures the home loads from the server come in that format.
     static void decodeOnePicture();
+    // Makes the device's position source, which loads the positioning plugins: both
+    // homes' maps start following the device as they load. Starts no updates.
+    static void makePositionSource();
 };

@@ -47,6 +47,12 @@ std::function<void()>& firstFrameHandler()
     return handler;
 }
 
+std::function<void()>& waitOverHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
 // The record of a 200 reply, which holds it under "model". A body whose status block
 // does not read (a numeric "result") is otherwise decoded as a bare record: an empty
 // one that would replace the stored metadata.
@@ -118,6 +124,11 @@ void SplashViewController::setFirstFrameHandler(std::function<void()> handler)
     firstFrameHandler() = std::move(handler);
 }
 
+void SplashViewController::setWaitOverHandler(std::function<void()> handler)
+{
+    waitOverHandler() = std::move(handler);
+}
+
 void SplashViewController::afterFirstFrame(QObject* context, std::function<void()> fn)
 {
     AfterFirstFrame call { context, context != nullptr, std::move(fn) };
@@ -151,8 +162,11 @@ void SplashViewController::viewDidLoad()
     afterFirstFrame(this, [this] { addPictures(); });
 
     // The metadata fetch starts 2 seconds after loading, whatever the animation does.
-    startTimer
-        = Clock::shared().schedule(startDelayMs, this, [this] { dismissSplashController(); });
+    startTimer = Clock::shared().schedule(startDelayMs, this, [this] {
+        if (waitOverHandler())
+            waitOverHandler()();
+        dismissSplashController();
+    });
 }
 
 void SplashViewController::addPictures()

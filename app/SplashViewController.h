@@ -40,6 +40,8 @@ public:
     static void setQuitHandler(std::function<void()> quit);
     // Called once per process, when the first splash frame has been painted.
     static void setFirstFrameHandler(std::function<void()> handler);
+    // Called when the start wait is over, just before the metadata fetch.
+    static void setWaitOverHandler(std::function<void()> handler);
     // Runs fn on the main thread after the first splash frame has been painted (queued
     // at once when it has been), unless context is gone by then.
     static void afterFirstFrame(QObject* context, std::function<void()> fn);

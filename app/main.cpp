@@ -14,10 +14,51 @@
 #include "ui/HomeDrawnMark.h"
 #include "ui/PaintStats.h"
 
+#include "platform/uikit/TabBarController.h"
+#include "platform/uikit/Window.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <cstdio>
+
+namespace {
+// Watches the first home root the window is given and calls back at the first paint of
+// it or of one of its children: the first frame of its move-in. A root covered by its
+// opaque children gets no paint of its own. Watches once a process.
+class MoveInMark : public QObject {
+public:
+    MoveInMark(Window* window, std::function<void()> handler)
+        : QObject(window)
+        , handler(std::move(handler))
+    {
+        connect(window, &Window::rootViewControllerChanged, this, [this](ViewController* root) {
+            if (root && !watched && qobject_cast<TabBarController*>(root)) {
+                watched = root;
+                qApp->installEventFilter(this);
+            }
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && object->isWidgetType() && watched
+            && (object == watched || watched->isAncestorOf(static_cast<QWidget*>(object)))) {
+            qApp->removeEventFilter(this);
+            watched = nullptr;
+            if (handler)
+                std::exchange(handler, nullptr)();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> handler;
+    QPointer<QWidget> watched;
+};
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -48,9 +89,13 @@ int main(int argc, char** argv)
     // saves it again after the profile. The first keychain call loads the keychain
     // plugin, connects to the Secret Service and opens its session: that is done during
     // the wait, on the keychain's own queue (whose thread then runs the save at once).
+    // The home's map follows the device as it loads: its position source, which loads
+    // the positioning plugins, is made during the wait too.
     SplashViewController::afterFirstFrame(&application, [] {
-        if (AppUser::shared().isLogin())
-            KeychainService::prepare();
+        if (!AppUser::shared().isLogin())
+            return;
+        KeychainService::prepare();
+        LaunchWarmUp::makePositionSource();
     });
 
     // The text faces and the picture decoder the screens after the splash use are made
@@ -78,6 +123,15 @@ int main(int argc, char** argv)
             QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     });
 
+    // The end of the splash's wait and the first frame of the home's move-in, so that a
+    // signed-in launch can be timed from outside; --exit-after-move-in ends the run there.
+    SplashViewController::setWaitOverHandler([&sinceStart] {
+        std::printf("tavro: splash wait over after %lld ms\n",
+            static_cast<long long>(sinceStart.elapsed()));
+        std::fflush(stdout);
+    });
+    const bool exitAfterMoveIn = arguments.contains(QStringLiteral("--exit-after-move-in"));
+
     // --paint-stats: the window's repaints are counted and told on request.
     if (arguments.contains(QStringLiteral("--paint-stats")))
         new PaintStats(&app);
@@ -86,7 +140,16 @@ int main(int argc, char** argv)
     installScreens();
     AppDelegate::wireShell();
     delegate.attach(application);
-    delegate.ensureWindow(); // the window exists before launch, as a storyboard's would
+    Window* window
+        = delegate.ensureWindow(); // the window exists before launch, as a storyboard's would
+    new MoveInMark(window, [&sinceStart, exitAfterMoveIn] {
+        std::printf("tavro: move-in first frame after %lld ms (%s)\n",
+            static_cast<long long>(sinceStart.elapsed()),
+            AppUser::shared().userType() == UserType::captain ? "captain" : "passenger");
+        std::fflush(stdout);
+        if (exitAfterMoveIn)
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    });
     application.finishLaunching(Application::launchOptionsFromArguments(arguments));
     const int status = app.exec();
     // A token saved just before the end is in the keychain before the program goes.

@@ -162,6 +162,7 @@ ChildProcess::Result ChildProcess::run(const QByteArray& program,
             pending.append(buffer, n);
             if (pending.contains(marker)) {
                 result.sawMarker = true;
+                result.output = pending;
                 result.msToMarker = double(timer.nsecsElapsed()) / 1e6;
                 ::kill(pid, SIGSTOP);
                 result.rssAtMarkerMiB = residentMiB(pid);

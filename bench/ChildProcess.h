@@ -16,6 +16,7 @@ public:
         double msToMarker = 0;
         double rssAtMarkerMiB = 0;
         double peakRssMiB = 0;
+        QByteArray output; // what it printed up to its marker's line, that line included
     };
 
     // environment: "NAME=value" entries that replace or extend the bench's own.

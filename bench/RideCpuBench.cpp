@@ -114,10 +114,11 @@ QList<GoalRow> measureRideCpu()
         row.note = why;
         return QList<GoalRow> { row };
     };
-    PrivateKeyring keyring;
-    if (!keyring.start())
+    // The process's one keyring: libsecret keeps to the first bus it reaches.
+    const PrivateKeyring* shared = PrivateKeyring::forThisProcess();
+    if (!shared)
         return fail(QStringLiteral("no private D-Bus session with gnome-keyring"));
-    keyring.useInThisProcess();
+    const PrivateKeyring& keyring = *shared;
     BackgroundDevServer server;
     QTemporaryDir home;
     if (!server.isRunning() || !home.isValid() || !storePassenger(server, home.path()))
@@ -211,10 +212,11 @@ QList<GoalRow> measureIdleHome()
         row.note = why;
         return QList<GoalRow> { row, repaints };
     };
-    PrivateKeyring keyring;
-    if (!keyring.start())
+    // The process's one keyring: libsecret keeps to the first bus it reaches.
+    const PrivateKeyring* shared = PrivateKeyring::forThisProcess();
+    if (!shared)
         return fail(QStringLiteral("no private D-Bus session with gnome-keyring"));
-    keyring.useInThisProcess();
+    const PrivateKeyring& keyring = *shared;
     BackgroundDevServer server;
     QTemporaryDir home;
     if (!server.isRunning() || !home.isValid() || !storePassenger(server, home.path()))

@@ -210,15 +210,20 @@ QList<GoalRow> measureTabSwitches()
             shell.settle();
         }
     };
+    const auto liveKiB = [] { return double(mallinfo2().uordblks) / 1024.0; };
     switchTabs(0, 20);
     malloc_trim(0);
     row.floor = GoalReport::residentMiB();
+    const double live20 = liveKiB();
     switchTabs(20, 200);
     malloc_trim(0);
     row.ours = GoalReport::residentMiB();
+    const double live200 = liveKiB();
     row.note = QStringLiteral("the passenger home's %1 tabs in turn, each tap's requests "
-                              "answered; after 200 taps against after 20")
-                   .arg(count);
+                              "answered; after 200 taps against after 20; the live heap "
+                              "(malloc's count of bytes in use) grew by %2 KiB")
+                   .arg(count)
+                   .arg(live200 - live20, 0, 'f', 0);
     shell.TearDown();
     return { row };
 }

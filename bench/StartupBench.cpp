@@ -7,6 +7,8 @@
 #include "BackgroundDevServer.h"
 #include "ChildProcess.h"
 #include "GoalReport.h"
+#include "devserver/DevFiles.h"
+#include "devserver/DevServer.h"
 #include "platform/SecretServiceKeychain.h"
 #include "platform/UserDefaults.h"
 #include "tests/support/PrivateKeyring.h"
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <memory>
 
 namespace {
@@ -168,10 +171,9 @@ QList<GoalRow> measureSignedInHome()
         return rows;
     };
     // One keyring for the process: libsecret keeps to the first bus it reaches.
-    PrivateKeyring keyring;
-    if (!keyring.start())
+    PrivateKeyring* keyring = PrivateKeyring::forThisProcess();
+    if (!keyring)
         return failFrom(0, QStringLiteral("no private D-Bus session with gnome-keyring"));
-    keyring.useInThisProcess();
     BackgroundDevServer server;
     if (!server.isRunning())
         return failFrom(0, QStringLiteral("no local server"));
@@ -199,7 +201,7 @@ QList<GoalRow> measureSignedInHome()
                 || !storeSession(server, home.path(), users[u].userId, users[u].type))
                 return failFrom(2 * p + u, QStringLiteral("the session could not be stored"));
             QList<QByteArray> env = environmentFor(server, home.path());
-            env.append("DBUS_SESSION_BUS_ADDRESS=" + keyring.address.toUtf8());
+            env.append("DBUS_SESSION_BUS_ADDRESS=" + keyring->address.toUtf8());
             env.removeIf([](const QByteArray& e) { return e.startsWith("QT_QPA_PLATFORM="); });
             env.append("QT_QPA_PLATFORM=" + platforms[p]);
             if (display)
@@ -227,6 +229,170 @@ QList<GoalRow> measureSignedInHome()
     return rows;
 }
 
+// The figure after "text" in a child's output (-1 when it is not there).
+double figureAfter(const QByteArray& output, const QByteArray& text)
+{
+    const qsizetype at = output.indexOf(text);
+    if (at < 0)
+        return -1;
+    bool ok = false;
+    const double value = output.mid(at + text.size()).split(' ').value(0).toDouble(&ok);
+    return ok ? value : -1;
+}
+
+// The stage of the launch a request the app made belongs to: 1 the metadata, 2 the
+// profile, 3 the home's reads, 4 the first advertisement's picture; 0 none of them
+// (the device token's registration and analytics, which nothing on screen waits for).
+int launchStage(const DevRequest& request, bool pictureSeen)
+{
+    const QString& path = request.path;
+    if (path.contains(QLatin1String("/MetaData/GetAll")))
+        return 1;
+    if (path.contains(QLatin1String("GetUserProfile")))
+        return 2;
+    if (!path.startsWith(QLatin1String("/api/")))
+        return !pictureSeen && request.method == "GET" && path.startsWith(DevFiles::prefix) ? 4 : 0;
+    for (const char* notRead : { "AddToken", "Analytics" }) {
+        if (path.contains(QLatin1String(notRead), Qt::CaseInsensitive))
+            return 0;
+    }
+    return 3;
+}
+
+// The bare client's request file (see floor/BareClient.cpp) for what the app asked in
+// its run, and the paths by stage for the row's note.
+QString writeLaunchRequests(const QList<DevRequest>& requests, const QString& origin,
+    const QString& token, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    QStringList seen;
+    bool pictureSeen = false;
+    static const QList<QByteArray> hopHeaders { "host", "content-length", "connection",
+        "accept-encoding", "user-agent", "authorization" };
+    for (const DevRequest& r : requests) {
+        const int stage = launchStage(r, pictureSeen);
+        if (stage == 0)
+            continue;
+        pictureSeen |= stage == 4;
+        QUrl url(origin);
+        url.setPath(r.path);
+        if (!r.query.isEmpty())
+            url.setQuery(QString::fromLatin1(r.query));
+        const QByteArray auth = r.header("Authorization");
+        QByteArray prefix = "-";
+        if (!auth.isEmpty())
+            prefix = (auth.endsWith(token.toUtf8()) ? auth.left(auth.size() - token.size())
+                                                    : auth.left(auth.lastIndexOf(' ') + 1))
+                         .toBase64();
+        QList<QByteArray> headers;
+        for (const auto& [name, value] : r.headers) {
+            if (!hopHeaders.contains(name.toLower()))
+                headers.append(QByteArray(name + ':' + value).toBase64());
+        }
+        file.write(QByteArray::number(stage) + '\t' + r.method + '\t' + url.toEncoded() + '\t'
+            + prefix + '\t' + (r.body.isEmpty() ? QByteArray("-") : r.body.toBase64()) + '\t'
+            + (headers.isEmpty() ? QByteArray("-") : headers.join(',')) + '\n');
+        seen << QStringLiteral("%1 %2").arg(stage).arg(r.path.section(u'/', -2));
+    }
+    return seen.join(QStringLiteral(", "));
+}
+
+// The signed-in launch: a stored session, from the end of the splash's 2 s wait to the
+// first frame of the home's move-in (the app's own lines, on its clock), for a passenger
+// and for a captain, against a bare client that makes the same requests in the same
+// stages after the same wait, each token read from the Secret Service, each reply
+// decoded and painted.
+QList<GoalRow> measureSignedInLaunch()
+{
+    QList<GoalRow> rows;
+    for (const QString& whose : { QStringLiteral("passenger"), QStringLiteral("captain") })
+        rows.append({ QStringLiteral("signed-in launch to the move-in (%1)").arg(whose),
+            QStringLiteral("ms"), 0, 0, 2.0 });
+    const auto failFrom = [&rows](int first, const QString& why) {
+        for (int i = first; i < rows.size(); ++i) {
+            rows[i].failed = true;
+            rows[i].note = why;
+        }
+        return rows;
+    };
+    PrivateKeyring* keyring = PrivateKeyring::forThisProcess();
+    if (!keyring)
+        return failFrom(0, QStringLiteral("no private D-Bus session with gnome-keyring"));
+    BackgroundDevServer server;
+    if (!server.isRunning())
+        return failFrom(0, QStringLiteral("no local server"));
+    const QByteArray app = QByteArrayLiteral(TAVRO_APP_BINARY);
+    const QByteArray floor = QByteArrayLiteral(TAVRO_BARE_CLIENT_BINARY);
+    const QByteArray waitOver = QByteArrayLiteral("tavro: splash wait over after ");
+    const QByteArray moveIn = QByteArrayLiteral("tavro: move-in first frame after ");
+    const QByteArray painted = QByteArrayLiteral("tavro: bare client painted after ");
+    const int n = GoalReport::pairs(9);
+    const struct {
+        int userId;
+        int type;
+    } users[] = { { 1, 2 }, { 2, 1 } }; // the sample passenger, the sample captain
+    for (int u = 0; u < 2; ++u) {
+        GoalRow& row = rows[u];
+        QTemporaryDir home;
+        if (!home.isValid() || !storeSession(server, home.path(), users[u].userId, users[u].type))
+            return failFrom(u, QStringLiteral("the session could not be stored"));
+        QList<QByteArray> env = environmentFor(server, home.path());
+        env.append("DBUS_SESSION_BUS_ADDRESS=" + keyring->address.toUtf8());
+        env.removeIf([](const QByteArray& e) { return e.startsWith("QT_QPA_PLATFORM="); });
+        env.append("QT_QPA_PLATFORM=offscreen");
+        // The requests of a launch as far as the home drawn, which the floor makes.
+        QString token;
+        server.onServer([](DevServer& s) { s.clearRequests(); });
+        const ChildProcess::Result first
+            = ChildProcess::run(app, { "--exit-after-home-drawn" }, env, "home drawn");
+        QList<DevRequest> asked;
+        server.onServer([&asked](DevServer& s) { asked = s.requests(); });
+        {
+            SecretServiceKeychain keychain;
+            const std::optional<KeychainItem> item
+                = keychain.read(QStringLiteral("Device_Id"), QStringLiteral("user_token"));
+            token = item ? QString::fromUtf8(item->data) : QString();
+        }
+        const QString requestsFile = home.filePath(QStringLiteral("launch-requests.tsv"));
+        const QString stages = writeLaunchRequests(asked, server.origin(), token, requestsFile);
+        if (!first.sawMarker || stages.isEmpty())
+            return failFrom(u, QStringLiteral("the warm-up launch drew no home"));
+        const QList<QByteArray> floorArgs { QFile::encodeName(requestsFile) };
+        QList<double> appMs, floorMs;
+        for (int i = 0; i < n; ++i) {
+            const ChildProcess::Result f = ChildProcess::run(floor, floorArgs, env, painted);
+            const ChildProcess::Result a
+                = ChildProcess::run(app, { "--exit-after-move-in" }, env, moveIn);
+            const double fs = figureAfter(f.output, waitOver);
+            const double fe = figureAfter(f.output, painted);
+            const double as = figureAfter(a.output, waitOver);
+            const double ae = figureAfter(a.output, moveIn);
+            if (fs < 0 || fe < 0 || as < 0 || ae < 0)
+                return failFrom(u,
+                    fe < 0 ? QStringLiteral("the bare client never painted")
+                           : QStringLiteral("no move-in line"));
+            floorMs << fe - fs;
+            appMs << ae - as;
+        }
+        std::sort(appMs.begin(), appMs.end());
+        std::sort(floorMs.begin(), floorMs.end());
+        row.ours = GoalReport::median(appMs);
+        row.floor = GoalReport::median(floorMs);
+        row.note = QStringLiteral("end of the 2 s wait to the move-in's first frame; medians of "
+                                  "%1 pairs (ours %2-%3, floor %4-%5 ms); the floor's stages: %6")
+                       .arg(n)
+                       .arg(appMs.constFirst(), 0, 'f', 0)
+                       .arg(appMs.constLast(), 0, 'f', 0)
+                       .arg(floorMs.constFirst(), 0, 'f', 0)
+                       .arg(floorMs.constLast(), 0, 'f', 0)
+                       .arg(stages);
+    }
+    return rows;
+}
+
 const int registered = GoalReport::add("1 startup", measureStartup);
 const int registeredSignedIn = GoalReport::add("2 signed-in home", measureSignedInHome);
+const int registeredLaunch = GoalReport::add("2 signed-in launch", measureSignedInLaunch);
 } // namespace

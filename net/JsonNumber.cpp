@@ -87,6 +87,43 @@ std::optional<JsonNumber::Value> JsonNumber::read(std::string_view literal)
     return value;
 }
 
+std::optional<JsonNumber::Value> JsonNumber::readShort(std::string_view literal, double parsed)
+{
+    const size_t n = literal.size();
+    size_t i = literal.starts_with('-') ? 1 : 0;
+    const size_t first = i;
+    qint64 whole = 0;
+    while (i < n && digit(literal[i]))
+        whole = whole * 10 + (literal[i++] - '0');
+    size_t digits = i - first;
+    if (digits == 0 || digits > 15 || (literal[first] == '0' && digits > 1))
+        return std::nullopt;
+    const bool fraction = i < n && literal[i] == '.';
+    bool wholeFraction = true; // only zeros after the point
+    if (fraction) {
+        const size_t point = ++i;
+        while (i < n && digit(literal[i]))
+            wholeFraction &= literal[i++] == '0';
+        digits += i - point;
+        if (i == point || digits > 15)
+            return std::nullopt;
+    }
+    if (i < n && numberCharacter(literal[i]))
+        return std::nullopt; // an exponent, or what is no number
+    Value value;
+    if (fraction) {
+        // At most 15 digits fit a double's mantissa exactly and so do the powers of ten
+        // below 10^16: one correctly rounded division gives the value.
+        value.number = parsed;
+        if (wholeFraction)
+            value.integer = first == 1 ? -whole : whole;
+    } else {
+        value.integer = first == 1 ? -whole : whole;
+        value.number = double(*value.integer);
+    }
+    return value;
+}
+
 bool JsonNumber::anyBeyondDoubles(const char* json, size_t size)
 {
     const char* const end = json + size;

@@ -25,6 +25,11 @@ struct Value {
 // belong to a number; nothing when that is no JSON number or one beyond the doubles.
 std::optional<Value> read(std::string_view literal);
 
+// read(literal) for a literal of at most 15 digits and no exponent, given the value a
+// correctly rounding parser made of it (every such reading gives the same double);
+// nothing for any other literal, which read() then takes.
+std::optional<Value> readShort(std::string_view literal, double parsed);
+
 // The integer QJsonDocument keeps a double as: a whole number within 64 bits signed.
 std::optional<qint64> whole(double value);
 

@@ -52,16 +52,20 @@ template <class T> bool readNull(value& v, std::optional<T>& out)
     return true;
 }
 
-// A number as the document road reads it. The parser's own values are not used: with
-// many digits they can be wrong, and it takes numbers that round to zero, which the
-// document road refuses. Its check of the literal and its step past it are kept.
+// A number as the document road reads it. The parser's own values are used only for
+// short literals: with many digits they can be wrong, and it takes numbers that round to
+// zero, which the document road refuses. Its check of the literal and its step past it
+// are kept.
 inline bool number(value& v, JsonNumber::Value& out)
 {
     const std::string_view literal = v.raw_json_token();
     double checked = 0;
     if (v.get_double().get(checked) != SUCCESS)
         return false;
-    const std::optional<JsonNumber::Value> read = JsonNumber::read(literal);
+    // Short literals, nearly all of them, are taken as the parser read them.
+    std::optional<JsonNumber::Value> read = JsonNumber::readShort(literal, checked);
+    if (!read)
+        read = JsonNumber::read(literal);
     if (!read)
         return false;
     out = *read;

@@ -36,6 +36,12 @@ void HubLog::error(const QString& message) const
 
 QString HubLog::sanitize(const QString& text)
 {
+    // Most lines carry no secret: the expressions are compiled only for those that hold
+    // one of their words.
+    if (!text.contains(QLatin1StringView("id="), Qt::CaseInsensitive)
+        && !text.contains(QLatin1StringView("access_token="), Qt::CaseInsensitive)
+        && !text.contains(QLatin1StringView("bearer"), Qt::CaseInsensitive))
+        return text;
     static const QRegularExpression query(QStringLiteral("([?&](?:id|access_token)=)[^&#\\s\"']*"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression bearer(

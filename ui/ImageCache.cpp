@@ -10,9 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace {
 
@@ -73,9 +73,12 @@ QString ImageCache::fileName(const QUrl& url)
     const QByteArray digest
         = QCryptographicHash::hash(url.toEncoded(), QCryptographicHash::Sha256).toHex();
     QString name = QString::fromLatin1(digest);
-    static const QRegularExpression plainExtension(QStringLiteral("^[A-Za-z0-9]{1,5}$"));
+    // One to five ASCII letters or digits.
     const QString extension = QFileInfo(url.path()).suffix();
-    if (plainExtension.match(extension).hasMatch())
+    const bool plain = !extension.isEmpty() && extension.size() <= 5
+        && std::all_of(extension.cbegin(), extension.cend(),
+            [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
+    if (plain)
         name += u'.' + extension.toLower();
     return name;
 }

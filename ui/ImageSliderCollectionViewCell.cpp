@@ -70,7 +70,7 @@ void ImageSliderCollectionViewCell::onStart()
 
 void ImageSliderCollectionViewCell::loadImage(const QString& address)
 {
-    picture = QPixmap();
+    picture = QImage();
     settled = false;
     showPicture();
     const QUrl url(address);
@@ -84,7 +84,7 @@ void ImageSliderCollectionViewCell::loadImage(const QString& address)
     ImageCache& cache = ImageCache::shared();
     requested = url.toString(QUrl::FullyEncoded);
     if (const std::optional<QImage> kept = cache.cachedImage(requested)) {
-        picture = QPixmap::fromImage(*kept);
+        picture = *kept;
         showPicture();
         settle();
     }
@@ -92,7 +92,7 @@ void ImageSliderCollectionViewCell::loadImage(const QString& address)
         if (address != requested)
             return; // the cell shows another slide now
         if (fetched) {
-            picture = QPixmap::fromImage(*fetched);
+            picture = *fetched;
             showPicture();
         }
         if (!settled)
@@ -123,9 +123,9 @@ void ImageSliderCollectionViewCell::showPicture()
     QPainterPath clip;
     clip.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), 16, 16);
     painter.setClipPath(clip);
-    const QPixmap scaled
+    const QImage scaled
         = picture.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    painter.drawPixmap(
+    painter.drawImage(
         (size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2, scaled);
     // A shade under the texts keeps them readable on any picture.
     QLinearGradient shade(0, size.height() / 2.0, 0, size.height());

@@ -2,6 +2,7 @@
 
 #include "app/core/AdvertisementModel.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -50,6 +51,7 @@ private:
     QPushButton* start = nullptr;
     bool startShown = false;
     bool settled = false;
-    QPixmap picture;
+    // As the image cache holds it, shared with it rather than copied.
+    QImage picture;
     QString requested; // the address whose picture the slide shows
 };

@@ -36,17 +36,27 @@ size_t qHash(const TileKey& key, size_t seed = 0)
         seed, key.blur, key.corner, key.colour, key.shape.width(), key.shape.height());
 }
 
+// A shadow picture; a wide blur's is kept at the size it was drawn, scale times smaller
+// than it is painted.
+struct Tile {
+    QPixmap pixmap;
+    qreal scale = 1;
+};
+
 // The shadow of the key's rounded rectangle, blurred by Qt's own drop-shadow filter, on a
 // margin of blur pixels all round; none of it lies under the rectangle.
-QPixmap renderTile(const TileKey& key)
+Tile renderTile(const TileKey& key)
 {
     const QSize size = key.shape + QSize(2 * key.blur, 2 * key.blur);
     QPainterPath shape;
     shape.addRoundedRect(
         QRectF(QPointF(key.blur, key.blur), QSizeF(key.shape)), key.corner, key.corner);
-    // A wide blur is as smooth drawn small and enlarged, at a fraction of the work.
+    // A wide blur is as smooth drawn small and enlarged, at a fraction of the work; it is
+    // enlarged as it is painted, so that only the small picture is kept.
     const qreal scale = std::max<qreal>(1, key.blur / qreal(widestSharpBlur));
     const QSize small((QSizeF(size) / scale).toSize().expandedTo(QSize(1, 1)));
+    QTransform shrink;
+    shrink.scale(qreal(small.width()) / size.width(), qreal(small.height()) / size.height());
     QImage tile;
     {
         // The rectangle stands left of the picture, and only its shadow is kept.
@@ -54,8 +64,6 @@ QPixmap renderTile(const TileKey& key)
         QImage both(small.width() + aside, small.height(), QImage::Format_ARGB32_Premultiplied);
         both.fill(Qt::transparent);
         QGraphicsScene scene(QRectF(both.rect()));
-        QTransform shrink;
-        shrink.scale(1 / scale, 1 / scale);
         auto* item = scene.addPath(shrink.map(shape), Qt::NoPen, QBrush(Qt::black));
         auto* effect = new QGraphicsDropShadowEffect;
         effect->setBlurRadius(key.blur / scale);
@@ -66,21 +74,19 @@ QPixmap renderTile(const TileKey& key)
         scene.render(&painter, QRectF(both.rect()), QRectF(both.rect()));
         painter.end();
         tile = both.copy(aside, 0, small.width(), small.height());
-        if (tile.size() != size)
-            tile = tile.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     // The rectangle's own fill goes: only what lies around it is shadow.
     QPainter painter(&tile);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-    painter.fillPath(shape, Qt::black);
+    painter.fillPath(shrink.map(shape), Qt::black);
     painter.end();
-    return QPixmap::fromImage(tile);
+    return { QPixmap::fromImage(std::move(tile)), qreal(size.width()) / small.width() };
 }
 
-const QPixmap& tileFor(const TileKey& key)
+const Tile& tileFor(const TileKey& key)
 {
-    static QHash<TileKey, QPixmap> tiles;
+    static QHash<TileKey, Tile> tiles;
     auto it = tiles.find(key);
     if (it == tiles.end())
         it = tiles.insert(key, renderTile(key));
@@ -187,9 +193,19 @@ void ShadowLayer::paintEvent(QPaintEvent*)
     const int full = 2 * inner + middle;
     const QSize shape(std::min(size.width(), full), std::min(size.height(), full));
     const TileKey key { blur, corner, current.colour.rgba(), shape };
-    const QPixmap& tile = tileFor(key);
-    const int edgeX = size.width() < full ? tile.width() / 2 : blur + inner;
-    const int edgeY = size.height() < full ? tile.height() / 2 : blur + inner;
+    const Tile& tile = tileFor(key);
+    const QSize drawn = shape + QSize(2 * blur, 2 * blur);
+    const int edgeX = size.width() < full ? drawn.width() / 2 : blur + inner;
+    const int edgeY = size.height() < full ? drawn.height() / 2 : blur + inner;
     QPainter painter(this);
-    qDrawBorderPixmap(&painter, rect(), QMargins(edgeX, edgeY, edgeX, edgeY), tile);
+    const QMargins edges(edgeX, edgeY, edgeX, edgeY);
+    if (tile.scale == 1) {
+        qDrawBorderPixmap(&painter, rect(), edges, tile.pixmap);
+        return;
+    }
+    const int smallX = qRound(qreal(edgeX) * tile.pixmap.width() / drawn.width());
+    const int smallY = qRound(qreal(edgeY) * tile.pixmap.height() / drawn.height());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    qDrawBorderPixmap(&painter, rect(), edges, tile.pixmap, tile.pixmap.rect(),
+        QMargins(smallX, smallY, smallX, smallY));
 }

@@ -122,24 +122,45 @@ QAbstractButton* TabBar::button(int index) const
 
 void TabBar::restyle()
 {
+    // Each tab's icons in both states are made once and kept while their source and
+    // colour stay: an icon made anew at every tap leaves a scaled copy of the old one in
+    // the pixmap cache each time it is painted.
+    QHash<TintKey, QIcon> kept;
+    const auto tinted = [this, &kept](const QIcon& source, const QColor& colour) {
+        const TintKey key { source.cacheKey(), colour.rgba() };
+        QIcon icon = tintedIcons.value(key);
+        if (icon.isNull())
+            icon = QIcon(ImageAssets::tinted(source.pixmap(iconSize, iconSize), colour));
+        kept.insert(key, icon);
+        return icon;
+    };
     for (int i = 0; i < buttons.size(); ++i) {
         QToolButton* button = buttons.at(i);
         const TabBarItem& item = tabs.at(i);
         const bool on = i == selected;
-        const QIcon& source = on && !item.selectedImage.isNull() ? item.selectedImage : item.image;
+        const QIcon& onSource = item.selectedImage.isNull() ? item.image : item.selectedImage;
+        const QIcon& source = on ? onSource : item.image;
         const QColor colour = on ? look.tintColor : look.unselectedTintColor;
         if (source.isNull()) {
             button->setIcon(QIcon());
             button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         } else {
-            button->setIcon(QIcon(ImageAssets::tinted(source.pixmap(iconSize, iconSize), colour)));
+            const QIcon onIcon = tinted(onSource, look.tintColor);
+            const QIcon offIcon
+                = item.image.isNull() ? QIcon() : tinted(item.image, look.unselectedTintColor);
+            const QIcon& icon = on ? onIcon : offIcon;
+            if (button->icon().cacheKey() != icon.cacheKey())
+                button->setIcon(icon);
             button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         }
         button->setFont(on ? look.selectedTitleFont : look.titleFont);
-        button->setStyleSheet(
-            QStringLiteral("QToolButton { border: none; background: transparent; color: %1; }")
-                .arg(colour.name(QColor::HexArgb)));
+        const QString sheet
+            = QStringLiteral("QToolButton { border: none; background: transparent; color: %1; }")
+                  .arg(colour.name(QColor::HexArgb));
+        if (button->styleSheet() != sheet)
+            button->setStyleSheet(sheet);
     }
+    tintedIcons = kept;
 }
 
 void TabBar::paintEvent(QPaintEvent*)

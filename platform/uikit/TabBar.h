@@ -2,7 +2,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
+#include <QIcon>
 #include <QList>
+#include <QPair>
 #include <QWidget>
 
 #include "platform/uikit/TabBarItem.h"
@@ -63,4 +66,7 @@ private:
     QList<QToolButton*> buttons;
     QList<TabBarItem> tabs;
     int selected = -1;
+    // The tinted icons in use, by their source icon and colour.
+    using TintKey = QPair<qint64, QRgb>;
+    QHash<TintKey, QIcon> tintedIcons;
 };
