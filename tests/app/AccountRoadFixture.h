@@ -3,6 +3,7 @@
 #include "app/SocketManager.h"
 #include "platform/KeychainStore.h"
 #include "platform/SecretServiceKeychain.h"
+#include "platform/uikit/Application.h"
 #include "platform/uikit/NavigationController.h"
 #include "platform/uikit/TabBar.h"
 #include "platform/uikit/TabBarController.h"
@@ -42,6 +43,8 @@ struct AccountRoadFixture : RoadKit<AppDelegateFixture> {
         AppUser::shared().reload();
         delegate->ensureWindow();
         ASSERT_TRUE(launch());
+        // The phone brings the launched app to the front: pushes arrive in the foreground.
+        Application::shared().setState(Application::State::Active);
         passStartDelay();
         ASSERT_TRUE(waitFor([&] {
             return qobject_cast<TabBarController*>(root())

@@ -11,6 +11,7 @@
 #include "home/PassengerHomeVC.h"
 #include "platform/uikit/NavigationBar.h"
 #include "platform/uikit/NavigationItem.h"
+#include "platform/uikit/NotificationBanner.h"
 #include "profile/EditProfileVC.h"
 #include "profile/LanguagePopupVC.h"
 #include "profile/NotificationsVC.h"
@@ -145,6 +146,9 @@ TEST_F(ProfileRoadTest, ANewAccountIsEditedKeptSwitchedToArabicAndDeleted)
     ASSERT_EQ(server.services().pushTo(server.state().notifications.deviceTokens(noura->id),
                   { { "NotificationType", "1" } }),
         1);
+    // Its banner comes down over the bar's bell; the user waits until it has gone up again.
+    ASSERT_TRUE(waitFor([] { return NotificationBanner::current(); }));
+    ASSERT_TRUE(passUntil([] { return !NotificationBanner::current(); }));
     ASSERT_TRUE(UserTaps::tapText(window(), L(QStringLiteral("notifications"))));
     ASSERT_TRUE(waitForTop<NotificationsVC>());
     EXPECT_TRUE(waitFor([&] { return UserTaps::findByText(top()->view(), pushed); }));
