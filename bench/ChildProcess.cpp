@@ -103,7 +103,7 @@ std::vector<char*> pointers(QList<QByteArray>& list)
 
 ChildProcess::Result ChildProcess::run(const QByteArray& program,
     const QList<QByteArray>& arguments, const QList<QByteArray>& environment,
-    const QByteArray& marker, int timeoutMs)
+    const QByteArray& marker, int timeoutMs, bool endAtMarker)
 {
     Result result;
     int fds[2];
@@ -167,14 +167,18 @@ ChildProcess::Result ChildProcess::run(const QByteArray& program,
                 ::kill(pid, SIGSTOP);
                 result.rssAtMarkerMiB = residentMiB(pid);
                 keepMemoryMap(pid, program);
-                ::kill(pid, SIGCONT);
                 if (keepAll)
                     std::fprintf(stderr, "----\n%s\n", pending.constData());
+                if (endAtMarker) {
+                    ::kill(pid, SIGKILL);
+                    break;
+                }
+                ::kill(pid, SIGCONT);
             }
         }
     }
     ::close(fds[0]);
-    if (open)
+    if (open && !(endAtMarker && result.sawMarker))
         ::kill(pid, SIGKILL); // it did not finish in time
     // What the program said, when asked for, to see why a marker never came.
     if (!result.sawMarker && qEnvironmentVariableIsSet("TAVRO_BENCH_SHOW_OUTPUT"))

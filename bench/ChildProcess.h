@@ -20,8 +20,12 @@ public:
     };
 
     // environment: "NAME=value" entries that replace or extend the bench's own.
+    // With endAtMarker the program is ended where it is stopped, instead of finishing:
+    // for one that stays open after its line, so that its memory is never read while it
+    // is already tearing itself down.
     static Result run(const QByteArray& program, const QList<QByteArray>& arguments,
-        const QList<QByteArray>& environment, const QByteArray& marker, int timeoutMs = 20'000);
+        const QList<QByteArray>& environment, const QByteArray& marker, int timeoutMs = 20'000,
+        bool endAtMarker = false);
 
     // A window of a running program's life: from when it has printed marker and ready()
     // holds, windowMs long. CPU time is the kernel's accounting of the whole process (its

@@ -55,18 +55,23 @@ QList<GoalRow> measureStartup()
     const QByteArray floor = QByteArrayLiteral(TAVRO_EMPTY_WINDOW_BINARY);
     const QByteArray linked = QByteArrayLiteral(TAVRO_LINKED_WINDOW_BINARY);
     const QList<QByteArray> appArgs { "--exit-after-first-frame" };
-    const QList<QByteArray> floorArgs;
+    // The empty window stays open after its line and is ended there, as the app is: left
+    // to quit by itself it was read half torn down in most runs (1.2 MiB less).
+    const QList<QByteArray> floorArgs { "--stay" };
+    const auto run = [&](const QByteArray& program, const QList<QByteArray>& arguments) {
+        return ChildProcess::run(program, arguments, env, marker, 20'000, true);
+    };
 
     // One of each first, so that both come from a warm disk cache.
-    ChildProcess::run(floor, floorArgs, env, marker);
-    ChildProcess::run(app, appArgs, env, marker);
-    ChildProcess::run(linked, floorArgs, env, marker);
+    run(floor, floorArgs);
+    run(app, appArgs);
+    run(linked, floorArgs);
     QList<double> appMs, floorMs, appMiB, floorMiB, linkedMs, linkedMiB;
     const int n = GoalReport::pairs(15);
     for (int i = 0; i < n; ++i) {
-        const ChildProcess::Result f = ChildProcess::run(floor, floorArgs, env, marker);
-        const ChildProcess::Result a = ChildProcess::run(app, appArgs, env, marker);
-        const ChildProcess::Result l = ChildProcess::run(linked, floorArgs, env, marker);
+        const ChildProcess::Result f = run(floor, floorArgs);
+        const ChildProcess::Result a = run(app, appArgs);
+        const ChildProcess::Result l = run(linked, floorArgs);
         if (!f.sawMarker || !a.sawMarker || !l.sawMarker) {
             rows[0].failed = rows[1].failed = true;
             rows[0].note = QStringLiteral("no first-frame line");
