@@ -57,7 +57,10 @@ void PaymentTypesVC::viewDidLoad()
     collectionView->setWidgetResizable(true);
     collectionView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     collectionView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    collectionView->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    // Transparent through to the screen, its viewport and content too.
+    collectionView->setStyleSheet(
+        QStringLiteral("QScrollArea, #qt_scrollarea_viewport, #qt_scrollarea_viewport > QWidget"
+                       " { background: transparent; }"));
     auto* content = new QWidget;
     content->setAutoFillBackground(false);
     auto* contentColumn = new QVBoxLayout(content);
