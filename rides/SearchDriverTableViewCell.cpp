@@ -34,9 +34,12 @@ SearchDriverTableViewCell::SearchDriverTableViewCell(QWidget* parent)
     ViewStyle::of(cancelButton)->addCardShadow();
     // Nothing could cancel from here: a visible button would do nothing.
     cancelButton->hide();
+    // The spinner and its line stay together in the middle of the full-height row.
+    column->addStretch(1);
     column->addWidget(activityIndicator, 0, Qt::AlignHCenter);
     column->addWidget(searchForCaptainLabel);
     column->addWidget(cancelButton);
+    column->addStretch(1);
     QPointer<ActivityIndicatorView> spinner(activityIndicator);
     Dispatch::main(
         [spinner] {
