@@ -60,7 +60,12 @@ void PayoutConfirmationCodePopupVC::viewDidLoad()
     confrimButton->setFixedHeight(48);
     auto* closeButton = new QPushButton(L(QStringLiteral("cancel")), card);
     closeButton->setObjectName(QStringLiteral("closeButton"));
-    closeButton->setFlat(true);
+    // The text button under the action, as the other popups draw their Cancel.
+    closeButton->setFont(AppFont::font(AppFont::Weight::medium, 17));
+    closeButton->setMinimumHeight(44);
+    closeButton->setStyleSheet(
+        QStringLiteral("QPushButton { background: transparent; color: %1; border: none; }")
+            .arg(AppColors::secondaryText().name()));
     for (QWidget* w :
         { static_cast<QWidget*>(titleLabel.data()), static_cast<QWidget*>(subtitleLabel.data()),
             static_cast<QWidget*>(codeTextField.data()),
