@@ -100,6 +100,16 @@ QList<GoalRow> measureStartup()
     return rows;
 }
 
+// The rows from first on marked failed with why; all of them, to return.
+QList<GoalRow> failedFrom(QList<GoalRow>& rows, int first, const QString& why)
+{
+    for (int i = first; i < rows.size(); ++i) {
+        rows[i].failed = true;
+        rows[i].note = why;
+    }
+    return rows;
+}
+
 // A stored session for a sample user: the token in the Secret Service of the private
 // bus this process now uses, the login flag, the user type and the tutorials seen.
 bool storeSession(const BackgroundDevServer& server, const QString& home, int userId, int type)
@@ -168,13 +178,8 @@ QList<GoalRow> measureSignedInHome()
             rows.append({ QStringLiteral("memory at the signed-in home%1 (%2)").arg(suffix, whose),
                 QStringLiteral("MiB"), 0, 0, 1.5 });
     }
-    const auto failFrom = [&rows](int first, const QString& why) {
-        for (int i = first; i < rows.size(); ++i) {
-            rows[i].failed = true;
-            rows[i].note = why;
-        }
-        return rows;
-    };
+    const auto failFrom
+        = [&rows](int first, const QString& why) { return failedFrom(rows, first, why); };
     // One keyring for the process: libsecret keeps to the first bus it reaches.
     PrivateKeyring* keyring = PrivateKeyring::forThisProcess();
     if (!keyring)
@@ -315,13 +320,8 @@ QList<GoalRow> measureSignedInLaunch()
     for (const QString& whose : { QStringLiteral("passenger"), QStringLiteral("captain") })
         rows.append({ QStringLiteral("signed-in launch to the move-in (%1)").arg(whose),
             QStringLiteral("ms"), 0, 0, 2.0 });
-    const auto failFrom = [&rows](int first, const QString& why) {
-        for (int i = first; i < rows.size(); ++i) {
-            rows[i].failed = true;
-            rows[i].note = why;
-        }
-        return rows;
-    };
+    const auto failFrom
+        = [&rows](int first, const QString& why) { return failedFrom(rows, first, why); };
     PrivateKeyring* keyring = PrivateKeyring::forThisProcess();
     if (!keyring)
         return failFrom(0, QStringLiteral("no private D-Bus session with gnome-keyring"));

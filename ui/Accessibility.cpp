@@ -286,21 +286,31 @@ public:
     }
 };
 
-// A check box that shows no caption of its own (its caption is a label beside it): named
-// by that caption, checked as it shows, toggled as a tap toggles it.
-class CaptionedCheck : public QAccessibleWidget {
+bool shownChecked(const QCheckBox* box)
+{
+    return box->isChecked();
+}
+bool shownChecked(const CheckBox* box)
+{
+    return box->isChecked;
+}
+
+// A check box, or the app's picture radio button, that shows no caption of its own (its
+// caption is a label beside it): named by that caption, checked as it shows, toggled as a
+// tap toggles it.
+template <class Box> class CaptionedCheck : public QAccessibleWidget {
 public:
-    explicit CaptionedCheck(QCheckBox* box)
-        : QAccessibleWidget(box, QAccessible::CheckBox)
+    CaptionedCheck(Box* box, QAccessible::Role role)
+        : QAccessibleWidget(box, role)
     {
     }
-    QCheckBox* box() const { return static_cast<QCheckBox*>(widget()); }
+    Box* box() const { return static_cast<Box*>(widget()); }
 
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
-        state.checked = box() && box()->isChecked();
+        state.checked = box() && shownChecked(box());
         return state;
     }
     QString text(QAccessible::Text kind) const override
@@ -543,42 +553,6 @@ public:
 
 private:
     mutable QAccessible::Id button = 0;
-};
-
-// The app's picture radio button: named by its caption beside it, checked as it shows,
-// flipped as a tap flips it.
-class PictureCheck : public QAccessibleWidget {
-public:
-    explicit PictureCheck(CheckBox* box)
-        : QAccessibleWidget(box, QAccessible::RadioButton)
-    {
-    }
-    CheckBox* box() const { return static_cast<CheckBox*>(widget()); }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.checkable = true;
-        state.checked = box() && box()->isChecked;
-        return state;
-    }
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Name && box())
-            return captionBeside(box());
-        return QAccessibleWidget::text(kind);
-    }
-    QStringList actionNames() const override
-    {
-        if (!box() || !box()->isEnabled())
-            return {};
-        return { toggleAction(), pressAction() };
-    }
-    void doAction(const QString& name) override
-    {
-        if ((name == toggleAction() || name == pressAction()) && box() && box()->isEnabled())
-            box()->click();
-    }
 };
 
 // A field's side picture that does nothing when touched (a leading pin, a drop-down's
@@ -947,9 +921,9 @@ QAccessibleInterface* describe(const QString&, QObject* object)
     if (!view)
         return nullptr;
     if (auto* box = qobject_cast<QCheckBox*>(view); box && box->text().isEmpty())
-        return new CaptionedCheck(box);
+        return new CaptionedCheck<QCheckBox>(box, QAccessible::CheckBox);
     if (auto* box = qobject_cast<CheckBox*>(view))
-        return new PictureCheck(box);
+        return new CaptionedCheck<CheckBox>(box, QAccessible::RadioButton);
     if (auto* map = qobject_cast<MapView*>(view))
         return new MapFace(map);
     if (auto* field = qobject_cast<QLineEdit*>(view);
