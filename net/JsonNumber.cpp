@@ -93,8 +93,11 @@ std::optional<JsonNumber::Value> JsonNumber::readShort(std::string_view literal,
     size_t i = literal.starts_with('-') ? 1 : 0;
     const size_t first = i;
     qint64 whole = 0;
-    while (i < n && digit(literal[i]))
+    while (i < n && digit(literal[i])) {
+        if (i - first == 15)
+            return std::nullopt; // longer than a short literal, and than the sum can hold
         whole = whole * 10 + (literal[i++] - '0');
+    }
     size_t digits = i - first;
     if (digits == 0 || digits > 15 || (literal[first] == '0' && digits > 1))
         return std::nullopt;
