@@ -268,13 +268,18 @@ bool read(TextPool& texts, value& v, std::optional<QList<R>>& out)
     size_t count = 0;
     if (array.count_elements().get(count) != SUCCESS)
         return false;
-    QList<R> list;
-    list.reserve(qsizetype(count));
+    // Made empty all at once and filled through a plain pointer: appending checks
+    // the list's room and sharing for each record.
+    QList<R> list(static_cast<qsizetype>(count));
+    R* const records = list.data();
+    size_t at = 0;
     for (auto element : array) {
-        if (element.error() != SUCCESS
-            || !readRecord(texts, element.value_unsafe(), list.emplace_back()))
+        if (at == count || element.error() != SUCCESS
+            || !readRecord(texts, element.value_unsafe(), records[at++]))
             return false;
     }
+    if (at != count)
+        return false;
     out = std::move(list);
     return true;
 }
