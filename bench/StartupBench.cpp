@@ -178,15 +178,13 @@ QList<GoalRow> measureSignedInHome()
             rows.append({ QStringLiteral("memory at the signed-in home%1 (%2)").arg(suffix, whose),
                 QStringLiteral("MiB"), 0, 0, 1.5 });
     }
-    const auto failFrom
-        = [&rows](int first, const QString& why) { return failedFrom(rows, first, why); };
     // One keyring for the process: libsecret keeps to the first bus it reaches.
     PrivateKeyring* keyring = PrivateKeyring::forThisProcess();
     if (!keyring)
-        return failFrom(0, QStringLiteral("no private D-Bus session with gnome-keyring"));
+        return failedFrom(rows, 0, QStringLiteral("no private D-Bus session with gnome-keyring"));
     BackgroundDevServer server;
     if (!server.isRunning())
-        return failFrom(0, QStringLiteral("no local server"));
+        return failedFrom(rows, 0, QStringLiteral("no local server"));
     const QByteArray app = QByteArrayLiteral(TAVRO_APP_BINARY);
     const QByteArray floor = QByteArrayLiteral(TAVRO_SIGNED_IN_WINDOW_BINARY);
     const QList<QByteArray> appArgs { "--exit-after-home-drawn" };
@@ -202,14 +200,15 @@ QList<GoalRow> measureSignedInHome()
         if (platforms[p] == "xcb") {
             display = std::make_unique<XvfbDisplay>();
             if (display->name.isEmpty())
-                return failFrom(2 * p, QStringLiteral("no X display and no Xvfb"));
+                return failedFrom(rows, 2 * p, QStringLiteral("no X display and no Xvfb"));
         }
         for (int u = 0; u < 2; ++u) {
             GoalRow& row = rows[2 * p + u];
             QTemporaryDir home;
             if (!home.isValid()
                 || !storeSession(server, home.path(), users[u].userId, users[u].type))
-                return failFrom(2 * p + u, QStringLiteral("the session could not be stored"));
+                return failedFrom(
+                    rows, 2 * p + u, QStringLiteral("the session could not be stored"));
             QList<QByteArray> env = environmentFor(server, home.path());
             env.append("DBUS_SESSION_BUS_ADDRESS=" + keyring->address.toUtf8());
             env.removeIf([](const QByteArray& e) { return e.startsWith("QT_QPA_PLATFORM="); });
@@ -222,7 +221,7 @@ QList<GoalRow> measureSignedInHome()
                 const ChildProcess::Result f = ChildProcess::run(floor, {}, env, marker);
                 const ChildProcess::Result a = ChildProcess::run(app, appArgs, env, homeMarker);
                 if (!f.sawMarker || !a.sawMarker)
-                    return failFrom(2 * p + u,
+                    return failedFrom(rows, 2 * p + u,
                         f.sawMarker ? QStringLiteral("no home-drawn line")
                                     : QStringLiteral("no first-frame line of the floor"));
                 floorMiB << f.rssAtMarkerMiB;
@@ -320,14 +319,12 @@ QList<GoalRow> measureSignedInLaunch()
     for (const QString& whose : { QStringLiteral("passenger"), QStringLiteral("captain") })
         rows.append({ QStringLiteral("signed-in launch to the move-in (%1)").arg(whose),
             QStringLiteral("ms"), 0, 0, 2.0 });
-    const auto failFrom
-        = [&rows](int first, const QString& why) { return failedFrom(rows, first, why); };
     PrivateKeyring* keyring = PrivateKeyring::forThisProcess();
     if (!keyring)
-        return failFrom(0, QStringLiteral("no private D-Bus session with gnome-keyring"));
+        return failedFrom(rows, 0, QStringLiteral("no private D-Bus session with gnome-keyring"));
     BackgroundDevServer server;
     if (!server.isRunning())
-        return failFrom(0, QStringLiteral("no local server"));
+        return failedFrom(rows, 0, QStringLiteral("no local server"));
     const QByteArray app = QByteArrayLiteral(TAVRO_APP_BINARY);
     const QByteArray floor = QByteArrayLiteral(TAVRO_BARE_CLIENT_BINARY);
     const QByteArray waitOver = QByteArrayLiteral("tavro: splash wait over after ");
@@ -342,7 +339,7 @@ QList<GoalRow> measureSignedInLaunch()
         GoalRow& row = rows[u];
         QTemporaryDir home;
         if (!home.isValid() || !storeSession(server, home.path(), users[u].userId, users[u].type))
-            return failFrom(u, QStringLiteral("the session could not be stored"));
+            return failedFrom(rows, u, QStringLiteral("the session could not be stored"));
         QList<QByteArray> env = environmentFor(server, home.path());
         env.append("DBUS_SESSION_BUS_ADDRESS=" + keyring->address.toUtf8());
         env.removeIf([](const QByteArray& e) { return e.startsWith("QT_QPA_PLATFORM="); });
@@ -363,7 +360,7 @@ QList<GoalRow> measureSignedInLaunch()
         const QString requestsFile = home.filePath(QStringLiteral("launch-requests.tsv"));
         const QString stages = writeLaunchRequests(asked, server.origin(), token, requestsFile);
         if (!first.sawMarker || stages.isEmpty())
-            return failFrom(u, QStringLiteral("the warm-up launch drew no home"));
+            return failedFrom(rows, u, QStringLiteral("the warm-up launch drew no home"));
         const QList<QByteArray> floorArgs { QFile::encodeName(requestsFile) };
         QList<double> appMs, floorMs;
         for (int i = 0; i < n; ++i) {
@@ -375,7 +372,7 @@ QList<GoalRow> measureSignedInLaunch()
             const double as = figureAfter(a.output, waitOver);
             const double ae = figureAfter(a.output, moveIn);
             if (fs < 0 || fe < 0 || as < 0 || ae < 0)
-                return failFrom(u,
+                return failedFrom(rows, u,
                     fe < 0 ? QStringLiteral("the bare client never painted")
                            : QStringLiteral("no move-in line"));
             floorMs << fe - fs;
