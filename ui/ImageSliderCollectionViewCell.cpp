@@ -6,6 +6,7 @@
 #include "ui/ImageSliderCollectionViewCellDelegate.h"
 #include "ui/Localization.h"
 
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QImage>
 #include <QLabel>
@@ -46,6 +47,7 @@ ImageSliderCollectionViewCell::ImageSliderCollectionViewCell(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(image);
+    image->installEventFilter(this); // draws the picture over the label's background
     connect(start, &QPushButton::clicked, this, &ImageSliderCollectionViewCell::onStart);
 }
 
@@ -108,36 +110,39 @@ void ImageSliderCollectionViewCell::settle()
 
 void ImageSliderCollectionViewCell::showPicture()
 {
-    if (picture.isNull() || image->width() <= 0 || image->height() <= 0) {
-        image->setPixmap(QPixmap());
+    image->update();
+}
+
+bool ImageSliderCollectionViewCell::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != image || event->type() != QEvent::Paint || picture.isNull())
+        return QWidget::eventFilter(watched, event);
+    paintPicture();
+    return true;
+}
+
+// Aspect fill with rounded corners, drawn straight from the decoded picture the image
+// cache shares: a slide keeps no drawn copy of its own, on screen or off it.
+void ImageSliderCollectionViewCell::paintPicture()
+{
+    const QRectF bounds(image->rect());
+    if (bounds.isEmpty())
         return;
-    }
-    // Aspect fill with rounded corners.
-    const QSize size = image->size();
-    QPixmap rounded(size * devicePixelRatioF());
-    rounded.setDevicePixelRatio(devicePixelRatioF());
-    rounded.fill(Qt::transparent);
-    QPainter painter(&rounded);
+    QPainter painter(image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     QPainterPath clip;
-    clip.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), 16, 16);
+    clip.addRoundedRect(bounds, 16, 16);
     painter.setClipPath(clip);
-    const QImage scaled
-        = picture.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    painter.drawImage(
-        (size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2, scaled);
+    // The middle of the picture, as much of it as fills the slide at one scale.
+    const QSizeF filled
+        = QSizeF(picture.size()).scaled(bounds.size(), Qt::KeepAspectRatioByExpanding);
+    QRectF source(QPointF(0, 0), bounds.size() * (picture.width() / filled.width()));
+    source.moveCenter(QRectF(picture.rect()).center());
+    painter.drawImage(bounds, picture, source);
     // A shade under the texts keeps them readable on any picture.
-    QLinearGradient shade(0, size.height() / 2.0, 0, size.height());
+    QLinearGradient shade(0, bounds.height() / 2.0, 0, bounds.height());
     shade.setColorAt(0, QColor(0, 0, 0, 0));
     shade.setColorAt(1, QColor(0, 0, 0, 150));
-    painter.fillRect(QRect(QPoint(0, 0), size), shade);
-    painter.end();
-    image->setPixmap(rounded);
-}
-
-void ImageSliderCollectionViewCell::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    showPicture();
+    painter.fillRect(bounds, shade);
 }

@@ -3,7 +3,6 @@
 #include "app/core/AdvertisementModel.h"
 
 #include <QImage>
-#include <QPixmap>
 #include <QWidget>
 
 class ImageSliderCollectionViewCellDelegate;
@@ -38,11 +37,12 @@ Q_SIGNALS:
     void pictureSettled();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void loadImage(const QString& address);
     void showPicture();
+    void paintPicture();
     void settle();
 
     QLabel* image = nullptr;

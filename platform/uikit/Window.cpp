@@ -27,7 +27,7 @@ QPointer<Window>& currentKey()
     return key;
 }
 
-// The old root's picture over or under the new root during a root transition. It paints
+// The old root's picture over the new root during a fade. It paints
 // itself at the fade's opacity instead of through an opacity effect, which would keep a
 // second window-sized picture and draw the first into it at every frame.
 class RootPicture : public QWidget {
@@ -149,7 +149,10 @@ void Window::setRootViewController(
         return;
     const bool animate = transition != RootTransition::None && onScreen && old
         && !Animations::instant() && durationMs > 0;
-    const QPixmap snapshot = animate ? grab() : QPixmap();
+    // The move-in slides the new root over the old screens themselves, kept as they stand
+    // until the move ends; only the fade needs a picture of them.
+    const bool moveIn = animate && transition == RootTransition::MoveInFromLeft;
+    const QPixmap snapshot = animate && !moveIn ? grab() : QPixmap();
 
     // The old root leaves first, then whatever it presented.
     if (old && onScreen) {
@@ -166,12 +169,18 @@ void Window::setRootViewController(
         if (ViewController* presenter = vc->presentingController)
             presenter->presentedController = nullptr;
         vc->presentingController = nullptr;
+    }
+    QList<ViewController*> leaving = presented; // the top first, the old root last
+    if (old)
+        leaving.append(old);
+    QList<QPointer<ViewController>> backdrop;
+    for (ViewController* vc : std::as_const(leaving)) {
+        if (moveIn) {
+            backdrop.append(vc);
+            continue;
+        }
         vc->hide();
         vc->deleteLater();
-    }
-    if (old) {
-        old->hide();
-        old->deleteLater();
     }
     layers.clear();
 
@@ -189,16 +198,29 @@ void Window::setRootViewController(
     }
     Q_EMIT rootViewControllerChanged(controller);
 
-    if (!animate || !controller)
+    const auto dropBackdrop = [backdrop] {
+        for (const QPointer<ViewController>& vc : backdrop) {
+            if (vc) {
+                vc->hide();
+                vc->deleteLater();
+            }
+        }
+    };
+    if (!controller) {
+        dropBackdrop();
         return;
-    auto* overlay = new RootPicture(snapshot, this);
-    overlay->setGeometry(rect());
-    overlay->show();
-    QPointer<QWidget> guardedOverlay(overlay);
-    QPointer<ViewController> guardedRoot(controller);
-    if (transition == RootTransition::MoveInFromLeft) {
-        // The new root moves in from the left over the picture of the old one.
-        overlay->stackUnder(controller);
+    }
+    if (moveIn) {
+        // The new root moves in from the left over the old screens, which take no taps and
+        // no typing meanwhile.
+        QWidget* focused = focusWidget();
+        for (auto vc = backdrop.crbegin(); vc != backdrop.crend(); ++vc) {
+            (*vc)->setAttribute(Qt::WA_TransparentForMouseEvents);
+            (*vc)->stackUnder(controller);
+            if (focused && (*vc)->isAncestorOf(focused))
+                focused->clearFocus();
+        }
+        QPointer<ViewController> guardedRoot(controller);
         const int from = layoutDirection() == Qt::RightToLeft ? width() : -width();
         controller->move(from, 0);
         auto* animation = new QPropertyAnimation(controller, "pos");
@@ -206,22 +228,28 @@ void Window::setRootViewController(
         animation->setStartValue(QPoint(from, 0));
         animation->setEndValue(QPoint(0, 0));
         animation->setEasingCurve(Animations::defaultTiming());
-        running = Animations::run(animation, [guardedOverlay, guardedRoot, this]() {
-            delete guardedOverlay.data();
+        running = Animations::run(animation, [dropBackdrop, guardedRoot, this]() {
+            dropBackdrop();
             if (guardedRoot)
                 guardedRoot->setGeometry(rect());
         });
-    } else {
-        overlay->raise();
-        auto* animation = new QVariantAnimation;
-        animation->setDuration(durationMs);
-        animation->setStartValue(1.0);
-        animation->setEndValue(0.0);
-        animation->setEasingCurve(Animations::defaultTiming());
-        connect(animation, &QVariantAnimation::valueChanged, overlay,
-            [overlay](const QVariant& value) { overlay->setOpacity(value.toReal()); });
-        running = Animations::run(animation, [guardedOverlay]() { delete guardedOverlay.data(); });
+        return;
     }
+    if (!animate)
+        return;
+    auto* overlay = new RootPicture(snapshot, this);
+    overlay->setGeometry(rect());
+    overlay->show();
+    overlay->raise();
+    QPointer<QWidget> guardedOverlay(overlay);
+    auto* animation = new QVariantAnimation;
+    animation->setDuration(durationMs);
+    animation->setStartValue(1.0);
+    animation->setEndValue(0.0);
+    animation->setEasingCurve(Animations::defaultTiming());
+    connect(animation, &QVariantAnimation::valueChanged, overlay,
+        [overlay](const QVariant& value) { overlay->setOpacity(value.toReal()); });
+    running = Animations::run(animation, [guardedOverlay]() { delete guardedOverlay.data(); });
 }
 
 void Window::makeKeyAndVisible()

@@ -147,7 +147,7 @@ TEST_F(ImageSliderTest, TheStartButtonOpensItsAdvertisement)
     drain();
     ASSERT_EQ(slider->cells().size(), 1);
     ImageSliderCollectionViewCell* cell = slider->cells().first();
-    ASSERT_TRUE(waitFor([&] { return !cell->sliderImageView()->pixmap().isNull(); }));
+    ASSERT_TRUE(waitFor([&] { return cell->isPictureSettled(); }));
     ASSERT_TRUE(UserTaps::tap(cell->startButton()));
     EXPECT_EQ(catcher.urls, QList<QUrl>({ QUrl(QStringLiteral("https://tavro.example/summer")) }));
 }
@@ -187,10 +187,8 @@ TEST_F(ImageSliderTest, AKeptPictureShowsAtOnceAndTheFetchedOneReplacesIt)
     cell.configure(slide);
     EXPECT_TRUE(cell.isPictureSettled());
     // The slide's shade lies over the picture: the colour that leads tells which it is.
-    const auto shown = [&cell] {
-        return cell.sliderImageView()->pixmap().toImage().pixelColor(
-            cell.sliderImageView()->width() / 2, cell.sliderImageView()->height() / 2);
-    };
+    const auto shown
+        = [&cell] { return cell.grab().toImage().pixelColor(cell.width() / 2, cell.height() / 2); };
     const auto showsBlue = [&shown] { return shown().blue() > 200 && shown().red() < 100; };
     EXPECT_TRUE(shown().red() > 200 && shown().blue() < 100);
     ASSERT_TRUE(waitFor(showsBlue));

@@ -326,4 +326,31 @@ TEST_F(LifecycleTest, screensOfAHiddenWindowGetNoAppearanceUntilItShows)
     EXPECT_EQ(s.log, (std::vector<std::string> { "B.willAppear", "B.didAppear" }));
 }
 
+// A new root moves in over the old screens as they stand: they stay under it, take no
+// taps meanwhile, and go when the move ends.
+TEST_F(LifecycleTest, aRootMovesInOverTheOldScreensWhichGoWhenItEnds)
+{
+    Scene s;
+    s.start(s.make("A"));
+    s["A"]->present(presented(s, "B", Style::OverFullScreen), false);
+    const QPointer<RecordingScreen> oldRoot = s["A"];
+    const QPointer<RecordingScreen> oldTop = s["B"];
+    Animations::setInstant(false);
+    RecordingScreen* next = s.make("C");
+    s.window->setRootViewController(next, Window::RootTransition::MoveInFromLeft, 300);
+    EXPECT_EQ(s.window->rootViewController(), next);
+    ASSERT_TRUE(oldRoot && oldTop);
+    EXPECT_TRUE(oldRoot->isVisible() && oldTop->isVisible());
+    const QObjectList order = s.window->children();
+    EXPECT_LT(order.indexOf(oldRoot.data()), order.indexOf(oldTop.data()));
+    EXPECT_LT(order.indexOf(oldTop.data()), order.indexOf(next));
+    QWidget* hit = s.window->childAt(s.window->rect().center());
+    EXPECT_FALSE(hit
+        && (oldRoot->isAncestorOf(hit) || oldTop->isAncestorOf(hit) || hit == oldRoot
+            || hit == oldTop));
+    EXPECT_TRUE(waitFor([&] { return !oldRoot && !oldTop; }));
+    EXPECT_EQ(next->pos(), QPoint(0, 0));
+    Animations::setInstant(true);
+}
+
 } // namespace
