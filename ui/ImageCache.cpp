@@ -39,6 +39,11 @@ int costOf(const QImage& image)
     return std::max<int>(1, int(image.sizeInBytes() / 1024));
 }
 
+QByteArray digestOf(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
 } // namespace
 
 ImageCache& ImageCache::shared()
@@ -132,16 +137,33 @@ void ImageCache::keepDownload(const QString& address, const QByteArray& bytes) c
     });
 }
 
+void ImageCache::markFetchedAgain(const QString& address) const
+{
+    const QString path = downloadPath(address);
+    if (path.isEmpty())
+        return;
+    Dispatch::global([path] {
+        QFile file(path);
+        if (file.open(QIODevice::ReadWrite))
+            file.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
+    });
+}
+
 std::optional<QImage> ImageCache::cachedImage(const QString& address) const
 {
     if (const QImage* image = memory.object(address))
         return *image;
     const QString path = downloadPath(address);
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
     QImage image;
-    if (path.isEmpty() || !QFileInfo::exists(path) || !image.load(path) || image.isNull())
+    if (!image.loadFromData(bytes) || image.isNull())
         return std::nullopt;
     // Read from the folder once a run: later looks are answered from memory.
     memory.insert(address, new QImage(image), costOf(image));
+    keptDigests.insert(address, digestOf(bytes));
     return image;
 }
 
@@ -167,14 +189,22 @@ void ImageCache::load(const QUrl& url, QObject* context, Completion done)
     const HttpRequest request = HttpClient::prepare(url.toEncoded(), {}, downloadTimeoutMs);
     http.send(request, "GET", QByteArray(), this, [this, address](const HttpResponse& response) {
         std::optional<QImage> image;
-        if (response.status == 200) {
+        const QByteArray keptDigest = keptDigests.take(address);
+        const QImage* kept = memory.object(address);
+        if (response.status == 200 && kept && !keptDigest.isEmpty()
+            && keptDigest == digestOf(response.body)) {
+            // The server still gives the picture kept from an earlier run: it is not
+            // decoded a second time, and the kept file only counts as fetched again.
+            image = *kept;
+            markFetchedAgain(address);
+        } else if (response.status == 200) {
             QImage decoded;
             if (decoded.loadFromData(response.body) && !decoded.isNull())
                 image = decoded;
-        }
-        if (image) {
-            storeInMemory(address, *image);
-            keepDownload(address, response.body);
+            if (image) {
+                storeInMemory(address, *image);
+                keepDownload(address, response.body);
+            }
         }
         const QList<Waiter> waiters = inFlight.take(address);
         for (const Waiter& waiter : waiters) {

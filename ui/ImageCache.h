@@ -67,8 +67,11 @@ private:
     HttpClient& http;
     QString downloadPath(const QString& address) const;
     void keepDownload(const QString& address, const QByteArray& bytes) const;
+    void markFetchedAgain(const QString& address) const;
 
     mutable QCache<QString, QImage> memory;
+    // The SHA-256 of each download read from the folder this run, until it is fetched again.
+    mutable QHash<QString, QByteArray> keptDigests;
     QString downloads;
     QHash<QString, QList<Waiter>> inFlight;
 };

@@ -10,8 +10,10 @@
 #include "ui/ViewStyle.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QThreadPool>
@@ -286,4 +288,39 @@ TEST_F(ImageCacheTest, KeptDownloadsServeTheNextRunAndAreFetchedAgain)
     later.setDownloadFolder(kept);
     QThreadPool::globalInstance()->waitForDone();
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// A fetched picture that is the one kept from an earlier run is the kept image itself,
+// not decoded again, and the kept file counts as fetched again (it is not removed as
+// stale later).
+TEST_F(ImageCacheTest, AFetchedPictureSameAsTheKeptOneIsNotDecodedAgain)
+{
+    const QString kept = folder + QStringLiteral("/downloads");
+    const QString address = url(QStringLiteral("/ads/same.png"));
+    serve(QStringLiteral("/ads/same.png"), png(QSize(30, 10), Qt::green));
+    cache.setDownloadFolder(kept);
+    bool done = false;
+    cache.load(QUrl(address), &http, [&](const std::optional<QImage>&) { done = true; });
+    ASSERT_TRUE(waitFor([&] { return done; }));
+    QThreadPool::globalInstance()->waitForDone();
+    const QString path = kept + u'/' + QDir(kept).entryList(QDir::Files).value(0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(
+        QDateTime::currentDateTimeUtc().addDays(-6), QFileDevice::FileModificationTime));
+    file.close();
+
+    ImageCache nextRun(files, http);
+    nextRun.setDownloadFolder(kept);
+    const std::optional<QImage> shown = nextRun.cachedImage(address);
+    ASSERT_TRUE(shown);
+    std::optional<QImage> fetched;
+    nextRun.load(
+        QUrl(address), &http, [&](const std::optional<QImage>& image) { fetched = image; });
+    ASSERT_TRUE(waitFor([&] { return fetched.has_value(); }));
+    ASSERT_FALSE(fetched->isNull());
+    EXPECT_EQ(fetched->cacheKey(), shown->cacheKey());
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_GT(QFileInfo(path).lastModified(), QDateTime::currentDateTimeUtc().addDays(-1));
+    EXPECT_EQ(requestsTo(QStringLiteral("/ads/same.png")), 2);
 }
