@@ -111,13 +111,15 @@ ChildProcess::Result ChildProcess::run(const QByteArray& program,
         return result;
     QList<QByteArray> argList { program };
     argList += arguments;
-    // TAVRO_BENCH_CHILD_TOOL="valgrind --tool=callgrind ...": every child runs under that
-    // tool (scripts/startup-order.sh profiles the app's start-up this way), with time to
-    // spare for it.
+    // TAVRO_BENCH_CHILD_TOOL="valgrind --tool=callgrind ...": the app runs under that tool
+    // (scripts/startup-order.sh profiles its start-up this way), with time to spare for it,
+    // and always to its own end, where a profiler writes what it saw; the floors run as
+    // they are.
     const QByteArray tool = qgetenv("TAVRO_BENCH_CHILD_TOOL").simplified();
-    if (!tool.isEmpty()) {
+    if (!tool.isEmpty() && program == QByteArrayLiteral(TAVRO_APP_BINARY)) {
         argList = tool.split(' ') + argList;
         timeoutMs *= 30;
+        endAtMarker = false;
     }
     const QByteArray executable = argList.constFirst();
     QList<QByteArray> envList = mergedEnvironment(environment);
