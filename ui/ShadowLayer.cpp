@@ -3,15 +3,18 @@
 #include "ui/WidgetAttachment.h"
 
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
-#include <QGraphicsRectItem>
-#include <QGraphicsScene>
 #include <QHash>
+#include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QTransform>
 #include <cmath>
 #include <qdrawutil.h>
+
+// The blur of Qt's drop-shadow filter; Qt Widgets exports it for Qt's own modules.
+void qt_blurImage(QPainter* painter, QImage& blurImage, qreal radius, bool quality, bool alphaOnly,
+    int transposed = 0);
 
 namespace {
 
@@ -43,45 +46,11 @@ struct Tile {
     qreal scale = 1;
 };
 
-// The shadow of the key's rounded rectangle, blurred by Qt's own drop-shadow filter, on a
-// margin of blur pixels all round; none of it lies under the rectangle.
 Tile renderTile(const TileKey& key)
 {
-    const QSize size = key.shape + QSize(2 * key.blur, 2 * key.blur);
-    QPainterPath shape;
-    shape.addRoundedRect(
-        QRectF(QPointF(key.blur, key.blur), QSizeF(key.shape)), key.corner, key.corner);
-    // A wide blur is as smooth drawn small and enlarged, at a fraction of the work; it is
-    // enlarged as it is painted, so that only the small picture is kept.
-    const qreal scale = std::max<qreal>(1, key.blur / qreal(widestSharpBlur));
-    const QSize small((QSizeF(size) / scale).toSize().expandedTo(QSize(1, 1)));
-    QTransform shrink;
-    shrink.scale(qreal(small.width()) / size.width(), qreal(small.height()) / size.height());
-    QImage tile;
-    {
-        // The rectangle stands left of the picture, and only its shadow is kept.
-        const int aside = small.width();
-        QImage both(small.width() + aside, small.height(), QImage::Format_ARGB32_Premultiplied);
-        both.fill(Qt::transparent);
-        QGraphicsScene scene(QRectF(both.rect()));
-        auto* item = scene.addPath(shrink.map(shape), Qt::NoPen, QBrush(Qt::black));
-        auto* effect = new QGraphicsDropShadowEffect;
-        effect->setBlurRadius(key.blur / scale);
-        effect->setOffset(aside, 0);
-        effect->setColor(QColor::fromRgba(key.colour));
-        item->setGraphicsEffect(effect);
-        QPainter painter(&both);
-        scene.render(&painter, QRectF(both.rect()), QRectF(both.rect()));
-        painter.end();
-        tile = both.copy(aside, 0, small.width(), small.height());
-    }
-    // The rectangle's own fill goes: only what lies around it is shadow.
-    QPainter painter(&tile);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-    painter.fillPath(shrink.map(shape), Qt::black);
-    painter.end();
-    return { QPixmap::fromImage(std::move(tile)), qreal(size.width()) / small.width() };
+    QImage tile = ShadowLayer::renderShadow(key.shape, key.blur, key.corner, key.colour);
+    const qreal scale = qreal(key.shape.width() + 2 * key.blur) / tile.width();
+    return { QPixmap::fromImage(std::move(tile)), scale };
 }
 
 const Tile& tileFor(const TileKey& key)
@@ -94,6 +63,57 @@ const Tile& tileFor(const TileKey& key)
 }
 
 } // namespace
+
+QImage ShadowLayer::renderShadow(QSize shape, int blur, int corner, QRgb colour)
+{
+    const QSize size = shape + QSize(2 * blur, 2 * blur);
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(QPointF(blur, blur), QSizeF(shape)), corner, corner);
+    // A wide blur is as smooth drawn small and enlarged, at a fraction of the work; it is
+    // enlarged as it is painted, so that only the small picture is kept.
+    const qreal scale = std::max<qreal>(1, blur / qreal(widestSharpBlur));
+    const QSize small((QSizeF(size) / scale).toSize().expandedTo(QSize(1, 1)));
+    QTransform shrink;
+    shrink.scale(qreal(small.width()) / size.width(), qreal(small.height()) / size.height());
+    const QPainterPath drawn = shrink.map(outline);
+    const qreal radius = blur / scale;
+    // The rectangle is blurred in a picture as large as the blur's reach. From a radius of
+    // 4 on, Qt's blur halves the picture by pairs of pixels counted from its top left and
+    // enlarges it back from each pixel's neighbours, so the picture reaches a pair further
+    // left, and its pairs are those of the picture Qt's drop-shadow effect blurred (which
+    // began at the rectangle's own left edge, a tile's width to the left): the tiles stay
+    // as that effect drew them.
+    const QRectF bounds = drawn.controlPointRect();
+    QRect reach = bounds.adjusted(-radius, -radius, radius, radius).toAlignedRect();
+    const int effectLeft = int(std::floor(bounds.left())) - small.width();
+    reach.setLeft(reach.left() - 2 - ((reach.left() - effectLeft) & 1));
+    QImage blurred(reach.size(), QImage::Format_ARGB32_Premultiplied);
+    blurred.fill(Qt::transparent);
+    {
+        QImage alpha(reach.size(), QImage::Format_ARGB32_Premultiplied);
+        alpha.fill(Qt::transparent);
+        QPainter painter(&alpha);
+        // Not antialiased, as the effect drew the rectangle it blurred.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.translate(-reach.topLeft());
+        painter.drawPath(drawn);
+        painter.end();
+        painter.begin(&blurred);
+        qt_blurImage(&painter, alpha, radius, false, true);
+    }
+    QImage tile = blurred.copy(QRect(-reach.topLeft(), small));
+    blurred = QImage();
+    QPainter painter(&tile);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(tile.rect(), QColor::fromRgba(colour));
+    // The rectangle's own fill goes: only what lies around it is shadow.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    painter.fillPath(drawn, Qt::black);
+    painter.end();
+    return tile;
+}
 
 ShadowLayer::ShadowLayer(QWidget* target)
     : QWidget(target->parentWidget())

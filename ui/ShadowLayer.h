@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPointF>
 #include <QPointer>
 #include <QWidget>
@@ -27,6 +28,11 @@ public:
     static ShadowLayer* find(const QWidget* target);
     // Takes the target's shadow away.
     static void remove(QWidget* target);
+
+    // The shadow picture of a rounded rectangle of the given size, on a margin of blur
+    // pixels all round, with none of it under the rectangle; a wide blur's is drawn
+    // smaller, to be enlarged as it is painted.
+    static QImage renderShadow(QSize shape, int blur, int corner, QRgb colour);
 
     const Look& look() const { return current; }
     void setLook(const Look& look);
