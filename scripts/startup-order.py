@@ -11,11 +11,24 @@ import sys
 
 
 def defined_functions(program):
-    """The names of the functions the program itself defines."""
+    """The functions the program itself defines: each name with every name of the same
+    code. The compiler folds identical functions of one unit (the moc's many equal
+    qt_metacall, for one) into one under several names, of which only one names its
+    section, and a profile may know it by any of them."""
     listing = subprocess.run(["nm", "--defined-only", program], capture_output=True, text=True,
                              check=True).stdout
-    return {fields[2] for fields in (line.split() for line in listing.splitlines())
-            if len(fields) == 3 and fields[1] in "tTwW"}
+    by_address = {}
+    for fields in (line.split() for line in listing.splitlines()):
+        if len(fields) == 3 and fields[1] in "tTwW":
+            by_address.setdefault(fields[0], []).append(fields[2])
+    defined = {name: list(names) for names in by_address.values() for name in names}
+    # A call through a base class enters by the function's adjusting thunk, which a
+    # profile counts as the function itself.
+    for name in list(defined):
+        thunk = re.fullmatch(r"_ZT(?:h|v)n?\d+_(?:n\d+_)?(.*)", name)
+        if thunk and "_Z" + thunk.group(1) in defined:
+            defined["_Z" + thunk.group(1)].append(name)
+    return defined
 
 
 def functions(path, program, defined):
@@ -80,10 +93,12 @@ def main():
         ):
             continue
         # A constructor or destructor is known by either of its two equal names; its
-        # section by the one the compiler defined.
+        # section by the one the compiler defined. The deleting destructor goes with them.
         twins = {name}
-        for a, b in (("C1E", "C2E"), ("D1E", "D2E")):
+        for a, b in (("C1E", "C2E"), ("D1E", "D2E"), ("D0E", "D1E"), ("D0E", "D2E")):
             twins |= {name.replace(a, b), name.replace(b, a)}
+        for twin in list(twins):
+            twins |= set(defined.get(twin, ()))
         for twin in sorted(twins):
             if twin not in seen:
                 seen.add(twin)
@@ -96,8 +111,9 @@ def main():
     print("{")
     print("  .text.startup_order :")
     print("  {")
-    # The static initializers all run before main.
+    # The static initializers all run before main, and the C runtime's start code with them.
     print("    *(.text.startup .text.startup.*)")
+    print("    *crt1.o(.text) *crti.o(.text) *crtbeginS.o(.text)")
     for name in ordered:
         print(f"    *(.text.{name})")
     print("  }")
