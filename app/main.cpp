@@ -65,6 +65,11 @@ int main(int argc, char** argv)
     QElapsedTimer sinceStart;
     sinceStart.start();
     ProgramImage::releaseLoadTimePages(); // the loader is done with them
+    // The regular expressions the app and Qt run (a few short patterns, a few times each)
+    // are matched as they are: compiling them to machine code would cost the JIT
+    // compiler's code and pages of executable memory for no time a user would notice.
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT"))
+        qputenv("QT_ENABLE_REGEXP_JIT", "0");
     // The web engine, loaded later with the planner's plugin, needs shared GL contexts
     // from the start.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
