@@ -24,7 +24,6 @@
 #include "platform/uikit/NavigationItem.h"
 #include "platform/uikit/TabBarController.h"
 #include "platform/uikit/Window.h"
-#include "ui/Accessibility.h"
 #include "ui/Alerts.h"
 #include "ui/ApiErrorBackgroundView.h"
 #include "ui/AppColors.h"
@@ -36,8 +35,8 @@
 #include "ui/Toast.h"
 #include "ui/ViewControllerExtensions.h"
 
+#include <QAbstractScrollArea>
 #include <QLabel>
-#include <QListView>
 
 namespace {
 // The home's handler in the shared location service. Its type and owner tell the home
@@ -113,17 +112,16 @@ void PassengerHomeVC::viewDidLoad()
 
 void PassengerHomeVC::setupCollectionView()
 {
-    collection = new QListView(view());
+    // The header, the service boxes and the advertisements are widgets laid out by hand
+    // in the viewport, not rows: a plain scroll area holds them without an item view's
+    // code and state, and a screen reader finds them as the widgets they are.
+    collection = new QAbstractScrollArea(view());
     collection->setFrameShape(QFrame::NoFrame);
     collection->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     collection->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    collection->setSelectionMode(QAbstractItemView::SingleSelection);
     collection->setAutoFillBackground(false);
     collection->viewport()->setAutoFillBackground(false);
-    collection->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
-    // The header, the service boxes and the advertisements are widgets laid out in the
-    // list's viewport, not rows: a screen reader has to find them as widgets.
-    Accessibility::exposeViewportWidgets(collection);
+    collection->setStyleSheet(QStringLiteral(".QAbstractScrollArea { background: transparent; }"));
     content = new QWidget(collection->viewport());
 
     search = new SearchCollectionReusableView(content);

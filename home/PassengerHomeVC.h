@@ -15,7 +15,7 @@ class MapView;
 class ImageSliderVC;
 class LeftNavView;
 class PassengerHomePresenter;
-class QListView;
+class QAbstractScrollArea;
 struct Notification;
 class SearchCollectionReusableView;
 
@@ -40,7 +40,7 @@ public:
     std::optional<Location> lastUserLocation;
 
     PassengerHomePresenter* presenter() const { return homePresenter; }
-    QListView* collectionView() const { return collection; }
+    QAbstractScrollArea* collectionView() const { return collection; }
     MapView* mapView() const { return map; }
     ImageSliderVC* sliderVC() const { return slider; }
     BarButtonItem* welcomeBarItem() const { return welcomeItem; }
@@ -94,7 +94,7 @@ private:
 
     PassengerHomePresenter* homePresenter = nullptr;
     MapView* map = nullptr;
-    QListView* collection = nullptr;
+    QAbstractScrollArea* collection = nullptr;
     QWidget* content = nullptr;
     SearchCollectionReusableView* search = nullptr;
     QList<HomeCollectionViewCell*> boxCells;

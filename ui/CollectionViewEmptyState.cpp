@@ -50,7 +50,7 @@ void CollectionViewEmptyState::showErrorBackground(QAbstractItemView* collection
         ListBackground::setBackgroundView(collection, errorBackground(kind));
 }
 
-void CollectionViewEmptyState::removeTaggedBackground(QAbstractItemView* list, int tag)
+void CollectionViewEmptyState::removeTaggedBackground(QAbstractScrollArea* list, int tag)
 {
     if (QWidget* tagged = viewWithTag(ListBackground::backgroundView(list), tag)) {
         if (tagged == ListBackground::backgroundView(list))
@@ -61,7 +61,7 @@ void CollectionViewEmptyState::removeTaggedBackground(QAbstractItemView* list, i
 }
 
 void CollectionViewEmptyState::setEmptyView(
-    QAbstractItemView* collection, const std::optional<CustomAPIError>& error)
+    QAbstractScrollArea* collection, const std::optional<CustomAPIError>& error)
 {
     if (!collection)
         return;
@@ -75,7 +75,7 @@ void CollectionViewEmptyState::setEmptyView(
 }
 
 void CollectionViewEmptyState::showEmptyView(
-    QAbstractItemView* collection, CustomAPIError error, const QColor& backgroundColor)
+    QAbstractScrollArea* collection, CustomAPIError error, const QColor& backgroundColor)
 {
     if (!collection)
         return;
@@ -85,17 +85,18 @@ void CollectionViewEmptyState::showEmptyView(
     ListBackground::setBackgroundView(collection, container);
 }
 
-void CollectionViewEmptyState::endRefreshingAndReload(QAbstractItemView* list)
+void CollectionViewEmptyState::endRefreshingAndReload(QAbstractScrollArea* list)
 {
     if (RefreshControl* refresh = RefreshControl::of(list); refresh && refresh->isRefreshing())
         refresh->endRefreshing();
-    list->doItemsLayout();
+    if (auto* items = qobject_cast<QAbstractItemView*>(list))
+        items->doItemsLayout();
     list->viewport()->update();
 }
 
-void CollectionViewEmptyState::reloadDataOnMain(QAbstractItemView* collection)
+void CollectionViewEmptyState::reloadDataOnMain(QAbstractScrollArea* collection)
 {
-    QPointer<QAbstractItemView> list(collection);
+    QPointer<QAbstractScrollArea> list(collection);
     Dispatch::main(
         [list] {
             if (list)

@@ -7,10 +7,12 @@
 #include <optional>
 
 class QAbstractItemView;
+class QAbstractScrollArea;
 class QWidget;
 
-// Empty and error backgrounds of a collection list (a QListView in icon mode, or
-// any item view). Every operation but the two "OnMain" ones runs on the main thread.
+// Empty and error backgrounds of a collection list (a QListView in icon mode, any item
+// view, or a scroll area whose viewport holds widgets of its own: a reload then only
+// repaints). Every operation but the two "OnMain" ones runs on the main thread.
 class CollectionViewEmptyState {
 public:
     static constexpr int backgroundTag = 112;
@@ -27,16 +29,16 @@ public:
     // The failed-request background, tagged 112: nothing removes it, an error shows
     // it in the app's background colour; then reloadDataOnMain.
     static void setEmptyView(
-        QAbstractItemView* collection, const std::optional<CustomAPIError>& error);
+        QAbstractScrollArea* collection, const std::optional<CustomAPIError>& error);
     // Replaces any tagged background with the one of error.
     static void showEmptyView(
-        QAbstractItemView* collection, CustomAPIError error, const QColor& backgroundColor);
+        QAbstractScrollArea* collection, CustomAPIError error, const QColor& backgroundColor);
 
     // Queued on the main thread: ends a running refresh, then reloads.
-    static void reloadDataOnMain(QAbstractItemView* collection);
+    static void reloadDataOnMain(QAbstractScrollArea* collection);
 
     // Shared by the table twin.
-    static void removeTaggedBackground(QAbstractItemView* list, int tag);
-    static void endRefreshingAndReload(QAbstractItemView* list);
+    static void removeTaggedBackground(QAbstractScrollArea* list, int tag);
+    static void endRefreshingAndReload(QAbstractScrollArea* list);
     static QWidget* errorBackground(ErrorType kind);
 };

@@ -1,13 +1,13 @@
 #include "ui/ListBackground.h"
 
-#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QEvent>
 
 namespace {
 const char* const objectNameOfSlot = "tavroListBackground";
 }
 
-ListBackground::ListBackground(QAbstractItemView* list)
+ListBackground::ListBackground(QAbstractScrollArea* list)
     : QObject(list)
     , list(list)
     , viewport(list->viewport())
@@ -16,7 +16,7 @@ ListBackground::ListBackground(QAbstractItemView* list)
     viewport->installEventFilter(this);
 }
 
-ListBackground* ListBackground::of(QAbstractItemView* list, bool create)
+ListBackground* ListBackground::of(QAbstractScrollArea* list, bool create)
 {
     if (!list)
         return nullptr;
@@ -27,13 +27,13 @@ ListBackground* ListBackground::of(QAbstractItemView* list, bool create)
     return slot;
 }
 
-QWidget* ListBackground::backgroundView(QAbstractItemView* list)
+QWidget* ListBackground::backgroundView(QAbstractScrollArea* list)
 {
     ListBackground* slot = of(list, false);
     return slot ? slot->current.data() : nullptr;
 }
 
-void ListBackground::setBackgroundView(QAbstractItemView* list, QWidget* view)
+void ListBackground::setBackgroundView(QAbstractScrollArea* list, QWidget* view)
 {
     ListBackground* slot = of(list, view != nullptr);
     if (!slot || slot->current == view)

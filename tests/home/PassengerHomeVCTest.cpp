@@ -34,11 +34,11 @@
 #include "ui/Localization.h"
 #include "ui/RefreshControl.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QLabel>
-#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>

@@ -131,7 +131,7 @@ TEST(AccessibilityTest, RowsDrawnByWidgetsAreNamedByTheirTextsInReadingOrder)
 TEST(AccessibilityTest, ListsWhoseRowsHoldControlsLetAScreenReaderReachThem)
 {
     Accessibility::install();
-    // The home's way: widgets laid out in a list's viewport, no rows.
+    // Widgets laid out in a list's viewport, no rows.
     QListView home;
     Accessibility::exposeViewportWidgets(&home);
     auto* header = new QLabel(QStringLiteral("Where to, Sara?"), home.viewport());
