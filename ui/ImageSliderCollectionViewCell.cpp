@@ -21,8 +21,6 @@ ImageSliderCollectionViewCell::ImageSliderCollectionViewCell(QWidget* parent)
     image = new QLabel(this);
     image->setAlignment(Qt::AlignCenter);
     image->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    image->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: 16px;").arg(AppColors::navy().name()));
     auto* overlay = new QVBoxLayout(image);
     overlay->setContentsMargins(18, 18, 18, 18);
     overlay->setSpacing(6);
@@ -30,11 +28,11 @@ ImageSliderCollectionViewCell::ImageSliderCollectionViewCell(QWidget* parent)
     title = new QLabel(image);
     title->setFont(AppFont::font(AppFont::Weight::bold, 22));
     title->setWordWrap(true);
-    title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     desc = new QLabel(image);
     desc->setFont(AppFont::font(AppFont::Weight::regular, 15));
     desc->setWordWrap(true);
-    desc->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    // White texts on the picture: one sheet for both, not one each.
+    image->setStyleSheet(QStringLiteral("QLabel { color: white; background: transparent; }"));
     start = new QPushButton(L(QStringLiteral("start_now_button")), image);
     start->setFont(AppFont::font(AppFont::Weight::medium, 15));
     start->setMinimumHeight(38);
@@ -47,7 +45,7 @@ ImageSliderCollectionViewCell::ImageSliderCollectionViewCell(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(image);
-    image->installEventFilter(this); // draws the picture over the label's background
+    image->installEventFilter(this); // draws the slide's background and picture
     connect(start, &QPushButton::clicked, this, &ImageSliderCollectionViewCell::onStart);
 }
 
@@ -58,9 +56,12 @@ void ImageSliderCollectionViewCell::configure(const AdvertisementModel& advertis
     loadImage(advertisement.image.value_or(QString()));
     startShown = advertisement.hasLink();
     // Alpha 0 keeps the button's place and takes no taps, as an invisible button would.
-    auto* effect = new QGraphicsOpacityEffect(start);
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(start->graphicsEffect());
+    if (!effect) {
+        effect = new QGraphicsOpacityEffect(start);
+        start->setGraphicsEffect(effect);
+    }
     effect->setOpacity(startShown ? 1 : 0);
-    start->setGraphicsEffect(effect);
     start->setAttribute(Qt::WA_TransparentForMouseEvents, !startShown);
 }
 
@@ -72,6 +73,9 @@ void ImageSliderCollectionViewCell::onStart()
 
 void ImageSliderCollectionViewCell::loadImage(const QString& address)
 {
+    // The picture shown (or being fetched) for this address already.
+    if (!requested.isEmpty() && requested == QUrl(address).toString(QUrl::FullyEncoded))
+        return;
     picture = QImage();
     settled = false;
     showPicture();
@@ -115,14 +119,15 @@ void ImageSliderCollectionViewCell::showPicture()
 
 bool ImageSliderCollectionViewCell::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != image || event->type() != QEvent::Paint || picture.isNull())
+    if (watched != image || event->type() != QEvent::Paint)
         return QWidget::eventFilter(watched, event);
     paintPicture();
     return true;
 }
 
-// Aspect fill with rounded corners, drawn straight from the decoded picture the image
-// cache shares: a slide keeps no drawn copy of its own, on screen or off it.
+// A navy rounded card until the picture is in; then the picture, aspect fill with rounded
+// corners, drawn straight from the decoded picture the image cache shares: a slide keeps
+// no drawn copy of its own, on screen or off it.
 void ImageSliderCollectionViewCell::paintPicture()
 {
     const QRectF bounds(image->rect());
@@ -130,9 +135,13 @@ void ImageSliderCollectionViewCell::paintPicture()
         return;
     QPainter painter(image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     QPainterPath clip;
     clip.addRoundedRect(bounds, 16, 16);
+    if (picture.isNull()) {
+        painter.fillPath(clip, AppColors::navy());
+        return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setClipPath(clip);
     // The middle of the picture, as much of it as fills the slide at one scale.
     const QSizeF filled

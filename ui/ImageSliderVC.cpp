@@ -85,15 +85,20 @@ void ImageSliderVC::reloadSlides(int count)
 
 void ImageSliderVC::reloadData()
 {
-    qDeleteAll(slides);
-    slides.clear();
-    for (int i = 0; i < sliderPresenter->advertisements.size(); ++i) {
+    // The slides there are stay and show the new list's advertisements, as reused cells
+    // would: a reload with the same list (the home reloads on each of its answers) builds
+    // nothing and fetches no picture again.
+    const qsizetype count = sliderPresenter->advertisements.size();
+    while (slides.size() > count)
+        delete slides.takeLast();
+    while (slides.size() < count) {
         auto* cell = new ImageSliderCollectionViewCell(strip);
         cell->delegate = this;
-        cell->configure(sliderPresenter->advertisements.at(i));
         stripLayout->addWidget(cell);
         slides.append(cell);
     }
+    for (qsizetype i = 0; i < count; ++i)
+        slides.at(i)->configure(sliderPresenter->advertisements.at(i));
 }
 
 void ImageSliderVC::viewDidLayoutSubviews()

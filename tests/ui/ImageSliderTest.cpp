@@ -152,6 +152,37 @@ TEST_F(ImageSliderTest, TheStartButtonOpensItsAdvertisement)
     EXPECT_EQ(catcher.urls, QList<QUrl>({ QUrl(QStringLiteral("https://tavro.example/summer")) }));
 }
 
+// The home reloads its slider on each of its answers: a reload with the same list keeps
+// the slides and fetches no picture again, and a shorter list keeps the first slides.
+TEST_F(ImageSliderTest, AReloadKeepsItsSlidesAndFetchesNoPictureAgain)
+{
+    DevServer server;
+    ASSERT_TRUE(server.start());
+    auto* slider = new ImageSliderVC;
+    window.setRootViewController(slider);
+    QList<AdvertisementModel> list { ad(QStringLiteral("One")), ad(QStringLiteral("Two")) };
+    list[0].image = server.origin() + QStringLiteral("/files/ad-1.png");
+    list[1].image = server.origin() + QStringLiteral("/files/ad-2.png");
+    slider->presenter()->didLoadAdvertisements(list);
+    drain();
+    const QList<ImageSliderCollectionViewCell*> first = slider->cells();
+    ASSERT_EQ(first.size(), 2);
+    ASSERT_TRUE(waitFor(
+        [&] { return first.at(0)->isPictureSettled() && first.at(1)->isPictureSettled(); }));
+    const qsizetype fetched = server.requestsTo(QStringLiteral("/files/ad-1.png")).size();
+
+    slider->presenter()->didLoadAdvertisements(list);
+    drain();
+    EXPECT_EQ(slider->cells(), first);
+    EXPECT_TRUE(first.at(0)->isPictureSettled());
+    EXPECT_EQ(server.requestsTo(QStringLiteral("/files/ad-1.png")).size(), fetched);
+
+    slider->presenter()->didLoadAdvertisements({ list.at(0) });
+    drain();
+    EXPECT_EQ(slider->cells(), QList<ImageSliderCollectionViewCell*> { first.at(0) });
+    EXPECT_EQ(first.at(0)->titleText()->text(), QStringLiteral("One"));
+}
+
 // A picture kept from an earlier run shows at once, the slide counts as settled, and the
 // picture fetched now replaces it.
 TEST_F(ImageSliderTest, AKeptPictureShowsAtOnceAndTheFetchedOneReplacesIt)
