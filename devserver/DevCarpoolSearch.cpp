@@ -11,15 +11,23 @@ namespace {
 
 const QString serverFormat = QStringLiteral("yyyy-MM-dd'T'HH:mm:ss");
 
-// The demo's days are Riyadh days (UTC+3, no daylight saving).
-QDate riyadhDay(const QDateTime& utc)
-{
-    return utc.toOffsetFromUtc(3 * 3600).date();
-}
-
 } // namespace
 
 namespace DevCarpoolSearch {
+
+QDate riyadhDay(const QDateTime& moment)
+{
+    return moment.toOffsetFromUtc(3 * 3600).date();
+}
+
+std::optional<QDate> riyadhDay(const QString& serverDate)
+{
+    QDateTime utc = QDateTime::fromString(serverDate.section(QLatin1Char('.'), 0, 0), serverFormat);
+    if (!utc.isValid())
+        return std::nullopt;
+    utc.setTimeZone(QTimeZone::utc());
+    return riyadhDay(utc);
+}
 
 double seatPrice(const QJsonObject& trip)
 {

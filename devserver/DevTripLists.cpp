@@ -1,5 +1,6 @@
 #include "devserver/DevTripLists.h"
 
+#include "devserver/DevCarpoolSearch.h"
 #include "devserver/DevPrebook.h"
 #include "devserver/DevState.h"
 
@@ -309,14 +310,16 @@ QList<QJsonObject> DevTripLists::carpoolsNear(const DevState& state, int userId,
     double fromLatitude, double fromLongitude, double toLatitude, double toLongitude,
     const QString& startDate)
 {
-    const QString day = startDate.left(10);
+    // No start lists every day; a start that does not read finds nothing.
+    const std::optional<QDate> day = DevCarpoolSearch::riyadhDay(startDate);
     QList<QJsonObject> rows;
     for (const QJsonObject& trip : state.trips.all()) {
         if (trip.value("TripTypeId").toInteger(1) != 1
             || trip.value("TripStatusId").toInteger(1) != 1
             || trip.value("AvailableSeat").toInteger() < 1 || DevTrips::captainId(trip) == userId)
             continue;
-        if (!day.isEmpty() && trip.value("StartDateTime").toString().left(10) != day)
+        if (!startDate.isEmpty()
+            && (!day || DevCarpoolSearch::riyadhDay(trip.value("StartDateTime").toString()) != day))
             continue;
         if (distanceKm(fromLatitude, fromLongitude, trip.value("FromLatitude").toDouble(),
                 trip.value("FromLongitude").toDouble())

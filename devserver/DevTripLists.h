@@ -25,7 +25,8 @@ public:
     // Open prebooking requests of others, in the cities asked for when they are given.
     static QList<QJsonObject> openPrebookings(const DevState& state, int userId,
         const QString& sourceCity, const QString& destinationCity, bool newestFirst);
-    // Open carpool trips of other captains near both ends on the start date's day.
+    // Open carpool trips of other captains near both ends on the start date's Riyadh day
+    // (every day without a start).
     static QList<QJsonObject> carpoolsNear(const DevState& state, int userId, double fromLatitude,
         double fromLongitude, double toLatitude, double toLongitude, const QString& startDate);
 

@@ -42,7 +42,9 @@ void PrebookingTripDateTimeVC::viewDidLoad()
     title->setStyleSheet(QStringLiteral("color: %1;").arg(AppColors::navy().name()));
     layout->addWidget(title);
 
-    const QDateTime now = Clock::shared().currentDateTime();
+    // Today and the time shown are the device's, whatever zone the clock's moment is in:
+    // just after midnight the UTC date is still yesterday.
+    const QDateTime now = Clock::shared().currentDateTime().toTimeZone(presenter.localZone);
     datePickerView = new CalendarView;
     datePickerView->setMinimumDate(now.date());
     datePickerView->setSelectedDate(now.date());

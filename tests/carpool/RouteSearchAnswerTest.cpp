@@ -79,6 +79,10 @@ TEST_F(RouteSearchAnswerTest, PrebookedSearchOpensTheChoiceWithTheRouteSummary)
         { "Olaya to Al Hamra tomorrow", hamra, tomorrowUtc(7), 2, 150, 175 },
         { "Olaya to Malaz", malaz, tomorrowUtc(7), 0, std::nullopt, std::nullopt },
         { "the day after", hamra, tomorrowUtc(7, 2), 0, std::nullopt, std::nullopt },
+        // Riyadh's midnight falls on 21:00 UTC: the day asked for is the Riyadh day.
+        { "tomorrow from its midnight", hamra, tomorrowUtc(0), 2, 150, 175 },
+        { "the day after from its midnight", hamra, tomorrowUtc(0, 2), 0, std::nullopt,
+            std::nullopt },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 // The sample trips of the local server: every one its lists show opens its details,
-// and their dates follow the server's "today".
+// and their dates follow the server's "today" and the marketplace's Riyadh days.
+#include "devserver/DevCarpoolSearch.h"
 #include "devserver/DevServer.h"
 #include "tests/devserver/DevTestClient.h"
 
@@ -116,4 +117,50 @@ TEST_F(DevTripSeedsTest, StartTimesAreCheckedAgainstTheServersDay)
     EXPECT_EQ(ahead.at("model.StartDateTime").toString(), "2024-03-09T10:00:00");
     const HttpResult past = prebook(QStringLiteral("2024-03-06T10:00:00"));
     EXPECT_EQ(past.status, 400) << past.body.toStdString();
+}
+
+TEST_F(DevTripSeedsTest, TheCarpoolSearchFindsTheRiyadhDayAskedFor)
+{
+    // Olaya to Al Hamra, seeded for the Riyadh day after the one of "now", is found by
+    // the Riyadh day of the start asked for, not by its UTC date.
+    const HeaderList sara = as(1);
+    const auto found = [&](const QString& start) {
+        const QJsonObject body { { "FromLatitude", 24.6950 }, { "FromLongitude", 46.6850 },
+            { "ToLatitude", 21.5220 }, { "ToLongitude", 39.1650 }, { "StartDateTime", start },
+            { "Page", 0 } };
+        const HttpResult reply = httpRequest("POST", server.origin() + "/api/findTrip",
+            sara + HeaderList { { "Content-Type", "application/json" } },
+            QJsonDocument(body).toJson());
+        EXPECT_EQ(reply.status, 200) << reply.body.toStdString();
+        return reply.at("model").toArray().size();
+    };
+    const struct {
+        const char* name;
+        QDateTime now;
+        const char* start;
+        qsizetype count;
+    } cases[] = {
+        // 00:30 in Riyadh: tomorrow at the time shown, picked on a device in UTC or in Riyadh.
+        { "just after midnight, a day ahead", QDateTime(QDate(2027, 1, 1), QTime(21, 30), Qt::UTC),
+            "2027-01-02T21:30:00", 2 },
+        { "just after midnight, tomorrow's morning",
+            QDateTime(QDate(2027, 1, 1), QTime(21, 30), Qt::UTC), "2027-01-03T04:00:00", 2 },
+        { "just after midnight, the UTC date of a day ahead",
+            QDateTime(QDate(2027, 1, 1), QTime(21, 30), Qt::UTC), "2027-01-02T12:00:00", 0 },
+        { "just after midnight, the day after tomorrow",
+            QDateTime(QDate(2027, 1, 1), QTime(21, 30), Qt::UTC), "2027-01-03T21:00:00", 0 },
+        { "just before midnight, a day ahead", QDateTime(QDate(2027, 1, 1), QTime(20, 30), Qt::UTC),
+            "2027-01-02T20:30:00", 2 },
+        { "just before midnight, after the next midnight",
+            QDateTime(QDate(2027, 1, 1), QTime(20, 30), Qt::UTC), "2027-01-02T21:00:00", 0 },
+        { "fractions of seconds", QDateTime(QDate(2027, 1, 1), QTime(9, 0), Qt::UTC),
+            "2027-01-02T09:00:00.250", 2 },
+        { "an unreadable start", QDateTime(QDate(2027, 1, 1), QTime(9, 0), Qt::UTC), "tomorrow",
+            0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DevCarpoolSearch::seedTomorrow(server.state().trips, c.now);
+        EXPECT_EQ(found(QString::fromLatin1(c.start)), c.count);
+    }
 }

@@ -83,4 +83,26 @@ TEST_F(PrebookingTripDateTimeVCTest, CloseLeavesTheRequestAndSubmitGoesToTheFare
     EXPECT_TRUE(screen->presentedViewController());
 }
 
+TEST_F(PrebookingTripDateTimeVCTest, TodayIsTheDevicesDayJustAfterItsMidnight)
+{
+    // 00:30 on 2 January in Riyadh is 21:30 on 1 January in UTC; the clock may hand that
+    // moment in either zone.
+    const QDateTime moment(QDate(2027, 1, 1), QTime(21, 30), QTimeZone::utc());
+    for (const QDateTime& reading : { moment, moment.toTimeZone(riyadh) }) {
+        SCOPED_TRACE(reading.toString(Qt::ISODateWithMs).toStdString());
+        clock.setCurrentDateTime(reading);
+        QPointer<PrebookingTripDateTimeVC> screen = open();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->datePickerView->minimumDate(), QDate(2027, 1, 2));
+        EXPECT_EQ(screen->datePickerView->selectedDate(), QDate(2027, 1, 2));
+        EXPECT_EQ(screen->timePickerView->timePicker()->time(), QTime(0, 30));
+        // Tomorrow at the time shown is a day from now.
+        screen->datePickerView->setSelectedDate(QDate(2027, 1, 3));
+        ASSERT_TRUE(UserTaps::tap(screen->submitButton));
+        EXPECT_EQ(model->startDateTimeString, "2027-01-02T21:30:00");
+        root->dismiss(false);
+        ASSERT_FALSE(root->presentedViewController());
+    }
+}
+
 } // namespace
