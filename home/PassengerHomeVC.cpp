@@ -119,9 +119,10 @@ void PassengerHomeVC::setupCollectionView()
     collection->setFrameShape(QFrame::NoFrame);
     collection->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     collection->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Transparent over the map without a style sheet, which would have every widget of
+    // the home polished and drawn through style sheet rules.
     collection->setAutoFillBackground(false);
     collection->viewport()->setAutoFillBackground(false);
-    collection->setStyleSheet(QStringLiteral(".QAbstractScrollArea { background: transparent; }"));
     content = new QWidget(collection->viewport());
 
     search = new SearchCollectionReusableView(content);

@@ -38,7 +38,9 @@ void ImageSliderVC::viewDidLoad()
     collection->setWidgetResizable(false);
     collection->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     collection->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    collection->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    // Transparent without a style sheet, which would have the slides polished and drawn
+    // through style sheet rules.
+    collection->setAutoFillBackground(false);
     collection->viewport()->setAutoFillBackground(false);
     control = new AdvancedPageControlView(view());
     control->setMinimumHeight(control->sizeHint().height());
