@@ -130,6 +130,25 @@ bool storeSession(const BackgroundDevServer& server, const QString& home, int us
     return true;
 }
 
+// The sample passenger and the sample captain, in the signed-in rows' order.
+struct SampleUser {
+    int userId;
+    int type;
+};
+constexpr SampleUser sampleUsers[] = { { 1, 2 }, { 2, 1 } };
+
+// A signed-in child's environment: its home, the local server, the private keyring's bus
+// and the platform plugin.
+QList<QByteArray> sessionEnvironment(const BackgroundDevServer& server, const QString& home,
+    const PrivateKeyring& keyring, const QByteArray& platform)
+{
+    QList<QByteArray> env = environmentFor(server, home);
+    env.append("DBUS_SESSION_BUS_ADDRESS=" + keyring.address.toUtf8());
+    env.removeIf([](const QByteArray& e) { return e.startsWith("QT_QPA_PLATFORM="); });
+    env.append("QT_QPA_PLATFORM=" + platform);
+    return env;
+}
+
 // Xvfb on a display of its own for the xcb rows when the bench has no display; stopped
 // with the bench's row.
 class XvfbDisplay {
@@ -190,10 +209,6 @@ QList<GoalRow> measureSignedInHome()
     const QList<QByteArray> appArgs { "--exit-after-home-drawn" };
     const QByteArray homeMarker = QByteArrayLiteral("home drawn");
     const int n = GoalReport::pairs(7);
-    const struct {
-        int userId;
-        int type;
-    } users[] = { { 1, 2 }, { 2, 1 } }; // the sample passenger, the sample captain
     const QByteArray platforms[] = { QByteArrayLiteral("offscreen"), QByteArrayLiteral("xcb") };
     for (int p = 0; p < 2; ++p) {
         std::unique_ptr<XvfbDisplay> display;
@@ -206,13 +221,10 @@ QList<GoalRow> measureSignedInHome()
             GoalRow& row = rows[2 * p + u];
             QTemporaryDir home;
             if (!home.isValid()
-                || !storeSession(server, home.path(), users[u].userId, users[u].type))
+                || !storeSession(server, home.path(), sampleUsers[u].userId, sampleUsers[u].type))
                 return failedFrom(
                     rows, 2 * p + u, QStringLiteral("the session could not be stored"));
-            QList<QByteArray> env = environmentFor(server, home.path());
-            env.append("DBUS_SESSION_BUS_ADDRESS=" + keyring->address.toUtf8());
-            env.removeIf([](const QByteArray& e) { return e.startsWith("QT_QPA_PLATFORM="); });
-            env.append("QT_QPA_PLATFORM=" + platforms[p]);
+            QList<QByteArray> env = sessionEnvironment(server, home.path(), *keyring, platforms[p]);
             if (display)
                 env.append("DISPLAY=" + display->name);
             ChildProcess::run(app, appArgs, env, homeMarker); // warm caches, first sign-in work
@@ -331,19 +343,14 @@ QList<GoalRow> measureSignedInLaunch()
     const QByteArray moveIn = QByteArrayLiteral("tavro: move-in first frame after ");
     const QByteArray painted = QByteArrayLiteral("tavro: bare client painted after ");
     const int n = GoalReport::pairs(9);
-    const struct {
-        int userId;
-        int type;
-    } users[] = { { 1, 2 }, { 2, 1 } }; // the sample passenger, the sample captain
     for (int u = 0; u < 2; ++u) {
         GoalRow& row = rows[u];
         QTemporaryDir home;
-        if (!home.isValid() || !storeSession(server, home.path(), users[u].userId, users[u].type))
+        if (!home.isValid()
+            || !storeSession(server, home.path(), sampleUsers[u].userId, sampleUsers[u].type))
             return failedFrom(rows, u, QStringLiteral("the session could not be stored"));
-        QList<QByteArray> env = environmentFor(server, home.path());
-        env.append("DBUS_SESSION_BUS_ADDRESS=" + keyring->address.toUtf8());
-        env.removeIf([](const QByteArray& e) { return e.startsWith("QT_QPA_PLATFORM="); });
-        env.append("QT_QPA_PLATFORM=offscreen");
+        const QList<QByteArray> env
+            = sessionEnvironment(server, home.path(), *keyring, QByteArrayLiteral("offscreen"));
         // The requests of a launch as far as the home drawn, which the floor makes.
         QString token;
         server.onServer([](DevServer& s) { s.clearRequests(); });

@@ -73,13 +73,13 @@ void ImageSliderCollectionViewCell::onStart()
 
 void ImageSliderCollectionViewCell::loadImage(const QString& address)
 {
+    const QUrl url(address);
     // The picture shown (or being fetched) for this address already.
-    if (!requested.isEmpty() && requested == QUrl(address).toString(QUrl::FullyEncoded))
+    if (!requested.isEmpty() && requested == url.toString(QUrl::FullyEncoded))
         return;
     picture = QImage();
     settled = false;
     showPicture();
-    const QUrl url(address);
     // Only web pictures: a file address in a server record must not read local files.
     if (!url.isValid() || (url.scheme() != u"https" && url.scheme() != u"http")) {
         requested.clear();
